@@ -1,0 +1,47 @@
+# brenvala_subdirectories(): adds every direct subfolder that has a CMakeLists.txt,
+# so that a new subject folder needs no edit of its parent.
+function(brenvala_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# brenvala_test(NAME name SOURCES ... LIBS ... [GUI])
+# One GoogleTest executable whose cases ctest lists one by one. Its main creates a
+# QCoreApplication, or with GUI a QGuiApplication on the offscreen platform.
+function(brenvala_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(T_GUI)
+    set(main brenvala_test_main_gui)
+  else()
+    set(main brenvala_test_main_core)
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES} $<TARGET_OBJECTS:${main}>)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main} brenvala_test_support
+    GTest::gtest GTest::gmock brenvala_warnings)
+  include(GoogleTest)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_NAME}."
+    PROPERTIES ENVIRONMENT "BRENVALA_SHARED=${PROJECT_SOURCE_DIR}/../shared;QT_QPA_PLATFORM=offscreen"
+    TIMEOUT 300)
+endfunction()
+
+# brenvala_bench(NAME name SOURCES ... LIBS ...)
+function(brenvala_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main brenvala_warnings)
+  set_property(GLOBAL APPEND PROPERTY BRENVALA_BENCHES ${B_NAME})
+endfunction()
+
+# brenvala_fuzz(NAME name SOURCES ... LIBS ...)
+function(brenvala_fuzz)
+  cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${F_NAME} ${F_SOURCES})
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+endfunction()

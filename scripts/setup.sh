@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package Brenvala needs to build, test and run.
+# Does nothing when all are present already.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git clang-14 libclang-rt-14-dev
+  # test and benchmark frameworks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt 6.4, QML runtime modules, coroutines
+  qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qttest
+  qml6-module-qtmultimedia qcoro-qt6-dev
+  # libraries
+  zlib1g-dev libintelrdfpmath-dev libsqlite3-dev libzxing-dev
+  libtesseract-dev tesseract-ocr-afr tesseract-ocr-eng
+  libsecret-1-dev libcpp-httplib-dev
+  # reference crypto, tests and benchmarks only
+  libssl-dev libsodium-dev
+  # fonts, so every machine draws the same
+  fonts-dejavu-core fonts-dejavu-extra fonts-noto-color-emoji
+  # services and tools the tests use
+  dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets)
+# and runs every test. ctest's summary is the last thing printed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DBRENVALA_WERROR=ON >/dev/null
+cmake --build build -j "$jobs"
+
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DBRENVALA_FUZZ=ON -DBRENVALA_WERROR=ON >/dev/null
+cmake --build build-fuzz -j "$jobs"
+
+cd build
+ctest --output-on-failure -j "$jobs"
