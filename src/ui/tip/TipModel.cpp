@@ -2,7 +2,10 @@
 
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
-#include "core/platform/Voorkeure.h"
+#include "core/platform/Toestel.h"
+#include "ui/kit/LocalToestel.h"
+#include "ui/kit/Ongedaan.h"
+#include "ui/tip/TipTeks.h"
 
 #include <QPointer>
 
@@ -16,20 +19,45 @@ const QString TIP_SLEUTEL = QStringLiteral("tipBp");
 const QString ROND_SLEUTEL = QStringLiteral("roundTo");
 } // namespace
 
-TipModel::TipModel(Voorkeure &voorkeure, const TipBegin &begin, QObject *parent)
-    : QObject(parent), m_voorkeure(voorkeure), m_rekening(begin.rekening), m_mense(begin.mense)
+TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent) : QObject(parent)
 {
-    m_tip = m_voorkeure.getInt(TIP_SLEUTEL, 1500);
+    this->begin(toestel, begin);
+}
+
+TipModel::TipModel(QObject *parent) : QObject(parent) {}
+
+void TipModel::componentComplete()
+{
+    std::optional<RoundTo> rond;
+    if (m_beginRond >= 0 && m_beginRond < int(ALLE_ROUNDTO.size()))
+        rond = ALLE_ROUNDTO[size_t(m_beginRond)];
+    begin(ui::LocalToestel::instance()->toestel(), {m_beginRekening, m_beginMense, rond});
+}
+
+void TipModel::begin(Toestel &toestel, const TipBegin &begin)
+{
+    m_toestel = &toestel;
+    m_ongedaan = [](const QString &teks, std::function<void()> actie) {
+        ui::LocalOngedaan::instance()->bied(new ui::Ongedaan(teks, std::move(actie)));
+    };
+    m_rekening = begin.rekening;
+    m_mense = begin.mense;
+    Voorkeure &voorkeure = toestel.voorkeure();
+    m_tip = voorkeure.getInt(TIP_SLEUTEL, 1500);
     if (begin.rond) {
         m_rond = *begin.rond;
     } else {
-        const auto gestoor = m_voorkeure.getString(ROND_SLEUTEL, QStringLiteral("NONE"));
+        const auto gestoor = voorkeure.getString(ROND_SLEUTEL, QStringLiteral("NONE"));
         m_rond = roundToVanNaam(gestoor.value_or(QString())).value_or(RoundTo::NONE);
     }
     m_tipSkryf.setSingleShot(true);
     m_tipSkryf.setInterval(400);
     connect(&m_tipSkryf, &QTimer::timeout, this, &TipModel::skryfTip);
     m_tipSkryf.start(); // the first run writes back the tip just read
+    emit rekeningChanged();
+    emit tipChanged();
+    emit menseChanged();
+    emit rondChanged();
     herbereken();
 }
 
@@ -126,7 +154,8 @@ void TipModel::kiesRond(RoundTo rond)
         emit rondChanged();
         herbereken();
     }
-    m_voorkeure.edit().putString(ROND_SLEUTEL, naam(rond)).apply();
+    if (m_toestel)
+        m_toestel->voorkeure().edit().putString(ROND_SLEUTEL, naam(rond)).apply();
 }
 
 void TipModel::kiesModus(int modus)
@@ -159,6 +188,12 @@ void TipModel::klaar()
     emit maakFokusSkoon();
 }
 
+void TipModel::deel()
+{
+    if (m_toestel)
+        m_toestel->deelTeks(deelTeks(m_uitslag), deelTitel());
+}
+
 void TipModel::herbereken()
 {
     const TipInput invoer{Money::parseToCents(m_rekening), m_tip, m_mense, m_rond, m_btw.bp, m_btw.ingesluit};
@@ -171,7 +206,8 @@ void TipModel::herbereken()
 
 void TipModel::skryfTip()
 {
-    m_voorkeure.edit().putInt(TIP_SLEUTEL, m_tip).apply();
+    if (m_toestel)
+        m_toestel->voorkeure().edit().putInt(TIP_SLEUTEL, m_tip).apply();
 }
 
 } // namespace brenvala::tip

@@ -4,16 +4,20 @@
 #include "core/geld/RoundTo.h"
 #include "core/geld/Tip.h"
 
+#include "ui/tip/TipUitslag.h"
+
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
 
 namespace brenvala {
-class Voorkeure;
+class Toestel;
 }
 
 namespace brenvala::tip {
@@ -33,9 +37,18 @@ inline const QList<int> VoorafPersente = {1000, 1250, 1500, 1800, 2000};
 // the rounding, the result computed from them and the VAT setting, and what each
 // control does. The tip is written to "tipBp" once it has stood for 400 ms, the
 // rounding to "roundTo" at once; the bill and the people count are never stored.
-class TipModel : public QObject
+//
+// From QML the starting values are the `begin...` properties, read once when the
+// object is complete, and the device services are those of LocalToestel.
+class TipModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString beginRekening MEMBER m_beginRekening)
+    Q_PROPERTY(int beginMense MEMBER m_beginMense)
+    Q_PROPERTY(int beginRond MEMBER m_beginRond) // -1: the stored choice
+    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged)
     Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged)
     Q_PROPERTY(int tip READ tip NOTIFY tipChanged)
     Q_PROPERTY(int mense READ mense NOTIFY menseChanged)
@@ -48,9 +61,14 @@ public:
     enum class Haptiek { Keuse, LangDruk };
     Q_ENUM(Haptiek)
 
-    // Reads the tip and rounding from `voorkeure` (the general store), which must
+    // Reads the tip and rounding from the general store of `toestel`, which must
     // outlive the model.
-    explicit TipModel(Voorkeure &voorkeure, const TipBegin &begin = {}, QObject *parent = nullptr);
+    explicit TipModel(Toestel &toestel, const TipBegin &begin = {}, QObject *parent = nullptr);
+    // For QML: starts when the object is complete.
+    explicit TipModel(QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
 
     QString rekening() const { return m_rekening; }
     int tip() const { return m_tip; }
@@ -61,6 +79,7 @@ public:
     int btwBp() const { return m_btw.bp; }
     bool btwIngesluit() const { return m_btw.ingesluit; }
     const TipResult &uitslag() const { return m_uitslag; }
+    TipUitslag qmlUitslag() const { return TipUitslag(m_uitslag); }
     bool kanDeel() const { return m_uitslag.billCents > 0; }
 
     void setRekening(const QString &teks);
@@ -89,8 +108,10 @@ public:
     Q_INVOKABLE void beginOor();
     // The bill field's Done key.
     Q_INVOKABLE void klaar();
+    // Hands the share text of the current result to the device services.
+    Q_INVOKABLE void deel();
 
-    // Where start over sends its undo offer (text, action). Unset: no offer is made.
+    // Where start over sends its undo offer (text, action); LocalOngedaan by default.
     using OngedaanAanbieder = std::function<void(const QString &teks, std::function<void()> actie)>;
     void setOngedaanAanbieder(OngedaanAanbieder aanbieder) { m_ongedaan = std::move(aanbieder); }
 
@@ -106,11 +127,15 @@ signals:
     void modusGekies(int modus);
 
 private:
+    void begin(Toestel &toestel, const TipBegin &begin);
     void setMense(int n);
     void herbereken();
     void skryfTip();
 
-    Voorkeure &m_voorkeure;
+    Toestel *m_toestel = nullptr;
+    QString m_beginRekening;
+    int m_beginMense = 1;
+    int m_beginRond = -1;
     QString m_rekening;
     int m_tip = 1500;
     int m_mense = 1;

@@ -1,8 +1,10 @@
 #include "ui/tip/TipModel.h"
 
+#include "OpnameToestel.h"
 #include "TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "ui/tip/TipTeks.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +15,7 @@
 
 using namespace brenvala;
 using namespace brenvala::tip;
+using brenvala::test::OpnameToestel;
 using brenvala::test::TaalVas;
 
 namespace {
@@ -22,7 +25,7 @@ class TipModelTest : public ::testing::Test
 protected:
     std::unique_ptr<TipModel> maak(const TipBegin &begin = {})
     {
-        auto model = std::make_unique<TipModel>(voorkeure, begin);
+        auto model = std::make_unique<TipModel>(toestel, begin);
         model->setOngedaanAanbieder([this](const QString &teks, std::function<void()> actie) {
             aanbodTeks = teks;
             aanbod = std::move(actie);
@@ -39,6 +42,7 @@ protected:
     }
 
     GeheueVoorkeure voorkeure;
+    OpnameToestel toestel{voorkeure};
     QString aanbodTeks;
     std::function<void()> aanbod;
     int aanbiedings = 0;
@@ -239,4 +243,17 @@ TEST_F(TipModelTest, ModeChoiceTicksClearsFocusThenReports)
     QObject::connect(model.get(), &TipModel::modusGekies, [&](int m) { volgorde << QString::number(m); });
     model->kiesModus(1);
     EXPECT_EQ(volgorde, (QStringList{"tik", "fokus", "1"}));
+}
+
+TEST_F(TipModelTest, ShareHandsTheCurrentResultToTheDevice)
+{
+    TaalVas en(Taal::EN);
+    auto model = maak();
+    model->setRekening(QStringLiteral("1000"));
+    model->stelMense(4);
+    model->deel();
+    ASSERT_EQ(toestel.gedeel.size(), 2);
+    EXPECT_EQ(toestel.gedeel[0], deelTeks(model->uitslag()));
+    EXPECT_TRUE(toestel.gedeel[0].contains(QStringLiteral("Each of us 4 pays: R 287,50")));
+    EXPECT_EQ(toestel.gedeel[1], QStringLiteral("Share via"));
 }
