@@ -17,8 +17,8 @@ struct DraftItem {
 
 public:
     qint64 key = 0;
-    QString name;
-    QString priceText;
+    QString name{};
+    QString priceText{};
     qint32 qty = 1;
     bool almal = false;
 

@@ -33,17 +33,17 @@ struct HistoryEntry {
     Q_PROPERTY(QStringList vertroudeBetaal MEMBER vertroudeBetaal)
 
 public:
-    QString sessionId;
+    QString sessionId{};
     Rol rol = Rol::GAS;
-    QString hostName;
+    QString hostName{};
     qint64 dateMillis = 0;
-    QString myName;
+    QString myName{};
     qint64 myTotalCents = 0;
     qint64 billCents = 0;
     bool afgehandel = false;
     bool ekBetaal = false;
-    std::optional<SettledBill> settled;
-    QStringList vertroudeBetaal;
+    std::optional<SettledBill> settled{};
+    QStringList vertroudeBetaal{};
 
     bool operator==(const HistoryEntry&) const = default;
 

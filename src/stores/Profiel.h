@@ -27,16 +27,16 @@ struct Profiel {
     Q_PROPERTY(bool hetBank READ hetBank)
 
 public:
-    QString naam;
-    QString van;
-    QString selfoon;
-    QString bank;
-    QString rekeninghouer;
-    QString rekeningnommer;
-    QString takkode;
+    QString naam{};
+    QString van{};
+    QString selfoon{};
+    QString bank{};
+    QString rekeninghouer{};
+    QString rekeningnommer{};
+    QString takkode{};
     bool deelBank = true;
-    QString payshap;
-    QString betaalskakel;
+    QString payshap{};
+    QString betaalskakel{};
 
     bool operator==(const Profiel&) const = default;
 

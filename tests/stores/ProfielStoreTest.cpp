@@ -143,3 +143,16 @@ TEST_F(ProfielStoreTest, SyncNaamIsMemoryOnlyAndSignalsOnlyRealChanges)
     s.stoor(Profiel{.naam = "Ben"});
     EXPECT_EQ(algemeen.getString("myName", {}), "Ben");
 }
+
+TEST_F(ProfielStoreTest, ValuesOfTheWrongKindNeitherStopNorVanish)
+{
+    algemeen.edit().putLong("profiel.rek", 6212345678).putInt("myName", 7).putString("profiel.deelBank", "ja").apply();
+    bank.edit().putBoolean("profiel.payshap", true).apply();
+    ProfielStore s(algemeen, bank);
+    EXPECT_EQ(s.profiel().naam, "");
+    EXPECT_TRUE(s.profiel().deelBank);
+    EXPECT_EQ(s.profiel().payshap, "");
+    // An old account number kept as a number still moves, as its text.
+    EXPECT_EQ(s.profiel().rekeningnommer, "6212345678");
+    EXPECT_FALSE(algemeen.contains("profiel.rek"));
+}
