@@ -1,19 +1,21 @@
 #include "ui/kit/Taal.h"
 
+#include "core/geld/Taalstaat.h"
+
 #include <QQmlEngine>
 
 namespace brenvala::ui {
 
-namespace {
-int g_taal = 0;
-}
-
 QString vertaal(QStringView af, QStringView en)
 {
-    return (g_taal == 1 ? en : af).toString();
+    return brenvala::tr(af.toString(), en.toString());
 }
 
-Taalstaat::Taalstaat() = default;
+Taalstaat::Taalstaat()
+{
+    connect(&brenvala::Taalstaat::instansie(), &brenvala::Taalstaat::huidigeChanged, this,
+            &Taalstaat::huidigeChanged);
+}
 
 Taalstaat *Taalstaat::instance()
 {
@@ -29,27 +31,24 @@ Taalstaat *Taalstaat::create(QQmlEngine *, QJSEngine *)
 
 int Taalstaat::huidige() const
 {
-    return g_taal;
+    return int(brenvala::Taalstaat::instansie().huidige());
 }
 
 void Taalstaat::setHuidige(int taal)
 {
-    if (taal != 0 && taal != 1)
+    if (taal != int(Taal::AF) && taal != int(Taal::EN))
         return;
-    if (taal == g_taal)
-        return;
-    g_taal = taal;
-    emit huidigeChanged();
+    brenvala::Taalstaat::instansie().setHuidige(Taal(taal));
 }
 
 QString Taalstaat::tr(const QString &af, const QString &en) const
 {
-    return vertaal(af, en);
+    return brenvala::tr(af, en);
 }
 
 QString Taalstaat::kode(int taal) const
 {
-    return taal == 1 ? QStringLiteral("en") : QStringLiteral("af");
+    return brenvala::kode(Taal(taal));
 }
 
 } // namespace brenvala::ui

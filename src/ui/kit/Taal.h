@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/geld/Taal.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -13,16 +15,17 @@ namespace brenvala::ui {
 // The text of the current language, through the core's tr.
 QString vertaal(QStringView af, QStringView en);
 
-// The two languages, as QML sees them (Taal.AF, Taal.EN).
-namespace Taal {
+// The core's languages as QML enums: Taal.AF, Taal.EN (Qt 6.4 cannot register the
+// core's own enum namespace as a foreign one).
+namespace TaalQml {
 Q_NAMESPACE
-QML_ELEMENT
-enum Waarde { AF, EN };
+QML_NAMED_ELEMENT(Taal)
+enum Waarde { AF = int(geld::Taal::AF), EN = int(geld::Taal::EN) };
 Q_ENUM_NS(Waarde)
-} // namespace Taal
+} // namespace TaalQml
 
-// The current language for QML (Taal.AF or Taal.EN). Bindings take their texts from
-// Kit.tr, which reads `huidige` so that they follow a change.
+// The core's current language for QML: `huidige` is Taal.AF or Taal.EN. Bindings take
+// their texts from Kit.tr, which reads `huidige` so that they follow a change.
 class Taalstaat : public QObject
 {
     Q_OBJECT
