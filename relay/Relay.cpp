@@ -226,8 +226,6 @@ struct Relay::Binne {
                 return fout(res, 403, "verbode");
             baan = "h";
         }
-        if (!req.has_header("Content-Length") && req.get_header_value("Transfer-Encoding") != "chunked")
-            return fout(res, 411, "lengte");
         if (req.body.empty())
             return fout(res, 400, "leeg");
         if (req.body.size() > MAKS_CT)
@@ -329,6 +327,14 @@ bool Relay::begin(std::string &foutTeks)
     b.set_read_timeout(10, 0);
     b.set_write_timeout(10, 0);
     b.set_keep_alive_max_count(100);
+    // A body without a length would be read until the peer closes: refuse it before reading.
+    b.set_pre_routing_handler([](const httplib::Request &q, httplib::Response &r) {
+        if (q.method == "POST" && !q.has_header("Content-Length") && q.get_header_value("Transfer-Encoding") != "chunked") {
+            fout(r, 411, "lengte");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     const std::string pad = R"(/api/v1/tafel/([0-9a-f]{32}))";
     b.Put(pad, [this](const httplib::Request &q, httplib::Response &r) { d->registreer(q, r); });
     b.Post(pad + "/boodskappe", [this](const httplib::Request &q, httplib::Response &r) { d->plaas(q, r); });

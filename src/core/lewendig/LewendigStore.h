@@ -50,7 +50,7 @@ public:
     std::optional<std::pair<int, qint64>> uitstel(const QString &sessionId) const;
 
     static inline const QString SLEUTEL = QStringLiteral("lewendig.tafels");
-    static QString tokenNaam(QStringView tafelId) { return QStringLiteral("lewendig.wag.") + tafelId; }
+    static QString tokenNaam(QStringView tafelId) { return QStringLiteral("lewendig.wag.").append(tafelId); }
 
 Q_SIGNALS:
     void tafelsChanged();

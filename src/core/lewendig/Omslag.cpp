@@ -36,7 +36,8 @@ QByteArray wat(QStringView id, QStringView omslag)
 
 QString toe(qint64 teller, QStringView kode)
 {
-    return QStringLiteral("QZV1:") + QString::number(teller) + QLatin1Char(':') + kode;
+    QString t = QStringLiteral("QZV1:") + QString::number(teller) + QLatin1Char(':');
+    return t.append(kode);
 }
 
 std::optional<std::pair<qint64, QString>> oop(QStringView teks)
@@ -54,7 +55,8 @@ std::optional<std::pair<qint64, QString>> oop(QStringView teks)
 QString teken(const QByteArray &saad, const QByteArray &publiek, QStringView id, QStringView omslag)
 {
     const QByteArray h = Ed25519::onderteken(saad, wat(id, omslag), publiek);
-    return QStringLiteral("QZS1:") + B64::encode(h) + QLatin1Char(':') + omslag;
+    QString t = QStringLiteral("QZS1:") + B64::encode(h) + QLatin1Char(':');
+    return t.append(omslag);
 }
 
 std::optional<QString> nagaan(const QByteArray &publiek, QStringView id, QStringView teks)
