@@ -408,7 +408,7 @@ TEST_F(HistoryStoreTest, TogglePersonPaidMatchesCaseButNotSpaces)
     s->settle(afhandeling("T1", 50, {persoon("Ann", 10), persoon("ANN", 20), persoon(" Ann", 30)}), Rol::GASHEER, "Ann",
               false, false);
     s->togglePersonPaid("GASHEER:T1", "ann");
-    const auto& p = s->get("GASHEER:T1")->settled->people;
+    const auto p = s->get("GASHEER:T1")->settled->people;
     EXPECT_TRUE(p[0].paid);
     EXPECT_TRUE(p[1].paid);
     EXPECT_FALSE(p[2].paid);
