@@ -1,0 +1,84 @@
+#include "core/kripto/Ed25519.h"
+#include "core/kripto/Gelyk.h"
+#include "core/kripto/HmacSha256.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using namespace brenvala;
+
+namespace {
+
+// Reads a Wycheproof file from the shared vectors folder; null when it is not there.
+QJsonObject lees(const char *naam, QString &pad)
+{
+    const QString gids = test::gedeeldeGids();
+    pad = gids.isEmpty() ? QString() : gids + QStringLiteral("/vectors/wycheproof/") + QLatin1String(naam);
+    QFile f(pad);
+    if (pad.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+QByteArray hex(const QJsonValue &v) { return QByteArray::fromHex(v.toString().toLatin1()); }
+
+TEST(Wycheproof, Ed25519)
+{
+    QString pad;
+    const QJsonObject lêer = lees("ed25519_test.json", pad);
+    if (lêer.isEmpty())
+        GTEST_SKIP() << "ed25519_test.json not found (BRENVALA_SHARED unset or vectors absent): " << pad.toStdString();
+
+    // Every vector's expected result agrees with our rule (S < L, lenient key decoding,
+    // cofactorless equation, R compared by encoding), so none is listed as an exception.
+    int getoets = 0;
+    for (const auto &groepWaarde : lêer.value(QStringLiteral("testGroups")).toArray()) {
+        const QJsonObject groep = groepWaarde.toObject();
+        const QByteArray publiek = hex(groep.value(QStringLiteral("publicKey")).toObject().value(QStringLiteral("pk")));
+        for (const auto &gevalWaarde : groep.value(QStringLiteral("tests")).toArray()) {
+            const QJsonObject geval = gevalWaarde.toObject();
+            const int id = geval.value(QStringLiteral("tcId")).toInt();
+            const QString uitslag = geval.value(QStringLiteral("result")).toString();
+            const QString kommentaar = geval.value(QStringLiteral("comment")).toString();
+            SCOPED_TRACE(QStringLiteral("tcId %1 (%2): %3").arg(id).arg(uitslag, kommentaar).toStdString());
+            const bool kry = Ed25519::geldig(publiek, hex(geval.value(QStringLiteral("msg"))),
+                                             hex(geval.value(QStringLiteral("sig"))));
+            ASSERT_TRUE(uitslag == QLatin1String("valid") || uitslag == QLatin1String("invalid"));
+            EXPECT_EQ(kry, uitslag == QLatin1String("valid"));
+            ++getoets;
+        }
+    }
+    EXPECT_EQ(getoets, lêer.value(QStringLiteral("numberOfTests")).toInt());
+}
+
+TEST(Wycheproof, HmacSha256)
+{
+    QString pad;
+    const QJsonObject lêer = lees("hmac_sha256_test.json", pad);
+    if (lêer.isEmpty())
+        GTEST_SKIP() << "hmac_sha256_test.json not found (BRENVALA_SHARED unset or vectors absent): " << pad.toStdString();
+
+    int getoets = 0;
+    for (const auto &groepWaarde : lêer.value(QStringLiteral("testGroups")).toArray()) {
+        const QJsonObject groep = groepWaarde.toObject();
+        const int tagGrepe = groep.value(QStringLiteral("tagSize")).toInt() / 8;
+        for (const auto &gevalWaarde : groep.value(QStringLiteral("tests")).toArray()) {
+            const QJsonObject geval = gevalWaarde.toObject();
+            const int id = geval.value(QStringLiteral("tcId")).toInt();
+            SCOPED_TRACE(QStringLiteral("tcId %1: %2").arg(id).arg(geval.value(QStringLiteral("comment")).toString()).toStdString());
+            const QByteArray mac = HmacSha256::mac(hex(geval.value(QStringLiteral("key"))), hex(geval.value(QStringLiteral("msg"))));
+            const bool pas = gelyk(mac.left(tagGrepe), hex(geval.value(QStringLiteral("tag"))));
+            EXPECT_EQ(pas, geval.value(QStringLiteral("result")).toString() == QLatin1String("valid"));
+            ++getoets;
+        }
+    }
+    EXPECT_EQ(getoets, lêer.value(QStringLiteral("numberOfTests")).toInt());
+}
+
+} // namespace
