@@ -31,7 +31,7 @@ void TipModel::componentComplete()
     std::optional<RoundTo> rond;
     if (m_beginRond >= 0 && m_beginRond < int(ALLE_ROUNDTO.size()))
         rond = ALLE_ROUNDTO[size_t(m_beginRond)];
-    begin(ui::LocalToestel::instance()->toestel(), {m_beginRekening, m_beginMense, rond});
+    begin(ui::LocalToestel::toestel(), {m_beginRekening, m_beginMense, rond});
 }
 
 void TipModel::begin(Toestel &toestel, const TipBegin &begin)

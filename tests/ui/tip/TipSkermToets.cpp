@@ -49,8 +49,8 @@ QStringList metNbsp(QStringList lyne)
 class TipSkerm : public ::testing::Test
 {
 protected:
-    void SetUp() override { ui::LocalToestel::instance()->setToestel(&toestel); }
-    void TearDown() override { ui::LocalToestel::instance()->setToestel(nullptr); }
+    void SetUp() override { ui::LocalToestel::stel(&toestel); }
+    void TearDown() override { ui::LocalToestel::stel(nullptr); }
 
     // The tip screen inside the theme root, in a window tall enough for all of it.
     QQuickItem *laai(QmlToets &toets, bool donker = false)
