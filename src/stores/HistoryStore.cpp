@@ -57,6 +57,9 @@ std::optional<HistoryEntry> leesLyn(const QString& lyn, bool& volledig)
     const QStringList v = lyn.split(VELD);
     if (v.size() < 10)
         return std::nullopt;
+    // Fields of a newer version are not kept by a save.
+    if (v.size() > 11)
+        volledig = false;
     const auto rol = rolVanNaam(v[1]);
     const auto datum = Codec::leesLong(v[3]);
     const auto myTotal = Codec::leesLong(v[5]);
