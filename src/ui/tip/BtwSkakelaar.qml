@@ -31,8 +31,11 @@ Item {
         objectName: "btwKaart"
         visible: root.bp > 0
         width: root.width
-        implicitHeight: ry.implicitHeight + 12
-        padding: 0
+        implicitHeight: ry.implicitHeight + topPadding + bottomPadding
+        leftPadding: 14
+        topPadding: 6
+        rightPadding: 8
+        bottomPadding: 6
         checkable: false
         Accessible.role: Accessible.CheckBox
         Accessible.checkable: true
@@ -54,11 +57,6 @@ Item {
         }
         contentItem: RowLayout {
             id: ry
-            anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.topMargin: 6
-            anchors.rightMargin: 8
-            anchors.bottomMargin: 6
             spacing: 0
 
             ColumnLayout {

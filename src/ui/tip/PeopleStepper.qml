@@ -10,28 +10,39 @@ Rectangle {
     property int mense: 1
     signal gevra(int n)
 
-    implicitHeight: ry.implicitHeight + 16
+    implicitHeight: Math.max(minder.height, ry.implicitHeight) + 16
     radius: 18
     color: Kleur.strokie
     border.width: 1
     border.color: Kleur.lyn
 
-    RowLayout {
+    RoundButton {
+        id: minder
+        objectName: "minder"
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        teks: "\u2212"
+        aan: root.mense > 1
+        sterk: false
+        onClicked: root.gevra(root.mense - 1)
+    }
+    RoundButton {
+        id: meer
+        objectName: "meer"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        teks: "+"
+        aan: root.mense < 99
+        sterk: true
+        onClicked: root.gevra(root.mense + 1)
+    }
+    ColumnLayout {
         id: ry
-        anchors.fill: parent
-        anchors.margins: 8
+        anchors.left: minder.right
+        anchors.right: meer.left
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 0
-
-        RoundButton {
-            objectName: "minder"
-            teks: "\u2212"
-            aan: root.mense > 1
-            sterk: false
-            onClicked: root.gevra(root.mense - 1)
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
 
             Item {
                 id: telHouer
@@ -92,12 +103,4 @@ Rectangle {
                 font.pixelSize: Kit.sp(12)
             }
         }
-        RoundButton {
-            objectName: "meer"
-            teks: "+"
-            aan: root.mense < 99
-            sterk: true
-            onClicked: root.gevra(root.mense + 1)
-        }
-    }
 }

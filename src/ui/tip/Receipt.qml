@@ -8,7 +8,7 @@ Item {
 
     property tipUitslag uitslag
     property int tip: 1500
-    readonly property var teks: { void Taalstaat.huidige; return TipTeks.strokie(uitslag, tip) }
+    readonly property var teks: TipTeks.strokie(uitslag, tip, Taalstaat.huidige)
 
     implicitHeight: kolom.implicitHeight + 22 + 34
 

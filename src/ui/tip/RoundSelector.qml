@@ -49,7 +49,7 @@ Rectangle {
                 }
                 contentItem: Text {
                     id: etiket
-                    text: { void Taalstaat.huidige; return TipTeks.rondLabel(segment.index) }
+                    text: TipTeks.rondLabel(segment.index, Taalstaat.huidige)
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -34,14 +34,14 @@ QString TipTeksBron::bedrag(qint64 cents) const
     return Money::format(cents, true);
 }
 
-QString TipTeksBron::rondLabel(int indeks) const
+QString TipTeksBron::rondLabel(int indeks, int) const
 {
     if (indeks < 0 || indeks >= int(ALLE_ROUNDTO.size()))
         return {};
     return label(ALLE_ROUNDTO[size_t(indeks)]);
 }
 
-QVariantMap TipTeksBron::strokie(const TipUitslag &uitslag, int gekoseTip) const
+QVariantMap TipTeksBron::strokie(const TipUitslag &uitslag, int gekoseTip, int) const
 {
     const StrokieTeks s = tip::strokie(uitslag.resultaat(), gekoseTip);
     QVariantList rye;

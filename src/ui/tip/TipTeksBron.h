@@ -12,8 +12,8 @@ class QJSEngine;
 
 namespace brenvala::tip {
 
-// The tip screen's texts for QML. Calls that give language-dependent text are read in
-// bindings that also read Taalstaat.huidige, so that they follow a language switch.
+// The tip screen's texts for QML. Calls that give language-dependent text take the
+// current language (Taalstaat.huidige) as an argument, so that a binding follows it.
 class TipTeksBron : public QObject
 {
     Q_OBJECT
@@ -29,10 +29,10 @@ public:
     Q_INVOKABLE QString persent(int bp) const;
     Q_INVOKABLE QString bedrag(qint64 cents) const;
     // The label of the rounding entry at `indeks` (0..3).
-    Q_INVOKABLE QString rondLabel(int indeks) const;
+    Q_INVOKABLE QString rondLabel(int indeks, int taal) const;
     // {titel, rye: [{soort: "lyn"|"nota"|"afrond", etiket, bedrag}], totaalEtiket,
     //  totaalBedrag, meerMense, betaalKop, elkeen, tipPerPersoon}
-    Q_INVOKABLE QVariantMap strokie(const brenvala::tip::TipUitslag &uitslag, int gekoseTip) const;
+    Q_INVOKABLE QVariantMap strokie(const brenvala::tip::TipUitslag &uitslag, int gekoseTip, int taal) const;
     Q_INVOKABLE QString deelTeks(const brenvala::tip::TipUitslag &uitslag) const;
     // The bill field's filter: {aanvaar, teks, kursor}.
     Q_INVOKABLE QVariantMap filtreer(const QString &teks, int kursor) const;

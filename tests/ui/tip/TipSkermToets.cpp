@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -39,11 +40,18 @@ QStringList sigbareTekste(QQuickItem *item)
     return uit;
 }
 
-QStringList metNbsp(QStringList lyne)
+// The expected lines with the no-break space that amounts carry after "R".
+std::string metNbsp(QStringList lyne)
 {
+    static const QRegularExpression bedrag(QStringLiteral("R (?=\\d)"));
     for (QString &lyn : lyne)
-        lyn.replace(QStringLiteral("R "), QStringLiteral("R") + NBSP);
-    return lyne;
+        lyn.replace(bedrag, QStringLiteral("R") + NBSP);
+    return lyne.join(QLatin1Char('|')).toStdString();
+}
+
+std::string lyne(const QStringList &tekste)
+{
+    return tekste.join(QLatin1Char('|')).toStdString();
 }
 
 class TipSkerm : public ::testing::Test
@@ -106,7 +114,7 @@ TEST_F(TipSkerm, ReceiptAndShareTextForABillInBothLanguages)
         vulIn(toets);
         EXPECT_EQ(toets.vind(QStringLiteral("rekeningInvoer"))->property("text").toString(), QStringLiteral("350"));
         EXPECT_EQ(toets.vind(QStringLiteral("telling"))->property("text").toString(), QStringLiteral("3"));
-        EXPECT_EQ(sigbareTekste(toets.vind(QStringLiteral("strokie"))), metNbsp(g.strokie));
+        EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")))), metNbsp(g.strokie));
 
         toets.klik(toets.vind(QStringLiteral("deel")));
         ASSERT_EQ(toestel.gedeel.size(), 2);
@@ -124,9 +132,9 @@ TEST_F(TipSkerm, VatSwitchedOffAddsVatOnTheReceipt)
     vulIn(toets);
     toets.klik(toets.vind(QStringLiteral("btwKaart")));
     toets.wag(400);
-    EXPECT_EQ(sigbareTekste(toets.vind(QStringLiteral("btwKaart"))),
-              (QStringList{"Add 15% VAT", "The amount above excludes VAT"}));
-    EXPECT_EQ(sigbareTekste(toets.vind(QStringLiteral("strokie"))),
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("btwKaart")))),
+              "Add 15% VAT|The amount above excludes VAT");
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")))),
               metNbsp({"*** YOUR SLIP ***", "Bill (excl. VAT)", "R 350,00", "VAT 15%", "R 52,50", "Tip 15%",
                        "R 62,50", "Rounded — actual tip is 15,53%", "TOTAL", "R 465,00", "EACH OF THE 3 PAYS",
                        "R 155,00", "of which R 20,83 is tip"}));
@@ -210,8 +218,8 @@ TEST_F(TipSkerm, LanguageSwitchUnderTheShownScreen)
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("What do we leave the waiter?"));
     EXPECT_EQ(toets.vind(QStringLiteral("menseWoord"))->property("text").toString(), QStringLiteral("just me"));
-    EXPECT_EQ(toets.vind(QStringLiteral("rond0"))->property("text").toString(), QString()); // label is inside
-    EXPECT_EQ(sigbareTekste(toets.vind(QStringLiteral("rond0"))), QStringList{"None"});
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("rond0")))), "None");
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")))).substr(0, 17), "*** YOUR SLIP ***");
     ui::Taalstaat::instance()->setHuidige(0);
 }
 

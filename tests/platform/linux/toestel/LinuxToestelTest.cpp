@@ -15,10 +15,24 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace brenvala;
 using brenvala::linux_host::LinuxToestel;
 
 namespace {
+
+// Owner, group and other bits (QFile also reports the "user" bits of the caller).
+constexpr QFileDevice::Permissions ELKEEN = QFileDevice::Permissions(0x7000 | 0x0070 | 0x0007);
+
+// Sets the modification time of a file or folder.
+bool stelTyd(const QString &pad, const QDateTime &tyd)
+{
+    const timespec t{time_t(tyd.toSecsSinceEpoch()), 0};
+    const timespec tye[2] = {t, t};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(pad).constData(), tye, 0) == 0;
+}
 
 // Takes the links the desktop would open, so that no outside program starts.
 class Vanger : public QObject
@@ -138,8 +152,8 @@ TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
     QFile leer(pad);
     ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
     EXPECT_EQ(leer.readAll(), teks.toUtf8());
-    EXPECT_EQ(QFile::permissions(pad) & 0x0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(QFile::permissions(deelGids()) & 0x0777,
+    EXPECT_EQ(QFileInfo(pad).permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(deelGids()).permissions() & ELKEEN,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(meldings.teks(), QStringLiteral("Saved: ") + pad);
     EXPECT_TRUE(meldings.melding()->lank);
@@ -206,18 +220,13 @@ TEST_F(LinuxToestelTest, CleanUpRemovesWhatIsOlderThanAnHour)
         QFile leer(pad);
         EXPECT_TRUE(leer.open(QIODevice::WriteOnly));
         leer.close();
-        EXPECT_TRUE(leer.open(QIODevice::ReadWrite));
-        EXPECT_TRUE(leer.setFileTime(nou.addSecs(-ouderdom), QFileDevice::FileModificationTime));
+        EXPECT_TRUE(stelTyd(pad, nou.addSecs(-ouderdom)));
     };
     maak(QStringLiteral("oud"), 3601);
     maak(QStringLiteral("grens"), 3599);
     ASSERT_TRUE(gids.mkpath(QStringLiteral("map/binne")));
     maak(QStringLiteral("map/binne/x"), 7200);
-    {
-        QFile map(gids.filePath(QStringLiteral("map")));
-        ASSERT_TRUE(map.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(map.setFileTime(nou.addSecs(-7200), QFileDevice::FileModificationTime));
-    }
+    ASSERT_TRUE(stelTyd(gids.filePath(QStringLiteral("map")), nou.addSecs(-7200)));
     LinuxToestel::ruimOp(gids.path(), nou);
     EXPECT_FALSE(gids.exists(QStringLiteral("oud")));
     EXPECT_TRUE(gids.exists(QStringLiteral("grens")));
