@@ -66,7 +66,6 @@ Item {
         // Taps on the sheet stay on it.
         TapHandler {}
 
-        Keys.onEscapePressed: root.bron.sluit()
 
         ColumnLayout {
             id: kolom
