@@ -73,6 +73,11 @@ std::optional<QString> findCode(QStringView text, QStringView prefix)
     return std::nullopt;
 }
 
+std::optional<QString> findCode(QStringView text, QLatin1String prefix)
+{
+    return findCode(text, QStringView(QString(prefix)));
+}
+
 QString clean(QStringView s)
 {
     QString uit;
