@@ -109,6 +109,9 @@ public:
     Uitleg uitleg() const { return m_uitleg; }
     std::optional<Uitleg> tydelikeUitleg() const { return m_tydelikeUitleg; }
     Uitleg tuisUitleg() const { return m_tydelikeUitleg.value_or(m_uitleg); }
+    int modusInt() const { return int(m_modus); }
+    int uitlegInt() const { return int(m_uitleg); }
+    int tuisUitlegInt() const { return int(tuisUitleg()); }
     BtwInstelling btw() const { return m_btw; }
     int btwBp() const { return m_btw.bp; }
     bool btwIngesluit() const { return m_btw.ingesluit; }

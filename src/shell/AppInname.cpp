@@ -15,6 +15,8 @@
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
 
+#include <QUrl>
+
 namespace brenvala {
 
 namespace {

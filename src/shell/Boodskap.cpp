@@ -10,7 +10,7 @@ namespace brenvala {
 std::optional<QString> vindBrenvalaKode(QStringView teks)
 {
     for (auto prefix : {Codec::SETTLED_PREFIX, Codec::BILL_PREFIX, Codec::CLAIM_PREFIX})
-        if (auto kode = Codec::findCode(teks, QString(prefix)))
+        if (auto kode = Codec::findCode(teks, prefix))
             return kode;
     return std::nullopt;
 }
