@@ -1,3 +1,4 @@
+#include "Druk.h"
 #include "stores/HistoryStore.h"
 
 #include "core/platform/GeheueVoorkeure.h"

@@ -53,6 +53,7 @@ inline constexpr QChar GROEP{0x1D};
 // The first code in text that starts with prefix: the prefix and the longest run of
 // base64url characters after it (at least one).
 std::optional<QString> findCode(QStringView text, QStringView prefix);
+std::optional<QString> findCode(QStringView text, QLatin1String prefix);
 
 // Control characters become blanks, invisible format characters go, ends are trimmed.
 QString clean(QStringView s);

@@ -24,7 +24,7 @@ QString omraam(QLatin1String prefix, QStringView teks)
 
 QString ontraam(QStringView text, QLatin1String prefix, qint32 cap)
 {
-    const auto kode = findCode(text, QString(prefix));
+    const auto kode = findCode(text, prefix);
     if (!kode)
         throw std::invalid_argument("geen kode");
     const QByteArray data = zlibUitpak(B64::decode(QStringView(*kode).sliced(prefix.size())), cap);

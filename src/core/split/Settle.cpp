@@ -78,6 +78,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
         if (it == lysVan.cend()) {
             it = lysVan.insert(claims[c].person, lyne.lyste.size());
             lyne.lyste.append(QList<PersonLine>());
+            lyne.lyste.back().reserve(std::min<qsizetype>(bill.items.size(), 1024)); // about one line per item
         }
         lyne.vanClaim.append(*it);
         almal.append(c);
@@ -89,12 +90,45 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             lyne.gelykop(0, brenvala::tr(QStringLiteral("Gelyke deel"), QStringLiteral("Equal share")),
                          bill.totalCents(), almal);
     } else {
+        // Pickers of every item in claim order, gathered once from the claims' own picks.
+        struct Keuse {
+            qsizetype claim;
+            std::optional<qint32> stuks;
+        };
+        const qsizetype aantalItems = bill.items.size();
+        QList<qsizetype> begin(aantalItems + 1, 0);
+        for (const auto& c : claims)
+            for (const qint32 id : c.itemIds)
+                if (id >= 0 && id < aantalItems)
+                    ++begin[id + 1];
+        for (qsizetype k = 0; k < aantalItems; ++k)
+            begin[k + 1] += begin[k];
+        QList<Keuse> keuses(begin[aantalItems]);
+        {
+            QList<qsizetype> plek(begin.begin(), begin.end() - 1);
+            for (qsizetype c = 0; c < claims.size(); ++c) {
+                // itemIds and aantal are both sorted: walk them together (Claim::stuks).
+                auto a = claims[c].aantal.begin();
+                const auto aEnd = claims[c].aantal.end();
+                for (const qint32 id : claims[c].itemIds) {
+                    while (a != aEnd && a->first < id)
+                        ++a;
+                    if (id < 0 || id >= aantalItems)
+                        continue;
+                    std::optional<qint32> stuks;
+                    if (a != aEnd && a->first == id && a->second > 0)
+                        stuks = a->second;
+                    keuses[plek[id]++] = Keuse{c, stuks};
+                }
+            }
+        }
+
         QList<qsizetype> kiesers;
         QList<qsizetype> eenheidKiesers;
         QList<qint64> eenhede;
         QList<qsizetype> heelKiesers;
         QList<qint64> gewigte;
-        for (qsizetype k = 0; k < bill.items.size(); ++k) {
+        for (qsizetype k = 0; k < aantalItems; ++k) {
             const BillItem& item = bill.items[k];
             const qint32 id = qint32(k);
             if (item.cents < 0)
@@ -108,16 +142,14 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             eenheidKiesers.clear();
             eenhede.clear();
             heelKiesers.clear();
-            for (qsizetype c = 0; c < claims.size(); ++c) {
-                if (!claims[c].itemIds.contains(id))
-                    continue;
-                kiesers.append(c);
-                const auto n = item.qty >= 2 ? claims[c].stuks(id) : std::nullopt;
-                if (n) {
-                    eenheidKiesers.append(c);
-                    eenhede.append(*n);
+            for (qsizetype j = begin[k]; j < begin[k + 1]; ++j) {
+                const Keuse& keuse = keuses[j];
+                kiesers.append(keuse.claim);
+                if (item.qty >= 2 && keuse.stuks) {
+                    eenheidKiesers.append(keuse.claim);
+                    eenhede.append(*keuse.stuks);
                 } else {
-                    heelKiesers.append(c);
+                    heelKiesers.append(keuse.claim);
                 }
             }
 
@@ -154,11 +186,17 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                     gewigte.append(oor);
             }
             const QList<qint64> dele = verdeel(item.cents, gewigte, id);
-            for (qsizetype i = 0; i < eenheidKiesers.size(); ++i)
-                lyne.lyste[lyne.vanClaim[eenheidKiesers[i]]].append(
-                    PersonLine{eenheidEtiket(item, eenhede[i]), dele[i], 1});
+            QString etiket;
+            qint64 etiketVir = 0;
+            for (qsizetype i = 0; i < eenheidKiesers.size(); ++i) {
+                if (etiket.isNull() || etiketVir != eenhede[i]) {
+                    etiket = eenheidEtiket(item, eenhede[i]);
+                    etiketVir = eenhede[i];
+                }
+                lyne.lyste[lyne.vanClaim[eenheidKiesers[i]]].append(PersonLine{etiket, dele[i], 1});
+            }
             if (oor >= 1 && k2 >= 1) {
-                const QString etiket = eenheidEtiket(item, oor);
+                etiket = eenheidEtiket(item, oor);
                 for (qsizetype i = 0; i < k2; ++i)
                     lyne.lyste[lyne.vanClaim[heelKiesers[i]]].append(
                         PersonLine{etiket, dele[eenheidKiesers.size() + i], qint32(k2)});

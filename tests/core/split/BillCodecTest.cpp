@@ -229,6 +229,7 @@ TEST(BillCodec, FindsTheFirstBillCodeInText)
     const QString teks = QStringLiteral("Sluit aan: https://x.example/t#") + Codec::encodeBill(a)
         + QStringLiteral(".\nOf: ") + Codec::encodeBill(b);
     EXPECT_EQ(Codec::decodeBill(teks, false)->sessionId, QStringLiteral("ABC234"));
+    EXPECT_EQ(Codec::findCode(teks, Codec::BILL_PREFIX), Codec::encodeBill(a));
     const Claim c{QStringLiteral("ABC234"), QStringLiteral("Ben"), {1}, {}, {}};
     EXPECT_FALSE(Codec::decodeBill(Codec::encodeClaim(c), false));
     EXPECT_FALSE(Codec::decodeClaim(Codec::encodeBill(a)));
@@ -301,6 +302,25 @@ TEST(ClaimCodec, PersonSessionAndSender)
     EXPECT_EQ(c->person, QString(80, 'b'));
     EXPECT_EQ(c->van, QString(16, 'v'));
     EXPECT_EQ(lees(QStringLiteral("1") + US + "T1" + US + "Ben" + US + "1")->van, QString());
+}
+
+TEST(ClaimCodec, DamagedCodesGiveNoClaim)
+{
+    const Claim c{QStringLiteral("ABC234"), QStringLiteral("Ben"), {1, 4}, QStringLiteral("DEV234"), {{4, 2}}};
+    const QString kode = Codec::encodeClaim(c);
+    for (qsizetype n = 0; n < kode.size(); ++n)
+        EXPECT_FALSE(Codec::decodeClaim(kode.left(n))) << n;
+    const QString alfabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_");
+    for (qsizetype i = 4; i < kode.size(); ++i) {
+        for (int bis = 0; bis < 6; ++bis) {
+            QString k = kode;
+            k[i] = alfabet[alfabet.indexOf(k[i]) ^ (1 << bis)];
+            const auto d = Codec::decodeClaim(k);
+            EXPECT_TRUE(!d || *d == c) << i << " " << bis;
+        }
+    }
+    const QString bom = Codec::CLAIM_PREFIX + B64::encode(Codec::deflate(QByteArray(4 << 20, 'a')));
+    EXPECT_FALSE(Codec::decodeClaim(bom));
 }
 
 TEST(ClaimCodec, ReceivedCapHoldsForPicks)
