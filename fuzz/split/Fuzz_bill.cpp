@@ -1,5 +1,7 @@
 #include "FuzzInvoer.h"
 
+#include "core/split/Settle.h"
+
 using namespace brenvala;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -20,5 +22,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)b->kiesbaar();
     (void)b->afslagCents();
     (void)Codec::encodeBill(*b);
+
+    // A received bill always settles: three people pick by the unit, whole, and nothing.
+    if (!in.plaaslik) {
+        Claim eenhede{b->sessionId, QStringLiteral("A"), {}, {}, {}};
+        Claim heel{b->sessionId, QStringLiteral("B"), {}, {}, {}};
+        for (const qint32 id : b->kiesbaar()) {
+            eenhede.itemIds.insert(id);
+            eenhede.aantal[id] = 1 + id % 3;
+            if (id % 2)
+                heel.itemIds.insert(id);
+        }
+        const QList<Claim> claims{eenhede, heel, Claim{b->sessionId, QStringLiteral("C"), {}, {}, {}}};
+        try {
+            const Settlement s = Settle::settle(*b, claims, b->tipBp, RoundTo::R5, true, b->vatBp, b->vatInclusive, false);
+            qint64 som = 0;
+            for (const auto& p : s.people)
+                som += p.totalCents;
+            FUZZ_EIS(som == s.paidCents && s.billCents == b->totalCents());
+            (void)Settle::settle(*b, claims, b->tipBp, RoundTo::NONE, false, b->vatBp, b->vatInclusive, true);
+        } catch (...) {
+            __builtin_trap();
+        }
+    }
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "Druk.h"
 #include "stores/GeskiedenisCsv.h"
 
 #include "TaalSkakel.h"

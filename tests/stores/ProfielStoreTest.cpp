@@ -1,3 +1,4 @@
+#include "Druk.h"
 #include "stores/ProfielStore.h"
 
 #include "core/platform/GeheueVoorkeure.h"

@@ -1,3 +1,4 @@
+#include "Druk.h"
 #include "stores/Profiel.h"
 
 #include "TaalSkakel.h"

@@ -1,3 +1,4 @@
+#include "Druk.h"
 #include "Suites.h"
 
 #include "core/platform/Zlib.h"
@@ -270,4 +271,4 @@ std::vector<QString> suiteName()
 }
 
 INSTANTIATE_TEST_SUITE_P(Suites, RestartTest, ::testing::ValuesIn(suiteName()),
-                         [](const auto& info) { return info.param.toStdString(); });
+                         [](const auto& p) { return p.param.toStdString(); });

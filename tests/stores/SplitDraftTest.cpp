@@ -1,3 +1,4 @@
+#include "Druk.h"
 #include "stores/SplitStore.h"
 
 #include "core/platform/GeheueVoorkeure.h"
@@ -50,7 +51,7 @@ TEST_F(SplitDraftTest, UpdateItemPriceLimits)
 {
     const qint64 k = lyn("Bier", "10");
     const std::pair<QString, QString> gevalle[] = {
-        {"10000000,01", "10,00"},  // over R10 000 000: refused
+        {"10000000,01", "10"},  // over R10 000 000: refused, the old text stays
         {"-10000000,00", "-10000000,00"},
         {"10000000", "10000000"},
         {"R 1 234,5", "1234,5"},
@@ -61,8 +62,6 @@ TEST_F(SplitDraftTest, UpdateItemPriceLimits)
         s.updateItem(k, std::nullopt, invoer);
         EXPECT_EQ(s.draft()[0].priceText, verwag);
         EXPECT_EQ(s.draft()[0].name, "Bier");
-        if (verwag == "10,00")
-            s.updateItem(k, std::nullopt, "10");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Druk.h"
 #include "stores/SplitStore.h"
 
 #include "core/platform/GeheueVoorkeure.h"

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
 #include <variant>
 
 // The home calculator's engine: keypad editing of the expression text and its evaluation.

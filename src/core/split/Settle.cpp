@@ -78,6 +78,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
         if (it == lysVan.cend()) {
             it = lysVan.insert(claims[c].person, lyne.lyste.size());
             lyne.lyste.append(QList<PersonLine>());
+            lyne.lyste.back().reserve(std::min<qsizetype>(bill.items.size(), 1024)); // about one line per item
         }
         lyne.vanClaim.append(*it);
         almal.append(c);
