@@ -198,7 +198,7 @@ TEST_F(AppTest, QuickActionAndSharedTextSetBeforeTheFirstFrame)
 TEST_F(AppTest, FallbackGoesHomeWhenTheRecordIsMissing)
 {
     f.maak();
-    for (const QString r : {QStringLiteral("tafel"), QStringLiteral("kies-vir:Sipho"), QStringLiteral("geskiedenis:GAS:X"),
+    for (const QString &r : {QStringLiteral("tafel"), QStringLiteral("kies-vir:Sipho"), QStringLiteral("geskiedenis:GAS:X"),
                             QStringLiteral("kies-naam"), QStringLiteral("gas-stuur"), QStringLiteral("iets-anders"),
                             QStringLiteral("profielx")}) {
         SCOPED_TRACE(r.toStdString());

@@ -63,6 +63,8 @@ protected:
         ASSERT_FALSE(bill.lewendig.isEmpty());
         ASSERT_TRUE(gas.app->verwerk(Codec::encodeBill(bill)));
         ASSERT_TRUE(gas.lewendig->get(bill.sessionId));
+        // Guests can post once the host's pass has registered the table.
+        ASSERT_TRUE(wagTot([&] { return gasheer.lewendig->get(bill.sessionId)->geregistreer; }, 15000));
     }
     relay::RelayProses relay;
     Foon gasheer, gas;

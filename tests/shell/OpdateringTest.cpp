@@ -63,8 +63,9 @@ TEST(OpdateringLees, ReadsOnlyTheExactShape)
         SCOPED_TRACE(g.naam);
         const auto n = Opdatering::lees(g.json, g.stelsel, 57, GASHEER);
         EXPECT_EQ(n ? std::optional<qint32>(n->kode) : std::nullopt, g.kode);
-        if (n)
+        if (n) {
             EXPECT_EQ(n->naam, QStringLiteral("2.15"));
+        }
     }
     EXPECT_EQ(Opdatering::url(QStringLiteral("https://brenvala.example")), QStringLiteral("https://brenvala.example/weergawe.json"));
     EXPECT_EQ(Opdatering::gasheer(QStringLiteral("http://127.0.0.1:8080")), QStringLiteral("127.0.0.1:8080"));
@@ -83,9 +84,9 @@ public:
                     if (!s->readAll().contains("\r\n\r\n"))
                         return;
                     ++versoeke;
-                    const QByteArray liggaam = this->liggaam.toUtf8();
+                    const QByteArray l = liggaam.toUtf8();
                     s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
-                             + QByteArray::number(liggaam.size()) + "\r\nConnection: close\r\n\r\n" + liggaam);
+                             + QByteArray::number(l.size()) + "\r\nConnection: close\r\n\r\n" + l);
                     s->disconnectFromHost();
                 });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
