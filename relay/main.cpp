@@ -83,7 +83,7 @@ int main(int argc, char **argv)
     std::thread wag([&] {
         int sein = 0;
         sigwait(&seine, &sein);
-        relay.stop();
+        relay.sluitEnEindig();
     });
     wag.detach();
     std::cout << "brenvala-relay luister op " << o.adres << ":" << relay.poort() << std::endl;

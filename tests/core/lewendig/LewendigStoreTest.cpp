@@ -99,11 +99,13 @@ TEST_F(LewendigStoreTest, Begin)
     // Host begin on a guest entry of the same code: a fresh host entry, creation time kept.
     gasheer.store->begin(S, kode, false);
     gasheer.store->stuur(S, QStringLiteral("QZK:a"));
+    const qint64 geskep = tafel(gasheer).geskep;
+    klok.skuif(1000);
     gasheer.store->begin(S, kode, true);
     EXPECT_TRUE(tafel(gasheer).isGasheer());
     EXPECT_TRUE(tafel(gasheer).uitboks.isEmpty());
     EXPECT_EQ(tafel(gasheer).teller, 0);
-    EXPECT_EQ(tafel(gasheer).geskep, eerste.geskep);
+    EXPECT_EQ(tafel(gasheer).geskep, geskep);
 
     // A guest begin never replaces a host entry, whatever the code.
     gasheer.store->begin(S, kode, false);
@@ -323,7 +325,7 @@ TEST_F(LewendigStoreTest, HouLimiete)
     gasheer.store->stuur(QStringLiteral("nuut"), QStringLiteral("QZK:a"));
     EXPECT_TRUE(gasheer.store->get(QStringLiteral("oudste"))) << "exactly 15 days less 1 ms is kept";
     klok.skuif(1);
-    gasheer.store->stuur(QStringLiteral("nuut"), QStringLiteral("QZK:a"));
+    gasheer.store->begin(QStringLiteral("gas"), kode, false);
     EXPECT_FALSE(gasheer.store->get(QStringLiteral("oudste")));
     EXPECT_FALSE(gasheer.geheime.items.contains(LewendigStore::tokenNaam(tafelId(kode))));
 }
