@@ -8,9 +8,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <unordered_map>
 
@@ -167,9 +169,8 @@ struct Relay::Binne {
         return tf;
     }
 
-    void registreer(const httplib::Request &req, httplib::Response &res)
+    void registreer(const httplib::Request &req, httplib::Response &res, const std::string &id)
     {
-        const std::string id = req.matches[1];
         const std::string lid = req.get_header_value(LID);
         const std::string gasheer = req.get_header_value(GASHEER);
         const int64_t t = nou();
@@ -327,16 +328,24 @@ bool Relay::begin(std::string &foutTeks)
     b.set_read_timeout(10, 0);
     b.set_write_timeout(10, 0);
     b.set_keep_alive_max_count(100);
-    // A body without a length would be read until the peer closes: refuse it before reading.
-    b.set_pre_routing_handler([](const httplib::Request &q, httplib::Response &r) {
-        if (q.method == "POST" && !q.has_header("Content-Length") && q.get_header_value("Transfer-Encoding") != "chunked") {
-            fout(r, 411, "lengte");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+    b.set_tcp_nodelay(true);
     const std::string pad = R"(/api/v1/tafel/([0-9a-f]{32}))";
-    b.Put(pad, [this](const httplib::Request &q, httplib::Response &r) { d->registreer(q, r); });
+    // A request without a length has no body, but the server would read one until the peer
+    // closes: such a PUT is answered here, before any reading, and such a POST refused.
+    b.set_pre_routing_handler([this, padRe = std::regex(pad)](const httplib::Request &q, httplib::Response &r) {
+        const bool sonderLengte = !q.has_header("Content-Length") && q.get_header_value("Transfer-Encoding") != "chunked";
+        if (!sonderLengte || (q.method != "POST" && q.method != "PUT"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        std::smatch m;
+        if (q.method == "POST")
+            fout(r, 411, "lengte");
+        else if (std::regex_match(q.path, m, padRe))
+            d->registreer(q, r, m[1]);
+        else
+            fout(r, 404, "onbekend");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    b.Put(pad, [this](const httplib::Request &q, httplib::Response &r) { d->registreer(q, r, q.matches[1]); });
     b.Post(pad + "/boodskappe", [this](const httplib::Request &q, httplib::Response &r) { d->plaas(q, r); });
     b.Get(pad + "/boodskappe", [this](const httplib::Request &q, httplib::Response &r) { d->haal(q, r); });
     b.Get("/weergawe.json", [this](const httplib::Request &, httplib::Response &r) { d->weergawe(r); });
@@ -370,6 +379,14 @@ void Relay::luister()
 void Relay::stop()
 {
     d->bediener.stop();
+}
+
+void Relay::sluitEnEindig()
+{
+    d->slot.lock();
+    sqlite3_close(d->db);
+    d->db = nullptr;
+    std::_Exit(0);
 }
 
 } // namespace brenvala::relay

@@ -33,6 +33,9 @@ public:
     // Serves until stop() is called.
     void luister();
     void stop();
+    // Waits for the request that holds the data file, closes it and ends the process at
+    // once, without waiting for idle keep-alive connections.
+    [[noreturn]] void sluitEnEindig();
 
 private:
     struct Binne;

@@ -98,9 +98,9 @@ TEST_F(LewendigeTafelRelay, VervalsteEnHerhaaldeGasheerBoodskap)
     // genuine message replayed under a new number.
     Toestel vreemd{relay.basis()};
     const QString anderKode = vreemd.store->nuweGasheerTafel();
-    const QString anderToken = vreemd.geheime.items.first();
+    const QString anderToken = vreemd.token();
     const auto s = *tafel(gas1).sleutels();
-    const QString vals = s.seel(Omslag::teken(TafelSleutels::tekenSaad(anderToken), *LewendigeTafel{.lewendig = anderKode}.gasheerPubliek(),
+    const QString vals = s.seel(Omslag::teken(TafelSleutels::tekenSaad(anderToken), brenvala::test::publiekVan(anderKode),
                                               s.id(), Omslag::toe(teller + 5, u"QZA:vals")),
                                 u"h", QByteArray(12, 4));
     const std::string id = s.id().toStdString();

@@ -7,46 +7,17 @@
 #include "core/split/B64.h"
 #include "core/split/SettledCodec.h"
 #include "core/split/Utf8.h"
+#include "platform/linux/voorkeure/LinuxVoorkeure.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace brenvala;
 
 namespace {
-
-// A store whose flush to disk always fails; everything else as in memory.
-class SpoelFaalVoorkeure final : public Voorkeure {
-public:
-    std::optional<QString> getString(const QString& k, const std::optional<QString>& d) const override
-    {
-        const auto it = m.constFind(k);
-        const auto* w = it == m.constEnd() ? nullptr : std::get_if<QString>(&*it);
-        return w ? std::optional<QString>(*w) : d;
-    }
-    bool getBoolean(const QString&, bool d) const override { return d; }
-    qint32 getInt(const QString&, qint32 d) const override { return d; }
-    qint64 getLong(const QString&, qint64 d) const override { return d; }
-    bool contains(const QString& k) const override { return m.contains(k); }
-    QSet<QString> sleutels() const override { return {m.keyBegin(), m.keyEnd()}; }
-
-protected:
-    bool voerUit(const QList<Verandering>& vs) override
-    {
-        for (const auto& v : vs) {
-            if (v.soort == Verandering::Soort::Verwyder)
-                m.remove(v.sleutel);
-            else
-                m[v.sleutel] = v.waarde;
-        }
-        return true;
-    }
-    bool spoel() override { return false; }
-
-private:
-    QHash<QString, Waarde> m;
-};
 
 SettledPerson persoon(const QString& naam, qint64 totaal, bool betaal = false)
 {
@@ -292,7 +263,11 @@ TEST_F(HistoryStoreTest, HistoryAlreadyAtHomeWins)
 
 TEST_F(HistoryStoreTest, OldKeysStayWhenTheCopyIsNotOnDisk)
 {
-    SpoelFaalVoorkeure tuis;
+    // A real suite whose folder cannot be made keeps its values in memory: commit fails.
+    QTemporaryDir gids;
+    QFile(gids.filePath("leer")).open(QIODevice::WriteOnly);
+    linux_host::LinuxVoorkeure tuis("brenvala_privaat", gids.filePath("leer/suites"));
+    ASSERT_TRUE(tuis.leer().isEmpty());
     sit(algemeen, "geskiedenis", verpak(lyn({"OLD", "GAS", "Ann", "5", "Ben", "1", "2", "0", "0", ""})));
     {
         HistoryStore s(tuis, algemeen);

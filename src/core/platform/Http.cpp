@@ -39,7 +39,9 @@ QNetworkAccessManager &netwerk()
     return *bestuurder;
 }
 
-bool isLoopback(const QString &gasheer)
+} // namespace
+
+bool isLoopbackGasheer(const QString &gasheer)
 {
     if (gasheer == QLatin1String("localhost"))
         return true;
@@ -51,6 +53,8 @@ bool isLoopback(const QString &gasheer)
     return adres == QHostAddress(QHostAddress::LocalHostIPv6);
 }
 
+namespace {
+
 // The URL to request, or an invalid one when it may not go out.
 QUrl toegelateAdres(const QString &url)
 {
@@ -61,7 +65,7 @@ QUrl toegelateAdres(const QString &url)
     QUrl adres(url, QUrl::StrictMode);
     if (!adres.isValid() || adres.host().isEmpty())
         return {};
-    if (http && !isLoopback(adres.host()))
+    if (http && !isLoopbackGasheer(adres.host()))
         return {};
     return adres;
 }

@@ -25,6 +25,9 @@ struct HttpAntwoord {
 QCoro::Task<HttpAntwoord> httpVersoek(QString metode, QString url, QMap<QString, QString> koppe,
                                       std::optional<QString> liggaam);
 
+// Whether `gasheer` is a loopback host: 127.0.0.0/8, ::1 or "localhost".
+bool isLoopbackGasheer(const QString &gasheer);
+
 // How long a request may go without any data before it gives up (15 s); returns the
 // previous value. For tests.
 std::chrono::milliseconds stelHttpTydUit(std::chrono::milliseconds tydUit);

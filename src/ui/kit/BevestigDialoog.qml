@@ -26,27 +26,44 @@ T.Popup {
     visible: true
     closePolicy: T.Popup.NoAutoClose
 
-    background: Rectangle {
-        radius: 28
-        color: Kleur.strokie
+    background: Item {
+        // The whole window behind the dialog: a tap outside it cancels.
+        MouseArea {
+            objectName: "buite"
+            x: -root.x
+            y: -root.y
+            z: -1
+            width: root.parent ? root.parent.width : 0
+            height: root.parent ? root.parent.height : 0
+            onClicked: (muis) => {
+                if (muis.x < root.x || muis.x >= root.x + root.width || muis.y < root.y || muis.y >= root.y + root.height)
+                    root.kanselleer()
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            color: Kleur.strokie
+        }
     }
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.32)
-        MouseArea {
-            objectName: "buite"
-            anchors.fill: parent
-            onClicked: root.kanselleer()
-        }
     }
+
 
     contentItem: Column {
         spacing: 16
-        Keys.onEscapePressed: root.kanselleer()
+
+        Shortcut {
+            sequence: "Escape"
+            enabled: root.visible
+            onActivated: root.kanselleer()
+        }
 
         Text {
             objectName: "titel"
-            width: parent.width
+            width: root.availableWidth
             text: root.titel
             textFormat: Text.PlainText
             color: Kleur.ink
@@ -56,7 +73,7 @@ T.Popup {
         }
         Text {
             objectName: "teks"
-            width: parent.width
+            width: root.availableWidth
             text: root.teks
             textFormat: Text.PlainText
             color: Kleur.grys
@@ -66,7 +83,7 @@ T.Popup {
         Row {
             anchors.right: parent.right
             spacing: 8
-            layoutDirection: root.LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
+            layoutDirection: Qt.application.layoutDirection
 
             TeksKnoppie {
                 objectName: "kanselleer"

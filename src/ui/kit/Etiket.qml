@@ -12,5 +12,5 @@ Text {
     font.weight: Font.Bold
     font.letterSpacing: Kit.sp(1.5)
     wrapMode: Text.Wrap
-    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
+    width: parent ? parent.width : implicitWidth
 }

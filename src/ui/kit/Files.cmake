@@ -3,6 +3,7 @@ list(APPEND brenvala_ui_sources
   kit/AanpasRy.cpp kit/AanpasRy.h
   kit/Kleur.cpp kit/Kleur.h
   kit/KnoppieStyl.h
+  kit/LocalToestel.cpp kit/LocalToestel.h
   kit/Module.cpp kit/Module.h
   kit/NaamEnBedrag.cpp kit/NaamEnBedrag.h
   kit/Ongedaan.cpp kit/Ongedaan.h
@@ -35,6 +36,7 @@ list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
   kit/SkermRaam.qml
   kit/StuksKieser.qml
   kit/TeksKnoppie.qml
+  kit/Tikvlak.qml
   kit/UitveeSkakel.qml
   kit/Veld.qml
 )

@@ -10,6 +10,8 @@ Item {
 
     property QtObject ongedaan: null
     property QtObject onthou: null
+    // How long an offer stays: 6 s (no accessibility service here asks for more).
+    property int tyd: LocalOngedaan.ongedaanMs
     readonly property bool wys: ongedaan !== null
     signal sluit()
 
@@ -52,7 +54,7 @@ Item {
 
     Timer {
         id: tydhouer
-        interval: LocalOngedaan.ongedaanMs
+        interval: root.tyd
         onTriggered: root.sluit()
     }
 

@@ -1,18 +1,14 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brenvala
 
 // Makes its content (`contentItem`, a settings row holding a Skakelaar) one toggle:
 // a tap anywhere reports change(!aan). It adds no size or padding.
-T.AbstractButton {
+Tikvlak {
     id: root
 
     property bool aan
     signal change(bool aan)
 
-    padding: 0
-    implicitWidth: implicitContentWidth
-    implicitHeight: implicitContentHeight
     onClicked: change(!aan)
 
     // Qt 6.4 has no switch role: the nearest is a check box.
@@ -21,9 +17,5 @@ T.AbstractButton {
     Accessible.checked: aan
     Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
     Accessible.onToggleAction: change(!aan)
-
-    background: Rectangle {
-        color: Kleur.ink
-        opacity: root.pressed ? 0.08 : 0
-    }
+    Accessible.onPressAction: change(!aan)
 }

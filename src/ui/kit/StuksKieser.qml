@@ -11,6 +11,8 @@ Row {
     property int min
     property int maks
     property string etiket
+    // The room the row may take; a long text wraps within it.
+    property real maksBreedte: parent ? parent.width : 1e9
     signal change(int nuut)
 
     component Stap: T.AbstractButton {
@@ -49,7 +51,7 @@ Row {
     Text {
         objectName: "etiket"
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(84, implicitWidth)
+        width: Math.max(84, Math.min(implicitWidth, root.maksBreedte - 88))
         leftPadding: 8
         rightPadding: 8
         text: root.etiket

@@ -99,11 +99,13 @@ TEST_F(LewendigStoreTest, Begin)
     // Host begin on a guest entry of the same code: a fresh host entry, creation time kept.
     gasheer.store->begin(S, kode, false);
     gasheer.store->stuur(S, QStringLiteral("QZK:a"));
+    const qint64 geskep = tafel(gasheer).geskep;
+    klok.skuif(1000);
     gasheer.store->begin(S, kode, true);
     EXPECT_TRUE(tafel(gasheer).isGasheer());
     EXPECT_TRUE(tafel(gasheer).uitboks.isEmpty());
     EXPECT_EQ(tafel(gasheer).teller, 0);
-    EXPECT_EQ(tafel(gasheer).geskep, eerste.geskep);
+    EXPECT_EQ(tafel(gasheer).geskep, geskep);
 
     // A guest begin never replaces a host entry, whatever the code.
     gasheer.store->begin(S, kode, false);
@@ -302,6 +304,22 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureVerhuisDadelik)
     EXPECT_EQ(tafel(gasheer).gasheerToken, t);
 }
 
+// With the credential store refusing, a clear token still leaves the preferences: the
+// table works until the app ends and then loads dead, as a host line without its token.
+TEST_F(LewendigStoreTest, TokenInVoorkeureSonderGeheimeStoor)
+{
+    const QString kode = gasheer.store->nuweGasheerTafel();
+    const QString t = token(kode);
+    gasheer.geheime.items.clear();
+    gasheer.geheime.weier = true;
+    gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()})).apply();
+    gasheer.herbegin();
+    EXPECT_TRUE(tafel(gasheer).isGasheer());
+    EXPECT_FALSE(gasheer.gestoor().contains(t));
+    gasheer.herbegin();
+    EXPECT_TRUE(tafel(gasheer).dood);
+}
+
 TEST_F(LewendigStoreTest, HouLimiete)
 {
     const QString kode = gasheer.store->nuweGasheerTafel();
@@ -323,7 +341,7 @@ TEST_F(LewendigStoreTest, HouLimiete)
     gasheer.store->stuur(QStringLiteral("nuut"), QStringLiteral("QZK:a"));
     EXPECT_TRUE(gasheer.store->get(QStringLiteral("oudste"))) << "exactly 15 days less 1 ms is kept";
     klok.skuif(1);
-    gasheer.store->stuur(QStringLiteral("nuut"), QStringLiteral("QZK:a"));
+    gasheer.store->begin(QStringLiteral("gas"), kode, false);
     EXPECT_FALSE(gasheer.store->get(QStringLiteral("oudste")));
     EXPECT_FALSE(gasheer.geheime.items.contains(LewendigStore::tokenNaam(tafelId(kode))));
 }

@@ -28,6 +28,14 @@ private:
     qint64 m_nou;
 };
 
+// The host public key inside a live code.
+inline QByteArray publiekVan(const QString &kode)
+{
+    LewendigeTafel t;
+    t.lewendig = kode;
+    return t.gasheerPubliek().value_or(QByteArray());
+}
+
 // One device: its private preferences, its credential store and a store over them;
 // `herbegin` builds the store afresh over the same preferences, as after a restart.
 struct Toestel {
@@ -37,6 +45,8 @@ struct Toestel {
         store.reset();
         store = std::make_unique<LewendigStore>(prefs, klient, geheime);
     }
+    // The only token this device keeps.
+    QString token() const { return geheime.items.values().value(0); }
     QString gestoor() const { return prefs.getString(LewendigStore::SLEUTEL, QString()).value_or(QString()); }
 
     GeheueVoorkeure prefs;

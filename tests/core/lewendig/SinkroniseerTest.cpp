@@ -155,10 +155,11 @@ TEST_F(SinkroniseerTest, GeweierdeNuutsteIsNieAfgelewer)
     std::atomic<int> poste = 0;
     antwoord([&](const Versoek &v) -> Antwoord {
         if (v.metode == "POST")
-            return {++poste == 2 ? 400 : 201, "{}"};
+            return {++poste == 2 ? 411 : 201, "{}"};
         return {200, bladsy({}, 0, 0)};
     });
     pas(gas);
+    EXPECT_EQ(poste, 2);
     EXPECT_TRUE(tafel(gas).uitboks.isEmpty());
     EXPECT_FALSE(gas.store->afgelewer(S));
 }
@@ -224,8 +225,8 @@ TEST_F(SinkroniseerTest, VervalsteGasheerBoodskap)
     // Signed by another key, unsigned in the host lane, and signed for another table.
     Toestel vreemd{bediener.basis()};
     const QString anderKode = vreemd.store->nuweGasheerTafel();
-    const QString anderToken = vreemd.geheime.items.first();
-    const QByteArray anderPubliek = *LewendigeTafel{.lewendig = anderKode}.gasheerPubliek();
+    const QString anderToken = vreemd.token();
+    const QByteArray anderPubliek = brenvala::test::publiekVan(anderKode);
     const QString vals1 = s.seel(Omslag::teken(TafelSleutels::tekenSaad(anderToken), anderPubliek, s.id(), Omslag::toe(50, u"QZA:vals")), u"h", QByteArray(12, 1));
     const QString vals2 = s.seel(Omslag::toe(51, u"QZA:vals"), u"h", QByteArray(12, 2));
     const QString vals3 = s.seel(Omslag::teken(TafelSleutels::tekenSaad(token), publiek, anderKode.mid(43, 32), Omslag::toe(52, u"QZA:vals")), u"h", QByteArray(12, 3));
@@ -240,10 +241,9 @@ TEST_F(SinkroniseerTest, DieselfdeOmslagTweeKeer)
 {
     const QString g = vanGas(QStringLiteral("QZK:een"), 7);
     antwoord([&](const Versoek &v) -> Antwoord {
-        const qint64 na = std::stoll(v.na);
         if (v.metode == "PUT")
             return {201, "{}"};
-        if (na == 0)
+        if (std::stoll(v.na) == 0)
             return {200, bladsy({{1, false, g}, {2, false, g}}, 2, 2)};
         return {200, bladsy({{3, false, g}}, 3, 3)};
     });

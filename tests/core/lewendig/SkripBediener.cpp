@@ -40,9 +40,18 @@ SkripBediener::SkripBediener(Hanteerder h)
 {
     d->hanteerder = std::move(h);
     auto f = [this](const httplib::Request &q, httplib::Response &r) { d->hanteer(q, r); };
+    // A PUT without a length has no body; answer it before the server waits for one.
+    d->bediener.set_pre_routing_handler([this](const httplib::Request &q, httplib::Response &r) {
+        if (q.method != "PUT" || q.has_header("Content-Length"))
+            return httplib::Server::HandlerResponse::Unhandled;
+        d->hanteer(q, r);
+        return httplib::Server::HandlerResponse::Handled;
+    });
     d->bediener.Get(".*", f);
     d->bediener.Put(".*", f);
     d->bediener.Post(".*", f);
+    // One request per connection, so that stopping never waits for an idle keep-alive.
+    d->bediener.set_keep_alive_max_count(1);
     d->poort = d->bediener.bind_to_any_port("127.0.0.1");
     d->draad = std::thread([this] { d->bediener.listen_after_bind(); });
     while (!d->bediener.is_running())

@@ -2,11 +2,14 @@
 
 #include "platform/linux/geheime/SecretServiceStoor.h"
 
+#include "core/lewendig/LewendigStore.h"
+#include "core/platform/GeheueVoorkeure.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 
-using brenvala::SecretServiceStoor;
+using namespace brenvala;
 
 namespace {
 
@@ -61,6 +64,29 @@ TEST(Sleutelring, OorleefNuweVoorwerp)
     EXPECT_EQ(SecretServiceStoor().lees(n), QStringLiteral("token"));
 }
 
+// The live-table store keeps host tokens in the keyring and nowhere else.
+TEST(Sleutelring, LewendigStoreHouTokenInSleutelring)
+{
+    SecretServiceStoor geheime;
+    GeheueVoorkeure prefs;
+    const LewendigKlient klient(QStringLiteral("http://127.0.0.1:9"));
+    QString kode;
+    {
+        LewendigStore store(prefs, klient, geheime);
+        kode = store.nuweGasheerTafel();
+        ASSERT_EQ(kode.size(), 118);
+        store.begin(QStringLiteral("S1"), kode, true);
+    }
+    const auto token = geheime.lees(LewendigStore::tokenNaam(kode.mid(43, 32)));
+    ASSERT_TRUE(token.has_value());
+    EXPECT_FALSE(prefs.getString(LewendigStore::SLEUTEL, QString())->contains(*token));
+    LewendigStore weer(prefs, klient, geheime);
+    EXPECT_EQ(weer.get(QStringLiteral("S1"))->gasheerToken, *token);
+    EXPECT_FALSE(weer.get(QStringLiteral("S1"))->dood);
+    weer.vergeet(QStringLiteral("S1"));
+    EXPECT_FALSE(geheime.lees(LewendigStore::tokenNaam(kode.mid(43, 32))).has_value());
+}
+
 // Runs last: a locked collection refuses everything at once and never prompts.
 TEST(Sleutelring, GeslotteVersamelingWeier)
 {
@@ -73,6 +99,12 @@ TEST(Sleutelring, GeslotteVersamelingWeier)
     EXPECT_FALSE(s.stoor(QStringLiteral("lewendig.wag.nuut"), QStringLiteral("x")));
     EXPECT_FALSE(s.lees(n).has_value());
     s.vee(n);
+    // A refused token gives no live table, and nothing secret is written elsewhere.
+    GeheueVoorkeure prefs;
+    const LewendigKlient klient(QStringLiteral("http://127.0.0.1:9"));
+    LewendigStore store(prefs, klient, s);
+    EXPECT_EQ(store.nuweGasheerTafel(), QString());
+    EXPECT_TRUE(prefs.sleutels().isEmpty());
     EXPECT_LT(klok.elapsed(), 10000);
 }
 
