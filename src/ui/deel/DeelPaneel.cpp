@@ -8,7 +8,7 @@ DeelPaneel::DeelPaneel(QObject *parent) : QObject(parent) {}
 
 DeelPaneel *DeelPaneel::instance()
 {
-    static DeelPaneel *const paneel = new DeelPaneel; // lives for the whole process
+    static DeelPaneel *const paneel = new DeelPaneel(nullptr); // lives for the whole process
     return paneel;
 }
 

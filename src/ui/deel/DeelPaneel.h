@@ -37,7 +37,8 @@ class DeelPaneel : public QObject
     Q_PROPERTY(QString leerNaam READ leerNaam NOTIFY veranderd)
 
 public:
-    explicit DeelPaneel(QObject *parent = nullptr);
+    // Not default-constructible, so that QML takes the process-wide instance.
+    explicit DeelPaneel(QObject *parent);
 
     static DeelPaneel *instance();
     static DeelPaneel *create(QQmlEngine *, QJSEngine *);

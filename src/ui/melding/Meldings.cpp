@@ -15,7 +15,7 @@ Meldings::Meldings(QObject *parent) : QObject(parent)
 
 Meldings *Meldings::instance()
 {
-    static Meldings *const meldings = new Meldings; // lives for the whole process
+    static Meldings *const meldings = new Meldings(nullptr); // lives for the whole process
     return meldings;
 }
 

@@ -36,7 +36,8 @@ public:
     static constexpr int KORT_MS = 2000;
     static constexpr int LANK_MS = 3500;
 
-    explicit Meldings(QObject *parent = nullptr);
+    // Not default-constructible, so that QML takes the process-wide instance.
+    explicit Meldings(QObject *parent);
 
     // The process-wide instance the app's toast strip shows.
     static Meldings *instance();

@@ -9,7 +9,7 @@ using brenvala::ui::Meldings;
 
 TEST(Meldings, ShortAndLongToastsClearAfterTheirTime)
 {
-    Meldings meldings;
+    Meldings meldings(nullptr);
     meldings.toast(QStringLiteral("Gekopieer"));
     EXPECT_TRUE(meldings.sigbaar());
     EXPECT_EQ(meldings.id(), 1);
@@ -28,7 +28,7 @@ TEST(Meldings, ShortAndLongToastsClearAfterTheirTime)
 
 TEST(Meldings, ANewerToastReplacesAndKeepsItsOwnTime)
 {
-    Meldings meldings;
+    Meldings meldings(nullptr);
     meldings.toast(QStringLiteral("een"));
     const qint64 eerste = meldings.id();
     QTest::qWait(1000);

@@ -64,8 +64,8 @@ protected:
 
     QTemporaryDir tydelik;
     GeheueVoorkeure voorkeure;
-    ui::Meldings meldings;
-    ui::DeelPaneel paneel;
+    ui::Meldings meldings{nullptr};
+    ui::DeelPaneel paneel{nullptr};
     Vanger vanger;
     LinuxToestel toestel{voorkeure, {QStringLiteral("1.0.0"), 7, QStringLiteral("Linux")}, deelGids(), meldings, paneel};
 };
