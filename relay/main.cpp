@@ -35,7 +35,7 @@ bool getal(const char *teks, int min, int &uit)
 int main(int argc, char **argv)
 {
     Opsies o;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
         const char *v = i + 1 < argc ? argv[i + 1] : nullptr;
         bool reg = v != nullptr;
@@ -59,7 +59,6 @@ int main(int argc, char **argv)
             gebruik();
             return 2;
         }
-        ++i;
     }
     if (o.data.empty()) {
         gebruik();

@@ -304,6 +304,22 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureVerhuisDadelik)
     EXPECT_EQ(tafel(gasheer).gasheerToken, t);
 }
 
+// With the credential store refusing, a clear token still leaves the preferences: the
+// table works until the app ends and then loads dead, as a host line without its token.
+TEST_F(LewendigStoreTest, TokenInVoorkeureSonderGeheimeStoor)
+{
+    const QString kode = gasheer.store->nuweGasheerTafel();
+    const QString t = token(kode);
+    gasheer.geheime.items.clear();
+    gasheer.geheime.weier = true;
+    gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()})).apply();
+    gasheer.herbegin();
+    EXPECT_TRUE(tafel(gasheer).isGasheer());
+    EXPECT_FALSE(gasheer.gestoor().contains(t));
+    gasheer.herbegin();
+    EXPECT_TRUE(tafel(gasheer).dood);
+}
+
 TEST_F(LewendigStoreTest, HouLimiete)
 {
     const QString kode = gasheer.store->nuweGasheerTafel();

@@ -215,6 +215,7 @@ void LinuxVoorkeure::maakToe()
 
 std::optional<LinuxVoorkeure::Gelees> LinuxVoorkeure::lees(const QString &sleutel) const
 {
+    std::lock_guard hou(m_slot);
     std::optional<Gelees> uit;
     bindTeks(m_kies, 1, voorvoegsel + sleutel);
     if (sqlite3_step(m_kies) == SQLITE_ROW) {
@@ -258,16 +259,19 @@ qint64 LinuxVoorkeure::getLong(const QString &sleutel, qint64 verstek) const
 
 qint32 LinuxVoorkeure::getInt(const QString &sleutel, qint32 verstek) const
 {
-    if (!contains(sleutel))
+    const auto gelees = lees(sleutel);
+    if (!gelees)
         return verstek;
+    const qint64 getal = gelees->soort == Soort::Teks ? teksAsHeelgetal(gelees->teks) : gelees->getal;
     // The low 32 bits, two's complement.
-    return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(getLong(sleutel, 0))));
+    return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(getal)));
 }
 
 bool LinuxVoorkeure::contains(const QString &sleutel) const { return lees(sleutel).has_value(); }
 
 QSet<QString> LinuxVoorkeure::sleutels() const
 {
+    std::lock_guard hou(m_slot);
     QSet<QString> stel;
     while (sqlite3_step(m_sleutels) == SQLITE_ROW) {
         const QString sleutel = vanUtf8(sqlite3_column_text(m_sleutels, 0), sqlite3_column_bytes(m_sleutels, 0));
@@ -280,6 +284,7 @@ QSet<QString> LinuxVoorkeure::sleutels() const
 
 bool LinuxVoorkeure::voerUit(const QList<Verandering> &veranderings)
 {
+    std::lock_guard hou(m_slot);
     if (!voer("BEGIN IMMEDIATE"))
         return false;
     for (const Verandering &v : veranderings) {
@@ -321,6 +326,7 @@ bool LinuxVoorkeure::voerUit(const QList<Verandering> &veranderings)
 
 bool LinuxVoorkeure::spoel()
 {
+    std::lock_guard hou(m_slot);
     if (m_leer.isEmpty())
         return false;
     sqlite3_stmt *stmt = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <mutex>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -15,7 +17,7 @@ namespace brenvala::linux_host {
 // checkpoints the write-ahead log to the database file and reports whether that worked.
 // A damaged database is renamed aside (never deleted) and a fresh one started; when no
 // database can be opened at all the store keeps its values in memory and `commit`
-// returns false.
+// returns false. Safe to use from several threads (one at a time inside).
 class LinuxVoorkeure final : public Voorkeure {
 public:
     // `suite` must be letters, digits and "_" only (std::invalid_argument otherwise).
@@ -49,6 +51,7 @@ private:
     std::optional<Gelees> lees(const QString &sleutel) const;
     bool voer(const char *sql);
 
+    mutable std::mutex m_slot;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_kies = nullptr;
     sqlite3_stmt *m_sleutels = nullptr;
