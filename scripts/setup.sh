@@ -22,6 +22,7 @@ packages=(
   libssl-dev libsodium-dev
   # fonts, so every machine draws the same
   fonts-dejavu-core fonts-dejavu-extra fonts-noto-color-emoji
+  fonts-material-design-icons-iconfont
   # services and tools the tests use
   dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb
 )

@@ -31,19 +31,19 @@ Kodepunte kodepunte(const QString &s)
 
 QString teks(const Kodepunte &k) { return QString::fromUcs4(k.data(), static_cast<qsizetype>(k.size())); }
 
-bool isSyfer(char32_t c) { return QChar::isDigit(c); }
+bool isSyfer(char32_t c) { return c < 0x80 ? (c >= U'0' && c <= U'9') : QChar::isDigit(c); }
 bool isSkeier(char32_t c) { return c == U'.' || c == U','; }
 
-// At least two groups, the first of 1 to 3 digits and every other of exactly 3.
-bool duisende(const std::vector<Kodepunte> &dele)
+// At least two groups, the first of 1 to 3 digits and every other of exactly 3. The groups
+// are given by their digit counts.
+bool duisende(const std::vector<size_t> &syfers, size_t aantal)
 {
-    if (dele.size() < 2)
+    if (aantal < 2)
         return false;
-    for (size_t i = 0; i < dele.size(); ++i) {
-        size_t syfers = 0;
-        for (char32_t c : dele[i])
-            syfers += isSyfer(c) ? 1 : 0;
-        if (i == 0 ? (syfers < 1 || syfers > 3) : syfers != 3)
+    if (syfers[0] < 1 || syfers[0] > 3)
+        return false;
+    for (size_t i = 1; i < aantal; ++i) {
+        if (syfers[i] != 3)
             return false;
     }
     return true;
@@ -54,57 +54,79 @@ inline constexpr size_t GEEN = Kodepunte::npos;
 // Index of the decimal mark, or GEEN when every separator groups thousands (or there is none).
 size_t desimaal(const Kodepunte &t)
 {
-    std::vector<size_t> skeiers;
-    std::vector<Kodepunte> dele(1);
+    size_t eerste = GEEN;
+    size_t laaste = GEEN;
+    std::vector<size_t> syfers(1, 0); // digits of each part between separators
     bool punt = false;
     bool komma = false;
     for (size_t i = 0; i < t.size(); ++i) {
         const char32_t c = t[i];
         if (isSkeier(c)) {
-            skeiers.push_back(i);
+            if (eerste == GEEN)
+                eerste = i;
+            laaste = i;
             (c == U'.' ? punt : komma) = true;
-            dele.emplace_back();
-        } else {
-            dele.back().push_back(c);
+            syfers.push_back(0);
+        } else if (isSyfer(c)) {
+            ++syfers.back();
         }
     }
-    if (skeiers.empty())
+    if (eerste == GEEN)
         return GEEN;
     if (punt && komma) {
-        dele.pop_back();
-        if (duisende(dele))
-            return skeiers.back();
-    } else if (skeiers.size() >= 2 && duisende(dele)) {
+        if (duisende(syfers, syfers.size() - 1))
+            return laaste;
+    } else if (syfers.size() >= 3 && duisende(syfers, syfers.size())) {
         return GEEN;
     }
-    return skeiers.front();
+    return eerste;
 }
 
-Kodepunte heelSyfers(const Kodepunte &t, size_t d)
+// The parts of the canonical amount text: sign, whole digits (no leading zeros, at most 9)
+// and, when the text holds a decimal mark, up to 2 fraction digits.
+struct Kanon {
+    bool negatief = false;
+    Kodepunte heel;
+    bool merk = false;
+    Kodepunte breuk;
+    size_t heelSyfers = 0; // significant whole digits before cutting to 9
+};
+
+Kanon kanon(const Kodepunte &t, bool negatiefMag)
 {
-    Kodepunte uit;
+    Kanon k;
+    if (negatiefMag) {
+        for (char32_t c : t) {
+            if (isWitspasie(c))
+                continue;
+            k.negatief = c == U'-';
+            break;
+        }
+    }
+    const size_t d = desimaal(t);
     const size_t einde = d == GEEN ? t.size() : d;
+    bool syfers = false;
     for (size_t i = 0; i < einde; ++i) {
-        if (isSyfer(t[i]))
-            uit.push_back(t[i]);
+        const char32_t c = t[i];
+        if (!isSyfer(c))
+            continue;
+        syfers = true;
+        if (k.heel.empty() && c == U'0')
+            continue; // only the ASCII zero leads
+        ++k.heelSyfers;
+        if (k.heel.size() < MAKS_RANDSYFERS)
+            k.heel.push_back(c);
     }
-    return uit;
-}
-
-Kodepunte sonderVoorNulle(const Kodepunte &syfers)
-{
-    const size_t i = syfers.find_first_not_of(U'0');
-    return i == GEEN ? Kodepunte() : syfers.substr(i);
-}
-
-void groepeer(QString &uit, quint64 waarde)
-{
-    const QString syfers = QString::number(waarde);
-    for (qsizetype i = 0; i < syfers.size(); ++i) {
-        if (i > 0 && (syfers.size() - i) % 3 == 0)
-            uit += NBSP;
-        uit += syfers[i];
+    k.merk = d != GEEN;
+    if (k.merk) {
+        for (size_t i = d + 1; i < t.size() && k.breuk.size() < 2; ++i) {
+            if (isSyfer(t[i]))
+                k.breuk.push_back(t[i]);
+        }
     }
+    if (k.heel.empty() && (syfers || k.merk))
+        k.heel.push_back(U'0');
+    return k;
 }
 
 } // namespace
@@ -118,22 +140,33 @@ bool isWitspasie(char32_t c)
 
 QString format(qint64 cents, bool withSymbol)
 {
-    // The magnitude is taken unsigned so that the most negative value works too.
-    const quint64 m = cents < 0 ? 0 - static_cast<quint64>(cents) : static_cast<quint64>(cents);
-    QString uit;
-    uit.reserve(32);
-    if (cents < 0)
-        uit += QLatin1Char('-');
-    if (withSymbol) {
-        uit += QLatin1Char('R');
-        uit += NBSP;
+    // The magnitude is taken unsigned so that the most negative value works too. The text
+    // is written backwards into a buffer: 2 decimals, the comma, then groups of three.
+    quint64 m = cents < 0 ? 0 - static_cast<quint64>(cents) : static_cast<quint64>(cents);
+    char16_t buf[48];
+    char16_t *p = buf + 48;
+    for (int i = 0; i < 2; ++i) {
+        *--p = static_cast<char16_t>(u'0' + m % 10);
+        m /= 10;
     }
-    groepeer(uit, m / 100);
-    uit += QLatin1Char(',');
-    const unsigned rest = static_cast<unsigned>(m % 100);
-    uit += QLatin1Char(static_cast<char>('0' + rest / 10));
-    uit += QLatin1Char(static_cast<char>('0' + rest % 10));
-    return uit;
+    *--p = u',';
+    int inGroep = 0;
+    do {
+        if (inGroep == 3) {
+            *--p = NBSP.unicode();
+            inGroep = 0;
+        }
+        *--p = static_cast<char16_t>(u'0' + m % 10);
+        m /= 10;
+        ++inGroep;
+    } while (m != 0);
+    if (withSymbol) {
+        *--p = NBSP.unicode();
+        *--p = u'R';
+    }
+    if (cents < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), buf + 48 - p);
 }
 
 QString formatPercent(qint32 basisPoints)
@@ -154,65 +187,28 @@ QString formatPercent(qint32 basisPoints)
 
 QString sanitizeInput(const QString &raw, bool negatiefMag)
 {
-    const Kodepunte t = kodepunte(raw);
-    QString teken;
-    if (negatiefMag) {
-        for (char32_t c : t) {
-            if (isWitspasie(c))
-                continue;
-            if (c == U'-')
-                teken = QStringLiteral("-");
-            break;
-        }
-    }
-    const size_t d = desimaal(t);
-    const Kodepunte heel = heelSyfers(t, d);
-    Kodepunte breuk;
-    if (d != GEEN) {
-        for (size_t i = d + 1; i < t.size() && breuk.size() < 2; ++i) {
-            if (isSyfer(t[i]))
-                breuk.push_back(t[i]);
-        }
-    }
-    Kodepunte heelTeks = sonderVoorNulle(heel).substr(0, MAKS_RANDSYFERS);
-    if (heelTeks.empty() && (!heel.empty() || d != GEEN))
-        heelTeks.push_back(U'0');
-
-    QString uit = teken + teks(heelTeks);
-    if (d != GEEN)
-        uit += QLatin1Char(',') + teks(breuk);
+    const Kanon k = kanon(kodepunte(raw), negatiefMag);
+    QString uit = k.negatief ? QStringLiteral("-") : QString();
+    uit += teks(k.heel);
+    if (k.merk)
+        uit += QLatin1Char(',') + teks(k.breuk);
     return uit;
 }
 
 qint64 parseToCents(const QString &text)
 {
-    const Kodepunte s = kodepunte(sanitizeInput(text, true));
-    size_t i = 0;
-    const bool negatief = !s.empty() && s[0] == U'-';
-    if (negatief)
-        ++i;
-    if (i == s.size())
-        return 0;
-    // At most 9 whole and 2 fraction digits are left, so this cannot overflow.
+    // At most 9 whole and 2 fraction digits, so this cannot overflow.
+    const Kanon k = kanon(kodepunte(text), true);
     qint64 rande = 0;
-    for (; i < s.size() && s[i] != U','; ++i)
-        rande = rande * 10 + QChar::digitValue(s[i]);
+    for (char32_t c : k.heel)
+        rande = rande * 10 + QChar::digitValue(c);
     qint64 sente = 0;
-    int breuk = 0;
-    if (i < s.size()) {
-        for (++i; i < s.size() && breuk < 2; ++i, ++breuk)
-            sente = sente * 10 + QChar::digitValue(s[i]);
-    }
-    for (; breuk < 2; ++breuk)
-        sente *= 10;
+    for (size_t i = 0; i < 2; ++i)
+        sente = sente * 10 + (i < k.breuk.size() ? QChar::digitValue(k.breuk[i]) : 0);
     const qint64 waarde = rande * 100 + sente;
-    return negatief ? -waarde : waarde;
+    return k.negatief ? -waarde : waarde;
 }
 
-bool teVeelSyfers(const QString &raw)
-{
-    const Kodepunte t = kodepunte(raw);
-    return sonderVoorNulle(heelSyfers(t, desimaal(t))).size() >= 10;
-}
+bool teVeelSyfers(const QString &raw) { return kanon(kodepunte(raw), false).heelSyfers >= 10; }
 
 } // namespace brenvala::Money

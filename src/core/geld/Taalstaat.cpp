@@ -1,10 +1,19 @@
 #include "core/geld/Taalstaat.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace brenvala {
 
 Taalstaat &Taalstaat::instansie()
 {
-    static Taalstaat *const staat = new Taalstaat; // lives for the whole process
+    // Lives for the whole process, on the application's thread whoever asks first.
+    static Taalstaat *const staat = [] {
+        auto *s = new Taalstaat;
+        if (const QCoreApplication *app = QCoreApplication::instance())
+            s->moveToThread(app->thread());
+        return s;
+    }();
     return *staat;
 }
 

@@ -61,8 +61,9 @@ QByteArray zlibUitpak(const QByteArray &data, qint32 limiet)
         const qsizetype stap = stuk - static_cast<qsizetype>(inf.strm.avail_out);
         if (telling + stap > limiet)
             throw std::invalid_argument("te groot");
+        // Doubling, but never past the limit, so the buffer stays within the cap's memory.
         if (telling + stap > uit.size())
-            uit.resize(std::max<qsizetype>(uit.size() * 2, static_cast<qsizetype>(telling + stap)));
+            uit.resize(std::max<qsizetype>(static_cast<qsizetype>(telling + stap), std::min<qsizetype>(uit.size() * 2, limiet)));
         std::copy_n(brok, stap, uit.data() + telling);
         telling += stap;
         if (kode == Z_STREAM_END) {

@@ -73,21 +73,37 @@ std::optional<QString> findCode(QStringView text, QStringView prefix)
     return std::nullopt;
 }
 
+std::optional<QString> findCode(QStringView text, QLatin1String prefix)
+{
+    return findCode(text, QStringView(QString(prefix)));
+}
+
 QString clean(QStringView s)
 {
-    QString uit;
-    uit.reserve(s.size());
+    // Most fields are clean already: one scan, one copy.
+    bool skoon = true;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (isBeheer(u) || isOnsigbaar(u)) {
+            skoon = false;
+            break;
+        }
+    }
+    if (skoon)
+        return trimWit(s).toString();
+
+    QString uit(s.size(), Qt::Uninitialized);
+    QChar* p = uit.data();
+    qsizetype n = 0;
     for (const QChar c : s) {
         const char16_t u = c.unicode();
         if (isBeheer(u))
-            uit += QLatin1Char(' ');
+            p[n++] = QLatin1Char(' ');
         else if (!isOnsigbaar(u))
-            uit += c;
+            p[n++] = c;
     }
-    const QStringView t = trimWit(uit);
-    if (t.size() == uit.size())
-        return uit;
-    return t.toString();
+    uit.truncate(n);
+    return trimWit(uit).toString();
 }
 
 QString naam(QStringView s)

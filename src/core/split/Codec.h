@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/split/Claim.h"
+#include "core/split/TableBill.h"
+
+#include <QByteArray>
 #include <QLatin1String>
 #include <QRegularExpression>
 #include <QString>
@@ -49,6 +53,7 @@ inline constexpr QChar GROEP{0x1D};
 // The first code in text that starts with prefix: the prefix and the longest run of
 // base64url characters after it (at least one).
 std::optional<QString> findCode(QStringView text, QStringView prefix);
+std::optional<QString> findCode(QStringView text, QLatin1String prefix);
 
 // Control characters become blanks, invisible format characters go, ends are trimmed.
 QString clean(QStringView s);
@@ -62,6 +67,23 @@ qint64 bedrag(QStringView s, bool negatiefMag, bool plaaslik);
 
 // The payment lines of one field: at most 10 of at most 200 units, cleaned, none empty.
 QStringList betaalReels(std::optional<QStringView> veld);
+
+// zlibPak and zlibUitpak, with their errors.
+QByteArray deflate(const QByteArray& data);
+QByteArray inflate(const QByteArray& data, qint32 maxBytes);
+
+// The frame: prefix + base64url of zlib level 9 of the UTF-8 text.
+QString omraam(QLatin1String prefix, QStringView teks);
+// The message text of the first code with prefix in text, inflated under cap; throws on
+// any fault (no code, a bad character, a zlib error, an output over the cap).
+QString ontraam(QStringView text, QLatin1String prefix, qint32 cap);
+
+// The bill message "QZ1:" and the picks message "QZK:". Encoders check nothing; decoders
+// give no value on any fault. plaaslik: the text is the app's own stored copy.
+QString encodeBill(const TableBill& b);
+std::optional<TableBill> decodeBill(QStringView text, bool plaaslik);
+QString encodeClaim(const Claim& c);
+std::optional<Claim> decodeClaim(QStringView text);
 
 // A decimal integer ("+" or "-" and ASCII digits only) within the type's range.
 std::optional<qint64> leesLong(QStringView s);

@@ -1,5 +1,7 @@
 #include "core/geld/Money.h"
 
+#include "QStringDruk.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

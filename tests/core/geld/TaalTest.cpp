@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QSignalSpy>
 
+#include "QStringDruk.h"
+
 #include <gtest/gtest.h>
 
 namespace brenvala {

@@ -1,6 +1,8 @@
 #include "core/geld/Taalstaat.h"
 #include "core/geld/Tip.h"
 
+#include "QStringDruk.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

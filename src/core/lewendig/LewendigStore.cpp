@@ -1,0 +1,338 @@
+#include "core/lewendig/LewendigStore.h"
+
+#include "core/kripto/Ed25519.h"
+#include "core/lewendig/Omslag.h"
+#include "core/platform/Klok.h"
+#include "core/platform/VeiligeGrepe.h"
+#include "core/platform/Voorkeure.h"
+#include "core/split/B64.h"
+#include "core/split/Codec.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace brenvala {
+namespace {
+
+constexpr qint64 HOU_MS = 1295999999; // kept while younger than 15 days
+constexpr int MAKS_TAFELS = 40;
+constexpr int MAKS_UITBOKS = 20;
+const QChar VELD(0x1F);
+const QChar INSKRYWING(0x1E);
+
+QString tafelId(const QString &kode)
+{
+    return kode.mid(43, 32);
+}
+
+// The token belongs to the code: it gives the code's table id and host public key.
+bool tokenPas(const QString &token, const QString &kode)
+{
+    if (token.isEmpty() || TafelSleutels::idVir(token) != tafelId(kode))
+        return false;
+    return B64::encode(Ed25519::publiek(TafelSleutels::tekenSaad(token))) == kode.mid(75);
+}
+
+QString soort(const QString &kode)
+{
+    const qsizetype i = kode.indexOf(QLatin1Char(':'));
+    return i < 0 ? kode : kode.left(i);
+}
+
+qint64 getal(const QStringList &velde, int i)
+{
+    return i < velde.size() ? Codec::leesLong(velde[i]).value_or(0) : 0;
+}
+
+QString reël(const LewendigeTafel &t)
+{
+    const auto vlag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    return QStringList{t.sessionId,
+                       t.lewendig,
+                       t.isGasheer() ? QStringLiteral("1") : QString(),
+                       QString::number(t.geskep),
+                       QString::number(t.laasteN),
+                       vlag(t.geregistreer),
+                       vlag(t.dood),
+                       t.uitboks.join(INSKRYWING),
+                       vlag(t.gestuur),
+                       QString::number(t.teller),
+                       QString::number(t.gasheerTeller),
+                       t.gesien.join(QLatin1Char(','))}
+        .join(VELD);
+}
+
+} // namespace
+
+LewendigStore::LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_klient(klient)
+    , m_geheime(geheime)
+{
+    laai();
+}
+
+void LewendigStore::laai()
+{
+    static const QRegularExpression reëlEinde(QStringLiteral("\r\n|\r|\n"));
+    const QString teks = m_prefs.getString(SLEUTEL, QString()).value_or(QString());
+    QList<LewendigeTafel> gelees;
+    bool tokenInPrefs = false;
+    for (const QString &r : teks.split(reëlEinde)) {
+        const QStringList v = r.split(VELD);
+        if (v.size() < 8 || !Codec::isGeheim(v[1]))
+            continue;
+        const auto geskep = Codec::leesLong(v[3]);
+        if (!geskep)
+            continue;
+        LewendigeTafel t;
+        t.sessionId = v[0];
+        t.lewendig = v[1];
+        t.geskep = *geskep;
+        t.laasteN = getal(v, 4);
+        t.geregistreer = v[5] == QLatin1String("1");
+        t.dood = v[6] == QLatin1String("1");
+        for (const QString &e : v[7].split(INSKRYWING, Qt::SkipEmptyParts))
+            t.uitboks.append(e);
+        t.gestuur = v.size() > 8 && v[8] == QLatin1String("1");
+        t.teller = getal(v, 9);
+        t.gasheerTeller = getal(v, 10);
+        if (v.size() > 11) {
+            for (const QString &f : v[11].split(QLatin1Char(',')))
+                if (f.size() == 16)
+                    t.gesien.append(f);
+        }
+        const QString naam = tokenNaam(tafelId(t.lewendig));
+        if (v[2] == QLatin1String("1")) {
+            t.gasheerToken = m_geheime.lees(naam).value_or(QString());
+            if (t.gasheerToken.isEmpty())
+                t.dood = true;
+        } else if (v[2].size() == 43) {
+            // A token stored in clear by an older version moves to the credential store;
+            // the lines are rewritten below so that it leaves the preferences at once.
+            t.gasheerToken = v[2];
+            tokenInPrefs = true;
+            if (!m_geheime.lees(naam))
+                m_geheime.stoor(naam, t.gasheerToken);
+        }
+        // A host table signs only with a key that belongs to its token.
+        if (t.isGasheer() && !tokenPas(t.gasheerToken, t.lewendig))
+            t.dood = true;
+        gelees.append(t);
+    }
+    const QList<LewendigeTafel> gehou = hou(gelees);
+    QList<LewendigeTafel> kaart;
+    for (const LewendigeTafel &t : gehou) {
+        const qsizetype i = std::find_if(kaart.cbegin(), kaart.cend(), [&](const auto &k) { return k.sessionId == t.sessionId; })
+            - kaart.cbegin();
+        if (i < kaart.size())
+            kaart[i] = t;
+        else
+            kaart.append(t);
+    }
+    m_tafels = kaart;
+    for (const LewendigeTafel &t : gelees)
+        if (!gehou.contains(t))
+            veeToken(t);
+    if (tokenInPrefs)
+        save();
+}
+
+qsizetype LewendigStore::indeks(const QString &sessionId) const
+{
+    for (qsizetype i = 0; i < m_tafels.size(); ++i)
+        if (m_tafels[i].sessionId == sessionId)
+            return i;
+    return -1;
+}
+
+std::optional<LewendigeTafel> LewendigStore::get(const QString &sessionId) const
+{
+    const qsizetype i = indeks(sessionId);
+    if (i < 0)
+        return std::nullopt;
+    return m_tafels[i];
+}
+
+bool LewendigStore::isLewendig(const QString &sessionId, qint64 nou) const
+{
+    const auto t = get(sessionId);
+    return t && t->aktief(nou);
+}
+
+bool LewendigStore::afgelewer(const QString &sessionId) const
+{
+    const auto t = get(sessionId);
+    return t && t->gestuur && t->uitboks.isEmpty();
+}
+
+QString LewendigStore::nuweGasheerTafel()
+{
+    const QString token = B64::encode(veiligeGrepe(32));
+    const QString id = TafelSleutels::idVir(token);
+    const QByteArray geheim = TafelSleutels::nuweGeheim();
+    const QByteArray publiek = Ed25519::publiek(TafelSleutels::tekenSaad(token));
+    const QString kode = B64::encode(geheim) + id + B64::encode(publiek);
+    if (!m_geheime.stoor(tokenNaam(id), token))
+        return QString();
+    return kode;
+}
+
+void LewendigStore::begin(const QString &sessionId, const QString &lewendig, bool gasheer)
+{
+    if (!Codec::isGeheim(lewendig))
+        return;
+    const QString id = tafelId(lewendig);
+    const auto oud = get(sessionId);
+    if (oud && oud->lewendig == lewendig && (oud->isGasheer() || !gasheer))
+        return;
+    QString token;
+    if (gasheer) {
+        token = m_geheime.lees(tokenNaam(id)).value_or(QString());
+        if (!tokenPas(token, lewendig))
+            return;
+    }
+    if (oud && oud->isGasheer() && !gasheer)
+        return;
+    LewendigeTafel t;
+    t.sessionId = sessionId;
+    t.lewendig = lewendig;
+    t.gasheerToken = token;
+    t.geskep = oud ? oud->geskep : nouMillis();
+    stel(t);
+    if (oud && oud->isGasheer() && oud->lewendig != lewendig)
+        veeToken(*oud);
+}
+
+bool LewendigStore::stuur(const QString &sessionId, const QString &kode)
+{
+    const auto t = get(sessionId);
+    if (!t)
+        return false;
+    if (!t->aktief(nouMillis()))
+        return false;
+    const QString tipe = soort(kode);
+    const qint64 n = std::max(nouMillis(), t->teller + 1);
+    QString omslag = Omslag::toe(n, kode);
+    if (t->isGasheer()) {
+        const auto s = t->sleutels();
+        const auto publiek = t->gasheerPubliek();
+        // Signing with a key that is not the seed's own would give the seed away.
+        if (!s || !publiek || !tokenPas(t->gasheerToken, t->lewendig))
+            return false;
+        omslag = Omslag::teken(TafelSleutels::tekenSaad(t->gasheerToken), *publiek, s->id(), omslag);
+    }
+    QStringList uitboks;
+    for (const QString &e : t->uitboks)
+        if (soort(Omslag::kode(e)) != tipe)
+            uitboks.append(e);
+    uitboks.append(omslag);
+    if (uitboks.size() > MAKS_UITBOKS)
+        uitboks = uitboks.mid(uitboks.size() - MAKS_UITBOKS);
+    LewendigeTafel nuut = *t;
+    nuut.uitboks = uitboks;
+    nuut.teller = n;
+    stel(nuut);
+    m_uitstel.remove(sessionId);
+    return true;
+}
+
+void LewendigStore::vergeet(const QString &sessionId)
+{
+    const qsizetype i = indeks(sessionId);
+    if (i < 0)
+        return;
+    const LewendigeTafel weg = m_tafels[i];
+    QList<LewendigeTafel> lys = m_tafels;
+    lys.removeAt(i);
+    stelTafels(lys);
+    save();
+    veeToken(weg);
+}
+
+std::optional<std::pair<int, qint64>> LewendigStore::uitstel(const QString &sessionId) const
+{
+    const auto it = m_uitstel.constFind(sessionId);
+    if (it == m_uitstel.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<LewendigeTafel> LewendigStore::opdateer(const QString &sessionId, const Verandering &verandering)
+{
+    const auto t = get(sessionId);
+    if (!t)
+        return std::nullopt;
+    auto nuut = verandering(*t);
+    if (nuut)
+        stel(*nuut);
+    return nuut;
+}
+
+void LewendigStore::fout(const QString &sessionId)
+{
+    const auto [c, _] = m_uitstel.value(sessionId, {0, 0});
+    const qint64 vertraging = std::min<qint64>(qint64(4000) << std::min(c, 7), 300000);
+    m_uitstel.insert(sessionId, {c + 1, nouMillis() + vertraging});
+}
+
+void LewendigStore::stel(const LewendigeTafel &tafel)
+{
+    QList<LewendigeTafel> lys = m_tafels;
+    const qsizetype i = indeks(tafel.sessionId);
+    if (i < 0)
+        lys.append(tafel);
+    else
+        lys[i] = tafel;
+    stelTafels(lys);
+    save();
+}
+
+void LewendigStore::stelTafels(QList<LewendigeTafel> lys)
+{
+    m_tafels = std::move(lys);
+    Q_EMIT tafelsChanged();
+}
+
+QList<LewendigeTafel> LewendigStore::hou(QList<LewendigeTafel> lys) const
+{
+    const qint64 nou = nouMillis();
+    lys.removeIf([nou](const LewendigeTafel &t) { return nou - t.geskep > HOU_MS; });
+    std::stable_sort(lys.begin(), lys.end(), [](const auto &a, const auto &b) { return a.geskep > b.geskep; });
+    if (lys.size() > MAKS_TAFELS)
+        lys.resize(MAKS_TAFELS);
+    return lys;
+}
+
+void LewendigStore::save()
+{
+    const QList<LewendigeTafel> gehou = hou(m_tafels);
+    QList<LewendigeTafel> weg;
+    if (gehou.size() < m_tafels.size()) {
+        for (const LewendigeTafel &t : m_tafels)
+            if (!gehou.contains(t))
+                weg.append(t);
+        stelTafels(gehou);
+    }
+    QStringList reëls;
+    for (const LewendigeTafel &t : gehou)
+        reëls.append(reël(t));
+    m_prefs.edit().putString(SLEUTEL, reëls.join(QLatin1Char('\n'))).apply();
+    for (const LewendigeTafel &t : weg)
+        veeToken(t);
+}
+
+void LewendigStore::veeToken(const LewendigeTafel &weg)
+{
+    if (!weg.isGasheer())
+        return;
+    const QString id = tafelId(weg.lewendig);
+    for (const LewendigeTafel &t : m_tafels)
+        if (t.isGasheer() && tafelId(t.lewendig) == id)
+            return;
+    m_geheime.vee(tokenNaam(id));
+}
+
+} // namespace brenvala

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/lewendig/GeheimeStoor.h"
+#include "core/lewendig/LewendigKlient.h"
+#include "core/lewendig/LewendigeTafel.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace brenvala {
+
+class Voorkeure;
+
+// The live tables of this device, persisted under "lewendig.tafels" in the private
+// preferences; host tokens live only in the secure credential store under
+// "lewendig.wag." + table id. Main thread only.
+class LewendigStore : public QObject {
+    Q_OBJECT
+
+public:
+    // The store, the client and the credential store must outlive this object.
+    LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, QObject *parent = nullptr);
+
+    // Session id to table, in the store's order (one entry per session).
+    const QList<LewendigeTafel> &tafels() const { return m_tafels; }
+    std::optional<LewendigeTafel> get(const QString &sessionId) const;
+    bool isLewendig(const QString &sessionId, qint64 nou) const;
+    // The table has delivered a message and has nothing left in its outbox.
+    bool afgelewer(const QString &sessionId) const;
+    // A new host code (118 characters) whose token is kept in the credential store;
+    // empty when the credential store refuses it.
+    QString nuweGasheerTafel();
+    void begin(const QString &sessionId, const QString &lewendig, bool gasheer);
+    // Queues a bare message code for the table; false when refused.
+    bool stuur(const QString &sessionId, const QString &kode);
+    void vergeet(const QString &sessionId);
+    // One synchronisation pass with the relay; the new codes in arrival order.
+    QCoro::Task<QList<LewendigeBoodskap>> sinkroniseer(QString sessionId);
+
+    // The back-off of a session: consecutive failures and the time before which no
+    // pass runs; nothing when there is none.
+    std::optional<std::pair<int, qint64>> uitstel(const QString &sessionId) const;
+
+    static inline const QString SLEUTEL = QStringLiteral("lewendig.tafels");
+    static QString tokenNaam(QStringView tafelId) { return QStringLiteral("lewendig.wag.").append(tafelId); }
+
+Q_SIGNALS:
+    void tafelsChanged();
+
+private:
+    using Verandering = std::function<std::optional<LewendigeTafel>(const LewendigeTafel &)>;
+
+    std::optional<LewendigeTafel> opdateer(const QString &sessionId, const Verandering &verandering);
+    void fout(const QString &sessionId);
+    void stel(const LewendigeTafel &tafel);
+    QList<LewendigeTafel> hou(QList<LewendigeTafel> lys) const;
+    void save();
+    void laai();
+    void stelTafels(QList<LewendigeTafel> lys);
+    // Deletes the token item of a dropped host table unless a kept host table still uses it.
+    void veeToken(const LewendigeTafel &weg);
+    qsizetype indeks(const QString &sessionId) const;
+
+    Voorkeure &m_prefs;
+    const LewendigKlient &m_klient;
+    GeheimeStoor &m_geheime;
+    QList<LewendigeTafel> m_tafels;
+    QHash<QString, std::pair<int, qint64>> m_uitstel;
+};
+
+} // namespace brenvala

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/lewendig/GeheimeStoor.h"
+
+namespace brenvala {
+
+// Secrets in the freedesktop Secret Service (gnome-keyring, KWallet) through
+// libsecret's synchronous calls, in the default collection. It never prompts:
+// no service, no default collection or a locked one is a refusal.
+class SecretServiceStoor final : public GeheimeStoor {
+public:
+    bool stoor(const QString &naam, const QString &waarde) override;
+    std::optional<QString> lees(const QString &naam) override;
+    void vee(const QString &naam) override;
+};
+
+} // namespace brenvala

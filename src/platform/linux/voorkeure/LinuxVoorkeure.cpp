@@ -1,0 +1,341 @@
+#include "platform/linux/voorkeure/LinuxVoorkeure.h"
+
+#include "platform/linux/Gids.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace brenvala::linux_host {
+
+namespace {
+
+const QString voorvoegsel = QStringLiteral("qz.");
+constexpr int wagMs = 500;
+
+bool isBeskadig(int kode)
+{
+    const int primer = kode & 0xff;
+    return primer == SQLITE_CORRUPT || primer == SQLITE_NOTADB;
+}
+
+// Lone surrogates become U+FFFD.
+QByteArray utf8(const QString &teks)
+{
+    QStringEncoder enkodeerder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return enkodeerder.encode(teks);
+}
+
+// Keeps a leading byte-order mark, which QString::fromUtf8 would drop.
+QString vanUtf8(const void *data, int grepe)
+{
+    QStringDecoder dekodeerder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return dekodeerder.decode(QByteArrayView(static_cast<const char *>(data), grepe));
+}
+
+void bindTeks(sqlite3_stmt *stmt, int plek, const QString &teks)
+{
+    const QByteArray grepe = utf8(teks);
+    sqlite3_bind_text64(stmt, plek, grepe.constData(), static_cast<sqlite3_uint64>(grepe.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// The leading part of a text read as a number: white space, sign, leading zeros.
+qsizetype slaVoorloopOor(const QString &teks, bool *negatief)
+{
+    qsizetype i = 0;
+    while (i < teks.size() && teks[i].isSpace())
+        ++i;
+    if (i < teks.size() && (teks[i] == u'+' || teks[i] == u'-')) {
+        if (negatief)
+            *negatief = teks[i] == u'-';
+        ++i;
+    }
+    while (i < teks.size() && teks[i] == u'0')
+        ++i;
+    return i;
+}
+
+// A text read as a boolean: true when it starts (after white space, sign and zeros)
+// with Y, y, T, t or a digit 1-9.
+bool teksAsBoolean(const QString &teks)
+{
+    const qsizetype i = slaVoorloopOor(teks, nullptr);
+    if (i >= teks.size())
+        return false;
+    const QChar c = teks[i];
+    return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+}
+
+// A text read as an integer: its leading ASCII digits with sign, saturated; else 0.
+qint64 teksAsHeelgetal(const QString &teks)
+{
+    bool negatief = false;
+    qsizetype i = slaVoorloopOor(teks, &negatief);
+    quint64 grootte = 0;
+    constexpr quint64 perk = static_cast<quint64>(std::numeric_limits<qint64>::max()) + 1;
+    for (; i < teks.size() && teks[i] >= u'0' && teks[i] <= u'9'; ++i) {
+        grootte = grootte * 10 + static_cast<quint64>(teks[i].unicode() - u'0');
+        if (grootte > perk) {
+            grootte = perk;
+            break;
+        }
+    }
+    if (negatief)
+        return grootte >= perk ? std::numeric_limits<qint64>::min() : -static_cast<qint64>(grootte);
+    return grootte >= perk ? std::numeric_limits<qint64>::max() : static_cast<qint64>(grootte);
+}
+
+// Puts a damaged database and its companions aside under a new name.
+QString sitOpsy(const QString &pad)
+{
+    const QString stempel = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString nuut = pad + QStringLiteral(".beskadig-") + stempel;
+    for (int n = 1; QFile::exists(nuut) || QFile::exists(nuut + QStringLiteral("-wal")); ++n)
+        nuut = pad + QStringLiteral(".beskadig-") + stempel + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(pad, nuut))
+        return {};
+    for (const QString &agter : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(pad + agter))
+            QFile::rename(pad + agter, nuut + agter);
+    }
+    return nuut;
+}
+
+// Makes the file exist and be readable and writable by the user alone, so that SQLite
+// gives its log files the same mode. Refuses a symbolic link.
+bool maakPrivaatLeer(const QString &pad)
+{
+    const int fd = ::open(QFile::encodeName(pad).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    const bool goed = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    return goed;
+}
+
+} // namespace
+
+struct LinuxVoorkeure::Gelees {
+    Soort soort;
+    QString teks;
+    qint64 getal = 0;
+};
+
+LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
+{
+    static const QRegularExpression naamVorm(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
+    if (!naamVorm.match(suite).hasMatch())
+        throw std::invalid_argument("suite");
+
+    const QString vouer = gids.isEmpty() ? dataGids() : (maakPrivaatGids(gids) ? gids : QString());
+    if (!vouer.isEmpty()) {
+        const QString pad = vouer + QLatin1Char('/') + suite + QStringLiteral(".sqlite");
+        Oop uitslag = maakPrivaatLeer(pad) ? maakOop(pad) : Oop::Fout;
+        if (uitslag == Oop::Beskadig) {
+            maakToe();
+            m_opsyGesit = sitOpsy(pad);
+            uitslag = !m_opsyGesit.isEmpty() && maakPrivaatLeer(pad) ? maakOop(pad) : Oop::Fout;
+        }
+        if (uitslag == Oop::Goed) {
+            m_leer = pad;
+            return;
+        }
+        maakToe();
+    }
+    // No usable file: values last as long as the process.
+    if (maakOop(QStringLiteral(":memory:")) != Oop::Goed)
+        throw std::runtime_error("sqlite");
+}
+
+LinuxVoorkeure::~LinuxVoorkeure() { maakToe(); }
+
+bool LinuxVoorkeure::voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Opens and checks the database. A file that SQLite calls corrupt or not a database,
+// that fails its check or holds a table of another shape, is damaged.
+LinuxVoorkeure::Oop LinuxVoorkeure::maakOop(const QString &pad)
+{
+    const auto fout = [this](int kode) { return isBeskadig(kode) ? Oop::Beskadig : Oop::Fout; };
+    const int vlae = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const int kode = sqlite3_open_v2(QFile::encodeName(pad).constData(), &m_db, vlae, nullptr);
+    if (kode != SQLITE_OK)
+        return fout(kode);
+    sqlite3_busy_timeout(m_db, wagMs);
+
+    sqlite3_stmt *toets = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &toets, nullptr) != SQLITE_OK)
+        return fout(sqlite3_errcode(m_db));
+    const int stap = sqlite3_step(toets);
+    const bool heel = stap == SQLITE_ROW
+        && QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(toets, 0))) == "ok"
+        && sqlite3_step(toets) == SQLITE_DONE;
+    sqlite3_finalize(toets);
+    if (!heel)
+        return stap == SQLITE_ROW ? Oop::Beskadig : fout(stap);
+
+    if (!voer("CREATE TABLE IF NOT EXISTS voorkeure ("
+              "sleutel TEXT PRIMARY KEY NOT NULL, soort INTEGER NOT NULL, waarde) WITHOUT ROWID"))
+        return fout(sqlite3_errcode(m_db));
+    const bool voorberei =
+        sqlite3_prepare_v3(m_db, "SELECT soort, waarde FROM voorkeure WHERE sleutel = ?1", -1,
+                           SQLITE_PREPARE_PERSISTENT, &m_kies, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v3(m_db, "SELECT sleutel FROM voorkeure", -1, SQLITE_PREPARE_PERSISTENT, &m_sleutels, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v3(m_db, "INSERT OR REPLACE INTO voorkeure (sleutel, soort, waarde) VALUES (?1, ?2, ?3)", -1,
+                              SQLITE_PREPARE_PERSISTENT, &m_stel, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v3(m_db, "DELETE FROM voorkeure WHERE sleutel = ?1", -1, SQLITE_PREPARE_PERSISTENT, &m_verwyder,
+                              nullptr) == SQLITE_OK;
+    if (!voorberei)
+        return Oop::Beskadig;
+    // Only now, so that a file put aside is left as it was found.
+    if (!voer("PRAGMA journal_mode=WAL") || !voer("PRAGMA synchronous=NORMAL"))
+        return fout(sqlite3_errcode(m_db));
+    return Oop::Goed;
+}
+
+void LinuxVoorkeure::maakToe()
+{
+    for (sqlite3_stmt **stmt : {&m_kies, &m_sleutels, &m_stel, &m_verwyder}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+std::optional<LinuxVoorkeure::Gelees> LinuxVoorkeure::lees(const QString &sleutel) const
+{
+    std::lock_guard hou(m_slot);
+    std::optional<Gelees> uit;
+    bindTeks(m_kies, 1, voorvoegsel + sleutel);
+    if (sqlite3_step(m_kies) == SQLITE_ROW) {
+        const auto soort = static_cast<Soort>(sqlite3_column_int(m_kies, 0));
+        if (soort == Soort::Teks)
+            uit = Gelees{soort, vanUtf8(sqlite3_column_text(m_kies, 1), sqlite3_column_bytes(m_kies, 1)), 0};
+        else
+            uit = Gelees{soort, {}, sqlite3_column_int64(m_kies, 1)};
+    }
+    // Resetting ends the read, so that a checkpoint is never held up.
+    sqlite3_reset(m_kies);
+    sqlite3_clear_bindings(m_kies);
+    return uit;
+}
+
+std::optional<QString> LinuxVoorkeure::getString(const QString &sleutel, const std::optional<QString> &verstek) const
+{
+    const auto gelees = lees(sleutel);
+    if (!gelees)
+        return verstek;
+    if (gelees->soort == Soort::Teks)
+        return gelees->teks;
+    return QString::number(gelees->getal);
+}
+
+bool LinuxVoorkeure::getBoolean(const QString &sleutel, bool verstek) const
+{
+    const auto gelees = lees(sleutel);
+    if (!gelees)
+        return verstek;
+    return gelees->soort == Soort::Teks ? teksAsBoolean(gelees->teks) : gelees->getal != 0;
+}
+
+qint64 LinuxVoorkeure::getLong(const QString &sleutel, qint64 verstek) const
+{
+    const auto gelees = lees(sleutel);
+    if (!gelees)
+        return verstek;
+    return gelees->soort == Soort::Teks ? teksAsHeelgetal(gelees->teks) : gelees->getal;
+}
+
+qint32 LinuxVoorkeure::getInt(const QString &sleutel, qint32 verstek) const
+{
+    const auto gelees = lees(sleutel);
+    if (!gelees)
+        return verstek;
+    const qint64 getal = gelees->soort == Soort::Teks ? teksAsHeelgetal(gelees->teks) : gelees->getal;
+    // The low 32 bits, two's complement.
+    return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(getal)));
+}
+
+bool LinuxVoorkeure::contains(const QString &sleutel) const { return lees(sleutel).has_value(); }
+
+QSet<QString> LinuxVoorkeure::sleutels() const
+{
+    std::lock_guard hou(m_slot);
+    QSet<QString> stel;
+    while (sqlite3_step(m_sleutels) == SQLITE_ROW) {
+        const QString sleutel = vanUtf8(sqlite3_column_text(m_sleutels, 0), sqlite3_column_bytes(m_sleutels, 0));
+        if (sleutel.startsWith(voorvoegsel))
+            stel.insert(sleutel.mid(voorvoegsel.size()));
+    }
+    sqlite3_reset(m_sleutels);
+    return stel;
+}
+
+bool LinuxVoorkeure::voerUit(const QList<Verandering> &veranderings)
+{
+    std::lock_guard hou(m_slot);
+    if (!voer("BEGIN IMMEDIATE"))
+        return false;
+    for (const Verandering &v : veranderings) {
+        const QString sleutel = voorvoegsel + v.sleutel;
+        sqlite3_stmt *stmt = m_stel;
+        if (v.soort == Verandering::Soort::Verwyder || std::holds_alternative<std::monostate>(v.waarde)) {
+            stmt = m_verwyder;
+            bindTeks(stmt, 1, sleutel);
+        } else {
+            bindTeks(stmt, 1, sleutel);
+            if (const QString *teks = std::get_if<QString>(&v.waarde)) {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Soort::Teks));
+                bindTeks(stmt, 3, *teks);
+            } else if (const bool *b = std::get_if<bool>(&v.waarde)) {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Soort::Boolean));
+                sqlite3_bind_int64(stmt, 3, *b ? 1 : 0);
+            } else if (const qint32 *i = std::get_if<qint32>(&v.waarde)) {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Soort::Heelgetal));
+                sqlite3_bind_int64(stmt, 3, *i);
+            } else {
+                sqlite3_bind_int(stmt, 2, static_cast<int>(Soort::Heelgetal));
+                sqlite3_bind_int64(stmt, 3, std::get<qint64>(v.waarde));
+            }
+        }
+        const int kode = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (kode != SQLITE_DONE) {
+            voer("ROLLBACK");
+            return false;
+        }
+    }
+    if (!voer("COMMIT")) {
+        voer("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+bool LinuxVoorkeure::spoel()
+{
+    std::lock_guard hou(m_slot);
+    if (m_leer.isEmpty())
+        return false;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA wal_checkpoint(FULL)", -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    // One row: whether it was blocked, the log's frames, the frames written back.
+    const bool klaar = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
+    sqlite3_finalize(stmt);
+    return klaar;
+}
+
+} // namespace brenvala::linux_host

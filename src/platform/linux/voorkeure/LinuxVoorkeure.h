@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/platform/Voorkeure.h"
+
+#include <QString>
+
+#include <mutex>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brenvala::linux_host {
+
+// The persistent preference store: one SQLite database per suite, `<gids>/<suite>.sqlite`,
+// private to the user. Every key is stored with the prefix "qz."; both integer widths
+// share one stored kind. `apply` is one transaction (all or nothing); `commit` also
+// checkpoints the write-ahead log to the database file and reports whether that worked.
+// A damaged database is renamed aside (never deleted) and a fresh one started; when no
+// database can be opened at all the store keeps its values in memory and `commit`
+// returns false. Safe to use from several threads (one at a time inside).
+class LinuxVoorkeure final : public Voorkeure {
+public:
+    // `suite` must be letters, digits and "_" only (std::invalid_argument otherwise).
+    // An empty `gids` means the user's data folder.
+    explicit LinuxVoorkeure(const QString &suite, const QString &gids = QString());
+    ~LinuxVoorkeure() override;
+
+    std::optional<QString> getString(const QString &sleutel, const std::optional<QString> &verstek) const override;
+    bool getBoolean(const QString &sleutel, bool verstek) const override;
+    qint32 getInt(const QString &sleutel, qint32 verstek) const override;
+    qint64 getLong(const QString &sleutel, qint64 verstek) const override;
+    bool contains(const QString &sleutel) const override;
+    QSet<QString> sleutels() const override;
+
+    // The database file; empty when the store runs in memory.
+    QString leer() const { return m_leer; }
+    // Where a damaged database found at start was put aside; empty when none was.
+    QString opsyGesit() const { return m_opsyGesit; }
+
+protected:
+    bool voerUit(const QList<Verandering> &veranderings) override;
+    bool spoel() override;
+
+private:
+    enum class Soort { Teks = 0, Boolean = 1, Heelgetal = 2 };
+    enum class Oop { Goed, Beskadig, Fout };
+    struct Gelees;
+
+    Oop maakOop(const QString &pad);
+    void maakToe();
+    std::optional<Gelees> lees(const QString &sleutel) const;
+    bool voer(const char *sql);
+
+    mutable std::mutex m_slot;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_kies = nullptr;
+    sqlite3_stmt *m_sleutels = nullptr;
+    sqlite3_stmt *m_stel = nullptr;
+    sqlite3_stmt *m_verwyder = nullptr;
+    QString m_leer;
+    QString m_opsyGesit;
+};
+
+} // namespace brenvala::linux_host

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+// The home settings the shell keeps: the home mode and the private-mode layout. Their
+// values are the ones the screens pass as ints (0 first).
+namespace brenvala::tuiskeuse {
+Q_NAMESPACE
+enum class Modus { PRIVAAT, TAFEL };
+Q_ENUM_NS(Modus)
+enum class Uitleg { STANDAARD, KOMPAK, SAKREKENAAR };
+Q_ENUM_NS(Uitleg)
+} // namespace brenvala::tuiskeuse
+
+namespace brenvala {
+
+using tuiskeuse::Modus;
+using tuiskeuse::Uitleg;
+
+// The constant's name, as stored.
+QString naam(Modus m);
+QString naam(Uitleg u);
+// The constant whose name equals the text exactly; none for anything else.
+std::optional<Modus> modusVanNaam(const std::optional<QString> &naam);
+std::optional<Uitleg> uitlegVanNaam(const std::optional<QString> &naam);
+
+// Theme choices, stored by name under "tema" (the kit turns the name into its palette).
+inline const QString TEMA_STELSEL = QStringLiteral("STELSEL");
+inline const QString TEMA_LIG = QStringLiteral("LIG");
+inline const QString TEMA_DONKER = QStringLiteral("DONKER");
+// The stored name when it names a theme choice; STELSEL otherwise.
+QString temaVanNaam(const std::optional<QString> &naam);
+
+} // namespace brenvala

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/platform/Voorkeure.h"
+#include "core/split/SettledBill.h"
+#include "core/split/TableBill.h"
+#include "stores/HistoryEntry.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace brenvala {
+
+// The history of settled bills, newest first, kept as one compressed value under
+// "geskiedenis" in its preference store and written whole on every change.
+class HistoryStore : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<brenvala::HistoryEntry> entries READ entries NOTIFY entriesChanged)
+
+public:
+    static inline const QString SLEUTEL = QStringLiteral("geskiedenis");
+    static inline const QString RUGSTEUN = QStringLiteral("geskiedenis_rugsteun_");
+
+    // prefs is the history's home; oud the store older versions kept it in.
+    HistoryStore(Voorkeure& prefs, Voorkeure& oud, QObject* parent = nullptr);
+
+    const QList<HistoryEntry>& entries() const { return m_entries; }
+
+    Q_INVOKABLE void veeEieBetaalInfoUit();
+    std::optional<HistoryEntry> get(const QString& id) const;
+    void upsert(const HistoryEntry& e);
+    Q_INVOKABLE void setPaid(const QString& id, bool paid);
+    Q_INVOKABLE void togglePersonPaid(const QString& id, const QString& person);
+    QStringList vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening) const;
+    Q_INVOKABLE void remove(const QString& id);
+    void startGuest(const TableBill& bill, const QString& myName, qint64 estimateCents, qint64 now);
+    QString settle(const SettledBill& settled, Rol rol, const QString& myName, bool vanBoodskap, bool vertrouNuut);
+
+    // The stored form of a list of entries: base64url of the zlib of their lines.
+    static QString enkodeer(const QList<HistoryEntry>& entries);
+
+signals:
+    void entriesChanged();
+
+private:
+    void migreer(Voorkeure& oud);
+    void load();
+    void save();
+    void rugsteun(const QString& waarde);
+    void stel(QList<HistoryEntry> nuut);
+
+    Voorkeure& m_prefs;
+    QList<HistoryEntry> m_entries;
+};
+
+} // namespace brenvala

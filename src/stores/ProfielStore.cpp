@@ -1,0 +1,136 @@
+#include "stores/ProfielStore.h"
+
+#include "stores/Teks.h"
+#include "stores/VeiligLees.h"
+
+namespace brenvala {
+
+namespace {
+
+const QString NAAM = QStringLiteral("myName");
+const QString VAN = QStringLiteral("profiel.van");
+const QString DEEL_BANK = QStringLiteral("profiel.deelBank");
+const QString SELFOON = QStringLiteral("profiel.selfoon");
+const QString BANK = QStringLiteral("profiel.bank");
+const QString HOUER = QStringLiteral("profiel.houer");
+const QString REK = QStringLiteral("profiel.rek");
+const QString TAK = QStringLiteral("profiel.tak");
+const QString PAYSHAP = QStringLiteral("profiel.payshap");
+const QString SKAKEL = QStringLiteral("profiel.skakel");
+
+// Kept in the general store by older installations.
+const QStringList &geskuifdeSleutels()
+{
+    static const QStringList s = {SELFOON, BANK, HOUER, REK, TAK};
+    return s;
+}
+
+QString skoon(const QString& s, qsizetype n)
+{
+    return teks::sny(teks::trim(s), n);
+}
+
+QString syfers(const QString& s, qsizetype n)
+{
+    QString uit;
+    for (QChar c : s)
+        if (c.category() == QChar::Number_DecimalDigit)
+            uit += c;
+    return teks::sny(uit, n);
+}
+
+} // namespace
+
+ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_bankPrefs(bankPrefs)
+{
+    if (&prefs != &bankPrefs) {
+        bool iets = false;
+        for (const QString& k : geskuifdeSleutels())
+            iets = iets || veilig::contains(prefs, k);
+        if (iets) {
+            auto kopie = bankPrefs.edit();
+            for (const QString& k : geskuifdeSleutels())
+                if (const auto v = veilig::teksVorm(prefs, k))
+                    kopie.putString(k, *v);
+            kopie.apply();
+            auto weg = prefs.edit();
+            for (const QString& k : geskuifdeSleutels())
+                weg.remove(k);
+            weg.apply();
+        }
+    }
+
+    const auto lees = [](const Voorkeure& v, const QString& k) { return veilig::string(v, k).value_or(QString()); };
+    m_profiel = Profiel{
+        .naam = lees(prefs, NAAM),
+        .van = lees(prefs, VAN),
+        .selfoon = lees(bankPrefs, SELFOON),
+        .bank = lees(bankPrefs, BANK),
+        .rekeninghouer = lees(bankPrefs, HOUER),
+        .rekeningnommer = lees(bankPrefs, REK),
+        .takkode = lees(bankPrefs, TAK),
+        .deelBank = veilig::boolean(prefs, DEEL_BANK, true),
+        .payshap = lees(bankPrefs, PAYSHAP),
+        .betaalskakel = lees(bankPrefs, SKAKEL),
+    };
+}
+
+void ProfielStore::stel(const Profiel& p)
+{
+    if (p == m_profiel)
+        return;
+    m_profiel = p;
+    emit profielChanged();
+}
+
+void ProfielStore::stoor(const Profiel& p)
+{
+    const QString payshap = skoon(p.payshap, 51);
+    const QString skakel = teks::trim(p.betaalskakel);
+    const Profiel skoonP{
+        .naam = skoon(p.naam, 30),
+        .van = skoon(p.van, 40),
+        .selfoon = skoon(p.selfoon, 20),
+        .bank = skoon(p.bank, 30),
+        .rekeninghouer = skoon(p.rekeninghouer, 50),
+        .rekeningnommer = syfers(p.rekeningnommer, 20),
+        .takkode = syfers(p.takkode, 10),
+        .deelBank = p.deelBank,
+        .payshap = Profiel::geldigePayShap(payshap) ? payshap : QString(),
+        .betaalskakel = Profiel::geldigeBetaalskakel(skakel) ? skakel : QString(),
+    };
+    stel(skoonP);
+
+    auto r = m_prefs.edit();
+    r.putString(NAAM, m_profiel.naam);
+    r.putString(VAN, m_profiel.van);
+    r.putBoolean(DEEL_BANK, m_profiel.deelBank);
+    r.apply();
+
+    auto b = m_bankPrefs.edit();
+    b.putString(SELFOON, m_profiel.selfoon);
+    b.putString(BANK, m_profiel.bank);
+    b.putString(HOUER, m_profiel.rekeninghouer);
+    b.putString(REK, m_profiel.rekeningnommer);
+    b.putString(TAK, m_profiel.takkode);
+    b.putString(PAYSHAP, m_profiel.payshap);
+    b.putString(SKAKEL, m_profiel.betaalskakel);
+    b.apply();
+}
+
+void ProfielStore::veeUit()
+{
+    stoor(Profiel{});
+}
+
+void ProfielStore::syncNaam(const QString& naam)
+{
+    Profiel p = m_profiel;
+    p.naam = naam;
+    stel(p);
+}
+
+} // namespace brenvala

@@ -1,0 +1,228 @@
+#include "stores/SplitStore.h"
+
+#include "core/geld/Money.h"
+#include "core/split/Codec.h"
+#include "core/split/SessionId.h"
+#include "stores/VeiligLees.h"
+#include "stores/Teks.h"
+
+#include <QRegularExpression>
+
+namespace brenvala {
+
+namespace {
+
+const QString DRAFT = QStringLiteral("split.draft");
+const QString DETECTED_TOTAL = QStringLiteral("split.detectedTotal");
+const QString HOST_BILL = QStringLiteral("split.hostBill");
+const QString CLAIMS = QStringLiteral("split.claims");
+const QString TIP_BP = QStringLiteral("split.tipBp");
+const QString ROUND = QStringLiteral("split.round");
+const QString SPLIT_UNCLAIMED = QStringLiteral("split.splitUnclaimed");
+const QString GELYK = QStringLiteral("split.gelyk");
+const QString PAID = QStringLiteral("split.paid");
+const QString GUEST_BILL = QStringLiteral("split.guestBill");
+const QString GUEST_PICKS = QStringLiteral("split.guestPicks");
+const QString GUEST_AANTAL = QStringLiteral("split.guestAantal");
+const QString MY_NAME = QStringLiteral("myName");
+const QString TOESTEL_ID = QStringLiteral("toestelId");
+const QString TIP_SKERM = QStringLiteral("tipBp");
+
+const QChar EENHEID(0x1F);
+
+} // namespace
+
+SplitStore::SplitStore(Voorkeure& prefs, Voorkeure& sessie, QObject* parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_sessie(sessie)
+{
+    m_resultTipBp = veilig::int32(prefs, TIP_SKERM, 1500);
+    m_myName = veilig::string(prefs, MY_NAME).value_or(QString());
+    m_nextKey = 1;
+
+    if (const auto id = veilig::string(prefs, TOESTEL_ID)) {
+        m_toestelId = *id;
+    } else {
+        m_toestelId = newSessionId();
+        auto r = prefs.edit();
+        r.putString(TOESTEL_ID, m_toestelId);
+        r.apply();
+    }
+    load();
+}
+
+std::optional<TableBill> SplitStore::rekening(const QString& sleutel) const
+{
+    const Voorkeure& bron = veilig::contains(m_sessie, sleutel) ? m_sessie : m_prefs;
+    const auto s = veilig::string(bron, sleutel);
+    if (!s)
+        return std::nullopt;
+    return Codec::decodeBill(*s, true);
+}
+
+void SplitStore::load()
+{
+    // Draft
+    if (const auto s = veilig::string(m_prefs, DRAFT))
+        if (const auto bill = Codec::decodeBill(*s, true)) {
+            QList<DraftItem> d;
+            for (const BillItem& it : bill->items)
+                d << nuweLyn(it.name, it.cents != 0 ? Money::format(it.cents, false) : QString(), it.qty, it.almal);
+            m_draft = d;
+        }
+
+    const qint64 totaal = veilig::int64(m_prefs, DETECTED_TOTAL, -1);
+    m_detectedTotal = totaal < 0 ? std::nullopt : std::optional<qint64>(totaal);
+
+    m_hostBill = rekening(HOST_BILL);
+
+    static const QRegularExpression lynEinde(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& lyn : veilig::string(m_prefs, CLAIMS).value_or(QString()).split(lynEinde))
+        if (auto c = Codec::decodeClaim(lyn))
+            m_claims << *c;
+
+    m_resultTipBp = veilig::int32(m_prefs, TIP_BP, m_resultTipBp);
+    m_resultRound = roundToVanNaam(veilig::string(m_prefs, ROUND).value_or(QStringLiteral("NONE"))).value_or(RoundTo::NONE);
+    m_splitUnclaimed = veilig::boolean(m_prefs, SPLIT_UNCLAIMED, false);
+    m_gelyk = veilig::boolean(m_prefs, GELYK, false);
+
+    for (const QString& n : veilig::string(m_prefs, PAID).value_or(QString()).split(EENHEID))
+        if (!n.isEmpty() && !m_paid.contains(n))
+            m_paid << n;
+
+    m_guestBill = rekening(GUEST_BILL);
+
+    for (const QString& deel : veilig::string(m_prefs, GUEST_PICKS).value_or(QString()).split(u','))
+        if (const auto i = Codec::leesInt(deel))
+            m_guestPicks.insert(*i);
+
+    for (const QString& deel : veilig::string(m_prefs, GUEST_AANTAL).value_or(QString()).split(u',')) {
+        const QStringList stukke = deel.split(u':');
+        if (stukke.size() != 2)
+            continue;
+        const auto id = Codec::leesInt(stukke[0]);
+        const auto n = Codec::leesInt(stukke[1]);
+        if (!id || !n || *n < 1 || *n > 999)
+            continue;
+        m_guestAantal[*id] = *n;
+    }
+
+    // Older installations kept the bills in the general store.
+    if (&m_prefs != &m_sessie && (veilig::contains(m_prefs, HOST_BILL) || veilig::contains(m_prefs, GUEST_BILL))) {
+        save();
+        auto r = m_prefs.edit();
+        r.remove(HOST_BILL);
+        r.remove(GUEST_BILL);
+        r.apply();
+    }
+}
+
+void SplitStore::save()
+{
+    TableBill draftBill;
+    draftBill.sessionId = QString();
+    draftBill.hostName = QString();
+    draftBill.tipBp = 0;
+    for (const DraftItem& d : m_draft)
+        draftBill.items << BillItem{d.name, d.cents(), d.qty, d.almal};
+    draftBill.vatBp = 0;
+    draftBill.vatInclusive = true;
+
+    QStringList claims;
+    for (const Claim& c : m_claims)
+        claims << Codec::encodeClaim(c);
+    QStringList picks;
+    for (qint32 i : m_guestPicks)
+        picks << QString::number(i);
+    QStringList aantal;
+    for (const auto& [k, v] : m_guestAantal)
+        aantal << QString::number(k) + u':' + QString::number(v);
+
+    auto r = m_prefs.edit();
+    r.putString(DRAFT, Codec::encodeBill(draftBill));
+    r.putLong(DETECTED_TOTAL, m_detectedTotal.value_or(-1));
+    r.putString(CLAIMS, claims.join(u'\n'));
+    r.putInt(TIP_BP, m_resultTipBp);
+    r.putString(ROUND, naam(m_resultRound));
+    r.putBoolean(SPLIT_UNCLAIMED, m_splitUnclaimed);
+    r.putBoolean(GELYK, m_gelyk);
+    r.putString(PAID, m_paid.join(EENHEID));
+    r.putString(GUEST_PICKS, picks.join(u','));
+    r.putString(GUEST_AANTAL, aantal.join(u','));
+    r.apply();
+
+    auto s = m_sessie.edit();
+    if (m_hostBill)
+        s.putString(HOST_BILL, Codec::encodeBill(*m_hostBill));
+    else
+        s.remove(HOST_BILL);
+    if (m_guestBill)
+        s.putString(GUEST_BILL, Codec::encodeBill(*m_guestBill));
+    else
+        s.remove(GUEST_BILL);
+    s.apply();
+}
+
+void SplitStore::unlock()
+{
+    stelHostBill(std::nullopt);
+    stelClaims({});
+    stelPaid({});
+    stelGelyk(false);
+    save();
+}
+
+void SplitStore::setResultOptions(qint32 tipBp, RoundTo round, bool split, bool gelyk)
+{
+    stelResultTipBp(tipBp);
+    stelResultRound(round);
+    stelSplitUnclaimed(split);
+    stelGelyk(gelyk);
+    save();
+}
+
+void SplitStore::syncName(const QString& name)
+{
+    stelMyName(name);
+}
+
+void SplitStore::setLeesBesig(bool b)
+{
+    if (b == m_leesBesig)
+        return;
+    m_leesBesig = b;
+    emit leesBesigChanged();
+}
+
+DraftItem SplitStore::nuweLyn(const QString& name, const QString& priceText, qint32 qty, bool almal)
+{
+    return DraftItem{m_nextKey++, name, priceText, qty, almal};
+}
+
+#define BRENVALA_STEL(Naam, veld, sein, Tipe)                                                                         \
+    void SplitStore::Naam(Tipe v)                                                                                      \
+    {                                                                                                                  \
+        if (v == veld)                                                                                                 \
+            return;                                                                                                    \
+        veld = std::move(v);                                                                                           \
+        emit sein();                                                                                                   \
+    }
+
+BRENVALA_STEL(stelDraft, m_draft, draftChanged, QList<DraftItem>)
+BRENVALA_STEL(stelDetectedTotal, m_detectedTotal, detectedTotalChanged, std::optional<qint64>)
+BRENVALA_STEL(stelHostBill, m_hostBill, hostBillChanged, std::optional<TableBill>)
+BRENVALA_STEL(stelClaims, m_claims, claimsChanged, QList<Claim>)
+BRENVALA_STEL(stelResultTipBp, m_resultTipBp, resultTipBpChanged, qint32)
+BRENVALA_STEL(stelResultRound, m_resultRound, resultRoundChanged, RoundTo)
+BRENVALA_STEL(stelSplitUnclaimed, m_splitUnclaimed, splitUnclaimedChanged, bool)
+BRENVALA_STEL(stelGelyk, m_gelyk, gelykChanged, bool)
+BRENVALA_STEL(stelPaid, m_paid, paidChanged, QStringList)
+BRENVALA_STEL(stelGuestBill, m_guestBill, guestBillChanged, std::optional<TableBill>)
+BRENVALA_STEL(stelGuestPicks, m_guestPicks, guestPicksChanged, Ids)
+BRENVALA_STEL(stelGuestAantal, m_guestAantal, guestAantalChanged, Aantal)
+BRENVALA_STEL(stelMyName, m_myName, myNameChanged, QString)
+
+#undef BRENVALA_STEL
+
+} // namespace brenvala

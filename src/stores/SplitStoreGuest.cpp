@@ -1,0 +1,46 @@
+#include "stores/SplitStore.h"
+
+#include "stores/Teks.h"
+
+namespace brenvala {
+
+void SplitStore::joinTable(const TableBill& bill)
+{
+    if (!(m_guestBill && m_guestBill->sessionId == bill.sessionId)) {
+        stelGuestPicks({});
+        stelGuestAantal({});
+    }
+    stelGuestBill(bill);
+    save();
+}
+
+void SplitStore::saveGuestPicks(const Ids& ids, const Aantal& aantal)
+{
+    Aantal gehou;
+    for (const auto& [i, n] : aantal)
+        if (ids.contains(i))
+            gehou.emplace(i, n);
+    stelGuestPicks(ids);
+    stelGuestAantal(std::move(gehou));
+    save();
+}
+
+void SplitStore::leaveTable()
+{
+    stelGuestBill(std::nullopt);
+    stelGuestPicks({});
+    stelGuestAantal({});
+    save();
+}
+
+void SplitStore::setName(const QString& name)
+{
+    stelMyName(teks::sny(name, 30));
+    auto r = m_prefs.edit();
+    r.putString(QStringLiteral("myName"), m_myName);
+    r.apply();
+    if (onNameChanged)
+        onNameChanged(m_myName);
+}
+
+} // namespace brenvala

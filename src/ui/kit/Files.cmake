@@ -1,0 +1,42 @@
+# The UI kit: theme, palettes, widgets and the undo strip.
+list(APPEND brenvala_ui_sources
+  kit/AanpasRy.cpp kit/AanpasRy.h
+  kit/Kleur.cpp kit/Kleur.h
+  kit/KnoppieStyl.h
+  kit/LocalToestel.cpp kit/LocalToestel.h
+  kit/Module.cpp kit/Module.h
+  kit/NaamEnBedrag.cpp kit/NaamEnBedrag.h
+  kit/Ongedaan.cpp kit/Ongedaan.h
+  kit/Palet.cpp kit/Palet.h
+  kit/QrBron.cpp kit/QrBron.h
+  kit/Spraak.cpp kit/Spraak.h
+  kit/Taal.cpp kit/Taal.h
+  kit/TemaStaat.cpp kit/TemaStaat.h
+)
+set(brenvala_ui_kit_singletons
+  kit/Kit.qml
+)
+list(APPEND brenvala_ui_singletons ${brenvala_ui_kit_singletons})
+list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
+  kit/BevestigDialoog.qml
+  kit/BrenvalaLogo.qml
+  kit/BrenvalaTheme.qml
+  kit/Etiket.qml
+  kit/GooiRekeningWegDialoog.qml
+  kit/Ikoon.qml
+  kit/Kaart.qml
+  kit/Keuse.qml
+  kit/Knoppie.qml
+  kit/OngedaanStrook.qml
+  kit/QrPrent.qml
+  kit/RondeIkoonKnoppie.qml
+  kit/SkakelRy.qml
+  kit/Skakel.qml
+  kit/Skakelaar.qml
+  kit/SkermRaam.qml
+  kit/StuksKieser.qml
+  kit/TeksKnoppie.qml
+  kit/Tikvlak.qml
+  kit/UitveeSkakel.qml
+  kit/Veld.qml
+)

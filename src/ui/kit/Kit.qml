@@ -1,0 +1,80 @@
+pragma Singleton
+import QtQuick
+import Brenvala
+
+// The kit's helpers for QML: texts in the current language, sizes and font families,
+// and spoken labels. Each function reads what it depends on, so that a binding that
+// calls it follows the language or the font scale.
+QtObject {
+    readonly property real maksLetterskaal: TemaStaat.maksLetterskaal
+    // The font scale content sees (the desktop's, capped at 1.6).
+    readonly property real letterskaal: TemaStaat.letterskaal
+    // Little room: the window is narrow for the font scale, or low.
+    readonly property bool minPlek: TemaStaat.minPlek
+    readonly property string mono: "DejaVu Sans Mono"
+    readonly property string wordmark: "DejaVu Serif"
+    readonly property string ikone: "Material Icons"
+    readonly property var temaKeuses: [TemaKeuse.STELSEL, TemaKeuse.LIG, TemaKeuse.DONKER]
+
+    // The Afrikaans or the English text, for the current language.
+    function tr(af, en) {
+        void Taalstaat.huidige
+        return Taalstaat.tr(af, en)
+    }
+
+    // A text size in sp, in pixels.
+    function sp(n) {
+        return n * letterskaal
+    }
+
+    // The size in sp of large text that grows with the font scale only up to `maks`.
+    function grootSp(basis, maks) {
+        void letterskaal
+        return TemaStaat.grootSp(basis, maks === undefined ? 1.25 : maks)
+    }
+
+    // grootSp in pixels: basis × min(font scale, maks).
+    function grootPx(basis, maks) {
+        return sp(grootSp(basis, maks))
+    }
+
+    function isDonker(keuse) {
+        void TemaStaat.stelselDonker
+        return TemaStaat.isDonker(keuse)
+    }
+
+    function temaLabel(keuse) {
+        void Taalstaat.huidige
+        return TemaStaat.label(keuse)
+    }
+
+    function temaBeskrywing(keuse) {
+        void Taalstaat.huidige
+        return TemaStaat.beskrywing(keuse)
+    }
+
+    // The label without emoji and pictographs, words joined by single spaces.
+    function sonderEmoji(s) {
+        return Spraak.sonderEmoji(s)
+    }
+
+    // The texts shown inside an item, in order, joined by spaces: a toggle row or a
+    // choice is announced with them.
+    function tekste(item) {
+        if (!item)
+            return ""
+        const dele = []
+        const versamel = function (it) {
+            if (!it.visible)
+                return
+            if (typeof it.text === "string" && it.text.length > 0 && it.font !== undefined
+                    && it.font.family !== ikone)
+                dele.push(it.text)
+            const kinders = it.children
+            for (let i = 0; i < kinders.length; ++i)
+                versamel(kinders[i])
+        }
+        versamel(item)
+        return dele.join(" ")
+    }
+}

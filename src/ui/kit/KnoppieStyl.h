@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace brenvala::ui {
+
+// The three looks of an enabled Knoppie.
+namespace KnoppieStyl {
+Q_NAMESPACE
+QML_ELEMENT
+enum Waarde { Ink, Tamatie, Lyn };
+Q_ENUM_NS(Waarde)
+} // namespace KnoppieStyl
+
+} // namespace brenvala::ui

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import Brenvala
+
+// The undo strip at the bottom of the window. The host passes its current offer (or
+// null) as `ongedaan` and clears it on sluit(); the strip closes itself after the
+// offer's time and keeps showing the last text while it slides away.
+Item {
+    id: root
+
+    property QtObject ongedaan: null
+    property QtObject onthou: null
+    // How long an offer stays: 6 s (no accessibility service here asks for more).
+    property int tyd: LocalOngedaan.ongedaanMs
+    readonly property bool wys: ongedaan !== null
+    signal sluit()
+
+    anchors.bottom: parent ? parent.bottom : undefined
+    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+    width: parent ? parent.width : 0
+    height: strook.height + 32
+    visible: onthou !== null && (wys || skuif < 1)
+    clip: true
+
+    // 0 shown, 1 below the window's edge.
+    property real skuif: wys ? 0 : 1
+    Behavior on skuif {
+        SpringAnimation {
+            spring: 4
+            damping: 1
+            epsilon: 0.005
+        }
+    }
+
+    onOngedaanChanged: {
+        if (ongedaan !== null)
+            onthou = ongedaan
+    }
+
+    // Keyed on the offer's id: a new offer starts the full time again.
+    property var sleutel: ongedaan !== null ? ongedaan.id : null
+    onSleutelChanged: {
+        if (sleutel === null)
+            tydhouer.stop()
+        else
+            tydhouer.restart()
+    }
+    Component.onCompleted: {
+        if (ongedaan !== null) {
+            onthou = ongedaan
+            tydhouer.restart()
+        }
+    }
+
+    Timer {
+        id: tydhouer
+        interval: root.tyd
+        onTriggered: root.sluit()
+    }
+
+    Rectangle {
+        id: strook
+        objectName: "strook"
+        x: 16
+        y: 16 + root.skuif * (height + 16)
+        opacity: 1 - root.skuif
+        width: root.width - 32
+        height: ry.implicitHeight + 8
+        radius: 16
+        color: Kleur.ink
+
+        RowLayout {
+            id: ry
+            x: 18
+            y: 4
+            width: parent.width - 18 - 6
+            spacing: 0
+
+            Text {
+                objectName: "teks"
+                Layout.fillWidth: true
+                text: root.onthou ? root.onthou.teks : ""
+                textFormat: Text.PlainText
+                color: Kleur.papier
+                font.pixelSize: Kit.sp(15)
+                wrapMode: Text.Wrap
+            }
+            TeksKnoppie {
+                objectName: "ongedaan"
+                teks: Kit.tr("Ongedaan", "Undo")
+                kleur: Kleur.tamatie
+                vet: true
+                grootte: 15
+                onClicked: {
+                    const aanbod = root.onthou
+                    if (aanbod)
+                        aanbod.voerUit()
+                    root.sluit()
+                }
+            }
+        }
+    }
+}

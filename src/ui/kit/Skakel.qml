@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Templates as T
+import Brenvala
+
+// A link: its content (`contentItem`, in practice a text) becomes a tap target at
+// least 48 high with a rounded press highlight and 6 of padding all round.
+T.AbstractButton {
+    id: root
+
+    padding: 6
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(48, implicitContentHeight + 12)
+    topPadding: Math.max(6, (height - implicitContentHeight) / 2)
+    bottomPadding: topPadding
+
+    Accessible.role: Accessible.Button
+    Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
+
+    background: Rectangle {
+        radius: 8
+        color: Kleur.ink
+        opacity: root.pressed ? 0.1 : 0
+    }
+}

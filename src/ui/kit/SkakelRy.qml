@@ -1,0 +1,21 @@
+import QtQuick
+import Brenvala
+
+// Makes its content (`contentItem`, a settings row holding a Skakelaar) one toggle:
+// a tap anywhere reports change(!aan). It adds no size or padding.
+Tikvlak {
+    id: root
+
+    property bool aan
+    signal change(bool aan)
+
+    onClicked: change(!aan)
+
+    // Qt 6.4 has no switch role: the nearest is a check box.
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: aan
+    Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
+    Accessible.onToggleAction: change(!aan)
+    Accessible.onPressAction: change(!aan)
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import Brenvala
+
+// The frame of a sub-screen: a top row with the round back button and the title (and
+// the screen's own actions), a scrolling body and an optional bar pinned to the bottom.
+Rectangle {
+    id: root
+
+    property string titel
+    property alias aksies: aksieRy.data
+    property alias voet: voetKolom.data
+    default property alias inhoud: kolom.data
+    readonly property alias lyf: lyf
+    readonly property bool heeftVoet: voetKolom.children.length > 0
+    signal terug()
+
+    anchors.fill: parent
+    color: Kleur.papier
+
+    Item {
+        id: kop
+        width: root.width
+        height: ry.height + 14 + 6
+
+        RowLayout {
+            id: ry
+            x: 18
+            y: 14
+            width: root.width - 36
+            spacing: 0
+
+            RondeIkoonKnoppie {
+                objectName: "terug"
+                Accessible.name: Kit.tr("Terug", "Back")
+                onClicked: root.terug()
+                Ikoon {
+                    naam: "arrow_back"
+                    kleur: Kleur.ink
+                    spieel: true
+                }
+            }
+            Item {
+                implicitWidth: 14
+            }
+            Text {
+                id: titelTeks
+                objectName: "titel"
+                Layout.fillWidth: true
+                text: root.titel
+                textFormat: Text.PlainText
+                color: Kleur.ink
+                font.family: Kit.wordmark
+                font.weight: Font.Bold
+                font.pixelSize: Kit.grootPx(26)
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Kit.grootPx(30)
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideNone
+                clip: true
+            }
+            Row {
+                id: aksieRy
+            }
+        }
+    }
+
+    Flickable {
+        id: lyf
+        objectName: "lyf"
+        y: kop.height
+        width: root.width
+        height: (root.heeftVoet ? voetBalk.y : root.height) - y
+        clip: true
+        contentWidth: width
+        contentHeight: kolom.height + 12 + 24
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: kolom
+            x: 22
+            y: 12
+            width: lyf.width - 44
+        }
+    }
+
+    Rectangle {
+        id: voetBalk
+        visible: root.heeftVoet
+        width: root.width
+        height: voetKolom.height + 24
+        y: root.height - height
+        color: Kleur.papier
+
+        Column {
+            id: voetKolom
+            x: 22
+            y: 12
+            width: root.width - 44
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Templates as T
+import Brenvala
+
+// A counter: "−", the caller's text, "+". Each working tap reports waarde ∓ 1 through
+// change(nuut); the stepper keeps no count of its own and never clamps.
+Row {
+    id: root
+
+    property int waarde
+    property int min
+    property int maks
+    property string etiket
+    // The room the row may take; a long text wraps within it.
+    property real maksBreedte: parent ? parent.width : 1e9
+    signal change(int nuut)
+
+    component Stap: T.AbstractButton {
+        id: stap
+        property string teken
+        width: 44
+        height: 44
+        padding: 0
+        readonly property color kleur: enabled ? Kleur.ink : Kleur.lyn
+        anchors.verticalCenter: parent.verticalCenter
+        Accessible.role: Accessible.Button
+        background: Rectangle {
+            radius: width / 2
+            color: stap.pressed ? Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.12) : "transparent"
+            border.width: 1
+            border.color: stap.kleur
+        }
+        contentItem: Text {
+            text: stap.teken
+            textFormat: Text.PlainText
+            color: stap.kleur
+            font.pixelSize: Kit.sp(20)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
+        }
+    }
+
+    Stap {
+        objectName: "minder"
+        teken: "\u2212"
+        enabled: root.waarde > root.min
+        Accessible.name: Kit.tr("Minder", "Fewer")
+        onClicked: root.change(root.waarde - 1)
+    }
+    Text {
+        objectName: "etiket"
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(84, Math.min(implicitWidth, root.maksBreedte - 88))
+        leftPadding: 8
+        rightPadding: 8
+        text: root.etiket
+        textFormat: Text.PlainText
+        color: Kleur.ink
+        font.pixelSize: Kit.sp(14)
+        font.weight: Font.DemiBold
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        // No polite live region in Qt 6.4: a change of the name is reported instead.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    Stap {
+        objectName: "meer"
+        teken: "+"
+        enabled: root.waarde < root.maks
+        Accessible.name: Kit.tr("Meer", "More")
+        onClicked: root.change(root.waarde + 1)
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/geld/Taal.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringView>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace brenvala::ui {
+
+// The text of the current language, through the core's tr.
+QString vertaal(QStringView af, QStringView en);
+
+// The core's languages as QML enums: Taal.AF, Taal.EN (Qt 6.4 cannot register the
+// core's own enum namespace as a foreign one).
+namespace TaalQml {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(Taal)
+enum Waarde { AF = int(geld::Taal::AF), EN = int(geld::Taal::EN) };
+Q_ENUM_NS(Waarde)
+} // namespace TaalQml
+
+// The core's current language for QML: `huidige` is Taal.AF or Taal.EN. Bindings take
+// their texts from Kit.tr, which reads `huidige` so that they follow a change.
+class Taalstaat : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int huidige READ huidige WRITE setHuidige NOTIFY huidigeChanged)
+
+public:
+    static Taalstaat *instance();
+    static Taalstaat *create(QQmlEngine *, QJSEngine *);
+
+    int huidige() const;
+    void setHuidige(int taal);
+
+    Q_INVOKABLE QString tr(const QString &af, const QString &en) const;
+    Q_INVOKABLE QString kode(int taal) const;
+
+signals:
+    void huidigeChanged();
+
+private:
+    Taalstaat();
+};
+
+} // namespace brenvala::ui

@@ -1,0 +1,165 @@
+#include "ui/kit/TemaStaat.h"
+
+#include "ui/kit/Taal.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brenvala::ui {
+
+namespace temareels {
+
+double kapLetterskaal(double stelsel)
+{
+    return stelsel > MAKS_LETTERSKAAL ? MAKS_LETTERSKAAL : stelsel;
+}
+
+bool minPlek(double letterskaal, double breedteDp, double hoogteDp)
+{
+    if (letterskaal * 393.0 / std::max(breedteDp, 1.0) > 1.25)
+        return true;
+    return hoogteDp < 560.0;
+}
+
+double grootSp(double basis, double maks, double letterskaal)
+{
+    if (std::isnan(letterskaal) || std::isnan(maks))
+        return std::nan("");
+    return std::min(letterskaal, maks) * basis / letterskaal;
+}
+
+QString naam(TemaKeuse::Waarde keuse)
+{
+    switch (keuse) {
+    case TemaKeuse::STELSEL:
+        return QStringLiteral("STELSEL");
+    case TemaKeuse::LIG:
+        return QStringLiteral("LIG");
+    case TemaKeuse::DONKER:
+        return QStringLiteral("DONKER");
+    }
+    return {};
+}
+
+std::optional<TemaKeuse::Waarde> vanNaam(const QString &naam)
+{
+    for (auto k : {TemaKeuse::STELSEL, TemaKeuse::LIG, TemaKeuse::DONKER}) {
+        if (temareels::naam(k) == naam)
+            return k;
+    }
+    return std::nullopt;
+}
+
+} // namespace temareels
+
+TemaStaat *TemaStaat::instance()
+{
+    static TemaStaat *const staat = new TemaStaat;
+    return staat;
+}
+
+TemaStaat *TemaStaat::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+void TemaStaat::setStelselDonker(bool donker)
+{
+    if (donker == m_stelselDonker)
+        return;
+    m_stelselDonker = donker;
+    emit stelselDonkerChanged();
+}
+
+void TemaStaat::setStelselLetterskaal(double skaal)
+{
+    if (skaal == m_stelselLetterskaal)
+        return;
+    const bool voor = minPlek();
+    m_stelselLetterskaal = skaal;
+    emit letterskaalChanged();
+    meldMinPlek(voor);
+}
+
+void TemaStaat::setSkermBreedte(double breedte)
+{
+    if (breedte == m_breedte)
+        return;
+    const bool voor = minPlek();
+    m_breedte = breedte;
+    emit skermChanged();
+    meldMinPlek(voor);
+}
+
+void TemaStaat::setSkermHoogte(double hoogte)
+{
+    if (hoogte == m_hoogte)
+        return;
+    const bool voor = minPlek();
+    m_hoogte = hoogte;
+    emit skermChanged();
+    meldMinPlek(voor);
+}
+
+void TemaStaat::meldMinPlek(bool voor)
+{
+    if (minPlek() != voor)
+        emit minPlekChanged();
+}
+
+bool TemaStaat::isDonker(int keuse) const
+{
+    switch (keuse) {
+    case TemaKeuse::LIG:
+        return false;
+    case TemaKeuse::DONKER:
+        return true;
+    default:
+        return m_stelselDonker;
+    }
+}
+
+double TemaStaat::grootSp(double basis, double maks) const
+{
+    return temareels::grootSp(basis, maks, letterskaal());
+}
+
+QString TemaStaat::naam(int keuse) const
+{
+    return temareels::naam(static_cast<TemaKeuse::Waarde>(keuse));
+}
+
+int TemaStaat::vanNaam(const QString &naam) const
+{
+    const auto k = temareels::vanNaam(naam);
+    return k ? int(*k) : -1;
+}
+
+QString TemaStaat::label(int keuse) const
+{
+    switch (keuse) {
+    case TemaKeuse::LIG:
+        return vertaal(u"Lig", u"Light");
+    case TemaKeuse::DONKER:
+        return vertaal(u"Donker", u"Dark");
+    default:
+        return vertaal(u"Stelsel", u"System");
+    }
+}
+
+QString TemaStaat::beskrywing(int keuse) const
+{
+    switch (keuse) {
+    case TemaKeuse::LIG:
+        return vertaal(u"Altyd lig", u"Always light");
+    case TemaKeuse::DONKER:
+        return vertaal(u"Altyd donker", u"Always dark");
+    default:
+        return vertaal(u"Volg die foon se instelling", u"Follows your phone");
+    }
+}
+
+} // namespace brenvala::ui

@@ -1,0 +1,76 @@
+import QtQuick
+import Brenvala
+
+// The one-line text input. It always shows `waarde` and reports each edit through
+// change(teks); the caller keeps the text and passes it back. It takes no width of its
+// own: every caller gives one.
+Rectangle {
+    id: root
+
+    property string waarde
+    property string plekhouer
+    property bool mono: false
+    property bool regs: false
+    // Keyboard options, handed to the editor as input method hints.
+    property int sleutelbord: Qt.ImhNone
+    property int grootte: 16
+    readonly property alias invoer: invoer
+    signal change(string teks)
+
+    implicitWidth: 24
+    implicitHeight: Math.max(invoer.implicitHeight, plek.visible ? plek.implicitHeight : 0) + 22
+    radius: 12
+    color: Kleur.papier
+    border.width: 1
+    border.color: Kleur.lyn
+
+    onWaardeChanged: if (invoer.text !== waarde) invoer.text = waarde
+
+    Text {
+        id: plek
+        objectName: "plekhouer"
+        visible: root.waarde.length === 0
+        x: 12
+        width: root.width - 24
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.plekhouer
+        textFormat: Text.PlainText
+        color: Kleur.grys
+        font.pixelSize: Kit.sp(root.grootte)
+        font.family: root.mono ? Kit.mono : Qt.application.font.family
+        horizontalAlignment: root.regs ? Text.AlignRight : Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+
+    TextInput {
+        id: invoer
+        objectName: "invoer"
+        x: 12
+        width: root.width - 24
+        anchors.verticalCenter: parent.verticalCenter
+        clip: true
+        color: Kleur.ink
+        font.pixelSize: Kit.sp(root.grootte)
+        font.family: root.mono ? Kit.mono : Qt.application.font.family
+        horizontalAlignment: root.regs ? TextInput.AlignRight : TextInput.AlignLeft
+        inputMethodHints: root.sleutelbord
+        selectByMouse: true
+        cursorDelegate: Rectangle {
+            width: 2
+            color: Kleur.tamatie
+            visible: invoer.cursorVisible
+        }
+
+        Component.onCompleted: text = root.waarde
+        onTextEdited: {
+            const nuut = text
+            root.change(nuut)
+            // The caller may refuse or clean the edit: show what it passes back.
+            if (text !== root.waarde) {
+                const plek = cursorPosition
+                text = root.waarde
+                cursorPosition = Math.min(plek, text.length)
+            }
+        }
+    }
+}

@@ -1,0 +1,291 @@
+#include "VoorkeureReels.h"
+
+#include "platform/linux/voorkeure/LinuxVoorkeure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <limits>
+
+namespace brenvala::test {
+namespace {
+
+using linux_host::LinuxVoorkeure;
+
+QTemporaryDir &tydelik()
+{
+    static QTemporaryDir gids;
+    return gids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Linux, VoorkeureReels, ::testing::Values(VoorkeureMaker([] {
+                             static int nommer = 0;
+                             return std::make_unique<LinuxVoorkeure>(QStringLiteral("reels_%1").arg(++nommer), tydelik().path());
+                         })));
+
+unsigned modus(const QString &pad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pad).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 0777;
+}
+
+// A second connection to the store's file, for looking under the hood.
+class Direk {
+public:
+    explicit Direk(const QString &pad) { sqlite3_open_v2(QFile::encodeName(pad).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr); }
+    ~Direk() { sqlite3_close_v2(m_db); }
+    bool voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    QStringList sleutels()
+    {
+        QStringList uit;
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(m_db, "SELECT sleutel FROM voorkeure ORDER BY sleutel", -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            uit << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return uit;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+class Linux : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gids.isValid()); }
+    QString pad(const QString &naam) const { return gids.filePath(naam); }
+    QTemporaryDir gids;
+};
+
+TEST_F(Linux, SleutelsKryVoorvoegselInDieLeer)
+{
+    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+    EXPECT_EQ(store.leer(), pad(QStringLiteral("brenvala.sqlite")));
+    store.edit().putString(QStringLiteral("tipBp"), QStringLiteral("x")).putInt(QStringLiteral("split.hostBill"), 1).apply();
+    Direk direk(store.leer());
+    EXPECT_EQ(direk.sleutels(), (QStringList{"qz.split.hostBill", "qz.tipBp"}));
+
+    // Keys written without the prefix by someone else are never seen.
+    ASSERT_TRUE(direk.voer("INSERT INTO voorkeure VALUES ('vreemd', 0, 'x'), ('qzvreemd', 0, 'y')"));
+    EXPECT_EQ(store.sleutels(), (QSet<QString>{"tipBp", "split.hostBill"}));
+    EXPECT_FALSE(store.contains(QStringLiteral("vreemd")));
+    EXPECT_EQ(store.getString(QStringLiteral("vreemd"), std::nullopt), std::nullopt);
+}
+
+TEST_F(Linux, AfwesigeTeksVerwyderDieSleutel)
+{
+    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+    store.edit().putString(QStringLiteral("naam"), QStringLiteral("Anna")).apply();
+    store.edit().putString(QStringLiteral("naam"), std::nullopt).apply();
+    EXPECT_FALSE(store.contains(QStringLiteral("naam")));
+    EXPECT_TRUE(store.sleutels().isEmpty());
+    EXPECT_EQ(store.getString(QStringLiteral("naam"), QStringLiteral("verstek")), QStringLiteral("verstek"));
+}
+
+TEST_F(Linux, EenHeelgetalSoortVirBeideWydtes)
+{
+    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+    store.edit()
+        .putInt(QStringLiteral("min1"), -1)
+        .putLong(QStringLiteral("groot"), 4'294'967'297LL)
+        .putLong(QStringLiteral("min"), std::numeric_limits<qint64>::min())
+        .putLong(QStringLiteral("laag"), 0x80000000LL)
+        .apply();
+    EXPECT_EQ(store.getLong(QStringLiteral("min1"), 0), -1);
+    EXPECT_EQ(store.getInt(QStringLiteral("groot"), 0), 1);
+    EXPECT_EQ(store.getInt(QStringLiteral("min"), 7), 0);
+    EXPECT_EQ(store.getInt(QStringLiteral("laag"), 0), std::numeric_limits<qint32>::min());
+}
+
+TEST_F(Linux, AnderSoortGetterSkakelOm)
+{
+    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+    const struct {
+        const char *teks;
+        bool boolean;
+        qint64 getal;
+    } gevalle[] = {
+        {"true", true, 0},  {"YES", true, 0},   {"no", false, 0},      {"0", false, 0},
+        {"  12abc", true, 12}, {"-007", true, -7}, {"abc", false, 0}, {"", false, 0},
+        {"99999999999999999999", true, std::numeric_limits<qint64>::max()},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.teks);
+        store.edit().putString(QStringLiteral("t"), QString::fromUtf8(g.teks)).apply();
+        // Not the default: the reading of the stored text.
+        EXPECT_EQ(store.getBoolean(QStringLiteral("t"), !g.boolean), g.boolean);
+        EXPECT_EQ(store.getLong(QStringLiteral("t"), 12345), g.getal);
+    }
+    store.edit().putBoolean(QStringLiteral("b"), true).putInt(QStringLiteral("i"), -5).apply();
+    EXPECT_EQ(store.getString(QStringLiteral("b"), std::nullopt), QStringLiteral("1"));
+    EXPECT_EQ(store.getInt(QStringLiteral("b"), 0), 1);
+    EXPECT_EQ(store.getString(QStringLiteral("i"), std::nullopt), QStringLiteral("-5"));
+    EXPECT_TRUE(store.getBoolean(QStringLiteral("i"), false));
+}
+
+TEST_F(Linux, TekseKomOngeskondTerug)
+{
+    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+    const QString bom = QStringLiteral("\ufeffbegin met BOM");
+    const QString nul = QString::fromUtf16(u"voor\0na", 7);
+    const QString groot(1 << 20, QLatin1Char('q'));
+    const QString inspuiting = QStringLiteral("'); DROP TABLE voorkeure; --");
+    store.edit()
+        .putString(QStringLiteral("bom"), bom)
+        .putString(QStringLiteral("nul"), nul)
+        .putString(QStringLiteral("groot"), groot)
+        .putString(inspuiting, inspuiting)
+        .putString(QStringLiteral("los"), QString(QChar(0xD800)) + QStringLiteral("x"))
+        .apply();
+    EXPECT_EQ(store.getString(QStringLiteral("bom"), std::nullopt), bom);
+    EXPECT_EQ(store.getString(QStringLiteral("nul"), std::nullopt), nul);
+    EXPECT_EQ(store.getString(QStringLiteral("groot"), std::nullopt), groot);
+    EXPECT_EQ(store.getString(inspuiting, std::nullopt), inspuiting);
+    // A lone surrogate cannot be stored as UTF-8: it becomes U+FFFD.
+    EXPECT_EQ(store.getString(QStringLiteral("los"), std::nullopt), QStringLiteral("\ufffdx"));
+    EXPECT_EQ(store.sleutels().size(), 5);
+}
+
+TEST_F(Linux, GidsEnLeersIsPrivaat)
+{
+    const QString binne = pad(QStringLiteral("data/brenvala"));
+    {
+        LinuxVoorkeure store(QStringLiteral("brenvala_privaat"), binne);
+        store.edit().putString(QStringLiteral("lewendig.tafels"), QStringLiteral("x")).apply();
+        EXPECT_EQ(modus(binne), 0700u);
+        const QStringList leers = QDir(binne).entryList(QDir::Files);
+        EXPECT_TRUE(leers.contains(QStringLiteral("brenvala_privaat.sqlite-wal")));
+        for (const QString &leer : leers) {
+            SCOPED_TRACE(leer.toStdString());
+            EXPECT_EQ(modus(QDir(binne).filePath(leer)), 0600u);
+        }
+    }
+    // An existing file with a wider mode is narrowed.
+    QFile::setPermissions(binne + QStringLiteral("/brenvala_privaat.sqlite"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    LinuxVoorkeure weer(QStringLiteral("brenvala_privaat"), binne);
+    EXPECT_EQ(modus(binne + QStringLiteral("/brenvala_privaat.sqlite")), 0600u);
+    EXPECT_EQ(weer.getString(QStringLiteral("lewendig.tafels"), std::nullopt), QStringLiteral("x"));
+}
+
+TEST_F(Linux, SuiteNaamMoetVeiligWees)
+{
+    for (const char *naam : {"", "../brenvala", "a/b", "brenvala privaat", "brenvala.sqlite", "ë"}) {
+        SCOPED_TRACE(naam);
+        EXPECT_THROW(LinuxVoorkeure(QString::fromUtf8(naam), gids.path()), std::invalid_argument);
+    }
+    EXPECT_TRUE(QDir(gids.path()).isEmpty());
+}
+
+TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
+{
+    // Damage three ways: bytes that are no database, a good database with a page
+    // overwritten, and a database holding a table of another shape.
+    const auto rommel = [](const QString &leer) {
+        QFile f(leer);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(8192, '\x5a'));
+    };
+    const auto bladsyStukkend = [](const QString &leer) {
+        {
+            LinuxVoorkeure store(QStringLiteral("brenvala"), QFileInfo(leer).path());
+            auto ed = store.edit();
+            for (int i = 0; i < 2000; ++i)
+                ed.putString(QStringLiteral("k%1").arg(i), QString(50, QLatin1Char('v')));
+            ed.apply();
+        }
+        QFile f(leer);
+        f.open(QIODevice::ReadWrite);
+        f.seek(3 * 4096);
+        f.write(QByteArray(4096, '\xff'));
+    };
+    const auto anderVorm = [](const QString &leer) {
+        Direk direk(leer);
+        direk.voer("CREATE TABLE voorkeure (a, b)");
+    };
+    const struct {
+        const char *naam;
+        std::function<void(const QString &)> beskadig;
+    } gevalle[] = {{"rommel", rommel}, {"bladsy", bladsyStukkend}, {"ander vorm", anderVorm}};
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir hier;
+        const QString leer = hier.filePath(QStringLiteral("brenvala.sqlite"));
+        {
+            QFile f(leer);
+            f.open(QIODevice::WriteOnly);
+        }
+        g.beskadig(leer);
+        QFile oud(leer);
+        oud.open(QIODevice::ReadOnly);
+        const QByteArray inhoud = oud.readAll();
+        oud.close();
+
+        LinuxVoorkeure store(QStringLiteral("brenvala"), hier.path());
+        ASSERT_FALSE(store.opsyGesit().isEmpty());
+        EXPECT_EQ(store.leer(), leer);
+        QFile opsy(store.opsyGesit());
+        ASSERT_TRUE(opsy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(opsy.readAll(), inhoud);
+        EXPECT_TRUE(store.sleutels().isEmpty());
+        store.edit().putInt(QStringLiteral("tipBp"), 1500).apply();
+        EXPECT_TRUE(store.edit().commit());
+        EXPECT_EQ(LinuxVoorkeure(QStringLiteral("brenvala"), hier.path()).getInt(QStringLiteral("tipBp"), 0), 1500);
+    }
+}
+
+TEST_F(Linux, MislukteSkryfHouDieVorigeWaarde)
+{
+    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+    store.edit().putString(QStringLiteral("naam"), QStringLiteral("oud")).putInt(QStringLiteral("n"), 1).apply();
+
+    Direk ander(store.leer());
+    ASSERT_TRUE(ander.voer("BEGIN IMMEDIATE"));
+    store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).remove(QStringLiteral("n")).apply();
+    EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("oud"));
+    EXPECT_EQ(store.getInt(QStringLiteral("n"), 0), 1);
+    EXPECT_FALSE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).commit());
+    EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("oud"));
+    ASSERT_TRUE(ander.voer("ROLLBACK"));
+
+    EXPECT_TRUE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).commit());
+    EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("nuut"));
+}
+
+TEST_F(Linux, SonderBruikbareGidsInGeheue)
+{
+    QFile blok(pad(QStringLiteral("blok")));
+    ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
+    blok.close();
+    LinuxVoorkeure store(QStringLiteral("brenvala"), pad(QStringLiteral("blok/binne")));
+    EXPECT_TRUE(store.leer().isEmpty());
+    store.edit().putInt(QStringLiteral("tipBp"), 1000).apply();
+    EXPECT_EQ(store.getInt(QStringLiteral("tipBp"), 0), 1000);
+    EXPECT_FALSE(store.edit().putInt(QStringLiteral("tipBp"), 1100).commit());
+    EXPECT_EQ(store.getInt(QStringLiteral("tipBp"), 0), 1100);
+}
+
+TEST_F(Linux, SimboliesSkakelWordNieGevolgNie)
+{
+    const QString teiken = pad(QStringLiteral("elders.sqlite"));
+    {
+        QFile f(teiken);
+        f.open(QIODevice::WriteOnly);
+        f.write("nie myne nie");
+    }
+    ASSERT_TRUE(QFile::link(teiken, pad(QStringLiteral("brenvala.sqlite"))));
+    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+    store.edit().putInt(QStringLiteral("tipBp"), 1).apply();
+    QFile f(teiken);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), QByteArray("nie myne nie"));
+    EXPECT_TRUE(store.leer().isEmpty());
+}
+
+} // namespace
+} // namespace brenvala::test

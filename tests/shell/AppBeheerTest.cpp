@@ -1,0 +1,352 @@
+#include "ShellToets.h"
+
+#include "shell/Kortpad.h"
+
+#include <gtest/gtest.h>
+
+using namespace brenvala;
+using namespace brenvala::test;
+
+namespace {
+
+class AppTest : public ::testing::Test {
+protected:
+    FopKlok klok;
+    Foon f;
+};
+
+TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
+{
+    f.algemeen.edit().putString(QStringLiteral("tema"), QStringLiteral("PIENK")).putString(QStringLiteral("modus"), QString()).apply();
+    f.maak();
+    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(f.app->tema(), QStringLiteral("STELSEL"));
+    EXPECT_EQ(f.app->modus(), Modus::PRIVAAT);
+    EXPECT_EQ(f.app->btw(), (BtwInstelling{1500, true}));
+    EXPECT_TRUE(f.app->lewendig());
+    EXPECT_TRUE(f.app->opdateringKyk());
+    EXPECT_FALSE(f.app->terugMoontlik());
+    // Nothing is written back for a name that names no constant.
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("tema"), std::nullopt), QStringLiteral("PIENK"));
+}
+
+TEST_F(AppTest, BackStackKeepsScreenStateWhileTheRouteIsOnIt)
+{
+    f.maak();
+    auto &a = *f.app;
+    a.stoorSkerm(QStringLiteral("tip"), QStringLiteral("rekening"), QStringLiteral("123"));
+    a.terug();
+    EXPECT_EQ(a.stapel(), QStringList{QStringLiteral("tip")});
+    a.push(QStringLiteral("instellings"));
+    a.stoorSkerm(QStringLiteral("instellings"), QStringLiteral("x"), 1);
+    a.push(QStringLiteral("instellings"));
+    EXPECT_EQ(a.stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("instellings")}));
+    a.terug();
+    EXPECT_EQ(a.gestoor(QStringLiteral("instellings"), QStringLiteral("x")), QVariant(1));
+    a.push(QStringLiteral("geskiedenis"));
+    a.stoorSkerm(QStringLiteral("geskiedenis"), QStringLiteral("y"), 2);
+    int seine = 0;
+    QObject::connect(&a, &AppBeheer::stapelChanged, [&] { ++seine; });
+    a.stel(a.stapel());
+    EXPECT_EQ(seine, 1); // assigned even when equal
+    EXPECT_EQ(a.gestoor(QStringLiteral("geskiedenis"), QStringLiteral("y")), QVariant(2));
+    a.tuis();
+    EXPECT_EQ(a.stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_FALSE(a.gestoor(QStringLiteral("geskiedenis"), QStringLiteral("y")).isValid());
+    EXPECT_FALSE(a.gestoor(QStringLiteral("instellings"), QStringLiteral("x")).isValid());
+    EXPECT_EQ(a.gestoor(QStringLiteral("tip"), QStringLiteral("rekening")), QVariant(QStringLiteral("123")));
+}
+
+TEST_F(AppTest, MetProfielAsksForANameFirst)
+{
+    f.maak();
+    f.stelNaam(QStringLiteral("  "));
+    f.app->metProfiel(QStringLiteral("skandeer"));
+    EXPECT_EQ(f.app->roete(), QStringLiteral("profiel:skandeer"));
+    EXPECT_TRUE(f.app->profielEersteKeer());
+    Profiel p;
+    p.naam = QStringLiteral("Thandi");
+    f.app->stoorProfiel(p);
+    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("skandeer")}));
+    EXPECT_EQ(f.split.myName(), QStringLiteral("Thandi"));
+    EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Profiel gestoor ✓"));
+    f.app->tuis({QStringLiteral("instellings"), QStringLiteral("profiel:  ")});
+    EXPECT_FALSE(f.app->profielEersteKeer());
+    f.app->stoorProfiel(p);
+    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("instellings")}));
+    f.app->metProfiel(QStringLiteral("skandeer"));
+    EXPECT_EQ(f.app->roete(), QStringLiteral("skandeer"));
+}
+
+TEST_F(AppTest, DeletingTheProfileForgetsTheLastCopiedCode)
+{
+    f.maak();
+    f.stelNaam(QStringLiteral("Thandi"));
+    f.algemeen.edit().putString(QStringLiteral("knipbordKode"), QStringLiteral("QZ1:geheim")).apply();
+    f.app->push(QStringLiteral("profiel"));
+    f.app->veeProfielUit();
+    EXPECT_FALSE(f.algemeen.contains(QStringLiteral("knipbordKode")));
+    EXPECT_TRUE(f.split.myName().isEmpty());
+    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+}
+
+TEST_F(AppTest, SettingsChangeStateThenStore)
+{
+    f.maak();
+    auto &a = *f.app;
+    a.btwIngesluitGekies(false);
+    EXPECT_EQ(f.algemeen.getInt(QStringLiteral("btwBp"), -1), 1500);
+    EXPECT_FALSE(f.algemeen.getBoolean(QStringLiteral("btwIngesluit"), true));
+    a.btwGekies(0, false);
+    EXPECT_EQ(f.algemeen.getInt(QStringLiteral("btwBp"), -1), 0);
+    a.stelTema(QStringLiteral("DONKER"));
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("tema"), std::nullopt), QStringLiteral("DONKER"));
+    a.modusGekies(1);
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));
+    a.aflaaiGekies(QStringLiteral("   "));
+    EXPECT_EQ(f.toestand.aflaai(), std::nullopt);
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("aflaaiSkakel"), std::nullopt), QStringLiteral("   "));
+    a.aflaaiGekies(QStringLiteral("https://brenvala.example/aflaai"));
+    EXPECT_EQ(f.toestand.aflaai(), QStringLiteral("https://brenvala.example/aflaai"));
+    a.taalGekies(int(Taal::EN));
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("taal"), std::nullopt), QStringLiteral("en"));
+    Taalstaat::instansie().setHuidige(Taal::AF);
+    EXPECT_EQ(a.weergaweOor(), QStringLiteral("2.14 (57)"));
+    a.stelLewendig(false);
+    EXPECT_FALSE(f.algemeen.getBoolean(QStringLiteral("lewendig"), true));
+    EXPECT_FALSE(a.isLewendig(QStringLiteral("ABC234")));
+}
+
+TEST_F(AppTest, LanguageHookRunsAtStartAndOnEveryChange)
+{
+    int keer = 0;
+    f.maak(QStringLiteral("http://127.0.0.1:9"), false);
+    f.app->opTaal = [&] { ++keer; };
+    f.app->begin();
+    EXPECT_EQ(keer, 1);
+    {
+        TaalVir en(Taal::EN);
+        EXPECT_EQ(keer, 2);
+    }
+    EXPECT_EQ(keer, 3);
+}
+
+TEST_F(AppTest, QuickActions)
+{
+    QStringList gesien;
+    f.maak(QStringLiteral("http://127.0.0.1:9"), false);
+    f.app->opKortpad = [&](const QString &id) { gesien << id; };
+    f.app->begin();
+    f.stelNaam(QStringLiteral("Thandi"));
+    struct Geval {
+        QString id;
+        bool gasheer;
+        QStringList stapel;
+    } gevalle[] = {
+        {Kortpad::SKANDEER, false, {QStringLiteral("tip"), QStringLiteral("skandeer")}},
+        {Kortpad::SKANDEER, true, {QStringLiteral("tip"), QStringLiteral("tafel")}},
+        {Kortpad::SLUIT_AAN, false, {QStringLiteral("tip"), QStringLiteral("sluitaan")}},
+        {Kortpad::NAAMRUIMTE + QStringLiteral(".kortpad.skandeer"), false, {QStringLiteral("tip"), QStringLiteral("uitslag")}},
+        {QStringLiteral("kortpad.SKANDEER"), false, {QStringLiteral("tip"), QStringLiteral("uitslag")}},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.id.toStdString());
+        if (g.gasheer)
+            f.gasheer();
+        else
+            f.split.resetHost();
+        f.app->stel({QStringLiteral("tip"), QStringLiteral("uitslag")});
+        f.toestand.setKortpad(g.id);
+        EXPECT_EQ(f.app->stapel(), g.stapel);
+        EXPECT_EQ(f.toestand.kortpad(), std::nullopt);
+        EXPECT_EQ(gesien.last(), g.id);
+    }
+    // The calculator: for this run only.
+    f.app->stelModus(Modus::TAFEL);
+    f.toestand.setKortpad(Kortpad::SAKREKENAAR);
+    EXPECT_EQ(f.app->modus(), Modus::PRIVAAT);
+    EXPECT_EQ(f.app->tuisUitleg(), Uitleg::SAKREKENAAR);
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));
+    EXPECT_FALSE(f.algemeen.contains(QStringLiteral("uitleg")));
+    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    f.app->uitlegGekies(int(Uitleg::KOMPAK));
+    EXPECT_EQ(f.app->tuisUitleg(), Uitleg::KOMPAK);
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("uitleg"), std::nullopt), QStringLiteral("KOMPAK"));
+    // The same id again, once cleared, is performed again.
+    f.toestand.setKortpad(Kortpad::SAKREKENAAR);
+    EXPECT_EQ(f.app->tuisUitleg(), Uitleg::SAKREKENAAR);
+}
+
+TEST_F(AppTest, QuickActionAndSharedTextSetBeforeTheFirstFrame)
+{
+    f.toestand.setKortpad(Kortpad::SLUIT_AAN);
+    f.toestand.setInkomend(QStringLiteral("kyk: ") + Codec::encodeBill(rekening()));
+    f.stelNaam(QStringLiteral("Sipho"));
+    f.maak();
+    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("sluitaan")}));
+    EXPECT_EQ(f.toestand.inkomend(), std::nullopt);
+    EXPECT_TRUE(f.toestand.voorstelGedeel());
+    EXPECT_TRUE(f.app->voorstelOop());
+    EXPECT_EQ(f.app->voorstelTitel(), QStringLiteral("Brenvala-boodskap ontvang"));
+    EXPECT_EQ(f.app->voorstelTeks(), QStringLiteral("Thandi se rekening (3 items). Wil jy dit oopmaak?"));
+    f.toestand.setInkomend(QStringLiteral("net 'n groet"));
+    EXPECT_EQ(f.toestel.toasts.last().teks, QStringLiteral("Geen Brenvala-boodskap in wat gedeel is nie."));
+    EXPECT_TRUE(f.toestel.toasts.last().lank);
+    EXPECT_TRUE(f.app->voorstelOop()); // the earlier offer stands
+}
+
+TEST_F(AppTest, FallbackGoesHomeWhenTheRecordIsMissing)
+{
+    f.maak();
+    for (const QString &r : {QStringLiteral("tafel"), QStringLiteral("kies-vir:Sipho"), QStringLiteral("geskiedenis:GAS:X"),
+                            QStringLiteral("kies-naam"), QStringLiteral("gas-stuur"), QStringLiteral("iets-anders"),
+                            QStringLiteral("profielx")}) {
+        SCOPED_TRACE(r.toStdString());
+        f.app->stel({QStringLiteral("tip"), QStringLiteral("instellings"), r});
+        EXPECT_EQ(f.app->roeteSoort(), QString());
+        ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+    }
+    // A record that goes away under an open route.
+    f.stelNaam(QStringLiteral("Thandi"));
+    f.gasheer();
+    f.app->tuis({QStringLiteral("tafel")});
+    EXPECT_EQ(f.app->roeteSoort(), QStringLiteral("tafel"));
+    f.app->gooiWeg();
+    ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+}
+
+TEST_F(AppTest, HostRoutes)
+{
+    f.maak();
+    f.stelNaam(QStringLiteral("Thandi"));
+    auto &a = *f.app;
+    a.tuis({QStringLiteral("skandeer")});
+    f.gasheer();
+    a.skandeerGestuur();
+    EXPECT_EQ(a.stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("tafel")}));
+    a.push(QStringLiteral("skandeer"));
+    a.skandeerGestuur();
+    EXPECT_EQ(a.stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("tafel")}));
+
+    const TableBill b = *f.split.hostBill();
+    ASSERT_TRUE(std::holds_alternative<SplitStore::Added>(f.split.upsertClaim(keuse(b.sessionId, QStringLiteral("SIPHO"), {0}))));
+    a.push(QStringLiteral("kies-vir:sipho"));
+    EXPECT_EQ(a.kiesVirTitel(), QStringLiteral("Kies vir sipho"));
+    EXPECT_EQ(a.ookGekies(0), QStringList());
+    EXPECT_EQ(a.kiesVirMense(), 1);
+    EXPECT_TRUE(a.kiesVirKanVerwyder());
+    a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("kies-vir:thandi")});
+    EXPECT_EQ(a.kiesVirTitel(), QStringLiteral("My items"));
+    EXPECT_EQ(a.ookGekies(0), QStringList{QStringLiteral("SIPHO")});
+    EXPECT_EQ(a.kiesVirMense(), 2);
+    EXPECT_FALSE(a.kiesVirKanVerwyder());
+    EXPECT_TRUE(a.kiesVirStuur(QStringLiteral("Thandi"), {1}, {}));
+    EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
+    a.push(QStringLiteral("kies-vir:Lerato"));
+    EXPECT_FALSE(a.kiesVirStuur(QStringLiteral("sipho"), {1}, {})); // the name is taken
+    EXPECT_EQ(a.roete(), QStringLiteral("kies-vir:Lerato"));
+
+    // Picks pasted from the clipboard: stay on a failure, go back on success.
+    a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("skandeer-keuse")});
+    f.toestel.knipbord.reset();
+    a.keuseGeplak();
+    EXPECT_EQ(a.roete(), QStringLiteral("skandeer-keuse"));
+    EXPECT_FALSE(f.algemeen.contains(QStringLiteral("knipbordKode")));
+    f.toestel.knipbord = QStringLiteral("Lerato: ") + Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Lerato")));
+    a.keuseGeplak();
+    EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
+    EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Lerato se keuse is ontvang ✓"));
+    EXPECT_TRUE(f.algemeen.contains(QStringLiteral("knipbordKode")));
+    a.push(QStringLiteral("skandeer-keuse"));
+    a.keuseGeskandeer(QStringLiteral("nie 'n kode nie"));
+    EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
+
+    a.gooiTafelWeg();
+    EXPECT_EQ(a.stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("skandeer")}));
+    EXPECT_FALSE(f.split.hostBill());
+}
+
+TEST_F(AppTest, SettlingWithLiveTablesQueuesTheSettlement)
+{
+    f.maak();
+    f.stelNaam(QStringLiteral("Thandi"));
+    const TableBill b = f.gasheer();
+    ASSERT_EQ(b.lewendig.size(), 118);
+    ASSERT_TRUE(f.lewendig->get(b.sessionId)); // begun by the host-table effect
+    f.app->tuis({QStringLiteral("tafel"), QStringLiteral("uitslag")});
+    f.app->afgehandel(afhandeling(b.sessionId));
+    const QString id = QStringLiteral("GASHEER:") + b.sessionId;
+    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("afgehandel:") + id}));
+    EXPECT_TRUE(f.history.get(id));
+    EXPECT_FALSE(f.split.hostBill());
+    EXPECT_EQ(f.lewendig->get(b.sessionId)->uitboks.size(), 1);
+    EXPECT_TRUE(f.app->afgehandelPas());
+    EXPECT_TRUE(f.app->afgehandelTeks().startsWith(QStringLiteral("Lewendige tafel:")));
+
+    // With live tables off, a new bill has no live code and nothing is sent.
+    f.app->stelLewendig(false);
+    const TableBill b2 = f.gasheer();
+    EXPECT_TRUE(b2.lewendig.isEmpty());
+    f.app->afgehandel(afhandeling(b2.sessionId));
+    EXPECT_FALSE(f.lewendig->get(b2.sessionId));
+}
+
+TEST_F(AppTest, GuestSendsPicksWithAnEstimate)
+{
+    f.maak(std::nullopt);
+    struct Geval {
+        QList<BillItem> items;
+        bool ingesluit;
+        AppBeheer::Aantal aantal;
+        qint64 skatting;
+    } gevalle[] = {
+        {{{QStringLiteral("A"), 12000, 1, false}, {QStringLiteral("B"), 8000, 1, false}}, true, {}, 22000},
+        {{{QStringLiteral("A"), 12000, 1, false}, {QStringLiteral("B"), 8000, 1, false}}, false, {}, 25300},
+        {{{QStringLiteral("A"), 1000, 3, false}, {QStringLiteral("B"), 0, 1, false}}, true, {{0, 1}}, 366},
+    };
+    int n = 0;
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(n);
+        TableBill b = rekening(QStringLiteral("GAS%1").arg(++n));
+        b.items = g.items;
+        b.vatInclusive = g.ingesluit;
+        f.split.joinTable(b);
+        f.app->tuis({QStringLiteral("sluitaan"), QStringLiteral("gas-kies")});
+        f.app->gasStuur(QStringLiteral("Sipho"), {0, 1}, g.aantal);
+        EXPECT_EQ(f.history.get(QStringLiteral("GAS:") + b.sessionId)->myTotalCents, g.skatting);
+        EXPECT_EQ(f.app->roete(), QStringLiteral("gas-stuur"));
+    }
+    f.app->gasStuur(QStringLiteral("'n Baie lang naam van vyf-en-dertig!"), {0}, {});
+    EXPECT_EQ(f.split.myName().size(), 30);
+    EXPECT_EQ(f.history.get(QStringLiteral("GAS:GAS3"))->myName.size(), 36);
+    EXPECT_TRUE(f.app->gasStuurTeks().contains(QStringLiteral("tik \"Skandeer QR\"")));
+}
+
+TEST_F(AppTest, HistoryPaidMarksAndUndo)
+{
+    f.maak();
+    f.stelNaam(QStringLiteral("Sipho"));
+    f.lewendig->begin(QStringLiteral("ABC234"), lewendigeKode(), false);
+    const SettledBill s = afhandeling();
+    const QString id = f.history.settle(s, Rol::GAS, QStringLiteral("sipho"), false, false);
+    f.app->tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
+    f.app->eieBetaal(false);
+    EXPECT_TRUE(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.isEmpty());
+    f.app->eieBetaal(true);
+    EXPECT_TRUE(f.history.get(id)->ekBetaal);
+    EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
+    // A guest's person toggle changes only this phone.
+    f.app->persoonBetaal(QStringLiteral("Thandi"));
+    EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
+
+    const HistoryEntry voor = *f.history.get(id);
+    f.app->verwyderInskrywing();
+    EXPECT_FALSE(f.history.get(id));
+    EXPECT_EQ(f.app->roete(), QStringLiteral("geskiedenis"));
+    EXPECT_EQ(f.app->ongedaanTeks(), QStringLiteral("Verwyder uit die geskiedenis"));
+    f.app->ongedaanUitvoer();
+    EXPECT_EQ(f.history.get(id), voor);
+    EXPECT_EQ(f.app->ongedaanId(), 0);
+}
+
+} // namespace

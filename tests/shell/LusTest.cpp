@@ -1,0 +1,137 @@
+#include "ShellToets.h"
+
+#include "RelayProses.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace brenvala;
+using namespace brenvala::test;
+
+namespace {
+
+TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
+{
+    const qint64 nou = 2'000'000'000'000;
+    auto tafel = [&](const QString &id, qint64 ouderdom, bool dood = false, QStringList uitboks = {}) {
+        LewendigeTafel t;
+        t.sessionId = id;
+        t.geskep = nou - ouderdom;
+        t.dood = dood;
+        t.uitboks = uitboks;
+        return t;
+    };
+    const QList<LewendigeTafel> tafels = {
+        tafel("OUD1", 1209599999),       tafel("OUD2", 1209600000),
+        tafel("DOOD", 1000, true),       tafel("JONK", 172799999),
+        tafel("MIDDEL", 172800000),      tafel("UIT", 500000000, false, {QStringLiteral("x")}),
+        tafel("ALTYD", 172800000),
+    };
+    const QSet<QString> altyd = {QStringLiteral("ALTYD")};
+    struct Geval {
+        const char *naam;
+        QHash<QString, qint64> laas;
+        QStringList toe;
+    } gevalle[] = {
+        {"first pass: every candidate", {}, {"OUD1", "JONK", "MIDDEL", "UIT", "ALTYD"}},
+        {"59 s later",
+         {{"OUD1", nou - 59999}, {"JONK", nou - 59999}, {"MIDDEL", nou - 59999}, {"UIT", nou}, {"ALTYD", nou}},
+         {"UIT", "ALTYD"}},
+        {"60 s later",
+         {{"OUD1", nou - 60000}, {"JONK", nou - 60000}, {"MIDDEL", nou - 60000}, {"UIT", nou}, {"ALTYD", nou}},
+         {"JONK", "UIT", "ALTYD"}},
+        {"15 min later", {{"OUD1", nou - 900000}, {"JONK", nou}, {"MIDDEL", nou - 899999}, {"UIT", nou}, {"ALTYD", nou}},
+         {"OUD1", "UIT", "ALTYD"}},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(AppBeheer::toeTafels(tafels, altyd, g.laas, nou), g.toe);
+    }
+}
+
+class LusTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
+        gasheer.maak(relay.basis());
+        gas.maak(relay.basis());
+        gasheer.stelNaam(QStringLiteral("Thandi"));
+        gas.stelNaam(QStringLiteral("Sipho"));
+        bill = gasheer.gasheer();
+        ASSERT_FALSE(bill.lewendig.isEmpty());
+        ASSERT_TRUE(gas.app->verwerk(Codec::encodeBill(bill)));
+        ASSERT_TRUE(gas.lewendig->get(bill.sessionId));
+        // Guests can post once the host's pass has registered the table.
+        ASSERT_TRUE(wagTot([&] { return gasheer.lewendig->get(bill.sessionId)->geregistreer; }, 15000));
+    }
+    relay::RelayProses relay;
+    Foon gasheer, gas;
+    TableBill bill;
+};
+
+TEST_F(LusTest, PicksAndTheSettlementTravelThroughTheRelay)
+{
+    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+    EXPECT_EQ(gasheer.split.claims().first().person, QStringLiteral("Sipho"));
+    EXPECT_EQ(gasheer.toestel.laasteToast(), QStringLiteral("Sipho se keuse is ontvang ✓"));
+
+    SettledBill s = afhandeling(bill.sessionId, QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
+    gasheer.app->afgehandel(s);
+    const QString id = QStringLiteral("GAS:") + bill.sessionId;
+    ASSERT_TRUE(wagTot([&] { auto e = gas.history.get(id); return e && e->settled; }, 15000));
+    EXPECT_TRUE(gas.toestel.laasteToast().startsWith(QStringLiteral("Thandi het afgehandel: jy betaal R")));
+}
+
+TEST_F(LusTest, AFullQueueLeavesMessagesOnTheRelayUntilItDrains)
+{
+    // Thirty held messages and a dialog open on the host's phone.
+    gasheer.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
+    for (int i = 0; i < 30; ++i)
+        gasheer.app->hanteerLewendig({bill.sessionId, false, QStringLiteral("QZK:%1").arg(i)});
+    ASSERT_EQ(gasheer.app->lewendigeRy().size(), 30);
+    const qint64 voor = gasheer.lewendig->get(bill.sessionId)->laasteN;
+    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
+    QTest::qWait(300);
+    EXPECT_EQ(gasheer.lewendig->get(bill.sessionId)->laasteN, voor);
+    gasheer.app->voorstelNieNou();
+    EXPECT_TRUE(gasheer.app->lewendigeRy().isEmpty());
+    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+}
+
+TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
+{
+    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
+    int ontvang = 0;
+    QObject::connect(&gasheer.split, &SplitStore::claimsChanged, [&] { ++ontvang; });
+    for (int i = 0; i < 20; ++i) {
+        gasheer.toestand.setVoorgrond(i % 2 == 1);
+        QCoreApplication::processEvents();
+    }
+    gasheer.toestand.setVoorgrond(true);
+    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+    QTest::qWait(300);
+    EXPECT_EQ(ontvang, 1);
+}
+
+TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)
+{
+    gasheer.toestand.setVoorgrond(false);
+    EXPECT_FALSE(gasheer.app->lusLoop());
+    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
+    QTest::qWait(300);
+    EXPECT_TRUE(gasheer.split.claims().isEmpty());
+    gasheer.app->stelLewendig(false);
+    gasheer.toestand.setVoorgrond(true);
+    QTest::qWait(300);
+    EXPECT_TRUE(gasheer.split.claims().isEmpty());
+    gasheer.app->stelLewendig(true);
+    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "ShellToets.h"
+
+#include "shell/Opdatering.h"
+#include "TestSupport.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace brenvala;
+using namespace brenvala::test;
+
+namespace {
+
+const QString GASHEER = QStringLiteral("brenvala.example");
+
+QString manifes(const QString &sleutel, const QString &kode, const QString &naam, const QString &skakel,
+                const QString &s = QStringLiteral(" "))
+{
+    return QStringLiteral("{%5\"%1\"%5:%5{%5\"kode\"%5:%5%2%5,%5\"naam\"%5:%5\"%3\"%5,%5\"skakel\"%5:%5\"%4\"%5}%5}")
+        .arg(sleutel, kode, naam, skakel, s);
+}
+
+TEST(OpdateringLees, ReadsOnlyTheExactShape)
+{
+    const QString link = QStringLiteral("https://brenvala.example/aflaai/linux-2_15");
+    struct Geval {
+        const char *naam;
+        QString json;
+        Stelsel stelsel;
+        std::optional<qint32> kode;
+    } gevalle[] = {
+        {"newer ios", manifes("ios", "58", "2.15", link), Stelsel::IOS, 58},
+        {"newer linux", manifes("linux", "58", "2.15", link), Stelsel::LINUX, 58},
+        {"equal build", manifes("ios", "57", "2.15", link), Stelsel::IOS, std::nullopt},
+        {"android reads no ios entry", manifes("ios", "58", "2.15", link), Stelsel::ANDROID, std::nullopt},
+        {"linux reads no android entry", manifes("android", "58", "2.15", link), Stelsel::LINUX, std::nullopt},
+        {"line breaks and indents", manifes("ios", "58", "2.15", link, QStringLiteral("\n\t \r\x0B\f")), Stelsel::IOS, 58},
+        {"blank inside the version", manifes("ios", "58", "2. 15", link), Stelsel::IOS, std::nullopt},
+        {"version not from a digit", manifes("ios", "58", "v2.15", link), Stelsel::IOS, std::nullopt},
+        {"version of 17 characters", manifes("ios", "58", "1.234567890123456", link), Stelsel::IOS, std::nullopt},
+        {"leading zeros", manifes("ios", "00058", "2.15", link), Stelsel::IOS, 58},
+        {"ten digits", manifes("ios", "1000000000", "2.15", link), Stelsel::IOS, std::nullopt},
+        {"quoted number", manifes("ios", "\"58\"", "2.15", link), Stelsel::IOS, std::nullopt},
+        {"other host", manifes("ios", "58", "2.15", QStringLiteral("https://evil.example/aflaai")), Stelsel::IOS, std::nullopt},
+        {"host as prefix", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example.evil/x")), Stelsel::IOS, std::nullopt},
+        {"http link", manifes("ios", "58", "2.15", QStringLiteral("http://brenvala.example/x")), Stelsel::IOS, std::nullopt},
+        {"60 after slash", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/") + QString(60, u'a')), Stelsel::IOS, 58},
+        {"61 after slash", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/") + QString(61, u'a')), Stelsel::IOS, std::nullopt},
+        {"capital in link", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/Aflaai")), Stelsel::IOS, std::nullopt},
+        {"query", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/a?x=1")), Stelsel::IOS, std::nullopt},
+        {"escaped slashes", manifes("ios", "58", "2.15", QStringLiteral("https:\\/\\/brenvala.example\\/a")), Stelsel::IOS, std::nullopt},
+        {"members reordered",
+         QStringLiteral("{\"ios\":{\"naam\":\"2.15\",\"kode\":58,\"skakel\":\"https://brenvala.example/a\"}}"), Stelsel::IOS, std::nullopt},
+        {"extra member", QStringLiteral("{\"ios\":{\"kode\":58,\"x\":1,\"naam\":\"2.15\",\"skakel\":\"https://brenvala.example/a\"}}"),
+         Stelsel::IOS, std::nullopt},
+        {"not json at all", QString(1 << 20, u'{'), Stelsel::IOS, std::nullopt},
+        {"empty", QString(), Stelsel::IOS, std::nullopt},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        const auto n = Opdatering::lees(g.json, g.stelsel, 57, GASHEER);
+        EXPECT_EQ(n ? std::optional<qint32>(n->kode) : std::nullopt, g.kode);
+        if (n) {
+            EXPECT_EQ(n->naam, QStringLiteral("2.15"));
+        }
+    }
+    EXPECT_EQ(Opdatering::url(QStringLiteral("https://brenvala.example")), QStringLiteral("https://brenvala.example/weergawe.json"));
+    EXPECT_EQ(Opdatering::gasheer(QStringLiteral("http://127.0.0.1:8080")), QStringLiteral("127.0.0.1:8080"));
+    EXPECT_EQ((OpdateringUitslag{std::nullopt, true}).toString(), QStringLiteral("OpdateringUitslag(nuut=null, fout=true)"));
+}
+
+// A loopback web server that answers every request with one fixed reply.
+class Bediener : public QObject {
+public:
+    Bediener()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++versoeke;
+                    const QByteArray l = liggaam.toUtf8();
+                    s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
+                             + QByteArray::number(l.size()) + "\r\nConnection: close\r\n\r\n" + l);
+                    s->disconnectFromHost();
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    QString oorsprong() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    QString skakel() const { return QStringLiteral("https://127.0.0.1:%1/aflaai").arg(m_server.serverPort()); }
+
+    int status = 200;
+    QString liggaam;
+    int versoeke = 0;
+
+private:
+    QTcpServer m_server;
+};
+
+class HekTest : public ::testing::Test {
+protected:
+    void SetUp() override { web.liggaam = manifes("linux", "58", "2.15", web.skakel()); }
+    void maak() { f.maak(std::nullopt, true, web.oorsprong()); }
+    FopKlok klok;
+    Bediener web;
+    Foon f;
+};
+
+TEST_F(HekTest, FreshInstallChecksAfterTheWaitAndThenWaitsADay)
+{
+    maak();
+    ASSERT_TRUE(wagTot([&] { return f.app->nuweWeergawe().has_value(); }));
+    EXPECT_EQ(f.app->nuweWeergawe()->kode, 58);
+    EXPECT_EQ(f.algemeen.getLong(QStringLiteral("opdateringLaas"), 0), klok.nou);
+    EXPECT_EQ(f.app->opdateringTitel(), QStringLiteral("Brenvala 2.15 is hier"));
+    EXPECT_TRUE(f.toestel.toasts.isEmpty());
+    f.app->opdateringLaaiAf();
+    EXPECT_EQ(f.toestel.skakels, QStringList{web.skakel()});
+    EXPECT_FALSE(f.app->opdateringOop());
+
+    // Just under a day later nothing is asked; exactly a day later it is.
+    klok.nou += Opdatering::ELKE_MS - 1;
+    f.toestand.setVoorgrond(false);
+    f.toestand.setVoorgrond(true);
+    QTest::qWait(100);
+    EXPECT_EQ(web.versoeke, 1);
+    klok.nou += 1;
+    f.toestand.setVoorgrond(false);
+    f.toestand.setVoorgrond(true);
+    ASSERT_TRUE(wagTot([&] { return web.versoeke == 2; }));
+}
+
+TEST_F(HekTest, BackgroundDuringTheWaitCancelsTheCheck)
+{
+    maak();
+    f.toestand.setVoorgrond(false);
+    QTest::qWait(150);
+    EXPECT_EQ(web.versoeke, 0);
+    EXPECT_FALSE(f.algemeen.contains(QStringLiteral("opdateringLaas")));
+}
+
+TEST_F(HekTest, BuildZeroNeverChecksByItselfButByHand)
+{
+    f.toestel.kode = 0;
+    maak();
+    QTest::qWait(150);
+    EXPECT_EQ(web.versoeke, 0);
+    web.liggaam = QStringLiteral("{}");
+    wagVir(f.app->kykVirOpdatering(true));
+    EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Jy het die nuutste weergawe ✓"));
+    EXPECT_EQ(f.algemeen.getLong(QStringLiteral("opdateringLaas"), 0), klok.nou);
+}
+
+TEST_F(HekTest, ManualCheckWithoutAnAnswer)
+{
+    f.algemeen.edit().putBoolean(QStringLiteral("opdateringKyk"), false).apply();
+    maak();
+    web.status = 404;
+    wagVir(f.app->kykVirOpdatering(true));
+    EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Kon nie 127.0.0.1 bereik nie. Is jy aan die internet?"));
+    EXPECT_TRUE(f.toestel.toasts.last().lank);
+    EXPECT_FALSE(f.algemeen.contains(QStringLiteral("opdateringLaas")));
+    web.status = 200;
+    wagVir(f.app->kykVirOpdatering(true));
+    EXPECT_TRUE(f.app->opdateringOop());
+    f.toestel.skakelGaanOop = false;
+    f.app->opdateringLaaiAf();
+    EXPECT_EQ(f.toestel.laasteToast(), web.skakel());
+}
+
+} // namespace

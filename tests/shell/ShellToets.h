@@ -1,0 +1,201 @@
+#pragma once
+
+#include "core/geld/Taalstaat.h"
+#include "core/lewendig/GeheimeStoor.h"
+#include "core/lewendig/LewendigKlient.h"
+#include "core/lewendig/LewendigStore.h"
+#include "core/platform/GeheueVoorkeure.h"
+#include "core/platform/Klok.h"
+#include "core/platform/Toestel.h"
+#include "core/split/Codec.h"
+#include "core/split/SettledCodec.h"
+#include "shell/AppBeheer.h"
+#include "shell/AppToestand.h"
+#include "stores/HistoryStore.h"
+#include "stores/ProfielStore.h"
+#include "stores/SplitStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace brenvala::test {
+
+// Device services that record what the shell asks of them.
+class ToetsToestel final : public Toestel {
+public:
+    explicit ToetsToestel(Voorkeure &v) : m_v(v) {}
+
+    struct Toast {
+        QString teks;
+        bool lank;
+    };
+
+    QString weergawe() const override { return naam; }
+    qint32 weergaweKode() const override { return kode; }
+    QString beskrywing() const override { return {}; }
+    Voorkeure &voorkeure() const override { return m_v; }
+    void toast(const QString &teks, bool lank = false) override { toasts.append({teks, lank}); }
+    void deelTeks(const QString &teks, const QString &titel) override { gedeel.append({teks, titel}); }
+    void deelLeer(const QString &, const QString &, const QByteArray &, const QString &) override {}
+    void deelStrokie(const Strokie &, const std::optional<QString> &, const QString &) override {}
+    void kopieer(const QString &, const QString &) override {}
+    std::optional<QString> leesKnipbord() override { return knipbord; }
+    bool maakSkakelOop(const QString &url) override
+    {
+        skakels << url;
+        return skakelGaanOop;
+    }
+    void epos(const QString &aan, const QString &onderwerp, const QString &teks) override { eposse.append({aan, onderwerp, teks}); }
+
+    QString laasteToast() const { return toasts.isEmpty() ? QString() : toasts.last().teks; }
+
+    QString naam = QStringLiteral("2.14");
+    qint32 kode = 57;
+    std::optional<QString> knipbord;
+    bool skakelGaanOop = true;
+    QList<Toast> toasts;
+    QList<QPair<QString, QString>> gedeel;
+    QStringList skakels;
+    QList<QStringList> eposse;
+
+private:
+    Voorkeure &m_v;
+};
+
+// A fake wall clock for the duration of a test.
+struct FopKlok {
+    qint64 nou = 1'700'000'000'000;
+    FopKlok()
+    {
+        stelKlok([this] { return nou; });
+    }
+    ~FopKlok() { stelKlok({}); }
+};
+
+// The stores, the device services and the shell of one phone, all in memory.
+struct Foon {
+    GeheueVoorkeure algemeen, privaat, bank;
+    ToetsToestel toestel{algemeen};
+    ProfielStore profiel{algemeen, bank};
+    SplitStore split{algemeen, privaat};
+    HistoryStore history{privaat, algemeen};
+    AppToestand toestand;
+    GeheueGeheimeStoor geheime;
+    std::unique_ptr<LewendigKlient> klient;
+    std::unique_ptr<LewendigStore> lewendig;
+    std::unique_ptr<AppBeheer> app;
+
+    // `relay`: the base of a relay for a live-table store; none for no store.
+    void maak(std::optional<QString> relay = QStringLiteral("http://127.0.0.1:9"), bool begin = true,
+              const QString &oorsprong = QStringLiteral("https://brenvala.example"))
+    {
+        if (relay) {
+            klient = std::make_unique<LewendigKlient>(*relay);
+            lewendig = std::make_unique<LewendigStore>(privaat, *klient, geheime);
+        }
+        app = std::make_unique<AppBeheer>(toestand, toestel, split, history, profiel, lewendig.get(),
+                                          AppOpstelling{oorsprong, QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX});
+        app->lusPouseMs = 20;
+        app->hekWagMs = 20;
+        if (begin)
+            app->begin();
+    }
+
+    void stelNaam(const QString &naam)
+    {
+        Profiel p = profiel.profiel();
+        p.naam = naam;
+        profiel.stoor(p);
+        split.syncName(naam);
+    }
+
+    // Makes a hosted bill of the given lines (cents), sent through the shell's live-code maker.
+    TableBill gasheer(const QList<qint64> &lyne = {12000, 8000})
+    {
+        QList<BillItem> items;
+        for (qsizetype i = 0; i < lyne.size(); ++i)
+            items << BillItem{QStringLiteral("Item %1").arg(i + 1), lyne[i], 1, false};
+        split.setScanned(items, std::nullopt);
+        split.sendToTable(BtwInstelling{1500, true}, {});
+        return *split.hostBill();
+    }
+};
+
+// A live-table code made by another phone's store.
+inline QString lewendigeKode()
+{
+    GeheueVoorkeure p;
+    GeheueGeheimeStoor g;
+    LewendigKlient k(QStringLiteral("http://127.0.0.1:9"));
+    LewendigStore s(p, k, g);
+    return s.nuweGasheerTafel();
+}
+
+inline TableBill rekening(const QString &sessie = QStringLiteral("ABC234"), const QString &gasheer = QStringLiteral("Thandi"),
+                          int items = 3)
+{
+    TableBill b;
+    b.sessionId = sessie;
+    b.hostName = gasheer;
+    b.tipBp = 1000;
+    for (int i = 0; i < items; ++i)
+        b.items << BillItem{QStringLiteral("Item %1").arg(i + 1), 1000 * (i + 1), 1, false};
+    b.vatBp = 1500;
+    b.vatInclusive = true;
+    return b;
+}
+
+inline SettledBill afhandeling(const QString &sessie = QStringLiteral("ABC234"), const QString &gasheer = QStringLiteral("Thandi"),
+                               const QStringList &mense = {QStringLiteral("Thandi"), QStringLiteral("Sipho")},
+                               const QStringList &betaal = {})
+{
+    SettledBill s;
+    s.sessionId = sessie;
+    s.hostName = gasheer;
+    s.dateMillis = 1'700'000'000'000;
+    s.tipBp = 1000;
+    s.vatBp = 1500;
+    s.billCents = 0;
+    for (qsizetype i = 0; i < mense.size(); ++i) {
+        SettledPerson p;
+        p.name = mense[i];
+        p.totalCents = 5000 * (i + 1);
+        p.subtotalCents = p.totalCents;
+        s.billCents += p.totalCents;
+        s.people << p;
+    }
+    s.betaalInfo = betaal;
+    return s;
+}
+
+inline Claim keuse(const QString &sessie, const QString &persoon, std::set<qint32> ids = {0})
+{
+    return Claim{sessie, persoon, std::move(ids), QStringLiteral("toestel-") + persoon, {}};
+}
+
+// Runs the event loop until `klaar` holds or the deadline passes.
+inline bool wagTot(const std::function<bool()> &klaar, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!klaar()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Sets the language for one test and restores Afrikaans after it.
+struct TaalVir {
+    explicit TaalVir(brenvala::Taal t) { Taalstaat::instansie().setHuidige(t); }
+    ~TaalVir() { Taalstaat::instansie().setHuidige(brenvala::Taal::AF); }
+};
+
+} // namespace brenvala::test

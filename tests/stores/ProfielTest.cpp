@@ -1,0 +1,187 @@
+#include "Druk.h"
+#include "stores/Profiel.h"
+
+#include "TaalSkakel.h"
+
+#include <gtest/gtest.h>
+
+using namespace brenvala;
+using brenvala::test::TaalSkakel;
+
+namespace {
+
+struct ReelsGeval {
+    const char* naam;
+    Profiel profiel;
+    QStringList af;
+    QStringList en;
+};
+
+Profiel profiel(std::function<void(Profiel&)> f)
+{
+    Profiel p;
+    f(p);
+    return p;
+}
+
+const QString MID = QStringLiteral(" \u00B7 ");
+
+} // namespace
+
+TEST(ProfielTest, BetaalReelsInBothLanguages)
+{
+    const ReelsGeval gevalle[] = {
+        {"deelBank off gives nothing",
+         profiel([](Profiel& p) {
+             p.naam = "Ann";
+             p.rekeningnommer = "123";
+             p.selfoon = "082";
+             p.payshap = "ann@bank";
+             p.betaalskakel = "https://pay.me/ann";
+             p.deelBank = false;
+         }),
+         {},
+         {}},
+        {"name, bank and branch alone give nothing",
+         profiel([](Profiel& p) {
+             p.naam = "Ann";
+             p.bank = "FNB";
+             p.takkode = "250655";
+         }),
+         {},
+         {}},
+        {"PayShap and a first name",
+         profiel([](Profiel& p) {
+             p.naam = "Ann";
+             p.payshap = "ann@fnb";
+         }),
+         {"Betaal aan Ann", "PayShap: ann@fnb"},
+         {"Pay Ann", "PayShap: ann@fnb"}},
+        {"account holder wins over the full name",
+         profiel([](Profiel& p) {
+             p.naam = "Ann";
+             p.van = "Botha";
+             p.rekeninghouer = "A Botha Trust";
+             p.bank = "ABSA";
+             p.rekeningnommer = "4055";
+             p.takkode = "632005";
+         }),
+         {"Betaal aan A Botha Trust", "ABSA" + MID + "Rek 4055" + MID + "Tak 632005", "Verwysing: jou naam + K7"},
+         {"Pay A Botha Trust", "ABSA" + MID + "Acc 4055" + MID + "Branch 632005", "Reference: your name + K7"}},
+        {"no holder and no name; bank Ander and no branch",
+         profiel([](Profiel& p) {
+             p.bank = "Ander";
+             p.rekeningnommer = "99";
+         }),
+         {"Betaal die gasheer", "Rek 99", "Verwysing: jou naam + K7"},
+         {"Pay the host", "Acc 99", "Reference: your name + K7"}},
+        {"blank bank name and every line",
+         profiel([](Profiel& p) {
+             p.naam = " ";
+             p.van = "Botha";
+             p.bank = "  ";
+             p.rekeningnommer = "1";
+             p.takkode = "2";
+             p.payshap = "abc";
+             p.selfoon = "082 555";
+             p.betaalskakel = "https://x.co/p";
+         }),
+         {"Betaal aan Botha", "Rek 1" + MID + "Tak 2", "Verwysing: jou naam + K7", "PayShap: abc",
+          "Selfoon (PayShap/e-Wallet): 082 555", "Betaal aanlyn: https://x.co/p"},
+         {"Pay Botha", "Acc 1" + MID + "Branch 2", "Reference: your name + K7", "PayShap: abc",
+          "Cell (PayShap/e-Wallet): 082 555", "Pay online: https://x.co/p"}},
+    };
+    for (const auto& g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        {
+            TaalSkakel t(Taal::AF);
+            EXPECT_EQ(g.profiel.betaalReels("K7"), g.af);
+        }
+        {
+            TaalSkakel t(Taal::EN);
+            EXPECT_EQ(g.profiel.betaalReels("K7"), g.en);
+        }
+    }
+}
+
+TEST(ProfielTest, DerivedNames)
+{
+    EXPECT_EQ((Profiel{.naam = " ", .van = "Botha"}).volleNaam(), "Botha");
+    EXPECT_EQ((Profiel{.naam = " Ann", .van = "Botha "}).volleNaam(), " Ann Botha ");
+    EXPECT_EQ((Profiel{.naam = "\u00A0", .van = "\t"}).volleNaam(), "");
+    EXPECT_FALSE((Profiel{.rekeningnommer = " \u3000"}).hetBank());
+    EXPECT_TRUE((Profiel{.rekeningnommer = "1"}).hetBank());
+    EXPECT_EQ(Profiel{}, (Profiel{.deelBank = true}));
+}
+
+TEST(ProfielTest, Banks)
+{
+    const auto& b = Profiel::BANKE();
+    ASSERT_EQ(b.size(), 9);
+    EXPECT_EQ(b[0], std::pair(QString("ABSA"), QString("632005")));
+    EXPECT_EQ(b[4], std::pair(QString("Standard Bank"), QString("051001")));
+    EXPECT_EQ(b[8], std::pair(QString("African Bank"), QString("430000")));
+    for (const auto& [naam, kode] : b)
+        EXPECT_NE(naam, "Ander");
+}
+
+TEST(ProfielTest, PayShapValidator)
+{
+    const std::pair<QString, bool> gevalle[] = {
+        {"", true},
+        {"ab", false},
+        {"abc", true},
+        {QString(30, 'a'), true},
+        {QString(31, 'a'), false},
+        {"ann@b", false},
+        {"ann@bk", true},
+        {QString(30, 'a') + "@" + QString(20, 'b'), true},
+        {QString(30, 'a') + "@" + QString(21, 'b'), false},
+        {" ann", false},
+        {"ann ", false},
+        {"ann\n", false},
+        {"a.n_n+1-x", true},
+        {"anné", false},
+    };
+    for (const auto& [s, goed] : gevalle) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_EQ(Profiel::geldigePayShap(s), goed);
+    }
+}
+
+TEST(ProfielTest, PaymentLinkValidator)
+{
+    const QString lank = "https://pay.co/" + QString(180 - 15, 'a');
+    ASSERT_EQ(lank.size(), 180);
+    const std::pair<QString, bool> gevalle[] = {
+        {"", true},
+        {"https://pay.co", true},
+        {"https://pay.co/x?y=1#z", true},
+        {lank, true},
+        {lank + "a", false},
+        {"http://pay.co", false},
+        {"HTTPS://pay.co", false},
+        {"https://localhost/x", false},
+        {"https://pay.co/a b", false},
+        {"https://pay.co:8080/x", false},
+        {"https://pay.co?x=1", false},
+        {"https://pay.co/x\n", false},
+        {"https://pay.c0", false},
+    };
+    for (const auto& [s, goed] : gevalle) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_EQ(Profiel::geldigeBetaalskakel(s), goed);
+    }
+}
+
+TEST(ProfielTest, LinkFromPaymentLines)
+{
+    const QString teLank = "https://pay.co/" + QString(200, 'a');
+    EXPECT_EQ(Profiel::skakelUit({}), std::nullopt);
+    EXPECT_EQ(Profiel::skakelUit({"Pay Ann", "Pay online: https://pay.co/ann now"}), "https://pay.co/ann");
+    // The first line with a link decides, even when a later one is good.
+    EXPECT_EQ(Profiel::skakelUit({"Pay online: " + teLank, "https://ok.co/x"}), std::nullopt);
+    // A trailing comma right after the host is part of the match and spoils it.
+    EXPECT_EQ(Profiel::skakelUit({"see https://pay.co, thanks", "https://ok.co/x"}), std::nullopt);
+    EXPECT_EQ(Profiel::skakelUit({"no link", "http://pay.co/x"}), std::nullopt);
+}

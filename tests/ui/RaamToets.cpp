@@ -1,0 +1,119 @@
+#include "QmlToets.h"
+
+#include "ui/kit/Kleur.h"
+#include "ui/kit/Taal.h"
+#include "ui/kit/TemaStaat.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace brenvala::ui;
+using brenvala::test::kleurBy;
+using brenvala::test::QmlToets;
+
+namespace {
+
+TEST(SkermRaam, TerugEenKeerEnSpraakVolgTaal)
+{
+    QmlToets toets;
+    QQuickItem *raam = toets.laai(u"SkermRaam { titel: 'Profiel'\n"
+                                  "  Text { text: 'lyf' } }"_qs);
+    ASSERT_TRUE(raam);
+    QSignalSpy terug(raam, SIGNAL(terug()));
+    auto *knop = toets.vindSpraak(u"Terug"_qs);
+    ASSERT_TRUE(knop);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(knop)->role(), QAccessible::Button);
+    toets.klik(knop);
+    EXPECT_EQ(terug.count(), 1);
+    EXPECT_DOUBLE_EQ(knop->width(), 48);
+
+    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    toets.wag();
+    EXPECT_EQ(toets.vindSpraak(u"Back"_qs), knop);
+    EXPECT_FALSE(raam->property("heeftVoet").toBool());
+}
+
+TEST(SkermRaam, TitelTweeReelsEnVasteVoet)
+{
+    QmlToets toets;
+    QQuickItem *raam = toets.laai(
+        u"SkermRaam { titel: 'Baie lang titel wat oor meer as twee reëls sou loop as dit mag, en nog meer woorde'\n"
+        "  voet: Knoppie { objectName: 'voet'; teks: 'Stoor en gaan voort →' }\n"
+        "  Repeater { model: 30; Rectangle { width: parent.width; height: 50; color: 'grey' } } }"_qs);
+    ASSERT_TRUE(raam);
+    auto *titel = toets.vind(u"titel"_qs);
+    EXPECT_EQ(titel->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(titel->property("truncated").toBool());
+    EXPECT_NEAR(titel->height(), 2 * 30.0, 1.0);
+
+    auto *voet = toets.vind(u"voet"_qs);
+    auto *lyf = toets.vind(u"lyf"_qs);
+    const double voetY = voet->mapToScene({0, 0}).y();
+    // The bar sits 12 above the bottom edge; the body ends where the bar begins.
+    EXPECT_DOUBLE_EQ(voetY + voet->height() + 12, 852);
+    EXPECT_DOUBLE_EQ(lyf->y() + lyf->height(), voetY - 12);
+    EXPECT_DOUBLE_EQ(voet->width(), 393 - 44);
+    // The body scrolls under the fixed bar, to 24 past its last item.
+    EXPECT_DOUBLE_EQ(lyf->property("contentHeight").toDouble(), 12 + 30 * 50 + 24);
+    lyf->setProperty("contentY", 300);
+    toets.wag();
+    EXPECT_DOUBLE_EQ(voet->mapToScene({0, 0}).y(), voetY);
+}
+
+TEST(Kaart, OpvullingRandEnDonker)
+{
+    QmlToets toets;
+    QQuickItem *kolom = toets.laai(u"Column { width: 300\n"
+                                   "  Kaart { objectName: 'kaart'; Rectangle { objectName: 'kind'; width: 20; height: 20 } }\n"
+                                   "  Kaart { objectName: 'leeg'; opvulling: 12 } }"_qs);
+    ASSERT_TRUE(kolom);
+    auto *kaart = toets.vind(u"kaart"_qs);
+    auto *kind = toets.vind(u"kind"_qs);
+    EXPECT_EQ(kind->mapToItem(kaart, {0, 0}), QPointF(16, 16));
+    EXPECT_DOUBLE_EQ(kaart->width(), 300);
+    EXPECT_DOUBLE_EQ(kaart->height(), 52);
+    EXPECT_DOUBLE_EQ(toets.vind(u"leeg"_qs)->height(), 24);
+    EXPECT_EQ(kaart->property("color").value<QColor>(), ligPalet().strokie);
+    Kleur::instance()->setDonker(true);
+    toets.wag();
+    EXPECT_EQ(kaart->property("color").value<QColor>(), donkerPalet().strokie);
+    EXPECT_EQ(kaart->property("border").value<QObject *>()->property("color").value<QColor>(), donkerPalet().lyn);
+}
+
+TEST(Etiket, HoofletersEnGekapteGrootte)
+{
+    QmlToets toets;
+    QQuickItem *kolom = toets.laai(u"Column { width: 300\n"
+                                   "  Etiket { objectName: 'a'; teks: 'Alle rekeninge' }\n"
+                                   "  Etiket { objectName: 'b'; teks: 'Hoe werk dit?' }\n"
+                                   "  Etiket { objectName: 'c'; teks: 'brûe en ê' } }"_qs);
+    ASSERT_TRUE(kolom);
+    EXPECT_EQ(toets.vind(u"a"_qs)->property("text").toString(), u"ALLE REKENINGE"_qs);
+    EXPECT_EQ(toets.vind(u"b"_qs)->property("text").toString(), u"HOE WERK DIT?"_qs);
+    EXPECT_EQ(toets.vind(u"c"_qs)->property("text").toString(), u"BRÛE EN Ê"_qs);
+    TemaStaat::instance()->setStelselLetterskaal(2.0);
+    toets.wag();
+    EXPECT_DOUBLE_EQ(toets.vind(u"a"_qs)->property("font").value<QFont>().pixelSize(), qRound(12 * 1.6));
+}
+
+TEST(Logo, VasteKleureEnOopTeller)
+{
+    QmlToets toets({108, 108});
+    QQuickItem *logo = toets.laai(u"Rectangle { width: 108; height: 108; color: '#808080'\n"
+                                  "  BrenvalaLogo { anchors.fill: parent } }"_qs);
+    ASSERT_TRUE(logo);
+    for (bool donker : {false, true}) {
+        Kleur::instance()->setDonker(donker);
+        const QImage prent = toets.prent();
+        EXPECT_EQ(kleurBy(prent, logo, {36, 34}).rgb(), qRgb(255, 255, 255));       // receipt
+        EXPECT_EQ(kleurBy(prent, logo, {60, 60}).rgb(), qRgb(0x1f, 0x1b, 0x16));    // coin
+        EXPECT_EQ(kleurBy(prent, logo, {64.5, 58}).rgb(), qRgb(0xfb, 0xf6, 0xee));  // stem of the R
+        EXPECT_EQ(kleurBy(prent, logo, {67.5, 56.2}).rgb(), qRgb(0x1f, 0x1b, 0x16)); // open counter
+        EXPECT_EQ(kleurBy(prent, logo, {38, 76.5}).rgb(), qRgb(0x80, 0x80, 0x80));   // between two teeth
+        EXPECT_EQ(kleurBy(prent, logo, {42, 75.5}).rgb(), qRgb(255, 255, 255));        // a tooth
+    }
+}
+
+} // namespace
