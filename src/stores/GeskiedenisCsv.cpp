@@ -1,7 +1,7 @@
 #include "stores/GeskiedenisCsv.h"
 
 #include "core/geld/Taalstaat.h"
-#include "core/platform/Platform.h"
+#include "core/platform/DatumTeks.h"
 #include "core/split/Utf8.h"
 
 #include <QRegularExpression>

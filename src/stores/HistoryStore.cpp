@@ -196,7 +196,19 @@ void HistoryStore::save()
 {
     QString waarde;
     try {
-        waarde = enkodeer(m_entries);
+        QHash<QString, std::pair<HistoryEntry, QString>> lyne;
+        lyne.reserve(m_entries.size());
+        QStringList teks;
+        teks.reserve(m_entries.size());
+        for (const HistoryEntry& e : m_entries) {
+            const QString id = e.id();
+            const auto oud = m_lyne.constFind(id);
+            const QString l = oud != m_lyne.constEnd() && oud->first == e ? oud->second : lyn(e);
+            teks << l;
+            lyne.insert(id, {e, l});
+        }
+        waarde = B64::encode(zlibPak(naUtf8(teks.join(u'\n'))));
+        m_lyne = std::move(lyne);
     } catch (const std::exception&) {
         return; // Out of memory in zlib: the list stays in memory and the next change writes it.
     }

@@ -5,6 +5,7 @@
 #include "core/split/TableBill.h"
 #include "stores/HistoryEntry.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -54,6 +55,8 @@ private:
 
     Voorkeure& m_prefs;
     QList<HistoryEntry> m_entries;
+    // The stored line of each entry as last saved, so that a save encodes only what changed.
+    QHash<QString, std::pair<HistoryEntry, QString>> m_lyne;
 };
 
 } // namespace brenvala

@@ -51,9 +51,13 @@ QList<HistoryEntry> voorbeeld()
     };
 }
 
-QByteArray lees(const QString& naam)
+// BRENVALA_SKRYF_GOUD=1 writes the files afresh instead of comparing (review the diff).
+QByteArray lees(const QString& naam, const QByteArray& nuut)
 {
     QFile f(QStringLiteral(BRENVALA_GOUD) + "/" + naam);
+    if (qEnvironmentVariableIsSet("BRENVALA_SKRYF_GOUD") && f.open(QIODevice::WriteOnly))
+        f.write(nuut);
+    f.close();
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam.toStdString();
     return f.readAll();
 }
@@ -73,7 +77,7 @@ TEST(GeskiedenisCsvTest, MatchesTheGoldenFiles)
         SCOPED_TRACE(naam);
         TaalSkakel t(taal);
         const QByteArray bytes = GeskiedenisCsv::bytes(GeskiedenisCsv::maak(voorbeeld(), QString("Africa/Johannesburg")));
-        EXPECT_EQ(bytes.toStdString(), lees(naam).toStdString());
+        EXPECT_EQ(bytes.toStdString(), lees(naam, bytes).toStdString());
         // One byte-order mark, at the start only.
         EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
         EXPECT_EQ(bytes.count("\xEF\xBB\xBF"), 1);

@@ -28,8 +28,13 @@ bool isOnsigbaar(char16_t u)
 
 const QRegularExpression& geheimPatroon()
 {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(
-        QStringLiteral("[A-Za-z0-9_-]{43}[0-9a-f]{32}[A-Za-z0-9_-]{43}")));
+    // Compiled inside the one-time guard, so later matches from any thread only read it.
+    static const QRegularExpression re = [] {
+        QRegularExpression r(QRegularExpression::anchoredPattern(
+            QStringLiteral("[A-Za-z0-9_-]{43}[0-9a-f]{32}[A-Za-z0-9_-]{43}")));
+        r.optimize();
+        return r;
+    }();
     return re;
 }
 

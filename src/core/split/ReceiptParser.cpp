@@ -13,7 +13,7 @@ namespace brenvala {
 
 qint32 OcrLine::centerY() const
 {
-    // 32-bit arithmetic as specified; wraps instead of overflowing.
+    // In 32 bits, wrapping instead of overflowing for boxes at the ends of the range.
     return qint32(quint32(top) + quint32(bottom)) / 2;
 }
 
