@@ -61,7 +61,7 @@ TEST(OngedaanStrook, TikRunDieAksieEenKeerEnSluit)
     EXPECT_EQ(wortel->property("ongedaan").value<QObject *>(), nullptr);
     // It keeps the last text while it slides away.
     EXPECT_EQ(toets.vind(u"teks"_qs)->property("text").toString(), u"Begin oor"_qs);
-    QTRY_VERIFY_WITH_TIMEOUT(!strook->isVisible(), 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !strook->isVisible(); }, 3000));
     EXPECT_EQ(wortel->property("herstel").toInt(), 1);
 }
 
@@ -77,7 +77,7 @@ TEST(OngedaanStrook, NuweAanbodBeginDieTydOor)
     QMetaObject::invokeMethod(wortel, "bied", Q_ARG(QVariant, u"Tweede"_qs));
     toets.wag();
     EXPECT_EQ(toets.vind(u"teks"_qs)->property("text").toString(), u"Tweede"_qs);
-    QTRY_VERIFY_WITH_TIMEOUT(wortel->property("ongedaan").value<QObject *>() == nullptr, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wortel->property("ongedaan").value<QObject *>() == nullptr; }, 3000));
     // 600 after the second offer, not after the first; the first's action never runs.
     EXPECT_GE(klok.elapsed(), 850);
     EXPECT_EQ(wortel->property("herstel").toInt(), 0);
