@@ -80,6 +80,9 @@ void AppBeheer::begin()
         return kode;
     };
 
+    for (auto sein : {&SplitStore::draftChanged, &SplitStore::hostBillChanged, &SplitStore::claimsChanged,
+                      &SplitStore::guestBillChanged, &SplitStore::guestPicksChanged})
+        connect(&m_split, sein, this, &AppBeheer::tafelStatusChanged);
     connect(&m_split, &SplitStore::hostBillChanged, this, &AppBeheer::gasheerTafelEffek);
     connect(&m_split, &SplitStore::guestBillChanged, this, &AppBeheer::gasTafelEffek);
     connect(this, &AppBeheer::lewendigChanged, this, [this] {

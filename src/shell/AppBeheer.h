@@ -61,6 +61,7 @@ class AppBeheer : public QObject {
     Q_PROPERTY(bool opdateringKyk READ opdateringKyk NOTIFY opdateringKykChanged)
     Q_PROPERTY(QString ongedaanTeks READ ongedaanTeks NOTIFY ongedaanChanged)
     Q_PROPERTY(qint64 ongedaanId READ ongedaanId NOTIFY ongedaanChanged)
+    Q_PROPERTY(QVariantMap tafelStatus READ tafelStatus NOTIFY tafelStatusChanged)
     // Dialogs, each with its condition and finished texts.
     Q_PROPERTY(bool foutverslagOop READ foutverslagOop NOTIFY dialoeChanged)
     Q_PROPERTY(bool watsNuutOop READ watsNuutOop NOTIFY dialoeChanged)
@@ -125,6 +126,10 @@ public:
     const QList<LewendigeBoodskap> &lewendigeRy() const { return m_lewendigeRy; }
     QString ongedaanTeks() const { return m_ongedaanTeks; }
     qint64 ongedaanId() const { return m_ongedaanId; }
+
+    // The table hub's summary of the split in progress: gasheerItems, gasheerTotaal,
+    // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none).
+    QVariantMap tafelStatus() const;
 
     // Kept screen state of the routes on the stack, by route string.
     Q_INVOKABLE QVariant gestoor(const QString &roete, const QString &sleutel) const;
@@ -267,6 +272,7 @@ signals:
     void ongedaanChanged();
     void dialoeChanged();
     void lewendigeRyChanged();
+    void tafelStatusChanged();
     // A live-table pass ended (tests and benchmarks).
     void lusDeurlopeKlaar();
 

@@ -30,6 +30,21 @@ constexpr int QR_MAKS = 1800;
 
 // --- home
 
+QVariantMap AppBeheer::tafelStatus() const
+{
+    const auto &h = m_split.hostBill();
+    const auto &g = m_split.guestBill();
+    return {
+        {QStringLiteral("gasheerItems"), h ? int(h->items.size()) : int(m_split.draft().size())},
+        {QStringLiteral("gasheerTotaal"), h ? h->totalCents() : m_split.draftTotal()},
+        {QStringLiteral("gasheerKode"), h ? QVariant(h->sessionId) : QVariant()},
+        {QStringLiteral("keuses"), int(m_split.claims().size())},
+        {QStringLiteral("gasVan"), g ? QVariant(g->hostName) : QVariant()},
+        {QStringLiteral("gasKode"), g ? QVariant(g->sessionId) : QVariant()},
+        {QStringLiteral("gasGekies"), int(m_split.guestPicks().size())},
+    };
+}
+
 void AppBeheer::gasheer()
 {
     metProfiel(m_split.hostBill() ? QStringLiteral("tafel") : QStringLiteral("skandeer"));

@@ -46,7 +46,7 @@ QString naam(Soort soort)
 {
     for (const Ry &r : tabel())
         if (r.soort == soort)
-            return r.voorvoegsel ? r.patroon.chopped(1) : r.patroon;
+            return r.patroon;
     return {};
 }
 

@@ -56,8 +56,9 @@ struct Ry {
 const QList<Ry> &tabel();
 // The first row that matches: equality for plain routes, "starts with" for prefixes.
 RoeteTreffer pas(const QString &roete);
-// The table's name of a kind: the plain route, or the prefix without its colon
-// ("kies-vir"); "" for ONBEKEND. The QML route table is keyed on it.
+// The table's name of a kind: the plain route, or the prefix with its colon
+// ("kies-vir:"; "profiel" for both profile forms); "" for ONBEKEND. The QML route table
+// is keyed on it.
 QString naam(roete::Soort soort);
 
 } // namespace Roetes

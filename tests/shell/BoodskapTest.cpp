@@ -113,7 +113,9 @@ TEST(Roetes, EveryRouteStringMatchesItsKind)
         SCOPED_TRACE(g.roete.toStdString());
         EXPECT_EQ(Roetes::pas(g.roete), (RoeteTreffer{g.soort, g.argument}));
     }
-    EXPECT_EQ(Roetes::naam(Soort::KIES_VIR), QStringLiteral("kies-vir"));
+    EXPECT_EQ(Roetes::naam(Soort::KIES_VIR), QStringLiteral("kies-vir:"));
+    EXPECT_EQ(Roetes::naam(Soort::PROFIEL), QStringLiteral("profiel"));
+    EXPECT_NE(Roetes::naam(Soort::GESKIEDENIS), Roetes::naam(Soort::GESKIEDENIS_ITEM));
     EXPECT_EQ(Roetes::naam(Soort::GAS_STUUR), QStringLiteral("gas-stuur"));
 }
 

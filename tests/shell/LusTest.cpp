@@ -104,10 +104,9 @@ TEST_F(LusTest, AFullQueueLeavesMessagesOnTheRelayUntilItDrains)
 
 TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
 {
-    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
-    ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
     int ontvang = 0;
     QObject::connect(&gasheer.split, &SplitStore::claimsChanged, [&] { ++ontvang; });
+    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
     for (int i = 0; i < 20; ++i) {
         gasheer.toestand.setVoorgrond(i % 2 == 1);
         QCoreApplication::processEvents();

@@ -1,0 +1,352 @@
+import QtQuick
+import QtQuick.Window
+import Brenvala
+
+// The root screen: the route on show with its transition, the app-level dialogs, the
+// undo strip and the tour. All decisions are the shell's (`beheer`, an AppBeheer, and
+// `toestand`, its AppToestand); this file only lays them out.
+BrenvalaTheme {
+    id: app
+
+    property QtObject beheer
+    property QtObject toestand
+    // Slots filled by the screens that come later (the tour and the release notes).
+    property Component toer: null
+    property Component watsNuut: null
+
+    // Route kind → screen file. A route whose screen has not landed is listed with ""
+    // and shows the fallback; wiring a screen is one line here and its signals below.
+    readonly property var skerms: ({
+        "tip": "../tip/TipScreen.qml",
+        "instellings": "",
+        "privaatheid": "",
+        "oor": "",
+        "lisensies": "",
+        "profiel": "",
+        "skandeer": "",
+        "tafel": "",
+        "vinnig-kies": "",
+        "qr-rekening": "",
+        "skandeer-keuse": "",
+        "kies-vir:": "",
+        "uitslag": "",
+        "afgehandel:": "",
+        "geskiedenis": "",
+        "geskiedenis:": "",
+        "kies-naam": "",
+        "sluitaan": "",
+        "skandeer-rekening": "",
+        "gas-kies": "",
+        "gas-stuur": ""
+    })
+
+    // The kit's undo offer on show (an Ongedaan), or null.
+    property QtObject ongedaan: null
+
+    donker: beheer ? Kit.isDonker(({ "STELSEL": TemaKeuse.STELSEL, "LIG": TemaKeuse.LIG, "DONKER": TemaKeuse.DONKER })[beheer.tema])
+                   : Kit.isDonker(TemaKeuse.STELSEL)
+
+    readonly property bool dialoogOop: beheer !== null && (beheer.foutverslagOop || beheer.voorstelOop || beheer.betaalOop
+                                                           || beheer.merkBetaalOop || beheer.opdateringOop
+                                                           || (beheer.watsNuutOop && app.watsNuut !== null))
+
+    function terug() {
+        if (beheer && beheer.terugMoontlik && !dialoogOop)
+            beheer.terug()
+    }
+
+    // The screen a route shows, with its values bound and its signals sent to the shell.
+    function bind(soort, item) {
+        const b = beheer
+        switch (soort) {
+        case "tip":
+            item.btw = Qt.binding(() => ({ bp: b.btwBp, ingesluit: b.btwIngesluit }))
+            item.modus = Qt.binding(() => b.modus)
+            item.uitleg = Qt.binding(() => b.tuisUitleg)
+            item.tafel = Qt.binding(() => b.tafelStatus)
+            item.instellings.connect(() => b.push("instellings"))
+            item.geskiedenis.connect(() => b.push("geskiedenis"))
+            item.gasheer.connect(() => b.gasheer())
+            item.sluitAan.connect(() => b.sluitAan())
+            item.btwIngesluit.connect((i) => b.btwIngesluitGekies(i))
+            item.modusGekies.connect((m) => b.modusGekies(m))
+            item.gooiWeg.connect(() => b.gooiWeg())
+            item.verlaat.connect(() => b.verlaat())
+            item.uitlegGekies.connect((u) => b.uitlegGekies(u))
+            break
+        }
+    }
+
+    Component.onCompleted: volgVenster()
+    function volgVenster() {
+        if (toestand && Window.window)
+            toestand.voorgrond = Window.window.visibility !== Window.Hidden && Window.window.visibility !== Window.Minimized
+    }
+    Connections {
+        target: app.Window.window
+        ignoreUnknownSignals: true
+        function onVisibilityChanged() { app.volgVenster() }
+    }
+
+    Rectangle {
+        id: wortel
+        objectName: "wortel"
+        anchors.fill: parent
+        color: Kleur.papier
+        focus: true
+        Accessible.ignored: app.toestand !== null && app.toestand.toer
+
+        Keys.onEscapePressed: (e) => { e.accepted = app.beheer !== null && app.beheer.terugMoontlik; app.terug() }
+        Keys.onBackPressed: (e) => { e.accepted = app.beheer !== null && app.beheer.terugMoontlik; app.terug() }
+
+        // The route content: one page per route on show, old and new side by side while
+        // a transition runs.
+        Item {
+            id: inhoud
+            objectName: "inhoud"
+            anchors.fill: parent
+
+            property Item huidige: null
+            property int vorigeLengte: 1
+
+            function wys() {
+                if (!app.beheer)
+                    return
+                const roete = app.beheer.roete
+                if (huidige && huidige.roete === roete) {
+                    vorigeLengte = app.beheer.stapel.length
+                    return
+                }
+                const vorentoe = app.beheer.stapel.length >= vorigeLengte
+                vorigeLengte = app.beheer.stapel.length
+                const oud = huidige
+                huidige = blad.createObject(inhoud, { roete: roete, vorentoe: vorentoe, inkom: oud !== null })
+                if (oud)
+                    oud.gaanWeg(vorentoe)
+            }
+
+            Connections {
+                target: app.beheer
+                function onStapelChanged() { inhoud.wys() }
+            }
+            Component.onCompleted: wys()
+        }
+
+        // Screens offer an undo through LocalOngedaan; the shell's own offers come from beheer.
+        Connections {
+            target: LocalOngedaan
+            function onAangebied(o) { app.ongedaan = o }
+        }
+        Connections {
+            target: app.beheer
+            function onOngedaanChanged() {
+                if (app.beheer.ongedaanId !== 0)
+                    LocalOngedaan.bied(app.beheer.ongedaanTeks, function () { app.beheer.ongedaanUitvoer() })
+            }
+        }
+        OngedaanStrook {
+            objectName: "ongedaanStrook"
+            ongedaan: app.ongedaan
+            onSluit: {
+                app.ongedaan = null
+                if (app.beheer)
+                    app.beheer.sluitOngedaan()
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.BackButton
+            onClicked: app.terug()
+        }
+    }
+
+    Loader {
+        objectName: "toer"
+        anchors.fill: parent
+        active: app.toestand !== null && app.toestand.toer && app.toer !== null
+        sourceComponent: app.toer
+        onLoaded: if (item.klaar) item.klaar.connect(() => app.beheer.toerKlaar())
+    }
+
+    Component {
+        id: blad
+        Item {
+            id: bladItem
+            property string roete
+            property bool vorentoe: true
+            property bool inkom: false
+            property bool weg: false
+            readonly property string soort: app.beheer ? app.beheer.roeteSoort() : ""
+            width: inhoud.width
+            height: inhoud.height
+            // Forward: in from a quarter to the right while fading in; back: fade in, in place.
+            x: inkom && vorentoe ? Math.trunc(width / 4) : 0
+            opacity: inkom ? 0 : 1
+            Component.onCompleted: {
+                x = 0
+                opacity = 1
+            }
+            Behavior on x { SpringAnimation { spring: 20; damping: 1; epsilon: 1 } }
+            Behavior on opacity { SpringAnimation { spring: 20; damping: 1; epsilon: 0.01 } }
+
+            function gaanWeg(vorentoe) {
+                weg = true
+                if (!vorentoe)
+                    x = Math.trunc(width / 4)
+                opacity = 0
+                klaarTyd.start()
+            }
+            Timer {
+                id: klaarTyd
+                interval: 600
+                onTriggered: bladItem.destroy()
+            }
+
+            Loader {
+                id: skerm
+                objectName: "skerm:" + bladItem.roete
+                anchors.fill: parent
+                readonly property string lêer: bladItem.soort !== "" ? (app.skerms[bladItem.soort] || "") : ""
+                source: lêer !== "" ? Qt.resolvedUrl(lêer) : ""
+                onLoaded: app.bind(bladItem.soort, item)
+                onStatusChanged: if (status === Loader.Error) bladItem.terugval()
+            }
+            Component.onDestruction: {}
+            function terugval() {
+                if (!weg && app.beheer && app.beheer.roete === roete)
+                    Qt.callLater(() => { if (app.beheer.roete === bladItem.roete) app.beheer.tuisNa([]) })
+            }
+            // A route without a screen yet takes the fallback: home.
+            Timer {
+                running: skerm.lêer === "" && !bladItem.weg
+                interval: 0
+                onTriggered: bladItem.terugval()
+            }
+        }
+    }
+
+    // --- app-level dialogs, each on its own condition
+    AppDialoog {
+        objectName: "foutverslag"
+        visible: app.beheer !== null && app.beheer.foutverslagOop
+        bo: !voorstelDialoog.visible && !betaalDialoog.visible && !merkBetaalDialoog.visible && !opdateringDialoog.visible
+        titel: Kit.tr("Foutverslag", "Error report")
+        bevestig: Kit.tr("Stuur verslag", "Send report")
+        afwys: Kit.tr("Nee dankie", "No thanks")
+        onBevestigd: app.beheer.foutverslagStuur()
+        onAfgewys: app.beheer.foutverslagNee()
+        onWeg: app.beheer.foutverslagWeg()
+    }
+    Loader {
+        objectName: "watsNuut"
+        active: app.beheer !== null && app.beheer.watsNuutOop && app.watsNuut !== null
+        sourceComponent: app.watsNuut
+        onLoaded: if (item.klaar) item.klaar.connect(() => app.beheer.watsNuutKlaar())
+    }
+    AppDialoog {
+        id: voorstelDialoog
+        objectName: "voorstel"
+        bo: !betaalDialoog.visible && !merkBetaalDialoog.visible && !opdateringDialoog.visible
+        visible: app.beheer !== null && app.beheer.voorstelOop
+        titel: app.beheer ? app.beheer.voorstelTitel : ""
+        teks: app.beheer ? app.beheer.voorstelTeks : ""
+        bevestig: Kit.tr("Maak oop", "Open")
+        afwys: Kit.tr("Nie nou nie", "Not now")
+        onBevestigd: app.beheer.voorstelMaakOop()
+        onAfgewys: app.beheer.voorstelNieNou()
+        onWeg: app.beheer.voorstelNieNou()
+    }
+    AppDialoog {
+        id: betaalDialoog
+        objectName: "betaal"
+        bo: !merkBetaalDialoog.visible && !opdateringDialoog.visible
+        visible: app.beheer !== null && app.beheer.betaalOop
+        titel: Kit.tr("⚠️ Ander betaalbesonderhede", "⚠️ Different payment details")
+        bevestig: Kit.tr("Hou die vorige", "Keep the previous")
+        afwys: Kit.tr("Die nuwes is reg", "The new ones are right")
+        onBevestigd: app.beheer.betaalHouVorige()
+        onAfgewys: app.beheer.betaalNuwesReg()
+        onWeg: app.beheer.betaalWeg()
+
+        Flickable {
+            width: parent ? parent.width : 0
+            height: Math.min(lyne.implicitHeight, 320)
+            contentHeight: lyne.implicitHeight
+            clip: true
+            Column {
+                id: lyne
+                width: parent.width
+                Text {
+                    width: parent.width
+                    text: app.beheer ? app.beheer.betaalWaarskuwing : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: Kleur.ink
+                    font.pixelSize: Kit.sp(14)
+                }
+                Text {
+                    text: Kit.tr("\nVroeër:", "\nBefore:")
+                    textFormat: Text.PlainText
+                    color: Kleur.grys
+                    font.weight: Font.Bold
+                    font.pixelSize: Kit.sp(14)
+                }
+                Repeater {
+                    model: app.beheer ? app.beheer.betaalVroeer : []
+                    Text {
+                        required property string modelData
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: Kleur.ink
+                        font.family: "DejaVu Sans Mono"
+                        font.pixelSize: Kit.sp(14)
+                    }
+                }
+                Text {
+                    text: Kit.tr("\nIn hierdie boodskap:", "\nIn this message:")
+                    textFormat: Text.PlainText
+                    color: Kleur.grys
+                    font.weight: Font.Bold
+                    font.pixelSize: Kit.sp(14)
+                }
+                Repeater {
+                    model: app.beheer ? app.beheer.betaalNuut : []
+                    Text {
+                        required property string modelData
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: Kleur.tamatie
+                        font.family: "DejaVu Sans Mono"
+                        font.pixelSize: Kit.sp(14)
+                    }
+                }
+            }
+        }
+    }
+    AppDialoog {
+        id: merkBetaalDialoog
+        objectName: "merkBetaal"
+        bo: !opdateringDialoog.visible
+        visible: app.beheer !== null && app.beheer.merkBetaalOop
+        titel: Kit.tr("Merk as betaal?", "Mark as paid?")
+        teks: app.beheer ? app.beheer.merkBetaalTeks : ""
+        bevestig: Kit.tr("Merk as betaal", "Mark as paid")
+        afwys: Kit.tr("Nie nou nie", "Not now")
+        onBevestigd: app.beheer.merkAsBetaal()
+        onAfgewys: app.beheer.merkNieNou()
+        onWeg: app.beheer.merkNieNou()
+    }
+    AppDialoog {
+        id: opdateringDialoog
+        objectName: "opdatering"
+        visible: app.beheer !== null && app.beheer.opdateringOop
+        titel: app.beheer ? app.beheer.opdateringTitel : ""
+        teks: app.beheer ? app.beheer.opdateringTeks : ""
+        bevestig: Kit.tr("Laai af", "Download")
+        afwys: "Later"
+        onBevestigd: app.beheer.opdateringLaaiAf()
+        onAfgewys: app.beheer.opdateringLater()
+        onWeg: app.beheer.opdateringLater()
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Templates as T
+import Brenvala
+
+// An app-level alert with the look of BevestigDialoog and labels of its own. It is
+// shown while its trigger is set; every way out reports itself and the caller clears
+// the trigger: the confirm button, the dismiss button, or a tap outside / Escape (weg).
+T.Popup {
+    id: root
+
+    property string titel
+    property string teks
+    property string bevestig
+    property string afwys
+    default property alias inhoud: ekstra.data
+    // False while a later dialog lies above this one: Escape then belongs to that one.
+    property bool bo: true
+    signal bevestigd()
+    signal afgewys()
+    signal weg()
+
+    parent: T.Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    width: parent ? Math.min(560, Math.max(280, parent.width - 48)) : 312
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: 24
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+
+    background: Item {
+        MouseArea {
+            objectName: "buite"
+            x: -root.x
+            y: -root.y
+            z: -1
+            width: root.parent ? root.parent.width : 0
+            height: root.parent ? root.parent.height : 0
+            onClicked: (muis) => {
+                if (muis.x < root.x || muis.x >= root.x + root.width || muis.y < root.y || muis.y >= root.y + root.height)
+                    root.weg()
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            color: Kleur.strokie
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.32)
+    }
+
+    contentItem: Column {
+        spacing: 16
+
+        Shortcut {
+            sequence: "Escape"
+            enabled: root.visible && root.bo
+            onActivated: root.weg()
+        }
+        Text {
+            objectName: "titel"
+            width: root.availableWidth
+            visible: text !== ""
+            text: root.titel
+            textFormat: Text.PlainText
+            color: Kleur.ink
+            font.pixelSize: Kit.sp(24)
+            font.weight: Font.Bold
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "teks"
+            width: root.availableWidth
+            visible: text !== ""
+            text: root.teks
+            textFormat: Text.PlainText
+            color: Kleur.grys
+            font.pixelSize: Kit.sp(14)
+            wrapMode: Text.Wrap
+        }
+        Column {
+            id: ekstra
+            width: root.availableWidth
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            TeksKnoppie {
+                objectName: "afwys"
+                teks: root.afwys
+                kleur: Kleur.ink
+                onClicked: root.afgewys()
+            }
+            TeksKnoppie {
+                objectName: "bevestig"
+                teks: root.bevestig
+                kleur: Kleur.tamatie
+                vet: true
+                onClicked: root.bevestigd()
+            }
+        }
+    }
+}

@@ -1,0 +1,126 @@
+#include "QmlToets.h"
+#include "ShellToets.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace brenvala;
+using namespace brenvala::test;
+
+namespace {
+
+class AppToets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.maak(std::nullopt);
+        wortel = toets.laai(QStringLiteral("App { anchors.fill: parent }"),
+                            {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
+                             {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)}});
+        ASSERT_TRUE(wortel);
+        toets.wag(50);
+    }
+    bool oop(const char *naam) const
+    {
+        auto *objek = wortel->findChild<QObject *>(QLatin1String(naam));
+        return objek && objek->property("visible").toBool();
+    }
+    void klikIn(const char *dialoog, const char *knoppie)
+    {
+        auto *d = wortel->findChild<QObject *>(QLatin1String(dialoog));
+        ASSERT_TRUE(d);
+        auto *inhoud = d->property("contentItem").value<QQuickItem *>();
+        ASSERT_TRUE(inhoud);
+        QQuickItem *k = inhoud->findChild<QQuickItem *>(QLatin1String(knoppie));
+        ASSERT_TRUE(k);
+        toets.klik(k);
+        toets.wag(50);
+    }
+    FopKlok klok;
+    Foon f;
+    QmlToets toets;
+    QQuickItem *wortel = nullptr;
+};
+
+TEST_F(AppToets, RoutesWithoutAScreenFallBackHome)
+{
+    f.app->push(QStringLiteral("instellings"));
+    EXPECT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+}
+
+TEST_F(AppToets, EscapeAndTheMouseBackButtonPopOnlyWithTwoRoutes)
+{
+    // Replace a screenless route's fallback: keep the stack by pushing known routes twice.
+    f.app->stel({QStringLiteral("tip"), QStringLiteral("tip")});
+    toets.wag(20);
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    toets.wag(20);
+    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    f.app->stel({QStringLiteral("tip"), QStringLiteral("tip")});
+    toets.wag(20);
+    QTest::mouseClick(toets.venster(), Qt::BackButton, {}, {20, 400});
+    toets.wag(20);
+    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+}
+
+TEST_F(AppToets, CrashReportThenWhatsNewAndTheOfferBesideThem)
+{
+    f.toestand.setFoutverslag(QStringLiteral("verslag"));
+    f.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
+    toets.wag(50);
+    f.toestand.setWatsNuut(true);
+    toets.wag(50);
+    EXPECT_TRUE(oop("foutverslag"));
+    EXPECT_TRUE(oop("voorstel"));
+    EXPECT_FALSE(f.app->watsNuutOop());
+    // Escape goes to the dialog on top: the offer, which remembers the code.
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    toets.wag(50);
+    EXPECT_EQ(f.toestand.knipbordVoorstel(), std::nullopt);
+    EXPECT_TRUE(f.algemeen.contains(QStringLiteral("knipbordKode")));
+    EXPECT_FALSE(oop("voorstel"));
+    EXPECT_TRUE(oop("foutverslag"));
+    int klaar = 0;
+    f.app->opVerslagKlaar = [&] { ++klaar; };
+    klikIn("foutverslag", "afwys");
+    EXPECT_EQ(klaar, 1);
+    EXPECT_EQ(f.toestand.foutverslag(), std::nullopt);
+    EXPECT_FALSE(oop("foutverslag"));
+    EXPECT_TRUE(f.app->watsNuutOop());
+}
+
+TEST_F(AppToets, OfferOpenJoinsTheBill)
+{
+    f.stelNaam(QStringLiteral("Sipho"));
+    f.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
+    toets.wag(50);
+    ASSERT_TRUE(oop("voorstel"));
+    klikIn("voorstel", "bevestig");
+    EXPECT_TRUE(f.split.guestBill());
+    EXPECT_EQ(f.app->modus(), Modus::TAFEL);
+    EXPECT_FALSE(oop("voorstel"));
+}
+
+TEST_F(AppToets, MarkAsPaidAndUpdateDialogs)
+{
+    f.stelNaam(QStringLiteral("Thandi"));
+    const TableBill b = f.gasheer();
+    SettledBill s = afhandeling(b.sessionId);
+    f.app->afgehandel(s);
+    s.people[1].paid = true;
+    f.app->verwerk(SettledCodec::encode(s));
+    toets.wag(50);
+    ASSERT_TRUE(oop("merkBetaal"));
+    klikIn("merkBetaal", "afwys");
+    EXPECT_FALSE(f.app->merkBetaalOop());
+    EXPECT_FALSE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
+    f.app->verwerk(SettledCodec::encode(s));
+    toets.wag(50);
+    klikIn("merkBetaal", "bevestig");
+    EXPECT_TRUE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
+}
+
+} // namespace
