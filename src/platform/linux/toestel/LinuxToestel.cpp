@@ -1,0 +1,154 @@
+#include "platform/linux/toestel/LinuxToestel.h"
+
+#include "core/geld/Taalstaat.h"
+#include "platform/linux/Gids.h"
+#include "ui/melding/Meldings.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace brenvala::linux_host {
+
+LinuxToestel::LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::Meldings &meldings,
+                           ui::DeelPaneel &paneel)
+    : m_voorkeure(voorkeure), m_inligting(std::move(inligting)), m_deelGids(std::move(deelGids)),
+      m_meldings(meldings), m_paneel(paneel)
+{
+    m_paneel.setBediener(this);
+}
+
+LinuxToestel::~LinuxToestel()
+{
+    m_paneel.setBediener(nullptr);
+}
+
+void LinuxToestel::toast(const QString &teks, bool lank)
+{
+    m_meldings.toast(teks, lank);
+}
+
+void LinuxToestel::deelTeks(const QString &teks, const QString &titel)
+{
+    m_paneel.wysTeks(teks, titel);
+}
+
+void LinuxToestel::deelLeer(const QString &naam, const QString &, const QByteArray &inhoud, const QString &titel)
+{
+    m_paneel.wysLeer(naam, inhoud, titel);
+}
+
+void LinuxToestel::deelStrokie(const Strokie &, const std::optional<QString> &teks, const QString &titel)
+{
+    if (teks)
+        deelTeks(*teks, titel);
+    else
+        toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
+}
+
+void LinuxToestel::kopieer(const QString &, const QString &teks)
+{
+    if (auto *knipbord = QGuiApplication::clipboard())
+        knipbord->setText(teks);
+}
+
+std::optional<QString> LinuxToestel::leesKnipbord()
+{
+    const auto *knipbord = QGuiApplication::clipboard();
+    if (!knipbord)
+        return std::nullopt;
+    const QString teks = knipbord->text();
+    if (teks.trimmed().isEmpty())
+        return std::nullopt;
+    return teks;
+}
+
+bool LinuxToestel::maakSkakelOop(const QString &url)
+{
+    const QUrl skakel(url, QUrl::StrictMode);
+    if (!skakel.isValid())
+        return false;
+    // The desktop opener also runs files and custom schemes: allow only these two.
+    const QString skema = skakel.scheme().toLower();
+    if (skema != QLatin1String("https") && skema != QLatin1String("mailto"))
+        return false;
+    return QDesktopServices::openUrl(skakel);
+}
+
+void LinuxToestel::epos(const QString &aan, const QString &onderwerp, const QString &teks)
+{
+    const QString skakel = QStringLiteral("mailto:") + aan + QStringLiteral("?subject=") + kodeer(onderwerp)
+        + QStringLiteral("&body=") + kodeer(teks);
+    if (maakSkakelOop(skakel))
+        return;
+    deelTeks(brenvala::tr(QStringLiteral("Aan: "), QStringLiteral("To: ")) + aan + QStringLiteral("\n\n") + teks,
+             onderwerp);
+}
+
+void LinuxToestel::kopieerTeks(const QString &teks)
+{
+    kopieer(QString(), teks);
+    toast(brenvala::tr(QStringLiteral("Gekopieer"), QStringLiteral("Copied")));
+}
+
+void LinuxToestel::stoorLeer(const QString &naam, const QByteArray &inhoud)
+{
+    const QString pad = skryfPrivaat(m_deelGids, naam, inhoud);
+    if (pad.isEmpty()) {
+        toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
+        return;
+    }
+    toast(brenvala::tr(QStringLiteral("Gestoor: "), QStringLiteral("Saved: ")) + QDir::toNativeSeparators(pad), true);
+}
+
+void LinuxToestel::eposTeks(const QString &teks)
+{
+    if (!maakSkakelOop(QStringLiteral("mailto:?body=") + kodeer(teks)))
+        toast(brenvala::tr(QStringLiteral("Geen e-posprogram gevind nie"), QStringLiteral("No mail program found")));
+}
+
+QString LinuxToestel::kodeer(const QString &teks)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(teks, QByteArrayLiteral("!$'()*,;:/@")));
+}
+
+QString LinuxToestel::skryfPrivaat(const QString &gids, const QString &naam, const QByteArray &inhoud)
+{
+    // The name comes from the caller: it must stay a bare name inside the folder.
+    if (naam.isEmpty() || naam == QLatin1String(".") || naam == QLatin1String("..") || naam.contains(QLatin1Char('/'))
+        || naam.contains(QChar(0)))
+        return {};
+    if (!maakPrivaatGids(gids))
+        return {};
+    const QString pad = QDir(gids).filePath(naam);
+    QSaveFile leer(pad);
+    if (!leer.open(QIODevice::WriteOnly))
+        return {};
+    leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (leer.write(inhoud) != inhoud.size() || !leer.commit())
+        return {};
+    QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return pad;
+}
+
+void LinuxToestel::ruimOp(const QString &gids, const QDateTime &nou)
+{
+    const QDateTime grens = nou.addSecs(-3600);
+    const QDir dir(gids);
+    const auto inskrywings = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : inskrywings) {
+        const QDateTime gewysig = info.lastModified().toUTC();
+        if (!gewysig.isValid() || gewysig >= grens)
+            continue;
+        if (info.isDir() && !info.isSymLink())
+            QDir(info.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(info.absoluteFilePath());
+    }
+}
+
+} // namespace brenvala::linux_host

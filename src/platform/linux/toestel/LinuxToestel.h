@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/platform/Toestel.h"
+#include "ui/deel/DeelPaneel.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace brenvala::ui {
+class Meldings;
+}
+
+namespace brenvala::linux_host {
+
+// The device services of the Linux desktop host. Sharing opens the app's own share
+// panel (copy, save as a file in the app's folder, mail); toasts go to the toast
+// strip; links open only for https: and mailto:.
+class LinuxToestel final : public Toestel, public ui::DeelBediener
+{
+public:
+    struct Inligting {
+        QString weergawe = QStringLiteral("0");
+        qint32 weergaweKode = 0;
+        QString beskrywing;
+    };
+
+    // `deelGids` is the private folder that saved files go to (made 0700 on first use).
+    LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::Meldings &meldings,
+                 ui::DeelPaneel &paneel);
+    ~LinuxToestel() override;
+
+    QString weergawe() const override { return m_inligting.weergawe; }
+    qint32 weergaweKode() const override { return m_inligting.weergaweKode; }
+    QString beskrywing() const override { return m_inligting.beskrywing; }
+    Voorkeure &voorkeure() const override { return m_voorkeure; }
+
+    void toast(const QString &teks, bool lank = false) override;
+    void deelTeks(const QString &teks, const QString &titel) override;
+    void deelLeer(const QString &naam, const QString &mime, const QByteArray &inhoud, const QString &titel) override;
+    // No receipt picture on this host yet: the text goes to the share panel instead.
+    void deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel) override;
+    void kopieer(const QString &etiket, const QString &teks) override;
+    std::optional<QString> leesKnipbord() override;
+    bool maakSkakelOop(const QString &url) override;
+    void epos(const QString &aan, const QString &onderwerp, const QString &teks) override;
+
+    void kopieerTeks(const QString &teks) override;
+    void stoorLeer(const QString &naam, const QByteArray &inhoud) override;
+    void eposTeks(const QString &teks) override;
+
+    // Percent-encodes a mail-link component: only ASCII letters, digits and
+    // - . _ ~ ! $ ' ( ) * , ; : / @ stay as they are.
+    static QString kodeer(const QString &teks);
+
+    // Writes `inhoud` as `naam` (a bare file name) in `gids`, private to the user;
+    // the path written, or empty when the name is unusable or the write failed.
+    static QString skryfPrivaat(const QString &gids, const QString &naam, const QByteArray &inhoud);
+
+    // Deletes every entry of `gids` last modified more than an hour before `nou`.
+    static void ruimOp(const QString &gids, const QDateTime &nou = QDateTime::currentDateTimeUtc());
+
+private:
+    Voorkeure &m_voorkeure;
+    Inligting m_inligting;
+    QString m_deelGids;
+    ui::Meldings &m_meldings;
+    ui::DeelPaneel &m_paneel;
+};
+
+} // namespace brenvala::linux_host

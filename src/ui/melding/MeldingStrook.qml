@@ -1,0 +1,47 @@
+import QtQuick
+import Brenvala
+
+// The toast strip: the toast on offer as a dark chip near the bottom, above the whole
+// app. Fixed colours, the same in both palettes; it takes no touches.
+Item {
+    id: strook
+    property Meldings bron: Meldings
+    // Space the keyboard takes at the bottom while it is open.
+    property real onderRand: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+
+    anchors.fill: parent
+    enabled: false
+
+    Text {
+        id: skyf
+        objectName: "meldingSkyf"
+        readonly property real maks: Math.min(480, strook.width - 48)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 64 + strook.onderRand
+        width: Math.min(maks, implicitWidth)
+        leftPadding: 18
+        rightPadding: 18
+        topPadding: 12
+        bottomPadding: 12
+        text: strook.bron.teks
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: "#FFFFFFFF"
+        font.pixelSize: Kit.sp(15)
+        opacity: strook.bron.sigbaar ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            radius: 20
+            color: "#E6302C28"
+        }
+    }
+}

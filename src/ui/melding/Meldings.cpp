@@ -1,0 +1,45 @@
+#include "ui/melding/Meldings.h"
+
+#include <QQmlEngine>
+
+namespace brenvala::ui {
+
+Meldings::Meldings(QObject *parent) : QObject(parent)
+{
+    m_tyd.setSingleShot(true);
+    connect(&m_tyd, &QTimer::timeout, this, [this] {
+        if (m_melding)
+            maakSkoon(m_melding->id);
+    });
+}
+
+Meldings *Meldings::instance()
+{
+    static Meldings *const meldings = new Meldings(nullptr); // lives for the whole process
+    return meldings;
+}
+
+Meldings *Meldings::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+void Meldings::toast(const QString &teks, bool lank)
+{
+    m_melding = Melding{teks, lank, ++m_teller};
+    m_teks = teks;
+    m_tyd.start(lank ? LANK_MS : KORT_MS);
+    emit meldingChanged();
+}
+
+void Meldings::maakSkoon(qint64 id)
+{
+    if (!m_melding || m_melding->id != id)
+        return;
+    m_melding.reset();
+    m_tyd.stop();
+    emit meldingChanged();
+}
+
+} // namespace brenvala::ui

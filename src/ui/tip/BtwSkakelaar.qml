@@ -1,0 +1,96 @@
+import QtQuick
+import Brenvala
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// Whether the typed bill includes VAT: one card that flips the flag on a tap. With no
+// VAT rate only a grey hint shows.
+Item {
+    id: root
+
+    property int bp: 1500
+    property bool ingesluit: true
+    signal ingesluitGekies(bool ingesluit)
+
+    implicitHeight: bp <= 0 ? wenk.implicitHeight : kaart.implicitHeight
+
+    Text {
+        id: wenk
+        objectName: "btwWenk"
+        visible: root.bp <= 0
+        width: root.width
+        text: Kit.tr("Geen BTW nie · verander in Instellings", "No VAT · change in Settings")
+        textFormat: Text.PlainText
+        color: Kleur.grys
+        font.pixelSize: Kit.sp(13)
+        wrapMode: Text.Wrap
+    }
+
+    T.AbstractButton {
+        id: kaart
+        objectName: "btwKaart"
+        visible: root.bp > 0
+        width: root.width
+        implicitHeight: ry.implicitHeight + topPadding + bottomPadding
+        leftPadding: 14
+        topPadding: 6
+        rightPadding: 8
+        bottomPadding: 6
+        checkable: false
+        Accessible.role: Accessible.CheckBox
+        Accessible.checkable: true
+        Accessible.checked: root.ingesluit
+        Accessible.name: titel.text + ". " + onderskrif.text
+        onClicked: root.ingesluitGekies(!root.ingesluit)
+
+        background: Rectangle {
+            radius: 14
+            color: Kleur.strokie
+            border.width: 1
+            border.color: Kleur.lyn
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: Kleur.ink
+                opacity: kaart.pressed ? 0.08 : 0
+            }
+        }
+        contentItem: RowLayout {
+            id: ry
+            spacing: 0
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Text {
+                    id: titel
+                    objectName: "btwTitel"
+                    Layout.fillWidth: true
+                    readonly property string koers: TipTeks.persent(root.bp)
+                    text: root.ingesluit ? Kit.tr("BTW (" + koers + ") is ingesluit", "VAT (" + koers + ") is included")
+                                         : Kit.tr("Voeg " + koers + " BTW by", "Add " + koers + " VAT")
+                    textFormat: Text.PlainText
+                    color: Kleur.ink
+                    font.weight: Font.Medium
+                    font.pixelSize: Kit.sp(14)
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    id: onderskrif
+                    objectName: "btwOnderskrif"
+                    Layout.fillWidth: true
+                    text: root.ingesluit ? Kit.tr("Die bedrag hierbo bevat reeds die BTW", "The amount above already includes VAT")
+                                         : Kit.tr("Die bedrag hierbo is sonder BTW", "The amount above excludes VAT")
+                    textFormat: Text.PlainText
+                    color: Kleur.grys
+                    font.pixelSize: Kit.sp(12)
+                    wrapMode: Text.Wrap
+                }
+            }
+            Skakelaar {
+                aan: root.ingesluit
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+    }
+}

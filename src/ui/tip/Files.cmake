@@ -1,0 +1,26 @@
+# The tip screen: its state and texts in C++, its widgets in QML.
+list(APPEND brenvala_ui_sources
+  tip/TipModel.cpp tip/TipModel.h
+  tip/TipTeks.cpp tip/TipTeks.h
+  tip/TipTeksBron.cpp tip/TipTeksBron.h
+  tip/TipUitslag.h
+)
+list(APPEND brenvala_ui_qml
+  tip/BillField.qml
+  tip/BtwSkakelaar.qml
+  tip/DashedDivider.qml
+  tip/Header.qml
+  tip/KopIkone.qml
+  tip/Leuse.qml
+  tip/Logo.qml
+  tip/PeopleStepper.qml
+  tip/PercentPill.qml
+  tip/Receipt.qml
+  tip/ReceiptLine.qml
+  tip/RoundButton.qml
+  tip/RoundSelector.qml
+  tip/SectionLabel.qml
+  tip/ShareButton.qml
+  tip/TipKeuse.qml
+  tip/TipScreen.qml
+)

@@ -1,0 +1,45 @@
+import QtQuick
+import Brenvala
+
+// The wordmark with its accent dot, and the tagline under it when asked.
+Column {
+    id: root
+
+    property bool metLeuse: true
+    // The room the wordmark may take; it is cut at the edge, never wrapped.
+    property real maksWydte: 10000
+
+    spacing: 0
+
+    Item {
+        id: merk
+        width: Math.min(woord.implicitWidth + 13, root.maksWydte)
+        height: woord.implicitHeight
+        clip: true
+
+        Text {
+            id: woord
+            objectName: "woordmerk"
+            text: "Brenvala"
+            textFormat: Text.PlainText
+            color: Kleur.ink
+            font.family: Kit.wordmark
+            font.weight: Font.Bold
+            font.pixelSize: Kit.grootPx(34)
+            wrapMode: Text.NoWrap
+        }
+        Rectangle {
+            x: woord.implicitWidth + 4
+            y: woord.implicitHeight - 10 - height
+            width: 9
+            height: 9
+            radius: 4.5
+            color: Kleur.tamatie
+            Accessible.ignored: true
+        }
+    }
+    Leuse {
+        visible: root.metLeuse
+        width: Math.min(implicitWidth, root.maksWydte)
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import Brenvala
+import QtQuick.Templates as T
+
+// One tip pill: filled dark when chosen. A tap always reports, also when chosen.
+T.AbstractButton {
+    id: root
+
+    property string teks
+    property bool gekies: false
+
+    implicitHeight: Math.max(46, etiket.implicitHeight + 16)
+    padding: 0
+    checkable: false
+    checked: gekies
+    text: teks
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: teks
+    Accessible.checkable: true
+    Accessible.checked: gekies
+
+    background: Rectangle {
+        radius: 14
+        color: root.gekies ? Kleur.ink : Kleur.strokie
+        border.width: 1
+        border.color: root.gekies ? Kleur.ink : Kleur.lyn
+        Behavior on color { ColorAnimation { duration: 180 } }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Kleur.ink
+            opacity: root.pressed ? 0.1 : 0
+        }
+    }
+    contentItem: Item {
+        clip: true
+        Text {
+            id: etiket
+            anchors.centerIn: parent
+            text: root.teks
+            textFormat: Text.PlainText
+            color: root.gekies ? Kleur.papier : Kleur.ink
+            font.pixelSize: Kit.sp(15)
+            font.weight: Font.DemiBold
+            Behavior on color { ColorAnimation { duration: 180 } }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Brenvala
+import QtQuick.Templates as T
+
+// A square stepper button: soft or strong accent while enabled, paper while not.
+T.AbstractButton {
+    id: root
+
+    property string teks
+    property bool aan: true
+    property bool sterk: false
+
+    enabled: aan
+    width: 56
+    height: 56
+    implicitWidth: 56
+    implicitHeight: 56
+    padding: 0
+    Accessible.role: Accessible.Button
+    Accessible.name: teks === "+" ? Kit.tr("Een persoon meer", "One more person")
+                                  : Kit.tr("Een persoon minder", "One person fewer")
+
+    background: Rectangle {
+        radius: 14
+        color: !root.aan ? Kleur.papier : root.sterk ? Kleur.tamatie : Kleur.tamatieSag
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Kleur.ink
+            opacity: root.pressed ? 0.1 : 0
+        }
+    }
+    contentItem: Text {
+        text: root.teks
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: !root.aan ? Kleur.lyn : root.sterk ? Kleur.opTamatie : Kleur.tamatie
+        font.weight: Font.Bold
+        font.pixelSize: Kit.grootPx(28)
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Brenvala
+import QtQuick.Templates as T
+
+// The full-width share button under the receipt.
+T.AbstractButton {
+    id: root
+
+    property bool aan: true
+
+    enabled: aan
+    implicitHeight: Math.max(58, etiket.implicitHeight + 24)
+    padding: 0
+    text: Kit.tr("Deel met die tafel  →", "Share with the table  →")
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    background: Rectangle {
+        radius: 18
+        color: root.aan ? Kleur.ink : Kleur.lyn
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Kleur.papier
+            opacity: root.pressed ? 0.12 : 0
+        }
+    }
+    contentItem: Text {
+        id: etiket
+        text: root.text
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        color: root.aan ? Kleur.papier : Kleur.grys
+        font.pixelSize: Kit.sp(16)
+        font.weight: Font.DemiBold
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Brenvala
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// The tip block: five preset pills, the half-percent slider with its readout, and a hint.
+ColumnLayout {
+    id: root
+
+    property int tip
+    signal vooraf(int bp)
+    signal skuif(real posisie)
+
+    spacing: 0
+
+    Flow {
+        id: vooraf
+        objectName: "voorafRy"
+        // At most five pills a row, three with little room; all equally wide.
+        readonly property int kolomme: Kit.minPlek ? 3 : 5
+        readonly property real pilWydte: (width - (kolomme - 1) * spacing) / kolomme
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: TipTeks.vooraf
+            PercentPill {
+                required property int modelData
+                objectName: "vooraf" + modelData
+                width: vooraf.pilWydte
+                teks: TipTeks.persent(modelData)
+                gekies: modelData === root.tip
+                onClicked: root.vooraf(modelData)
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 10
+        spacing: 12
+
+        T.Slider {
+            id: skuif
+            objectName: "tipSkuif"
+            Layout.fillWidth: true
+            implicitHeight: 44
+            from: 0
+            to: 60
+            stepSize: 1
+            snapMode: T.Slider.SnapAlways
+            value: root.tip / 50
+            Accessible.name: Kit.tr("Brenvala", "Tip")
+            onMoved: root.skuif(value)
+
+            background: Rectangle {
+                x: skuif.leftPadding
+                y: skuif.topPadding + skuif.availableHeight / 2 - height / 2
+                width: skuif.availableWidth
+                height: 4
+                radius: 2
+                color: Kleur.lyn
+                Rectangle {
+                    width: skuif.visualPosition * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: Kleur.tamatie
+                }
+            }
+            handle: Rectangle {
+                x: skuif.leftPadding + skuif.visualPosition * (skuif.availableWidth - width)
+                y: skuif.topPadding + skuif.availableHeight / 2 - height / 2
+                width: 20
+                height: 20
+                radius: 10
+                color: Kleur.ink
+            }
+        }
+        Text {
+            objectName: "tipLees"
+            Layout.preferredWidth: 72
+            horizontalAlignment: Text.AlignRight
+            text: TipTeks.persent(root.tip)
+            textFormat: Text.PlainText
+            color: Kleur.ink
+            font.family: Kit.mono
+            font.weight: Font.Bold
+            font.pixelSize: Kit.sp(18)
+        }
+    }
+
+    Text {
+        objectName: "tipWenk"
+        Layout.fillWidth: true
+        text: Kit.tr("In Suid-Afrika is 10–15% die gebruik. Diens is selde ingesluit.",
+                           "In South Africa 10–15% is customary. Service is rarely included.")
+        textFormat: Text.PlainText
+        color: Kleur.grys
+        font.pixelSize: Kit.sp(13)
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,213 @@
+#include "ui/tip/TipModel.h"
+
+#include "core/geld/Money.h"
+#include "core/geld/Taalstaat.h"
+#include "core/platform/Toestel.h"
+#include "ui/kit/LocalToestel.h"
+#include "ui/kit/Ongedaan.h"
+#include "ui/tip/TipTeks.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brenvala::tip {
+
+namespace {
+const QString TIP_SLEUTEL = QStringLiteral("tipBp");
+const QString ROND_SLEUTEL = QStringLiteral("roundTo");
+} // namespace
+
+TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent) : QObject(parent)
+{
+    this->begin(toestel, begin);
+}
+
+TipModel::TipModel(QObject *parent) : QObject(parent) {}
+
+void TipModel::componentComplete()
+{
+    std::optional<RoundTo> rond;
+    if (m_beginRond >= 0 && m_beginRond < int(ALLE_ROUNDTO.size()))
+        rond = ALLE_ROUNDTO[size_t(m_beginRond)];
+    begin(ui::LocalToestel::toestel(), {m_beginRekening, m_beginMense, rond});
+}
+
+void TipModel::begin(Toestel &toestel, const TipBegin &begin)
+{
+    m_toestel = &toestel;
+    m_ongedaan = [](const QString &teks, std::function<void()> actie) {
+        ui::LocalOngedaan::instance()->bied(new ui::Ongedaan(teks, std::move(actie)));
+    };
+    m_rekening = begin.rekening;
+    m_mense = begin.mense;
+    Voorkeure &voorkeure = toestel.voorkeure();
+    m_tip = voorkeure.getInt(TIP_SLEUTEL, 1500);
+    if (begin.rond) {
+        m_rond = *begin.rond;
+    } else {
+        const auto gestoor = voorkeure.getString(ROND_SLEUTEL, QStringLiteral("NONE"));
+        m_rond = roundToVanNaam(gestoor.value_or(QString())).value_or(RoundTo::NONE);
+    }
+    m_tipSkryf.setSingleShot(true);
+    m_tipSkryf.setInterval(400);
+    connect(&m_tipSkryf, &QTimer::timeout, this, &TipModel::skryfTip);
+    m_tipSkryf.start(); // the first run writes back the tip just read
+    emit rekeningChanged();
+    emit tipChanged();
+    emit menseChanged();
+    emit rondChanged();
+    herbereken();
+}
+
+void TipModel::setRekening(const QString &teks)
+{
+    if (teks == m_rekening)
+        return;
+    m_rekening = teks;
+    emit rekeningChanged();
+    herbereken();
+}
+
+void TipModel::setBtw(const BtwInstelling &btw)
+{
+    if (btw == m_btw)
+        return;
+    m_btw = btw;
+    emit btwChanged();
+    herbereken();
+}
+
+void TipModel::setBtwBp(int bp)
+{
+    setBtw({bp, m_btw.ingesluit});
+}
+
+void TipModel::setBtwIngesluit(bool ingesluit)
+{
+    setBtw({m_btw.bp, ingesluit});
+}
+
+void TipModel::setTip(int bp)
+{
+    if (bp == m_tip)
+        return;
+    m_tip = bp;
+    m_tipSkryf.start(); // restarts the 400 ms wait
+    emit tipChanged();
+    herbereken();
+}
+
+void TipModel::kiesVooraf(int bp)
+{
+    emit haptiek(Haptiek::Keuse);
+    setTip(bp);
+}
+
+void TipModel::skuif(double p)
+{
+    if (!std::isfinite(p))
+        return;
+    const int n = int(std::floor(std::clamp(p, 0.0, 60.0) + 0.5)) * 50;
+    if (n != m_tip)
+        emit haptiek(Haptiek::Keuse);
+    setTip(n);
+}
+
+void TipModel::setTipBeperk(int bp)
+{
+    setTip(std::clamp(bp, 0, 3000));
+}
+
+void TipModel::stelMense(int n)
+{
+    emit haptiek(Haptiek::Keuse);
+    setMense(std::clamp(n, 1, 99));
+}
+
+void TipModel::setMenseBeperk(int n)
+{
+    setMense(std::clamp(n, 1, 99));
+}
+
+void TipModel::setMense(int n)
+{
+    if (n == m_mense)
+        return;
+    m_mense = n;
+    emit menseChanged();
+    herbereken();
+}
+
+void TipModel::kiesRond(int indeks)
+{
+    if (indeks < 0 || indeks >= int(ALLE_ROUNDTO.size()))
+        return;
+    kiesRond(ALLE_ROUNDTO[size_t(indeks)]);
+}
+
+void TipModel::kiesRond(RoundTo rond)
+{
+    if (rond != m_rond) {
+        m_rond = rond;
+        emit rondChanged();
+        herbereken();
+    }
+    if (m_toestel)
+        m_toestel->voorkeure().edit().putString(ROND_SLEUTEL, naam(rond)).apply();
+}
+
+void TipModel::kiesModus(int modus)
+{
+    emit haptiek(Haptiek::Keuse);
+    emit maakFokusSkoon();
+    emit modusGekies(modus);
+}
+
+void TipModel::beginOor()
+{
+    const QString rekening = m_rekening;
+    const int mense = m_mense;
+    setRekening(QString());
+    setMense(1);
+    emit maakFokusSkoon();
+    emit haptiek(Haptiek::LangDruk);
+    if ((!rekening.isEmpty() || mense >= 2) && m_ongedaan) {
+        m_ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")), [self = QPointer<TipModel>(this), rekening, mense] {
+            if (!self)
+                return; // the screen is gone; nothing to restore
+            self->setRekening(rekening);
+            self->setMense(mense);
+        });
+    }
+}
+
+void TipModel::klaar()
+{
+    emit maakFokusSkoon();
+}
+
+void TipModel::deel()
+{
+    if (m_toestel)
+        m_toestel->deelTeks(deelTeks(m_uitslag), deelTitel());
+}
+
+void TipModel::herbereken()
+{
+    const TipInput invoer{Money::parseToCents(m_rekening), m_tip, m_mense, m_rond, m_btw.bp, m_btw.ingesluit};
+    const TipResult uitslag = TipCalculator::calculate(invoer);
+    if (uitslag == m_uitslag)
+        return;
+    m_uitslag = uitslag;
+    emit uitslagChanged();
+}
+
+void TipModel::skryfTip()
+{
+    if (m_toestel)
+        m_toestel->voorkeure().edit().putInt(TIP_SLEUTEL, m_tip).apply();
+}
+
+} // namespace brenvala::tip

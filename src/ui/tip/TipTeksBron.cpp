@@ -1,0 +1,77 @@
+#include "ui/tip/TipTeksBron.h"
+
+#include "core/geld/Money.h"
+#include "core/geld/RoundTo.h"
+#include "ui/tip/TipModel.h"
+#include "ui/tip/TipTeks.h"
+
+#include <QQmlEngine>
+
+namespace brenvala::tip {
+
+TipTeksBron *TipTeksBron::create(QQmlEngine *, QJSEngine *)
+{
+    static TipTeksBron *const bron = new TipTeksBron; // lives for the whole process
+    QQmlEngine::setObjectOwnership(bron, QQmlEngine::CppOwnership);
+    return bron;
+}
+
+QVariantList TipTeksBron::vooraf() const
+{
+    QVariantList lys;
+    for (int bp : VoorafPersente)
+        lys << bp;
+    return lys;
+}
+
+QString TipTeksBron::persent(int bp) const
+{
+    return Money::formatPercent(bp);
+}
+
+QString TipTeksBron::bedrag(qint64 cents) const
+{
+    return Money::format(cents, true);
+}
+
+QString TipTeksBron::rondLabel(int indeks, int) const
+{
+    if (indeks < 0 || indeks >= int(ALLE_ROUNDTO.size()))
+        return {};
+    return label(ALLE_ROUNDTO[size_t(indeks)]);
+}
+
+QVariantMap TipTeksBron::strokie(const TipUitslag &uitslag, int gekoseTip, int) const
+{
+    const StrokieTeks s = tip::strokie(uitslag.resultaat(), gekoseTip);
+    QVariantList rye;
+    for (const StrokieRy &ry : s.rye) {
+        const char *soort = ry.soort == StrokieRy::Soort::Lyn ? "lyn" : ry.soort == StrokieRy::Soort::BtwNota ? "nota" : "afrond";
+        rye << QVariantMap{{QStringLiteral("soort"), QString::fromLatin1(soort)},
+                           {QStringLiteral("etiket"), ry.etiket},
+                           {QStringLiteral("bedrag"), ry.bedrag}};
+    }
+    return {{QStringLiteral("titel"), s.titel},
+            {QStringLiteral("rye"), rye},
+            {QStringLiteral("totaalEtiket"), s.totaalEtiket},
+            {QStringLiteral("totaalBedrag"), s.totaalBedrag},
+            {QStringLiteral("meerMense"), s.meerMense},
+            {QStringLiteral("betaalKop"), s.betaalKop},
+            {QStringLiteral("elkeen"), s.elkeen},
+            {QStringLiteral("tipPerPersoon"), s.tipPerPersoon}};
+}
+
+QString TipTeksBron::deelTeks(const TipUitslag &uitslag) const
+{
+    return tip::deelTeks(uitslag.resultaat());
+}
+
+QVariantMap TipTeksBron::filtreer(const QString &teks, int kursor) const
+{
+    const auto uit = filtreerRekening(teks, kursor);
+    if (!uit)
+        return {{QStringLiteral("aanvaar"), false}};
+    return {{QStringLiteral("aanvaar"), true}, {QStringLiteral("teks"), uit->teks}, {QStringLiteral("kursor"), uit->kursor}};
+}
+
+} // namespace brenvala::tip

@@ -1,0 +1,236 @@
+#include "platform/linux/toestel/LinuxToestel.h"
+
+#include "core/geld/Taalstaat.h"
+#include "core/platform/GeheueVoorkeure.h"
+#include "ui/deel/DeelPaneel.h"
+#include "ui/melding/Meldings.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace brenvala;
+using brenvala::linux_host::LinuxToestel;
+
+namespace {
+
+// Owner, group and other bits (QFile also reports the "user" bits of the caller).
+constexpr QFileDevice::Permissions ELKEEN = QFileDevice::Permissions(0x7000 | 0x0070 | 0x0007);
+
+// Sets the modification time of a file or folder.
+bool stelTyd(const QString &pad, const QDateTime &tyd)
+{
+    const timespec t{time_t(tyd.toSecsSinceEpoch()), 0};
+    const timespec tye[2] = {t, t};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(pad).constData(), tye, 0) == 0;
+}
+
+// Takes the links the desktop would open, so that no outside program starts.
+class Vanger : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> skakels;
+public slots:
+    void maakOop(const QUrl &url) { skakels << url; }
+};
+
+class LinuxToestelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tydelik.isValid());
+        for (const char *skema : {"https", "mailto", "http", "file", "custom"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(skema), &vanger, "maakOop");
+    }
+    void TearDown() override
+    {
+        for (const char *skema : {"https", "mailto", "http", "file", "custom"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(skema));
+        Taalstaat::instansie().setHuidige(Taal::AF);
+    }
+
+    QString deelGids() const { return tydelik.filePath(QStringLiteral("gedeel")); }
+
+    QTemporaryDir tydelik;
+    GeheueVoorkeure voorkeure;
+    ui::Meldings meldings{nullptr};
+    ui::DeelPaneel paneel{nullptr};
+    Vanger vanger;
+    LinuxToestel toestel{voorkeure, {QStringLiteral("1.0.0"), 7, QStringLiteral("Linux")}, deelGids(), meldings, paneel};
+};
+
+} // namespace
+
+TEST_F(LinuxToestelTest, MailLinkComponentsArePercentEncoded)
+{
+    struct Geval {
+        QString in;
+        QString uit;
+    };
+    const Geval gevalle[] = {
+        {"Hi & bye", "Hi%20%26%20bye"},
+        {"line one\nis it?", "line%20one%0Ais%20it%3F"},
+        {"kept: -._~!$'()*,;:/@", "kept:%20-._~!$'()*,;:/@"},
+        {"=+?#&%", "%3D%2B%3F%23%26%25"},
+        {"R\u00a0150,00 🧾", "R%C2%A0150,00%20%F0%9F%A7%BE"},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.in.toStdString());
+        EXPECT_EQ(LinuxToestel::kodeer(g.in), g.uit);
+    }
+}
+
+TEST_F(LinuxToestelTest, MailOpensOneEncodedLink)
+{
+    toestel.epos(QStringLiteral("dev@example.org"), QStringLiteral("Hi & bye"), QStringLiteral("one two\nthree?"));
+    ASSERT_EQ(vanger.skakels.size(), 1);
+    EXPECT_EQ(vanger.skakels[0].toString(QUrl::FullyEncoded),
+              QStringLiteral("mailto:dev@example.org?subject=Hi%20%26%20bye&body=one%20two%0Athree%3F"));
+    EXPECT_FALSE(paneel.oop());
+}
+
+TEST_F(LinuxToestelTest, MailThatCannotOpenFallsBackToTheSharePanel)
+{
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    toestel.epos(QStringLiteral("not an address%"), QStringLiteral("Subject"), QStringLiteral("Body"));
+    EXPECT_TRUE(vanger.skakels.isEmpty());
+    ASSERT_TRUE(paneel.oop());
+    EXPECT_EQ(paneel.teks(), QStringLiteral("To: not an address%\n\nBody"));
+}
+
+TEST_F(LinuxToestelTest, OnlyHttpsAndMailLinksOpen)
+{
+    struct Geval {
+        const char *url;
+        bool oop;
+    };
+    const Geval gevalle[] = {
+        {"https://example.org/t#QZ1:abc", true},
+        {"mailto:a@example.org", true},
+        {"http://example.org", false},
+        {"file:///etc/passwd", false},
+        {"custom:run", false},
+        {"not a link", false},
+        {"", false},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.url);
+        vanger.skakels.clear();
+        EXPECT_EQ(toestel.maakSkakelOop(QString::fromLatin1(g.url)), g.oop);
+        EXPECT_EQ(vanger.skakels.size(), g.oop ? 1 : 0);
+    }
+}
+
+TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
+{
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    const QString teks = QStringLiteral("🧾 Our bill\nTotal: R 115,00");
+
+    toestel.deelTeks(teks, QStringLiteral("Share via"));
+    ASSERT_TRUE(paneel.oop());
+    EXPECT_EQ(paneel.titel(), QStringLiteral("Share via"));
+    EXPECT_EQ(paneel.teks(), teks);
+    paneel.kopieer();
+    EXPECT_FALSE(paneel.oop());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), teks);
+    EXPECT_EQ(meldings.teks(), QStringLiteral("Copied"));
+
+    toestel.deelTeks(teks, QStringLiteral("Share via"));
+    paneel.stoor();
+    const QString pad = QDir(deelGids()).filePath(ui::DeelPaneel::teksLeerNaam());
+    QFile leer(pad);
+    ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leer.readAll(), teks.toUtf8());
+    EXPECT_EQ(QFileInfo(pad).permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(deelGids()).permissions() & ELKEEN,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(meldings.teks(), QStringLiteral("Saved: ") + pad);
+    EXPECT_TRUE(meldings.melding()->lank);
+
+    toestel.deelTeks(teks, QStringLiteral("Share via"));
+    paneel.epos();
+    ASSERT_EQ(vanger.skakels.size(), 1);
+    EXPECT_EQ(vanger.skakels[0].toString(QUrl::FullyEncoded),
+              QStringLiteral("mailto:?body=") + LinuxToestel::kodeer(teks));
+}
+
+TEST_F(LinuxToestelTest, FileNamesStayInsideTheShareFolder)
+{
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    for (const char *naam : {"../uit.csv", "..", ".", "", "sub/x.csv"}) {
+        SCOPED_TRACE(naam);
+        toestel.deelLeer(QString::fromLatin1(naam), QStringLiteral("text/csv"), QByteArrayLiteral("a,b"),
+                         QStringLiteral("Export history"));
+        ASSERT_TRUE(paneel.isLeer());
+        paneel.stoor();
+        EXPECT_EQ(meldings.teks(), QStringLiteral("Couldn't share"));
+    }
+    EXPECT_FALSE(QFile::exists(tydelik.filePath(QStringLiteral("uit.csv"))));
+
+    // A second share of the same name overwrites the first; zero bytes give an empty file.
+    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("a"), {});
+    paneel.stoor();
+    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArray(), {});
+    paneel.stoor();
+    EXPECT_EQ(QFileInfo(QDir(deelGids()).filePath(QStringLiteral("brenvala-history.csv"))).size(), 0);
+}
+
+TEST_F(LinuxToestelTest, ClipboardReadsNothingForBlankText)
+{
+    auto *knipbord = QGuiApplication::clipboard();
+    knipbord->setText(QString());
+    EXPECT_EQ(toestel.leesKnipbord(), std::nullopt);
+    knipbord->setText(QStringLiteral(" \n\t "));
+    EXPECT_EQ(toestel.leesKnipbord(), std::nullopt);
+    knipbord->setText(QStringLiteral("  QZ1:abc  "));
+    EXPECT_EQ(toestel.leesKnipbord(), QStringLiteral("  QZ1:abc  "));
+    toestel.kopieer(QStringLiteral("Bank details"), QString());
+    EXPECT_EQ(knipbord->text(), QString());
+}
+
+TEST_F(LinuxToestelTest, ToastsGetNewIdsAndReceiptFallsBackToText)
+{
+    toestel.toast(QStringLiteral("Hallo"));
+    const qint64 eerste = meldings.id();
+    toestel.toast(QStringLiteral("Hallo"));
+    EXPECT_EQ(meldings.id(), eerste + 1);
+    EXPECT_FALSE(meldings.melding()->lank);
+    EXPECT_EQ(toestel.weergawe(), QStringLiteral("1.0.0"));
+    EXPECT_EQ(toestel.weergaweKode(), 7);
+    EXPECT_EQ(&toestel.voorkeure(), &voorkeure);
+}
+
+TEST_F(LinuxToestelTest, CleanUpRemovesWhatIsOlderThanAnHour)
+{
+    const QDateTime nou = QDateTime::currentDateTimeUtc();
+    QDir gids(tydelik.path());
+    auto maak = [&](const QString &naam, qint64 ouderdom) {
+        const QString pad = gids.filePath(naam);
+        QFile leer(pad);
+        EXPECT_TRUE(leer.open(QIODevice::WriteOnly));
+        leer.close();
+        EXPECT_TRUE(stelTyd(pad, nou.addSecs(-ouderdom)));
+    };
+    maak(QStringLiteral("oud"), 3601);
+    maak(QStringLiteral("grens"), 3599);
+    ASSERT_TRUE(gids.mkpath(QStringLiteral("map/binne")));
+    maak(QStringLiteral("map/binne/x"), 7200);
+    ASSERT_TRUE(stelTyd(gids.filePath(QStringLiteral("map")), nou.addSecs(-7200)));
+    LinuxToestel::ruimOp(gids.path(), nou);
+    EXPECT_FALSE(gids.exists(QStringLiteral("oud")));
+    EXPECT_TRUE(gids.exists(QStringLiteral("grens")));
+    EXPECT_FALSE(gids.exists(QStringLiteral("map")));
+}
+
+#include "LinuxToestelTest.moc"
