@@ -264,3 +264,58 @@ TEST_F(InnameTest, LiveSettlementForTheGuest)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InnameTest, LiveMessagesOnTheHostsPhone)
+{
+    f.stelNaam(QStringLiteral("Thandi"));
+    const TableBill b = f.gasheer();
+    ASSERT_TRUE(f.lewendig->get(b.sessionId));
+    const QString eie = Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Sipho")));
+    // The host's own lane, and picks that name another table, are ignored.
+    f.app->hanteerLewendig({b.sessionId, true, eie});
+    f.app->hanteerLewendig({b.sessionId, false, Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))});
+    f.app->hanteerLewendig({QStringLiteral("ONBEKEND"), false, eie});
+    EXPECT_TRUE(f.split.claims().isEmpty());
+    f.app->hanteerLewendig({b.sessionId, false, eie});
+    EXPECT_EQ(f.split.claims().size(), 1);
+
+    SettledBill s = afhandeling(b.sessionId);
+    f.app->afgehandel(s);
+    s.people[1].paid = true;
+    f.app->hanteerLewendig({b.sessionId, false, SettledCodec::encode(s)});
+    EXPECT_TRUE(f.app->merkBetaalOop());
+    // While the dialog waits, later messages are held.
+    f.app->hanteerLewendig({b.sessionId, false, eie});
+    EXPECT_EQ(f.app->lewendigeRy().size(), 1);
+    f.app->merkNieNou();
+    EXPECT_TRUE(f.app->lewendigeRy().isEmpty());
+}
+
+TEST_F(InnameTest, PicksForAnotherTableAreRefused)
+{
+    f.stelNaam(QStringLiteral("Thandi"));
+    f.gasheer();
+    const QStringList stapel = f.app->stapel();
+    EXPECT_FALSE(f.app->verwerk(Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))));
+    EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Hierdie keuse is vir 'n ander tafel."));
+    EXPECT_EQ(f.app->stapel(), stapel);
+    EXPECT_EQ(f.app->modus(), Modus::PRIVAAT);
+}
+
+TEST(AppToestand, NotifiesOnlyOnAChange)
+{
+    AppToestand t;
+    int n = 0;
+    QObject::connect(&t, &AppToestand::kortpadChanged, [&] { ++n; });
+    t.setKortpad(QStringLiteral("x"));
+    t.setKortpad(QStringLiteral("x"));
+    EXPECT_EQ(n, 1);
+    t.setProperty("kortpad", QVariant());
+    EXPECT_EQ(t.kortpad(), std::nullopt);
+    EXPECT_EQ(n, 2);
+    EXPECT_TRUE(t.voorgrond());
+}
+
+} // namespace

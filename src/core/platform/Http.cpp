@@ -77,7 +77,7 @@ bool isHttpAntwoord(const QNetworkReply &antwoord)
         return false;
     const int fout = antwoord.error();
     return fout == QNetworkReply::NoError || (fout >= 201 && fout <= 299 && fout != QNetworkReply::ContentReSendError)
-        || (fout >= 401 && fout <= 499);
+        || fout == QNetworkReply::ProtocolInvalidOperationError || (fout >= 401 && fout <= 499);
 }
 
 std::optional<QString> strengUtf8(const QByteArray &data)

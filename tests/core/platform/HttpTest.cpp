@@ -32,6 +32,11 @@ public:
             a.status = 404;
             a.set_content("nie gevind nie", "text/plain");
         });
+        m_bediener.Get(R"(/status/(\d+))", [this](const httplib::Request &v, httplib::Response &a) {
+            ++versoeke;
+            a.status = std::stoi(v.matches[1]);
+            a.set_content("status " + std::string(v.matches[1]), "text/plain");
+        });
         m_bediener.Get(R"(/grootte/(\d+))", [this](const httplib::Request &v, httplib::Response &a) {
             ++versoeke;
             a.set_content(std::string(std::stoul(v.matches[1]), 'a'), "text/plain");
@@ -188,6 +193,14 @@ TEST_F(Http, FoutstatusHouLiggaam)
     const HttpAntwoord a = versoek(QStringLiteral("GET"), bediener.url("/404"));
     EXPECT_EQ(a.status, 404);
     EXPECT_EQ(a.liggaam, QStringLiteral("nie gevind nie"));
+
+    // Every status the relay answers with reaches the caller as it is.
+    for (const int status : {400, 401, 403, 409, 411, 413, 429, 500, 503}) {
+        SCOPED_TRACE(status);
+        const HttpAntwoord b = versoek(QStringLiteral("GET"), bediener.url(("/status/" + std::to_string(status)).c_str()));
+        EXPECT_EQ(b.status, status);
+        EXPECT_EQ(b.liggaam, QStringLiteral("status %1").arg(status));
+    }
 }
 
 TEST_F(Http, LiggaamTotEenMiljoenGrepe)

@@ -1,6 +1,7 @@
 #include "QmlToets.h"
 #include "ShellToets.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,30 @@ TEST_F(AppToets, MarkAsPaidAndUpdateDialogs)
     toets.wag(50);
     klikIn("merkBetaal", "bevestig");
     EXPECT_TRUE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
+{
+    if (!QFile::exists(QStringLiteral(":/qt/qml/Brenvala/tip/TipScreen.qml")))
+        GTEST_SKIP() << "the tip screen is not in the module yet";
+    auto *skerm = wortel->findChild<QObject *>(QStringLiteral("skerm:tip"));
+    ASSERT_TRUE(skerm);
+    auto *tip = skerm->property("item").value<QObject *>();
+    ASSERT_TRUE(tip);
+    QStringList gesien;
+    QObject::connect(f.app.get(), &AppBeheer::stapelChanged, [&] { gesien << f.app->roete(); });
+    QMetaObject::invokeMethod(tip, "instellings");
+    EXPECT_EQ(gesien.value(0), QStringLiteral("instellings"));
+    QMetaObject::invokeMethod(tip, "modusGekies", Q_ARG(int, 1));
+    toets.wag(20);
+    EXPECT_EQ(tip->property("modus").toInt(), 1);
+    EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));
+    QMetaObject::invokeMethod(tip, "btwIngesluit", Q_ARG(bool, false));
+    EXPECT_FALSE(f.app->btwIngesluit());
 }
 
 } // namespace

@@ -166,7 +166,7 @@ bool LinuxVoorkeure::voer(const char *sql) { return sqlite3_exec(m_db, sql, null
 // that fails its check or holds a table of another shape, is damaged.
 LinuxVoorkeure::Oop LinuxVoorkeure::maakOop(const QString &pad)
 {
-    const auto fout = [this](int kode) { return isBeskadig(kode) ? Oop::Beskadig : Oop::Fout; };
+    const auto fout = [](int kode) { return isBeskadig(kode) ? Oop::Beskadig : Oop::Fout; };
     const int vlae = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     const int kode = sqlite3_open_v2(QFile::encodeName(pad).constData(), &m_db, vlae, nullptr);
     if (kode != SQLITE_OK)

@@ -1,0 +1,102 @@
+#include "platform/linux/host/BeginInstellings.h"
+
+#include "core/geld/Taalstaat.h"
+#include "core/platform/GeheueVoorkeure.h"
+#include "core/platform/WebOorsprong.h"
+#include "shell/AppToestand.h"
+
+#include <gtest/gtest.h>
+
+namespace brenvala::linux_host {
+namespace {
+
+struct BeginTest : ::testing::Test {
+    GeheueVoorkeure algemeen;
+    AppToestand toestand;
+    void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
+};
+
+TEST_F(BeginTest, FreshInstall)
+{
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    pasBeginInstellingsToe(algemeen, toestand, 7);
+
+    EXPECT_EQ(Taalstaat::instansie().huidige(), Taal::AF);
+    EXPECT_TRUE(toestand.toer());
+    EXPECT_FALSE(toestand.watsNuut());
+    EXPECT_EQ(algemeen.getInt(QStringLiteral("watsNuutGesien"), -1), 7);
+    ASSERT_TRUE(toestand.aflaai().has_value());
+    EXPECT_EQ(*toestand.aflaai(), webOorsprong().teks());
+}
+
+TEST_F(BeginTest, LanguageIsEnglishOnlyForEn)
+{
+    const struct {
+        std::optional<QString> kode;
+        Taal taal;
+    } gevalle[] = {{QStringLiteral("en"), Taal::EN},
+                   {QStringLiteral("af"), Taal::AF},
+                   {QStringLiteral("EN"), Taal::AF},
+                   {QStringLiteral(" en"), Taal::AF},
+                   {std::nullopt, Taal::AF}};
+    for (const auto &geval : gevalle) {
+        SCOPED_TRACE(geval.kode.value_or(QStringLiteral("<none>")).toStdString());
+        GeheueVoorkeure voorkeure;
+        if (geval.kode)
+            voorkeure.edit().putString(QStringLiteral("taal"), geval.kode).apply();
+        AppToestand t;
+        pasBeginInstellingsToe(voorkeure, t, 1);
+        EXPECT_EQ(Taalstaat::instansie().huidige(), geval.taal);
+    }
+}
+
+TEST_F(BeginTest, TourOnlyUntilSeen)
+{
+    algemeen.edit().putBoolean(QStringLiteral("toerGesien"), true).apply();
+    pasBeginInstellingsToe(algemeen, toestand, 1);
+    EXPECT_FALSE(toestand.toer());
+}
+
+TEST_F(BeginTest, WhatsNewAgainstStoredBuild)
+{
+    const struct {
+        qint32 gesien;
+        int bou;
+        bool watsNuut;
+    } gevalle[] = {{5, 6, true}, {6, 6, false}, {9, 6, false}, {0, 0, false}, {-1, 0, true}};
+    for (const auto &geval : gevalle) {
+        SCOPED_TRACE(::testing::Message() << geval.gesien << " vs " << geval.bou);
+        GeheueVoorkeure voorkeure;
+        voorkeure.edit().putInt(QStringLiteral("watsNuutGesien"), geval.gesien).apply();
+        AppToestand t;
+        pasBeginInstellingsToe(voorkeure, t, geval.bou);
+        EXPECT_EQ(t.watsNuut(), geval.watsNuut);
+        // Only the dialog writes the key once it is there.
+        EXPECT_EQ(voorkeure.getInt(QStringLiteral("watsNuutGesien"), -7), geval.gesien);
+    }
+}
+
+TEST_F(BeginTest, DownloadLink)
+{
+    const struct {
+        QString gestoor;
+        std::optional<QString> aflaai;
+    } gevalle[] = {
+        {QStringLiteral("https://voorbeeld.co.za/laai"), QStringLiteral("https://voorbeeld.co.za/laai")},
+        {QString(), std::nullopt},                                // blank: no link, though valid
+        {QStringLiteral("http://voorbeeld.co.za"), std::nullopt}, // not https
+        {QStringLiteral("https://voorbeeld"), std::nullopt},      // no dotted host
+        {QStringLiteral("https://a.co/") + QString(300, QLatin1Char('x')), std::nullopt},
+    };
+    for (const auto &geval : gevalle) {
+        SCOPED_TRACE(geval.gestoor.left(40).toStdString());
+        GeheueVoorkeure voorkeure;
+        voorkeure.edit().putString(QStringLiteral("aflaaiSkakel"), geval.gestoor).apply();
+        AppToestand t;
+        pasBeginInstellingsToe(voorkeure, t, 1);
+        EXPECT_EQ(t.aflaai(), geval.aflaai);
+    }
+}
+
+} // namespace
+} // namespace brenvala::linux_host
