@@ -36,7 +36,8 @@ LinuxApp::LinuxApp(const QString &dataGids)
               *ui::DeelPaneel::instance())
 {
     splitStore.onNameChanged = [this](const QString &naam) { profielStore.syncNaam(naam); };
-    LinuxToestel::ruimOp(dataGids + QStringLiteral("/deel"));
+    // Hand-off files live in their own folder: files the user saved are never swept.
+    LinuxToestel::ruimOp(dataGids + QStringLiteral("/tydelik"));
     pasBeginInstellingsToe(voorkeure, toestand, toestel.weergaweKode());
 }
 

@@ -1,0 +1,142 @@
+#include "platform/linux/host/Hardloop.h"
+
+#include "core/Bou.h"
+#include "core/platform/WebOorsprong.h"
+#include "platform/linux/Gids.h"
+#include "platform/linux/host/EenInstansie.h"
+#include "platform/linux/host/LinuxApp.h"
+#include "platform/linux/qr/ZxingQr.h"
+#include "platform/linux/tema/PortaalTema.h"
+#include "shell/AppBeheer.h"
+#include "ui/kit/LocalToestel.h"
+#include "ui/kit/Module.h"
+#include "ui/kit/QrBron.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <memory>
+
+namespace brenvala::linux_host {
+
+Opdrag leesOpdrag(const QStringList &argumente)
+{
+    QCommandLineParser ontleder;
+    ontleder.setApplicationDescription(QStringLiteral("Brenvala: tip and bill splitting for the table."));
+    const QCommandLineOption hulp = ontleder.addHelpOption();
+    const QCommandLineOption weergawe = ontleder.addVersionOption();
+    const QCommandLineOption oorsprong(
+        QStringList{QStringLiteral("oorsprong")},
+        QStringLiteral("Product web origin for the live-table relay, update check and links, "
+                       "e.g. https://brenvala.example or http://127.0.0.1:8080."),
+        QStringLiteral("origin"));
+    ontleder.addOption(oorsprong);
+
+    // Options of our own; Qt's own (-platform, -style, …) are left for Qt to read.
+    ontleder.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Opdrag opdrag;
+    if (!ontleder.parse(argumente) && ontleder.unknownOptionNames().isEmpty()) {
+        opdrag.fout = ontleder.errorText();
+        return opdrag;
+    }
+    if (ontleder.isSet(hulp) || ontleder.isSet(weergawe)) {
+        std::fputs(qPrintable(ontleder.isSet(hulp) ? ontleder.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenvala"))
+                                                   : QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER)),
+                   stdout);
+        opdrag.klaar = true;
+        return opdrag;
+    }
+    if (ontleder.isSet(oorsprong)) {
+        opdrag.oorsprong = ontleder.value(oorsprong);
+        if (!leesWebOorsprong(opdrag.oorsprong))
+            opdrag.fout = QStringLiteral("Not an origin: %1 (https://host[:port], or http:// with a loopback host)")
+                              .arg(opdrag.oorsprong);
+    }
+    return opdrag;
+}
+
+QString ontwikkelaarEpos() { return QStringLiteral("hallo@brenvala.example"); }
+
+QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling)
+{
+    ui::voorberei(engine);
+    engine.setInitialProperties({{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(&beheer)},
+                                 {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)}});
+    engine.load(QUrl(QStringLiteral("qrc:/brenvala/host/Venster.qml")));
+    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+}
+
+void volgVoorgrond(QQuickWindow &venster, LinuxApp &samestelling)
+{
+    const auto stel = [&venster, &samestelling] {
+        const QWindow::Visibility v = venster.visibility();
+        samestelling.toestand.setVoorgrond(v != QWindow::Minimized && v != QWindow::Hidden);
+    };
+    QObject::connect(&venster, &QWindow::visibilityChanged, &venster, stel);
+    stel();
+}
+
+int hardloop(int &argc, char **argv)
+{
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    // The command line is read before a display is needed, so --help works anywhere.
+    const Opdrag opdrag = leesOpdrag(argumente);
+    if (opdrag.fout) {
+        std::fprintf(stderr, "brenvala: %s\n", qPrintable(*opdrag.fout));
+        return 2;
+    }
+    if (opdrag.klaar)
+        return 0;
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("brenvala"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brenvala"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("brenvala"));
+    if (!opdrag.oorsprong.isEmpty())
+        stelWebOorsprong(opdrag.oorsprong);
+
+    const QString gids = dataGids();
+    if (gids.isEmpty()) {
+        std::fputs("brenvala: the data folder cannot be made\n", stderr);
+        return 1;
+    }
+    EenInstansie eenInstansie(gids);
+    if (!eenInstansie.neem())
+        return 0; // the running one comes forward
+
+    LinuxApp samestelling(gids);
+    ui::LocalToestel::stel(&samestelling.toestel);
+    ui::stelQrBron(std::make_shared<ZxingQr>());
+    PortaalTema tema;
+
+    AppOpstelling opstelling;
+    opstelling.oorsprong = webOorsprong().teks();
+    opstelling.ontwikkelaarEpos = ontwikkelaarEpos();
+    AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore, samestelling.historyStore,
+                     samestelling.profielStore, &samestelling.lewendigStore, opstelling);
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *venster = maakVenster(engine, beheer, samestelling);
+    if (!venster)
+        return 1;
+    QObject::connect(&eenInstansie, &EenInstansie::kom, venster, [venster] {
+        if (venster->visibility() == QWindow::Minimized || !venster->isVisible())
+            venster->showNormal();
+        venster->raise();
+        venster->requestActivate();
+    });
+    volgVoorgrond(*venster, samestelling);
+    venster->show();
+    beheer.begin();
+
+    const int kode = app.exec();
+    ui::LocalToestel::stel(nullptr);
+    return kode;
+}
+
+} // namespace brenvala::linux_host

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Window
+import Brenvala
+
+// The app's one window, phone-sized: the root screen, with the share panel and the
+// toast strip drawn above it.
+Window {
+    id: venster
+
+    required property QtObject beheer
+    required property QtObject toestand
+
+    width: 390
+    height: 844
+    minimumWidth: 320
+    minimumHeight: 480
+    title: "Brenvala"
+    color: Kleur.papier
+
+    App {
+        anchors.fill: parent
+        beheer: venster.beheer
+        toestand: venster.toestand
+    }
+    DeelPaneelStrook {
+        anchors.fill: parent
+    }
+    MeldingStrook {
+        anchors.fill: parent
+    }
+}

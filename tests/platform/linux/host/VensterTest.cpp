@@ -1,0 +1,100 @@
+#include "platform/linux/host/Hardloop.h"
+#include "platform/linux/host/LinuxApp.h"
+
+#include "core/geld/Taalstaat.h"
+#include "shell/AppBeheer.h"
+#include "ui/kit/LocalToestel.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(BrenvalaPlugin)
+
+namespace brenvala::linux_host {
+namespace {
+
+// The whole app as the host builds it, on a fresh data folder, with no keyring
+// reachable (the live table then refuses quietly).
+struct VensterTest : ::testing::Test {
+    void SetUp() override
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brenvala-bus");
+        ASSERT_TRUE(gids.isValid());
+    }
+    void TearDown() override
+    {
+        ui::LocalToestel::stel(nullptr);
+        Taalstaat::instansie().setHuidige(Taal::AF);
+    }
+    QTemporaryDir gids;
+};
+
+TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
+{
+    LinuxApp samestelling(gids.path());
+    EXPECT_TRUE(samestelling.toestand.toer());
+    EXPECT_FALSE(samestelling.toestand.watsNuut());
+    ui::LocalToestel::stel(&samestelling.toestel);
+
+    AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore,
+                     samestelling.historyStore, samestelling.profielStore, &samestelling.lewendigStore, {});
+    QQmlApplicationEngine engine;
+    QQuickWindow *venster = maakVenster(engine, beheer, samestelling);
+    ASSERT_NE(venster, nullptr);
+    EXPECT_EQ(venster->width(), 390);
+    EXPECT_EQ(venster->height(), 844);
+
+    volgVoorgrond(*venster, samestelling);
+    venster->show();
+    beheer.begin();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    EXPECT_TRUE(samestelling.toestand.voorgrond());
+    EXPECT_EQ(beheer.stapel(), QStringList{QStringLiteral("tip")});
+    // The route's screen is loaded by the root screen's loader.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+
+    venster->hide();
+    EXPECT_FALSE(samestelling.toestand.voorgrond());
+    venster->show();
+    EXPECT_TRUE(samestelling.toestand.voorgrond());
+}
+
+TEST_F(VensterTest, ARestartKeepsWhatWasStored)
+{
+    {
+        LinuxApp eerste(gids.path());
+        eerste.voorkeure.edit().putString(QStringLiteral("taal"), QStringLiteral("en")).apply();
+        eerste.voorkeure.edit().putBoolean(QStringLiteral("toerGesien"), true).apply();
+    }
+    LinuxApp tweede(gids.path());
+    EXPECT_EQ(Taalstaat::instansie().huidige(), Taal::EN);
+    EXPECT_FALSE(tweede.toestand.toer());
+}
+
+TEST(Opdrag, CommandLine)
+{
+    const auto lees = [](QStringList args) {
+        args.prepend(QStringLiteral("brenvala"));
+        return leesOpdrag(args);
+    };
+    EXPECT_FALSE(lees({}).fout);
+    EXPECT_TRUE(lees({}).oorsprong.isEmpty());
+    EXPECT_EQ(lees({QStringLiteral("--oorsprong"), QStringLiteral("http://127.0.0.1:8080")}).oorsprong,
+              QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_FALSE(lees({QStringLiteral("--oorsprong=https://brenvala.example")}).fout);
+    // Only loopback may go without TLS.
+    EXPECT_TRUE(lees({QStringLiteral("--oorsprong"), QStringLiteral("http://brenvala.example")}).fout);
+    EXPECT_TRUE(lees({QStringLiteral("--oorsprong")}).fout);
+    // Qt's own options are left for Qt.
+    EXPECT_FALSE(lees({QStringLiteral("-platform"), QStringLiteral("offscreen")}).fout);
+}
+
+} // namespace
+} // namespace brenvala::linux_host
