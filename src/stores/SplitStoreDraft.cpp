@@ -19,6 +19,20 @@ bool naTafel(const DraftItem& d)
     return !teks::isBlank(d.name) && d.cents() != 0;
 }
 
+// Sums of stored amounts, which need not be in range, without overflow.
+qint64 som(const QList<DraftItem>& lyne, bool* positief = nullptr)
+{
+    qint64 t = 0;
+    for (const DraftItem& d : lyne) {
+        const qint64 c = d.cents();
+        if (__builtin_add_overflow(t, c, &t))
+            t = c < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        if (positief && c > 0)
+            *positief = true;
+    }
+    return t;
+}
+
 qint64 floorDiv(qint64 a, qint64 b)
 {
     const qint64 q = a / b;
@@ -172,22 +186,15 @@ void SplitStore::splitUnits(qint64 key)
 
 qint64 SplitStore::draftTotal() const
 {
-    qint64 som = 0;
-    for (const DraftItem& d : m_draft)
-        som += d.cents();
-    return som;
+    return som(m_draft);
 }
 
 bool SplitStore::draftValid() const
 {
     const QList<DraftItem> lyne = draftItems();
     bool positief = false;
-    qint64 som = 0;
-    for (const DraftItem& d : lyne) {
-        positief = positief || d.cents() > 0;
-        som += d.cents();
-    }
-    return positief && som >= 0 && lyne.size() <= MAKS_ITEMS;
+    const qint64 totaal = som(lyne, &positief);
+    return positief && totaal >= 0 && lyne.size() <= MAKS_ITEMS;
 }
 
 void SplitStore::sendToTable(const BtwInstelling& btw, const std::function<QStringList(const QString&)>& betaalReels)

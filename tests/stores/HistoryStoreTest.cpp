@@ -423,3 +423,11 @@ TEST_F(HistoryStoreTest, WipingOwnPaymentLinesTouchesHostSettlementsOnly)
     EXPECT_EQ(s->get("GAS:T2")->settled->betaalInfo, QStringList{"Their bank"});
     EXPECT_TRUE(rugsteune(privaat).isEmpty());
 }
+
+TEST_F(HistoryStoreTest, LoneSurrogateIsStoredAsReplacementCharacter)
+{
+    HistoryEntry e = inskrywing("T1", Rol::GAS, 5);
+    e.myName = QString("Ann") + QChar(0xD83D); // a name cut inside an emoji
+    maak()->upsert(e);
+    EXPECT_EQ(maak()->get("GAS:T1")->myName, QString("Ann") + QChar(0xFFFD));
+}

@@ -233,3 +233,13 @@ TEST_F(SplitDraftTest, StelAlmalWithoutBillDoesNothing)
     EXPECT_FALSE(s.draft()[0].almal);
     EXPECT_FALSE(algemeen.contains("split.draft"));
 }
+
+TEST_F(SplitDraftTest, HugeStoredAmountsDoNotOverflowTheTotal)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    s.setScanned({{"A", max, 1, false}, {"B", max, 1, false}}, std::nullopt);
+    EXPECT_GE(s.draftTotal(), 0);
+    s.setScanned({{"A", -max, 1, false}, {"B", -max, 1, false}, {"C", 1, 1, false}}, std::nullopt);
+    EXPECT_LT(s.draftTotal(), 0);
+    EXPECT_FALSE(s.draftValid());
+}

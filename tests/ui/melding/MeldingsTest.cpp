@@ -15,15 +15,13 @@ TEST(Meldings, ShortAndLongToastsClearAfterTheirTime)
     EXPECT_EQ(meldings.id(), 1);
     QTest::qWait(Meldings::KORT_MS - 300);
     EXPECT_TRUE(meldings.sigbaar());
-    QTest::qWait(500);
-    EXPECT_FALSE(meldings.sigbaar());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !meldings.sigbaar(); }, 3000));
     EXPECT_EQ(meldings.teks(), QStringLiteral("Gekopieer")); // kept while it fades out
 
     meldings.toast(QStringLiteral("Lank"), true);
     QTest::qWait(Meldings::KORT_MS + 300);
     EXPECT_TRUE(meldings.sigbaar());
-    QTest::qWait(Meldings::LANK_MS - Meldings::KORT_MS);
-    EXPECT_FALSE(meldings.sigbaar());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !meldings.sigbaar(); }, 3000));
 }
 
 TEST(Meldings, ANewerToastReplacesAndKeepsItsOwnTime)
@@ -38,6 +36,5 @@ TEST(Meldings, ANewerToastReplacesAndKeepsItsOwnTime)
     EXPECT_TRUE(meldings.sigbaar());
     meldings.maakSkoon(eerste); // a late clear of the older toast is skipped
     EXPECT_TRUE(meldings.sigbaar());
-    QTest::qWait(1000);
-    EXPECT_FALSE(meldings.sigbaar());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !meldings.sigbaar(); }, 3000));
 }

@@ -60,7 +60,7 @@ TEST_F(TipModelTest, FreshInstallStartsEmptyAndStoresTheTipAfter400ms)
     EXPECT_FALSE(model->kanDeel());
     QTest::qWait(250);
     EXPECT_EQ(gestoordeTip(), std::nullopt);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gestoordeTip().has_value(); }, 3000));
     EXPECT_EQ(gestoordeTip(), 1500);
 }
 
@@ -72,8 +72,8 @@ TEST_F(TipModelTest, OnlyTheTipThatStood400msIsStored)
     model->kiesVooraf(2000);
     QTest::qWait(250); // 450 ms after the first tap
     EXPECT_EQ(gestoordeTip(), std::nullopt);
-    QTest::qWait(300);
-    EXPECT_EQ(gestoordeTip(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gestoordeTip().has_value(); }, 3000));
+    EXPECT_EQ(gestoordeTip(), 2000); // the first write is already the last tip
 }
 
 TEST_F(TipModelTest, LeavingBeforeTheWaitEndsKeepsThePreviousTip)

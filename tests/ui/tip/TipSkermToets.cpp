@@ -7,6 +7,7 @@
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Ongedaan.h"
 #include "ui/kit/Taal.h"
+#include "ui/kit/TemaStaat.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -242,4 +243,31 @@ TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
             EXPECT_EQ(agter, donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
         }
     }
+}
+
+TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
+{
+    QmlToets toets({390, 1900});
+    ui::TemaStaat::instance()->setStelselLetterskaal(1.4); // 1.4 × 393 / 390 > 1.25
+    laai(toets);
+    toets.wag();
+    ASSERT_TRUE(ui::TemaStaat::instance()->minPlek());
+    auto *tien = toets.vind(QStringLiteral("vooraf1000"));
+    auto *agtien = toets.vind(QStringLiteral("vooraf1800"));
+    const QPointF tienPlek = tien->mapToScene({0, 0});
+    const QPointF agtienPlek = agtien->mapToScene({0, 0});
+    EXPECT_GT(agtienPlek.y(), tienPlek.y()); // 18% starts the second row
+    EXPECT_DOUBLE_EQ(agtienPlek.x(), tienPlek.x());
+    EXPECT_DOUBLE_EQ(agtien->width(), tien->width());
+    const qreal knoppe = toets.vind(QStringLiteral("instellings"))->mapToScene({0, 0}).y();
+    QQuickItem *woordmerk = nullptr;
+    for (QQuickItem *item : toets.items()) {
+        if (item->objectName() == QLatin1String("woordmerk") && item->isVisible())
+            woordmerk = item;
+    }
+    ASSERT_NE(woordmerk, nullptr);
+    EXPECT_LT(knoppe + 44, woordmerk->mapToScene({0, 0}).y()); // buttons on a line of their own above
+    QDir().mkpath(QStringLiteral(TIP_SKOTE));
+    EXPECT_TRUE(toets.prent().save(QStringLiteral(TIP_SKOTE "/tip-min-plek.png")));
+    ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
 }
