@@ -5,6 +5,7 @@
 #include "core/platform/Klok.h"
 #include "core/platform/Toestel.h"
 #include "core/platform/Voorkeure.h"
+#include "core/platform/WebOorsprong.h"
 #include "core/split/Codec.h"
 #include "core/split/SettledCodec.h"
 #include "shell/AppToestand.h"
@@ -28,6 +29,8 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_profiel(profielStore), m_lewendigStore(lewendigStore), m_hetLewendigStore(lewendigStore != nullptr),
       m_opstelling(std::move(opstelling))
 {
+    if (m_opstelling.oorsprong.isEmpty())
+        m_opstelling.oorsprong = webOorsprong().teks();
     Voorkeure &p = prefs();
     m_tema = temaVanNaam(p.getString(QStringLiteral("tema"), std::nullopt));
     m_modus = modusVanNaam(p.getString(QStringLiteral("modus"), std::nullopt)).value_or(Modus::PRIVAAT);

@@ -38,7 +38,7 @@ struct Profiel;
 
 // What the composition root configures for the shell.
 struct AppOpstelling {
-    QString oorsprong;        // product web origin: scheme, host and optional port
+    QString oorsprong;        // product web origin; empty: the one in force (webOorsprong)
     QString ontwikkelaarEpos; // where crash reports are mailed
     Stelsel stelsel = Stelsel::LINUX;
 };

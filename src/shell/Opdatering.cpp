@@ -1,6 +1,7 @@
 #include "shell/Opdatering.h"
 
 #include "core/platform/Http.h"
+#include "core/platform/WebOorsprong.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -31,6 +32,8 @@ QString url(const QString &oorsprong)
 
 QString gasheer(const QString &oorsprong)
 {
+    if (const auto w = leesWebOorsprong(oorsprong))
+        return w->gasheerEnPoort();
     const QUrl u(oorsprong);
     QString h = u.host();
     if (u.port() != -1)

@@ -69,6 +69,8 @@ TEST(OpdateringLees, ReadsOnlyTheExactShape)
     }
     EXPECT_EQ(Opdatering::url(QStringLiteral("https://brenvala.example")), QStringLiteral("https://brenvala.example/weergawe.json"));
     EXPECT_EQ(Opdatering::gasheer(QStringLiteral("http://127.0.0.1:8080")), QStringLiteral("127.0.0.1:8080"));
+    EXPECT_EQ(Opdatering::gasheer(QStringLiteral("http://[::1]:8080")), QStringLiteral("[::1]:8080"));
+    EXPECT_EQ(Opdatering::gasheer(QStringLiteral("https://brenvala.example/")), QStringLiteral("brenvala.example"));
     EXPECT_EQ((OpdateringUitslag{std::nullopt, true}).toString(), QStringLiteral("OpdateringUitslag(nuut=null, fout=true)"));
 }
 

@@ -108,21 +108,42 @@ BrenvalaTheme {
 
             property Item huidige: null
             property int vorigeLengte: 1
+            property int bo: 0
+            // One page per route string on the stack, kept while the string is on it, so a
+            // screen lower in the stack comes back as it was.
+            property var bladsye: ({})
 
             function wys() {
                 if (!app.beheer)
                     return
+                const stapel = app.beheer.stapel
                 const roete = app.beheer.roete
+                for (const r in bladsye) {
+                    if (!stapel.includes(r) && bladsye[r] !== huidige) {
+                        bladsye[r].destroy()
+                        delete bladsye[r]
+                    }
+                }
                 if (huidige && huidige.roete === roete) {
-                    vorigeLengte = app.beheer.stapel.length
+                    vorigeLengte = stapel.length
                     return
                 }
-                const vorentoe = app.beheer.stapel.length >= vorigeLengte
-                vorigeLengte = app.beheer.stapel.length
+                const vorentoe = stapel.length >= vorigeLengte
+                vorigeLengte = stapel.length
                 const oud = huidige
-                huidige = blad.createObject(inhoud, { roete: roete, vorentoe: vorentoe, inkom: oud !== null })
-                if (oud)
-                    oud.gaanWeg(vorentoe)
+                let nuut = bladsye[roete]
+                if (!nuut) {
+                    nuut = blad.createObject(inhoud, { roete: roete })
+                    bladsye[roete] = nuut
+                }
+                huidige = nuut
+                nuut.kom(vorentoe, oud !== null, ++bo)
+                if (oud) {
+                    const bly = stapel.includes(oud.roete)
+                    if (!bly)
+                        delete bladsye[oud.roete]
+                    oud.gaanWeg(vorentoe, bly)
+                }
             }
 
             Connections {
@@ -174,24 +195,33 @@ BrenvalaTheme {
         Item {
             id: bladItem
             property string roete
-            property bool vorentoe: true
-            property bool inkom: false
             property bool weg: false
+            property bool hou: false
+            property bool animeer: false
             readonly property string soort: app.beheer ? app.beheer.roeteSoort() : ""
             width: inhoud.width
             height: inhoud.height
-            // Forward: in from a quarter to the right while fading in; back: fade in, in place.
-            x: inkom && vorentoe ? Math.trunc(width / 4) : 0
-            opacity: inkom ? 0 : 1
-            Component.onCompleted: {
+            Behavior on x { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 1 } }
+            Behavior on opacity { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 0.01 } }
+
+            // Forward: in from a quarter of the width to the right while fading in; back:
+            // fade in, in place. The outgoing page fades, and slides out when going back.
+            function kom(vorentoe, oorgang, z_) {
+                klaarTyd.stop()
+                weg = false
+                animeer = false
+                x = oorgang && vorentoe ? Math.trunc(width / 4) : 0
+                opacity = oorgang ? 0 : 1
+                z = z_
+                visible = true
+                animeer = true
                 x = 0
                 opacity = 1
             }
-            Behavior on x { SpringAnimation { spring: 20; damping: 1; epsilon: 1 } }
-            Behavior on opacity { SpringAnimation { spring: 20; damping: 1; epsilon: 0.01 } }
-
-            function gaanWeg(vorentoe) {
+            function gaanWeg(vorentoe, bly) {
                 weg = true
+                hou = bly
+                animeer = true
                 if (!vorentoe)
                     x = Math.trunc(width / 4)
                 opacity = 0
@@ -200,7 +230,12 @@ BrenvalaTheme {
             Timer {
                 id: klaarTyd
                 interval: 600
-                onTriggered: bladItem.destroy()
+                onTriggered: {
+                    if (bladItem.hou)
+                        bladItem.visible = false
+                    else
+                        bladItem.destroy()
+                }
             }
 
             Loader {
@@ -212,7 +247,6 @@ BrenvalaTheme {
                 onLoaded: app.bind(bladItem.soort, item)
                 onStatusChanged: if (status === Loader.Error) bladItem.terugval()
             }
-            Component.onDestruction: {}
             function terugval() {
                 if (!weg && app.beheer && app.beheer.roete === roete)
                     Qt.callLater(() => { if (app.beheer.roete === bladItem.roete) app.beheer.tuisNa([]) })

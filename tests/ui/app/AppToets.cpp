@@ -2,6 +2,7 @@
 #include "ShellToets.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,16 @@ TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));
     QMetaObject::invokeMethod(tip, "btwIngesluit", Q_ARG(bool, false));
     EXPECT_FALSE(f.app->btwIngesluit());
+    // The home page lives while "tip" is on the stack: it comes back as it was.
+    ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+    QPointer<QObject> bewaar(tip);
+    tip->setProperty("objectName", QStringLiteral("dieselfde"));
+    f.app->stel({QStringLiteral("tip"), QStringLiteral("tip-ander")});
+    ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+    toets.wag(700);
+    ASSERT_TRUE(bewaar);
+    EXPECT_EQ(skerm->property("item").value<QObject *>(), tip);
+    EXPECT_TRUE(skerm->parent()->property("visible").toBool());
 }
 
 } // namespace
