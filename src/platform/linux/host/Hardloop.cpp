@@ -69,16 +69,6 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, Linu
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
 }
 
-void volgVoorgrond(QQuickWindow &venster, LinuxApp &samestelling)
-{
-    const auto stel = [&venster, &samestelling] {
-        const QWindow::Visibility v = venster.visibility();
-        samestelling.toestand.setVoorgrond(v != QWindow::Minimized && v != QWindow::Hidden);
-    };
-    QObject::connect(&venster, &QWindow::visibilityChanged, &venster, stel);
-    stel();
-}
-
 int hardloop(int &argc, char **argv)
 {
     QStringList argumente;
@@ -130,7 +120,6 @@ int hardloop(int &argc, char **argv)
         venster->raise();
         venster->requestActivate();
     });
-    volgVoorgrond(*venster, samestelling);
     venster->show();
     beheer.begin();
 

@@ -30,11 +30,9 @@ Opdrag leesOpdrag(const QStringList &argumente);
 QString ontwikkelaarEpos();
 
 // Loads the window with the root screen for `beheer` into `engine`; the window is not
-// shown yet. Nothing when the QML fails to load.
+// shown yet (the root screen keeps `voorgrond` in step with it). Nothing when the QML
+// fails to load.
 QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling);
-
-// Keeps `voorgrond` in step with the window: shown and not minimised.
-void volgVoorgrond(QQuickWindow &venster, LinuxApp &samestelling);
 
 // Runs the desktop app to its end and returns the exit code.
 int hardloop(int &argc, char **argv);

@@ -50,7 +50,6 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     EXPECT_EQ(venster->width(), 390);
     EXPECT_EQ(venster->height(), 844);
 
-    volgVoorgrond(*venster, samestelling);
     venster->show();
     beheer.begin();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
@@ -61,9 +60,9 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
         [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
 
     venster->hide();
-    EXPECT_FALSE(samestelling.toestand.voorgrond());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !samestelling.toestand.voorgrond(); }, 2000));
     venster->show();
-    EXPECT_TRUE(samestelling.toestand.voorgrond());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return samestelling.toestand.voorgrond(); }, 2000));
 }
 
 TEST_F(VensterTest, ARestartKeepsWhatWasStored)
