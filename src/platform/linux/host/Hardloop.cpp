@@ -58,6 +58,13 @@ Opdrag leesOpdrag(const QStringList &argumente)
     return opdrag;
 }
 
+void noemApp()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("brenvala"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brenvala"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("brenvala"));
+}
+
 QString ontwikkelaarEpos() { return QStringLiteral("hallo@brenvala.example"); }
 
 QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling)
@@ -67,6 +74,37 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, Linu
                                  {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)}});
     engine.load(QUrl(QStringLiteral("qrc:/brenvala/host/Venster.qml")));
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+}
+
+LopendeApp::LopendeApp(const QString &gids)
+{
+    m_samestelling = std::make_unique<LinuxApp>(gids);
+    ui::LocalToestel::stel(&m_samestelling->toestel);
+    ui::stelQrBron(std::make_shared<ZxingQr>());
+    m_tema = std::make_unique<PortaalTema>();
+
+    AppOpstelling opstelling;
+    opstelling.oorsprong = webOorsprong().teks();
+    opstelling.ontwikkelaarEpos = ontwikkelaarEpos();
+    LinuxApp &s = *m_samestelling;
+    m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
+                                           &s.lewendigStore, opstelling);
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_venster = maakVenster(*m_engine, *m_beheer, s);
+    if (!m_venster)
+        return;
+    m_venster->show();
+    m_beheer->begin();
+}
+
+LopendeApp::~LopendeApp()
+{
+    ui::LocalToestel::stel(nullptr);
+    m_engine.reset();
+    m_beheer.reset();
+    m_tema.reset();
+    m_samestelling.reset();
 }
 
 int hardloop(int &argc, char **argv)
@@ -84,9 +122,7 @@ int hardloop(int &argc, char **argv)
         return 0;
 
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("brenvala"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brenvala"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("brenvala"));
+    noemApp();
     if (!opdrag.oorsprong.isEmpty())
         stelWebOorsprong(opdrag.oorsprong);
 
@@ -99,19 +135,8 @@ int hardloop(int &argc, char **argv)
     if (!eenInstansie.neem())
         return 0; // the running one comes forward
 
-    LinuxApp samestelling(gids);
-    ui::LocalToestel::stel(&samestelling.toestel);
-    ui::stelQrBron(std::make_shared<ZxingQr>());
-    PortaalTema tema;
-
-    AppOpstelling opstelling;
-    opstelling.oorsprong = webOorsprong().teks();
-    opstelling.ontwikkelaarEpos = ontwikkelaarEpos();
-    AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore, samestelling.historyStore,
-                     samestelling.profielStore, &samestelling.lewendigStore, opstelling);
-
-    QQmlApplicationEngine engine;
-    QQuickWindow *venster = maakVenster(engine, beheer, samestelling);
+    LopendeApp lopend(gids);
+    QQuickWindow *venster = lopend.venster();
     if (!venster)
         return 1;
     QObject::connect(&eenInstansie, &EenInstansie::kom, venster, [venster] {
@@ -120,12 +145,7 @@ int hardloop(int &argc, char **argv)
         venster->raise();
         venster->requestActivate();
     });
-    venster->show();
-    beheer.begin();
-
-    const int kode = app.exec();
-    ui::LocalToestel::stel(nullptr);
-    return kode;
+    return app.exec();
 }
 
 } // namespace brenvala::linux_host

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QQmlApplicationEngine;
@@ -15,6 +16,7 @@ class AppBeheer;
 namespace brenvala::linux_host {
 
 class LinuxApp;
+class PortaalTema;
 
 // What the command line asks for.
 struct Opdrag {
@@ -26,6 +28,9 @@ struct Opdrag {
 // Reads the command line (program name first).
 Opdrag leesOpdrag(const QStringList &argumente);
 
+// Gives the running application its names; the data folder follows from them.
+void noemApp();
+
 // Where crash reports and feedback are mailed.
 QString ontwikkelaarEpos();
 
@@ -33,6 +38,27 @@ QString ontwikkelaarEpos();
 // shown yet (the root screen keeps `voorgrond` in step with it). Nothing when the QML
 // fails to load.
 QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling);
+
+// The running app on the data folder `gids`: the composition root, the device services
+// the screens reach, the app's control and its window, built in this order; the window
+// is shown and the control begun. Torn down in the reverse order.
+class LopendeApp {
+public:
+    explicit LopendeApp(const QString &gids);
+    ~LopendeApp();
+    LopendeApp(const LopendeApp &) = delete;
+    LopendeApp &operator=(const LopendeApp &) = delete;
+
+    // The shown window; nothing when the QML failed to load.
+    QQuickWindow *venster() const { return m_venster; }
+
+private:
+    std::unique_ptr<LinuxApp> m_samestelling;
+    std::unique_ptr<PortaalTema> m_tema;
+    std::unique_ptr<AppBeheer> m_beheer;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_venster = nullptr;
+};
 
 // Runs the desktop app to its end and returns the exit code.
 int hardloop(int &argc, char **argv);
