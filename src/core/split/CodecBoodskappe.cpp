@@ -1,5 +1,6 @@
 #include "core/split/B64.h"
 #include "core/split/Codec.h"
+#include "core/split/Velde.h"
 #include "core/split/Utf8.h"
 #include "core/platform/Zlib.h"
 
@@ -33,18 +34,8 @@ QString ontraam(QStringView text, QLatin1String prefix, qint32 cap)
 
 namespace {
 
-QString getal(qint64 v)
-{
-    return QString::number(v);
-}
-
-// Field i of a split record; a missing one fails the decode.
-QStringView veld(const QList<QStringView>& velde, qsizetype i)
-{
-    if (i >= velde.size())
-        throw std::out_of_range("veld");
-    return velde[i];
-}
+using velde::getal;
+using velde::veld;
 
 QString sny(QString s, qsizetype n)
 {

@@ -1,4 +1,5 @@
 #include "core/split/Codec.h"
+#include "core/split/Velde.h"
 #include "core/split/Diagnose.h"
 #include "core/split/SettledBill.h"
 #include "core/split/SettledCodec.h"
@@ -189,17 +190,8 @@ namespace {
 
 using namespace Codec;
 
-QString getal(qint64 v)
-{
-    return QString::number(v);
-}
-
-QStringView veld(const QList<QStringView>& velde, qsizetype i)
-{
-    if (i >= velde.size())
-        throw std::out_of_range("veld");
-    return velde[i];
-}
+using velde::getal;
+using velde::veld;
 
 qint32 koers(QStringView s, qint32 hoogste)
 {
