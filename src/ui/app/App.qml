@@ -46,9 +46,14 @@ BrenvalaTheme {
     donker: beheer ? Kit.isDonker(({ "STELSEL": TemaKeuse.STELSEL, "LIG": TemaKeuse.LIG, "DONKER": TemaKeuse.DONKER })[beheer.tema])
                    : Kit.isDonker(TemaKeuse.STELSEL)
 
-    readonly property bool dialoogOop: beheer !== null && (beheer.foutverslagOop || beheer.voorstelOop || beheer.betaalOop
-                                                           || beheer.merkBetaalOop || beheer.opdateringOop
-                                                           || (beheer.watsNuutOop && app.watsNuut !== null))
+    // The app-level dialogs' conditions, in the order they stack (a later one lies above).
+    readonly property bool foutverslagOop: beheer !== null && beheer.foutverslagOop
+    readonly property bool voorstelOop: beheer !== null && beheer.voorstelOop
+    readonly property bool betaalOop: beheer !== null && beheer.betaalOop
+    readonly property bool merkBetaalOop: beheer !== null && beheer.merkBetaalOop
+    readonly property bool opdateringOop: beheer !== null && beheer.opdateringOop
+    readonly property bool dialoogOop: foutverslagOop || voorstelOop || betaalOop || merkBetaalOop || opdateringOop
+                                       || (beheer !== null && beheer.watsNuutOop && app.watsNuut !== null)
 
     function terug() {
         if (beheer && beheer.terugMoontlik && !dialoogOop)
@@ -260,17 +265,21 @@ BrenvalaTheme {
         }
     }
 
-    // --- app-level dialogs, each on its own condition
-    AppDialoog {
-        objectName: "foutverslag"
-        visible: app.beheer !== null && app.beheer.foutverslagOop
-        bo: !voorstelDialoog.visible && !betaalDialoog.visible && !merkBetaalDialoog.visible && !opdateringDialoog.visible
-        titel: Kit.tr("Foutverslag", "Error report")
-        bevestig: Kit.tr("Stuur verslag", "Send report")
-        afwys: Kit.tr("Nee dankie", "No thanks")
-        onBevestigd: app.beheer.foutverslagStuur()
-        onAfgewys: app.beheer.foutverslagNee()
-        onWeg: app.beheer.foutverslagWeg()
+    // --- app-level dialogs, each created only while its condition holds; a dialog
+    // opened later lies above the earlier ones, so `bo` follows the later conditions.
+    Loader {
+        active: app.foutverslagOop
+        sourceComponent: AppDialoog {
+            objectName: "foutverslag"
+            visible: true
+            bo: !app.voorstelOop && !app.betaalOop && !app.merkBetaalOop && !app.opdateringOop
+            titel: Kit.tr("Foutverslag", "Error report")
+            bevestig: Kit.tr("Stuur verslag", "Send report")
+            afwys: Kit.tr("Nee dankie", "No thanks")
+            onBevestigd: app.beheer.foutverslagStuur()
+            onAfgewys: app.beheer.foutverslagNee()
+            onWeg: app.beheer.foutverslagWeg()
+        }
     }
     Loader {
         objectName: "watsNuut"
@@ -278,109 +287,117 @@ BrenvalaTheme {
         sourceComponent: app.watsNuut
         onLoaded: if (item.klaar) item.klaar.connect(() => app.beheer.watsNuutKlaar())
     }
-    AppDialoog {
-        id: voorstelDialoog
-        objectName: "voorstel"
-        bo: !betaalDialoog.visible && !merkBetaalDialoog.visible && !opdateringDialoog.visible
-        visible: app.beheer !== null && app.beheer.voorstelOop
-        titel: app.beheer ? app.beheer.voorstelTitel : ""
-        teks: app.beheer ? app.beheer.voorstelTeks : ""
-        bevestig: Kit.tr("Maak oop", "Open")
-        afwys: Kit.tr("Nie nou nie", "Not now")
-        onBevestigd: app.beheer.voorstelMaakOop()
-        onAfgewys: app.beheer.voorstelNieNou()
-        onWeg: app.beheer.voorstelNieNou()
+    Loader {
+        active: app.voorstelOop
+        sourceComponent: AppDialoog {
+            objectName: "voorstel"
+            visible: true
+            bo: !app.betaalOop && !app.merkBetaalOop && !app.opdateringOop
+            titel: app.beheer ? app.beheer.voorstelTitel : ""
+            teks: app.beheer ? app.beheer.voorstelTeks : ""
+            bevestig: Kit.tr("Maak oop", "Open")
+            afwys: Kit.tr("Nie nou nie", "Not now")
+            onBevestigd: app.beheer.voorstelMaakOop()
+            onAfgewys: app.beheer.voorstelNieNou()
+            onWeg: app.beheer.voorstelNieNou()
+        }
     }
-    AppDialoog {
-        id: betaalDialoog
-        objectName: "betaal"
-        bo: !merkBetaalDialoog.visible && !opdateringDialoog.visible
-        visible: app.beheer !== null && app.beheer.betaalOop
-        titel: Kit.tr("⚠️ Ander betaalbesonderhede", "⚠️ Different payment details")
-        bevestig: Kit.tr("Hou die vorige", "Keep the previous")
-        afwys: Kit.tr("Die nuwes is reg", "The new ones are right")
-        onBevestigd: app.beheer.betaalHouVorige()
-        onAfgewys: app.beheer.betaalNuwesReg()
-        onWeg: app.beheer.betaalWeg()
+    Loader {
+        active: app.betaalOop
+        sourceComponent: AppDialoog {
+            objectName: "betaal"
+            visible: true
+            bo: !app.merkBetaalOop && !app.opdateringOop
+            titel: Kit.tr("⚠️ Ander betaalbesonderhede", "⚠️ Different payment details")
+            bevestig: Kit.tr("Hou die vorige", "Keep the previous")
+            afwys: Kit.tr("Die nuwes is reg", "The new ones are right")
+            onBevestigd: app.beheer.betaalHouVorige()
+            onAfgewys: app.beheer.betaalNuwesReg()
+            onWeg: app.beheer.betaalWeg()
 
-        Flickable {
-            width: parent ? parent.width : 0
-            height: Math.min(lyne.implicitHeight, 320)
-            contentHeight: lyne.implicitHeight
-            clip: true
-            Column {
-                id: lyne
-                width: parent.width
-                Text {
+            Flickable {
+                width: parent ? parent.width : 0
+                height: Math.min(lyne.implicitHeight, 320)
+                contentHeight: lyne.implicitHeight
+                clip: true
+                Column {
+                    id: lyne
                     width: parent.width
-                    text: app.beheer ? app.beheer.betaalWaarskuwing : ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: Kleur.ink
-                    font.pixelSize: Kit.sp(14)
-                }
-                Text {
-                    text: Kit.tr("\nVroeër:", "\nBefore:")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.weight: Font.Bold
-                    font.pixelSize: Kit.sp(14)
-                }
-                Repeater {
-                    model: app.beheer ? app.beheer.betaalVroeer : []
                     Text {
-                        required property string modelData
-                        text: modelData
+                        width: parent.width
+                        text: app.beheer ? app.beheer.betaalWaarskuwing : ""
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         color: Kleur.ink
-                        font.family: "DejaVu Sans Mono"
                         font.pixelSize: Kit.sp(14)
                     }
-                }
-                Text {
-                    text: Kit.tr("\nIn hierdie boodskap:", "\nIn this message:")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.weight: Font.Bold
-                    font.pixelSize: Kit.sp(14)
-                }
-                Repeater {
-                    model: app.beheer ? app.beheer.betaalNuut : []
                     Text {
-                        required property string modelData
-                        text: modelData
+                        text: Kit.tr("\nVroeër:", "\nBefore:")
                         textFormat: Text.PlainText
-                        color: Kleur.tamatie
-                        font.family: "DejaVu Sans Mono"
+                        color: Kleur.grys
+                        font.weight: Font.Bold
                         font.pixelSize: Kit.sp(14)
+                    }
+                    Repeater {
+                        model: app.beheer ? app.beheer.betaalVroeer : []
+                        Text {
+                            required property string modelData
+                            text: modelData
+                            textFormat: Text.PlainText
+                            color: Kleur.ink
+                            font.family: "DejaVu Sans Mono"
+                            font.pixelSize: Kit.sp(14)
+                        }
+                    }
+                    Text {
+                        text: Kit.tr("\nIn hierdie boodskap:", "\nIn this message:")
+                        textFormat: Text.PlainText
+                        color: Kleur.grys
+                        font.weight: Font.Bold
+                        font.pixelSize: Kit.sp(14)
+                    }
+                    Repeater {
+                        model: app.beheer ? app.beheer.betaalNuut : []
+                        Text {
+                            required property string modelData
+                            text: modelData
+                            textFormat: Text.PlainText
+                            color: Kleur.tamatie
+                            font.family: "DejaVu Sans Mono"
+                            font.pixelSize: Kit.sp(14)
+                        }
                     }
                 }
             }
         }
     }
-    AppDialoog {
-        id: merkBetaalDialoog
-        objectName: "merkBetaal"
-        bo: !opdateringDialoog.visible
-        visible: app.beheer !== null && app.beheer.merkBetaalOop
-        titel: Kit.tr("Merk as betaal?", "Mark as paid?")
-        teks: app.beheer ? app.beheer.merkBetaalTeks : ""
-        bevestig: Kit.tr("Merk as betaal", "Mark as paid")
-        afwys: Kit.tr("Nie nou nie", "Not now")
-        onBevestigd: app.beheer.merkAsBetaal()
-        onAfgewys: app.beheer.merkNieNou()
-        onWeg: app.beheer.merkNieNou()
+    Loader {
+        active: app.merkBetaalOop
+        sourceComponent: AppDialoog {
+            objectName: "merkBetaal"
+            visible: true
+            bo: !app.opdateringOop
+            titel: Kit.tr("Merk as betaal?", "Mark as paid?")
+            teks: app.beheer ? app.beheer.merkBetaalTeks : ""
+            bevestig: Kit.tr("Merk as betaal", "Mark as paid")
+            afwys: Kit.tr("Nie nou nie", "Not now")
+            onBevestigd: app.beheer.merkAsBetaal()
+            onAfgewys: app.beheer.merkNieNou()
+            onWeg: app.beheer.merkNieNou()
+        }
     }
-    AppDialoog {
-        id: opdateringDialoog
-        objectName: "opdatering"
-        visible: app.beheer !== null && app.beheer.opdateringOop
-        titel: app.beheer ? app.beheer.opdateringTitel : ""
-        teks: app.beheer ? app.beheer.opdateringTeks : ""
-        bevestig: Kit.tr("Laai af", "Download")
-        afwys: "Later"
-        onBevestigd: app.beheer.opdateringLaaiAf()
-        onAfgewys: app.beheer.opdateringLater()
-        onWeg: app.beheer.opdateringLater()
+    Loader {
+        active: app.opdateringOop
+        sourceComponent: AppDialoog {
+            objectName: "opdatering"
+            visible: true
+            titel: app.beheer ? app.beheer.opdateringTitel : ""
+            teks: app.beheer ? app.beheer.opdateringTeks : ""
+            bevestig: Kit.tr("Laai af", "Download")
+            afwys: "Later"
+            onBevestigd: app.beheer.opdateringLaaiAf()
+            onAfgewys: app.beheer.opdateringLater()
+            onWeg: app.beheer.opdateringLater()
+        }
     }
 }

@@ -45,98 +45,105 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "deelAgter"
+    // The sheet exists only while an offer is open.
+    Loader {
         anchors.fill: parent
-        color: "#80000000"
-        TapHandler {
-            onTapped: root.bron.sluit()
-        }
-    }
-
-    Rectangle {
-        id: vel
-        objectName: "deelVel"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: Math.min(kolom.implicitHeight + 44, root.height - 40)
-        radius: 22
-        color: Kleur.strokie
-        // Taps on the sheet stay on it.
-        TapHandler {}
-
-
-        ColumnLayout {
-            id: kolom
-            x: 22
-            y: 22
-            width: vel.width - 44
-            height: vel.height - 44
-            spacing: 12
-
-            Text {
-                objectName: "deelTitel"
-                Layout.fillWidth: true
-                text: root.bron.titel
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Kleur.ink
-                font.family: Kit.wordmark
-                font.weight: Font.Bold
-                font.pixelSize: Kit.grootPx(22)
-            }
+        active: root.bron.oop
+        sourceComponent: Item {
             Rectangle {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: Math.min(voorskou.implicitHeight + 24, 260)
-                radius: 14
-                color: Kleur.papier
-                border.width: 1
-                border.color: Kleur.lyn
-                clip: true
-                Flickable {
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    contentWidth: width
-                    contentHeight: voorskou.implicitHeight
-                    boundsBehavior: Flickable.StopAtBounds
+                objectName: "deelAgter"
+                anchors.fill: parent
+                color: "#80000000"
+                TapHandler {
+                    onTapped: root.bron.sluit()
+                }
+            }
+
+            Rectangle {
+                id: vel
+                objectName: "deelVel"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: Math.min(kolom.implicitHeight + 44, root.height - 40)
+                radius: 22
+                color: Kleur.strokie
+                // Taps on the sheet stay on it.
+                TapHandler {}
+
+
+                ColumnLayout {
+                    id: kolom
+                    x: 22
+                    y: 22
+                    width: vel.width - 44
+                    height: vel.height - 44
+                    spacing: 12
+
                     Text {
-                        id: voorskou
-                        objectName: "deelVoorskou"
-                        width: parent.width
-                        text: root.bron.isLeer ? root.bron.leerNaam : root.bron.teks
+                        objectName: "deelTitel"
+                        Layout.fillWidth: true
+                        text: root.bron.titel
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: Kleur.ink
-                        font.family: Kit.mono
-                        font.pixelSize: Kit.sp(13)
+                        font.family: Kit.wordmark
+                        font.weight: Font.Bold
+                        font.pixelSize: Kit.grootPx(22)
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: Math.min(voorskou.implicitHeight + 24, 260)
+                        radius: 14
+                        color: Kleur.papier
+                        border.width: 1
+                        border.color: Kleur.lyn
+                        clip: true
+                        Flickable {
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            contentWidth: width
+                            contentHeight: voorskou.implicitHeight
+                            boundsBehavior: Flickable.StopAtBounds
+                            Text {
+                                id: voorskou
+                                objectName: "deelVoorskou"
+                                width: parent.width
+                                text: root.bron.isLeer ? root.bron.leerNaam : root.bron.teks
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: Kleur.ink
+                                font.family: Kit.mono
+                                font.pixelSize: Kit.sp(13)
+                            }
+                        }
+                    }
+                    PaneelKnoppie {
+                        objectName: "deelKopieer"
+                        visible: !root.bron.isLeer
+                        hoof: true
+                        text: Kit.tr("Kopieer", "Copy")
+                        onClicked: root.bron.kopieer()
+                    }
+                    PaneelKnoppie {
+                        objectName: "deelStoor"
+                        hoof: root.bron.isLeer
+                        text: Kit.tr("Stoor as lêer", "Save as a file")
+                        onClicked: root.bron.stoor()
+                    }
+                    PaneelKnoppie {
+                        objectName: "deelEpos"
+                        visible: !root.bron.isLeer
+                        text: Kit.tr("Stuur per e-pos", "Send by e-mail")
+                        onClicked: root.bron.epos()
+                    }
+                    PaneelKnoppie {
+                        objectName: "deelSluit"
+                        text: Kit.tr("Maak toe", "Close")
+                        onClicked: root.bron.sluit()
                     }
                 }
-            }
-            PaneelKnoppie {
-                objectName: "deelKopieer"
-                visible: !root.bron.isLeer
-                hoof: true
-                text: Kit.tr("Kopieer", "Copy")
-                onClicked: root.bron.kopieer()
-            }
-            PaneelKnoppie {
-                objectName: "deelStoor"
-                hoof: root.bron.isLeer
-                text: Kit.tr("Stoor as lêer", "Save as a file")
-                onClicked: root.bron.stoor()
-            }
-            PaneelKnoppie {
-                objectName: "deelEpos"
-                visible: !root.bron.isLeer
-                text: Kit.tr("Stuur per e-pos", "Send by e-mail")
-                onClicked: root.bron.epos()
-            }
-            PaneelKnoppie {
-                objectName: "deelSluit"
-                text: Kit.tr("Maak toe", "Close")
-                onClicked: root.bron.sluit()
             }
         }
     }

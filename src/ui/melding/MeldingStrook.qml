@@ -12,36 +12,43 @@ Item {
     anchors.fill: parent
     enabled: false
 
-    Text {
-        id: skyf
-        objectName: "meldingSkyf"
-        readonly property real maks: Math.min(480, strook.width - 48)
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 64 + strook.onderRand
-        width: Math.min(maks, implicitWidth)
-        leftPadding: 18
-        rightPadding: 18
-        topPadding: 12
-        bottomPadding: 12
-        text: strook.bron.teks
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        color: "#FFFFFFFF"
-        font.pixelSize: Kit.sp(15)
-        opacity: strook.bron.sigbaar ? 1 : 0
-        visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: 150 } }
+    // The chip exists while a toast is on offer and while it fades out.
+    Loader {
+        id: laaier
+        active: strook.bron.sigbaar || (item !== null && item.opacity > 0)
+        sourceComponent: Text {
+            id: skyf
+            objectName: "meldingSkyf"
+            readonly property real maks: Math.min(480, strook.width - 48)
+            // The loader takes the chip's size, so the chip places itself in the strip.
+            x: (strook.width - width) / 2
+            y: strook.height - 64 - strook.onderRand - height
+            width: Math.min(maks, implicitWidth)
+            leftPadding: 18
+            rightPadding: 18
+            topPadding: 12
+            bottomPadding: 12
+            text: strook.bron.teks
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            color: "#FFFFFFFF"
+            font.pixelSize: Kit.sp(15)
+            // Starts transparent and fades in; fades out with its last text once the toast is gone.
+            opacity: 0
+            visible: opacity > 0
+            Component.onCompleted: opacity = Qt.binding(() => strook.bron.sigbaar ? 1 : 0)
+            Behavior on opacity { NumberAnimation { duration: 150 } }
 
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
 
-        Rectangle {
-            z: -1
-            anchors.fill: parent
-            radius: 20
-            color: "#E6302C28"
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                radius: 20
+                color: "#E6302C28"
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Brenvala
 
 // The on-screen slip: bill, VAT, tip, total and what each pays, on receipt paper with
@@ -12,9 +13,9 @@ Item {
 
     implicitHeight: kolom.implicitHeight + 22 + 34
 
-    // The outline in device pixels: 40 px corners, teeth about 34 px wide (at least 8),
-    // notches 0.45 of a tooth deep.
-    function omlyn(ctx, w, h, dpr) {
+    // The outline as an SVG path, moved down by dy: 40 device-pixel corners, teeth about
+    // 34 device pixels wide (at least 8), notches 0.45 of a tooth deep.
+    function omlyn(w, h, dpr, dy) {
         const r = 40 / dpr
         const wp = w * dpr
         let n = Math.trunc(wp / 34)
@@ -23,49 +24,41 @@ Item {
         n = Math.max(8, Math.min(n, 2147483647))
         const t = w / n
         const d = 0.45 * t
-        ctx.beginPath()
-        ctx.moveTo(0, r)
-        ctx.quadraticCurveTo(0, 0, r, 0)
-        ctx.lineTo(w - r, 0)
-        ctx.quadraticCurveTo(w, 0, w, r)
-        ctx.lineTo(w, h)
-        for (let i = n; i >= 1; --i) {
-            ctx.lineTo(i * t - t / 2, h - d)
-            ctx.lineTo((i - 1) * t, h)
-        }
-        ctx.closePath()
+        const p = (x, y) => x + " " + (y + dy)
+        let pad = "M " + p(0, r) + " Q " + p(0, 0) + " " + p(r, 0) + " L " + p(w - r, 0)
+                + " Q " + p(w, 0) + " " + p(w, r) + " L " + p(w, h)
+        for (let i = n; i >= 1; --i)
+            pad += " L " + p(i * t - t / 2, h - d) + " L " + p((i - 1) * t, h)
+        return pad + " Z"
     }
 
-    Canvas {
+    // The paper: a soft shadow (the outline three times, offset and faint), then the fill.
+    Shape {
         id: papier
         anchors.fill: parent
         anchors.bottomMargin: -6
-        readonly property color skadu: Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.25)
-        readonly property color vul: Kleur.strokie
+        antialiasing: true
+        readonly property color skadu: Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.25 * 0.12)
         readonly property real dpr: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-        onSkaduChanged: requestPaint()
-        onVulChanged: requestPaint()
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            const w = root.width
-            const h = root.height
-            // A soft shadow: the outline a few times, offset and faint.
-            for (let k = 1; k <= 3; ++k) {
-                ctx.save()
-                ctx.translate(0, k * 1.5)
-                ctx.globalAlpha = 0.12
-                ctx.fillStyle = skadu
-                root.omlyn(ctx, w, h, dpr)
-                ctx.fill()
-                ctx.restore()
-            }
-            ctx.globalAlpha = 1
-            ctx.fillStyle = vul
-            root.omlyn(ctx, w, h, dpr)
-            ctx.fill()
+        ShapePath {
+            strokeWidth: -1
+            fillColor: papier.skadu
+            PathSvg { path: root.omlyn(root.width, root.height, papier.dpr, 1.5) }
+        }
+        ShapePath {
+            strokeWidth: -1
+            fillColor: papier.skadu
+            PathSvg { path: root.omlyn(root.width, root.height, papier.dpr, 3) }
+        }
+        ShapePath {
+            strokeWidth: -1
+            fillColor: papier.skadu
+            PathSvg { path: root.omlyn(root.width, root.height, papier.dpr, 4.5) }
+        }
+        ShapePath {
+            strokeWidth: -1
+            fillColor: Kleur.strokie
+            PathSvg { path: root.omlyn(root.width, root.height, papier.dpr, 0) }
         }
     }
 

@@ -30,13 +30,17 @@ TEST(MeldingStrook, ShowsTheToastAndKeepsItsTextWhileFading)
 {
     QmlToets toets({390, 844});
     toets.laai(QStringLiteral("Item { width: 390; height: 844; MeldingStrook {} }"));
-    QQuickItem *skyf = toets.vind(QStringLiteral("meldingSkyf"));
-    ASSERT_NE(skyf, nullptr);
-    EXPECT_FALSE(skyf->isVisible());
+    // The chip exists only while a toast is on offer or fading out.
+    const auto sigbaar = [&] {
+        QQuickItem *s = toets.vind(QStringLiteral("meldingSkyf"));
+        return s != nullptr && s->isVisible();
+    };
+    EXPECT_FALSE(sigbaar());
 
     Meldings::instance()->toast(QStringLiteral("Gekopieer"));
     toets.wag(300);
-    EXPECT_TRUE(skyf->isVisible());
+    ASSERT_TRUE(sigbaar());
+    QQuickItem *skyf = toets.vind(QStringLiteral("meldingSkyf"));
     EXPECT_EQ(skyf->property("text").toString(), QStringLiteral("Gekopieer"));
     // Near the bottom, centred, never wider than 480 nor closer than 24 to the edges.
     const QRectF vak = skyf->mapRectToScene(QRectF(0, 0, skyf->width(), skyf->height()));
@@ -54,7 +58,7 @@ TEST(MeldingStrook, ShowsTheToastAndKeepsItsTextWhileFading)
     toets.wag(30);
     EXPECT_EQ(skyf->property("text").toString(), QString(300, QLatin1Char('x')));
     toets.wag(300);
-    EXPECT_FALSE(skyf->isVisible());
+    EXPECT_FALSE(sigbaar());
 }
 
 TEST(DeelPaneelStrook, EveryWayOutClosesThePanel)
