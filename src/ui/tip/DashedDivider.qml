@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Shapes
 import Brenvala
 
-// A dashed rule across the full width, 14 high: 10 device pixels on, 8 off, 2 thick.
+// A dashed rule across the full width, 14 high, 2 device pixels thick: 10 on, 8 off in
+// line widths (20 and 16 device pixels), as the Canvas drawing it replaced showed.
 Shape {
     id: root
 
@@ -18,8 +19,7 @@ Shape {
         fillColor: "transparent"
         capStyle: ShapePath.FlatCap
         strokeStyle: ShapePath.DashLine
-        // In stroke widths: 10 and 8 device pixels.
-        dashPattern: [5, 4]
+        dashPattern: [10, 8]
         dashOffset: 0
         startX: 0
         startY: root.height / 2
