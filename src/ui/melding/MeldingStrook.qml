@@ -15,7 +15,9 @@ Item {
     // The chip exists while a toast is on offer and while it fades out.
     Loader {
         id: laaier
-        active: strook.bron.sigbaar || (item !== null && item.opacity > 0)
+        // True while the chip shows at all, so it stays while fading out.
+        property bool vervaag: false
+        active: strook.bron.sigbaar || vervaag
         sourceComponent: Text {
             id: skyf
             objectName: "meldingSkyf"
@@ -38,6 +40,7 @@ Item {
             opacity: 0
             visible: opacity > 0
             Component.onCompleted: opacity = Qt.binding(() => strook.bron.sigbaar ? 1 : 0)
+            onOpacityChanged: laaier.vervaag = opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
 
             Accessible.role: Accessible.StaticText
