@@ -55,11 +55,13 @@ ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* pare
             for (const QString& k : geskuifdeSleutels())
                 if (const auto v = veilig::teksVorm(prefs, k))
                     kopie.putString(k, *v);
-            kopie.apply();
-            auto weg = prefs.edit();
-            for (const QString& k : geskuifdeSleutels())
-                weg.remove(k);
-            weg.apply();
+            // The old keys go only once the copy is safely written; else the next start tries again.
+            if (kopie.commit()) {
+                auto weg = prefs.edit();
+                for (const QString& k : geskuifdeSleutels())
+                    weg.remove(k);
+                weg.apply();
+            }
         }
     }
 

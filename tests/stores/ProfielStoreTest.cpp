@@ -2,8 +2,11 @@
 #include "stores/ProfielStore.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "platform/linux/voorkeure/LinuxVoorkeure.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,20 @@ TEST_F(ProfielStoreTest, MovesOldBankKeysOutOfTheGeneralStore)
         EXPECT_FALSE(algemeen.contains(k)) << k;
     EXPECT_EQ(bank.getString("profiel.rek", {}), "6212345678");
     EXPECT_EQ(algemeen.getString("profiel.payshap", {}), "stays@here");
+}
+
+TEST_F(ProfielStoreTest, OldBankKeysStayWhenTheCopyIsNotOnDisk)
+{
+    // A real suite whose folder cannot be made keeps its values in memory: commit fails.
+    QTemporaryDir gids;
+    QFile(gids.filePath("leer")).open(QIODevice::WriteOnly);
+    linux_host::LinuxVoorkeure bankSuite("brenvala_bank", gids.filePath("leer/suites"));
+    ASSERT_TRUE(bankSuite.leer().isEmpty());
+    sit(algemeen, "profiel.rek", "6212345678");
+
+    ProfielStore s(algemeen, bankSuite);
+    EXPECT_EQ(s.profiel().rekeningnommer, "6212345678");
+    EXPECT_EQ(algemeen.getString("profiel.rek", {}), "6212345678");
 }
 
 TEST_F(ProfielStoreTest, OneStoreForBothMovesNothing)

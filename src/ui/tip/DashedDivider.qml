@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Shapes
 import Brenvala
 
-// A dashed rule across the full width, 14 high, 2 device pixels thick: 10 on, 8 off in
-// line widths (20 and 16 device pixels), as the Canvas drawing it replaced showed.
+// A dashed rule across the full width, 14 high, 2 device pixels thick, 10 device pixels
+// on and 8 off (the pattern counts in line widths).
 Shape {
     id: root
 
@@ -19,7 +19,7 @@ Shape {
         fillColor: "transparent"
         capStyle: ShapePath.FlatCap
         strokeStyle: ShapePath.DashLine
-        dashPattern: [10, 8]
+        dashPattern: [5, 4]
         dashOffset: 0
         startX: 0
         startY: root.height / 2
