@@ -14,6 +14,7 @@
 #include "shell/OntvangKeuse.h"
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
+#include "stores/Teks.h"
 
 #include <QUrl>
 
@@ -47,7 +48,7 @@ QStringList AppBeheer::nuutBetaal(const SettledBill &s, const SettledBill &h) co
         if (!p.paid)
             continue;
         for (const SettledPerson &q : h.people)
-            if (!q.paid && q.name.compare(p.name, Qt::CaseInsensitive) == 0) {
+            if (!q.paid && teks::naamGelyk(q.name, p.name)) {
                 name << p.name;
                 break;
             }
