@@ -152,17 +152,20 @@ struct Relay::Binne {
     std::optional<Tafel> toegang(const httplib::Request &req, httplib::Response &res, const std::string &id, int64_t t)
     {
         skoonmaak(t);
-        if (!binnePerk(id, t)) {
+        auto tf = tafel(id, t);
+        const std::string lid = req.get_header_value(LID);
+        const bool lidGoed = tf && isToken(lid) && gelyk(hashVan(lid), tf->lid);
+        // Requests without the member token count apart, so strangers cannot use up
+        // the members' bound.
+        if (!binnePerk(lidGoed ? id : id + "!", t)) {
             fout(res, 429, "te veel");
             return std::nullopt;
         }
-        auto tf = tafel(id, t);
         if (!tf) {
             fout(res, 404, "onbekend");
             return std::nullopt;
         }
-        const std::string lid = req.get_header_value(LID);
-        if (!isToken(lid) || !gelyk(hashVan(lid), tf->lid)) {
+        if (!lidGoed) {
             fout(res, 403, "verbode");
             return std::nullopt;
         }
@@ -176,7 +179,11 @@ struct Relay::Binne {
         const int64_t t = nou();
         std::lock_guard hou(slot);
         skoonmaak(t);
-        if (!binnePerk(id, t))
+        // Only the holder of the host token that gives this id counts against the
+        // table's own bound; anything else counts apart.
+        const bool gasheerGoed =
+            isToken(gasheer) && TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString() == id;
+        if (!binnePerk(gasheerGoed ? id : id + "!", t))
             return fout(res, 429, "te veel");
         if (!isToken(lid))
             return fout(res, 400, "lid");
@@ -185,7 +192,7 @@ struct Relay::Binne {
         if (!isToken(gasheer))
             return fout(res, 400, "gasheer");
         // The id is the host token's: nobody else can claim a table under it.
-        if (TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString() != id)
+        if (!gasheerGoed)
             return fout(res, 403, "verbode");
         const QByteArray lidHash = hashVan(lid);
         const QByteArray gasheerHash = hashVan(gasheer);

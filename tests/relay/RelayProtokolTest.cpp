@@ -190,6 +190,23 @@ TEST(RelayPerk, VersoekePerMinuut)
     EXPECT_EQ(status(k.Put(ander.pad().c_str(), ander.albei(), "", "text/plain")), 201) << "the bound is per table";
 }
 
+TEST(RelayPerk, VreemdesPutNieDieLedeUit)
+{
+    RelayProses relay{{QStringLiteral("--per-minuut"), QStringLiteral("5")}};
+    ASSERT_TRUE(relay.begin());
+    auto kl = kliënt(relay);
+    auto &k = *kl;
+    Tokens t;
+    ASSERT_EQ(status(k.Put(t.pad().c_str(), t.albei(), "", "text/plain")), 201);
+    // Someone who knows the id but not the tokens: wrong member token, foreign host token.
+    Tokens vreemd;
+    for (int i = 0; i < 12; ++i) {
+        k.Get((t.boodskappe() + "?na=0").c_str(), vreemd.lidKop());
+        k.Put(t.pad().c_str(), vreemd.albei(), "", "text/plain");
+    }
+    EXPECT_EQ(status(k.Get((t.boodskappe() + "?na=0").c_str(), t.lidKop())), 200);
+}
+
 TEST(RelayWeergawe, BedienLeer)
 {
     QTemporaryDir gids;
