@@ -138,11 +138,15 @@ struct Relay::Binne {
         return ++tellings[id] <= o.perMinuut;
     }
 
-    std::optional<Tafel> tafel(const std::string &id, int64_t t)
+    // The live table of this id; nothing when there is none. A failed read sets `dbFout`,
+    // so that it is never taken for a missing table.
+    std::optional<Tafel> tafel(const std::string &id, int64_t t, bool &dbFout)
     {
         Stelling s(db, "SELECT lid, gasheer, laaste, geskep FROM tafel WHERE id = ?1");
         s.bind(1, id);
-        if (s.stap() != SQLITE_ROW || s.getal(3) <= t - LEEF_MS)
+        const int kode = s.stap();
+        dbFout = kode != SQLITE_ROW && kode != SQLITE_DONE;
+        if (kode != SQLITE_ROW || s.getal(3) <= t - LEEF_MS)
             return std::nullopt;
         return Tafel{s.blob(0), s.blob(1), s.getal(2)};
     }
@@ -152,7 +156,12 @@ struct Relay::Binne {
     std::optional<Tafel> toegang(const httplib::Request &req, httplib::Response &res, const std::string &id, int64_t t)
     {
         skoonmaak(t);
-        auto tf = tafel(id, t);
+        bool dbFout = false;
+        auto tf = tafel(id, t, dbFout);
+        if (dbFout) {
+            fout(res, 503, "stoor");
+            return std::nullopt;
+        }
         const std::string lid = req.get_header_value(LID);
         const bool lidGoed = tf && isToken(lid) && gelyk(hashVan(lid), tf->lid);
         // Requests without the member token count apart, so strangers cannot use up
@@ -196,17 +205,25 @@ struct Relay::Binne {
             return fout(res, 403, "verbode");
         const QByteArray lidHash = hashVan(lid);
         const QByteArray gasheerHash = hashVan(gasheer);
-        if (auto tf = tafel(id, t)) {
+        bool dbFout = false;
+        const auto tf = tafel(id, t, dbFout);
+        if (dbFout)
+            return fout(res, 503, "stoor");
+        if (tf) {
             // A repeated PUT (its reply was lost) is answered as before.
             if (gelyk(lidHash, tf->lid) && gelyk(gasheerHash, tf->gasheer))
                 return antwoord(res, 200, "{\"ok\":true}");
             return fout(res, 409, "bestaan");
         }
-        voer("BEGIN IMMEDIATE");
+        if (!voer("BEGIN IMMEDIATE"))
+            return fout(res, 503, "stoor");
         // An expired table of this id may still be on disk until the next clean-up.
         Stelling weg(db, "DELETE FROM boodskap WHERE tafel = ?1");
         weg.bind(1, id);
-        weg.stap();
+        if (weg.stap() != SQLITE_DONE) {
+            voer("ROLLBACK");
+            return fout(res, 503, "stoor");
+        }
         Stelling s(db, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste) VALUES (?1, ?2, ?3, ?4, 0)");
         s.bind(1, id);
         s.bind(2, lidHash);
@@ -243,7 +260,8 @@ struct Relay::Binne {
         if (tf->laaste >= o.maksBoodskappe)
             return fout(res, 507, "vol");
         const int64_t n = tf->laaste + 1;
-        voer("BEGIN IMMEDIATE");
+        if (!voer("BEGIN IMMEDIATE"))
+            return fout(res, 503, "stoor");
         Stelling s(db, "INSERT INTO boodskap (tafel, n, baan, ct) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, id);
         s.bind(2, n);
