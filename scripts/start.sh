@@ -2,22 +2,27 @@
 # Cold start to the first frame: builds Release in build-start/ and starts the app's
 # start-up (bench_start_brenvala) and a one-rectangle Qt Quick window (bench_start_vloer,
 # the toolkit's floor) N times each as fresh processes (N = $1, default 20), offscreen and,
-# when xvfb-run exists, under Xvfb. Prints median and p90 of the wall time from exec to
-# exit and the ratio app/floor. Fails only when a program fails, never on the ratio.
+# when xvfb-run exists, under Xvfb. Prints median and p90 of the time from starting the
+# process to its first frame swapped (each program prints the monotonic clock then), the
+# ratio app/floor of those, and the medians to exit. BUILD_DIR (default build-start) and
+# PROGRAMS ("name=path ..." instead of the two) select what runs. Fails only when a
+# program fails, never on the ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-cmake -S . -B build-start -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-start -j "$(nproc)" --target bench_start_vloer bench_start_brenvala
+build=${BUILD_DIR:-build-start}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target bench_start_vloer bench_start_brenvala
+export START_PROGRAMS=${PROGRAMS:-"floor=$build/bench/start/bench_start_vloer brenvala=$build/bench/start/bench_start_brenvala"}
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 meet() { # platform-label, then the command that wraps each start (may be empty)
   python3 - "$runs" "$@" <<'PY'
 import os, shutil, statistics, subprocess, sys, tempfile, time
 runs, label, wrap = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
-progs = {"floor": "build-start/bench/start/bench_start_vloer",
-         "brenvala": "build-start/bench/start/bench_start_brenvala"}
-times = {k: [] for k in progs}
+progs = dict(p.split("=", 1) for p in os.environ["START_PROGRAMS"].split())
+frame = {k: [] for k in progs}
+end = {k: [] for k in progs}
 for i in range(runs):
     for name, prog in progs.items():  # interleaved, so drift in load hits both alike
         data = tempfile.mkdtemp(prefix="brenvala-start-")
@@ -28,21 +33,26 @@ for i in range(runs):
             env["QT_QPA_PLATFORM"] = "offscreen"
         else:
             env.pop("QT_QPA_PLATFORM", None)
-        t0 = time.perf_counter()
-        p = subprocess.run(wrap + [prog], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        dt = time.perf_counter() - t0
+        t0 = time.monotonic_ns()
+        p = subprocess.run(wrap + [prog], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        t1 = time.monotonic_ns()
         shutil.rmtree(data, ignore_errors=True)
-        if p.returncode != 0:
+        marks = [l.split()[1] for l in p.stdout.decode().splitlines() if l.startswith("eerste-raam ")]
+        if p.returncode != 0 or not marks:
             sys.stderr.write(p.stderr.decode(errors="replace"))
             sys.exit(f"{label}: {name} failed with exit code {p.returncode}")
-        times[name].append(dt * 1000)
+        frame[name].append((int(marks[0]) - t0) / 1e6)
+        end[name].append((t1 - t0) / 1e6)
 def p90(xs):
     xs = sorted(xs)
     return xs[min(len(xs) - 1, int(0.9 * len(xs) + 0.5) - 1)]
-med = {k: statistics.median(v) for k, v in times.items()}
+med = {k: statistics.median(v) for k, v in frame.items()}
 for k in progs:
-    print(f"{label:10} {k:9} median {med[k]:7.1f} ms   p90 {p90(times[k]):7.1f} ms   (n={runs})")
-print(f"{label:10} ratio brenvala/floor (median) {med['brenvala'] / med['floor']:.2f}  (goal <= 1.5)")
+    print(f"{label:10} {k:9} first frame median {med[k]:7.1f} ms  p90 {p90(frame[k]):7.1f} ms"
+          f"   exit median {statistics.median(end[k]):7.1f} ms   (n={runs})")
+names = list(progs)
+for k in names[1:]:
+    print(f"{label:10} ratio {k}/{names[0]} (first frame, median) {med[k] / med[names[0]]:.2f}  (goal <= 1.5)")
 PY
 }
 

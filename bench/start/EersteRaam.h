@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <utility>
 
 namespace brenvala::bench {
 
@@ -18,10 +20,24 @@ inline void kiesPlatform()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// Ends the process right after the window's first frame is swapped; exit code 1 when
-// no frame comes within 30 s.
+// Ends the process right after the window's first frame is swapped, and prints the
+// monotonic clock at that moment ("eerste-raam <ns>") for scripts/start.sh; exit code 1
+// when no frame comes within 30 s.
 inline void eindigNaEersteRaam(QQuickWindow *venster)
 {
+    // Timed where the frame is swapped (the render thread, when there is one).
+    QObject::connect(
+        venster, &QQuickWindow::frameSwapped, venster,
+        [] {
+            static bool gemeet = false;
+            if (std::exchange(gemeet, true))
+                return;
+            timespec nou{};
+            clock_gettime(CLOCK_MONOTONIC, &nou);
+            std::printf("eerste-raam %lld\n", static_cast<long long>(nou.tv_sec) * 1000000000LL + nou.tv_nsec);
+            std::fflush(stdout);
+        },
+        Qt::DirectConnection);
     QObject::connect(venster, &QQuickWindow::frameSwapped, qApp, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
     QTimer::singleShot(30000, qApp, [] {

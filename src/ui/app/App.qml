@@ -14,31 +14,36 @@ BrenvalaTheme {
     property Component toer: null
     property Component watsNuut: null
 
-    // Route kind → screen file. A route whose screen has not landed is listed with ""
-    // and shows the fallback; wiring a screen is one line here and its signals below.
+    // Route kind → screen. A route whose screen has not landed is listed with null and
+    // shows the fallback; wiring a screen is a line here, its Component below and its
+    // signals in bind(). The screens are known when App is compiled, so they load with it.
     readonly property var skerms: ({
-        "tip": "../tip/TipScreen.qml",
-        "instellings": "",
-        "privaatheid": "",
-        "oor": "",
-        "lisensies": "",
-        "profiel": "",
-        "skandeer": "",
-        "tafel": "",
-        "vinnig-kies": "",
-        "qr-rekening": "",
-        "skandeer-keuse": "",
-        "kies-vir:": "",
-        "uitslag": "",
-        "afgehandel:": "",
-        "geskiedenis": "",
-        "geskiedenis:": "",
-        "kies-naam": "",
-        "sluitaan": "",
-        "skandeer-rekening": "",
-        "gas-kies": "",
-        "gas-stuur": ""
+        "tip": tipSkerm,
+        "instellings": null,
+        "privaatheid": null,
+        "oor": null,
+        "lisensies": null,
+        "profiel": null,
+        "skandeer": null,
+        "tafel": null,
+        "vinnig-kies": null,
+        "qr-rekening": null,
+        "skandeer-keuse": null,
+        "kies-vir:": null,
+        "uitslag": null,
+        "afgehandel:": null,
+        "geskiedenis": null,
+        "geskiedenis:": null,
+        "kies-naam": null,
+        "sluitaan": null,
+        "skandeer-rekening": null,
+        "gas-kies": null,
+        "gas-stuur": null
     })
+    Component {
+        id: tipSkerm
+        TipScreen {}
+    }
 
     // The kit's undo offer on show (an Ongedaan), or null.
     property QtObject ongedaan: null
@@ -247,8 +252,8 @@ BrenvalaTheme {
                 id: skerm
                 objectName: "skerm:" + bladItem.roete
                 anchors.fill: parent
-                readonly property string lêer: bladItem.soort !== "" ? (app.skerms[bladItem.soort] || "") : ""
-                source: lêer !== "" ? Qt.resolvedUrl(lêer) : ""
+                readonly property Component komponent: bladItem.soort !== "" ? (app.skerms[bladItem.soort] || null) : null
+                sourceComponent: komponent
                 onLoaded: app.bind(bladItem.soort, item)
                 onStatusChanged: if (status === Loader.Error) bladItem.terugval()
             }
@@ -258,7 +263,7 @@ BrenvalaTheme {
             }
             // A route without a screen yet takes the fallback: home.
             Timer {
-                running: skerm.lêer === "" && !bladItem.weg
+                running: skerm.komponent === null && !bladItem.weg
                 interval: 0
                 onTriggered: bladItem.terugval()
             }

@@ -5,6 +5,7 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
+#include "platform/linux/lettertipe/Lettertipes.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/tema/PortaalTema.h"
 #include "shell/AppBeheer.h"
@@ -15,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -67,17 +69,33 @@ void noemApp()
 
 QString ontwikkelaarEpos() { return QStringLiteral("hallo@brenvala.example"); }
 
+namespace {
+
+QUrl vensterUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/Venster.qml")); }
+
+} // namespace
+
+std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine)
+{
+    ui::voorberei(engine);
+    return std::make_unique<QQmlComponent>(&engine, vensterUrl(), QQmlComponent::Asynchronous);
+}
+
 QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling)
 {
     ui::voorberei(engine);
     engine.setInitialProperties({{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(&beheer)},
                                  {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)}});
-    engine.load(QUrl(QStringLiteral("qrc:/brenvala/host/Venster.qml")));
+    // Waits for a load laaiVensterVoor started.
+    engine.load(vensterUrl());
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
 }
 
-LopendeApp::LopendeApp(const QString &gids)
+LopendeApp::LopendeApp(const QString &gids, Lettertipes *lettertipes)
 {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    const std::unique_ptr<QQmlComponent> voorlaai = laaiVensterVoor(*m_engine);
+
     m_samestelling = std::make_unique<LinuxApp>(gids);
     ui::LocalToestel::stel(&m_samestelling->toestel);
     ui::stelQrBron(std::make_shared<ZxingQr>());
@@ -90,7 +108,8 @@ LopendeApp::LopendeApp(const QString &gids)
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    if (lettertipes)
+        lettertipes->wag();
     m_venster = maakVenster(*m_engine, *m_beheer, s);
     if (!m_venster)
         return;
@@ -121,6 +140,7 @@ int hardloop(int &argc, char **argv)
     if (opdrag.klaar)
         return 0;
 
+    Lettertipes lettertipes;
     QGuiApplication app(argc, argv);
     noemApp();
     if (!opdrag.oorsprong.isEmpty())
@@ -135,7 +155,7 @@ int hardloop(int &argc, char **argv)
     if (!eenInstansie.neem())
         return 0; // the running one comes forward
 
-    LopendeApp lopend(gids);
+    LopendeApp lopend(gids, &lettertipes);
     QQuickWindow *venster = lopend.venster();
     if (!venster)
         return 1;

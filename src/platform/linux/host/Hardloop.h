@@ -7,6 +7,7 @@
 #include <optional>
 
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 
 namespace brenvala {
@@ -16,6 +17,7 @@ class AppBeheer;
 namespace brenvala::linux_host {
 
 class LinuxApp;
+class Lettertipes;
 class PortaalTema;
 
 // What the command line asks for.
@@ -34,17 +36,23 @@ void noemApp();
 // Where crash reports and feedback are mailed.
 QString ontwikkelaarEpos();
 
+// Starts reading the window's QML (imports, plugins, compiled types) on the engine's
+// loader thread, so that it is done while the caller builds the services; maakVenster
+// then waits for what is left. The component only holds the load.
+std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine);
+
 // Loads the window with the root screen for `beheer` into `engine`; the window is not
 // shown yet (the root screen keeps `voorgrond` in step with it). Nothing when the QML
 // fails to load.
 QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling);
 
 // The running app on the data folder `gids`: the composition root, the device services
-// the screens reach, the app's control and its window, built in this order; the window
-// is shown and the control begun. Torn down in the reverse order.
+// the screens reach, the app's control and its window, built in this order (the
+// window's QML is read meanwhile); the window is shown and the control begun. Torn down
+// in the reverse order. `lettertipes`, when given, is waited for before the window.
 class LopendeApp {
 public:
-    explicit LopendeApp(const QString &gids);
+    explicit LopendeApp(const QString &gids, Lettertipes *lettertipes = nullptr);
     ~LopendeApp();
     LopendeApp(const LopendeApp &) = delete;
     LopendeApp &operator=(const LopendeApp &) = delete;

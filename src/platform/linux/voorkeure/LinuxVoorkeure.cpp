@@ -162,6 +162,16 @@ LinuxVoorkeure::~LinuxVoorkeure() { maakToe(); }
 
 bool LinuxVoorkeure::voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+bool LinuxVoorkeure::leegLeer()
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    const bool leeg = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) == 0;
+    sqlite3_finalize(stmt);
+    return leeg;
+}
+
 // Opens and checks the database. A file that SQLite calls corrupt or not a database,
 // that fails its check or holds a table of another shape, is damaged.
 LinuxVoorkeure::Oop LinuxVoorkeure::maakOop(const QString &pad)
@@ -184,6 +194,10 @@ LinuxVoorkeure::Oop LinuxVoorkeure::maakOop(const QString &pad)
     if (!heel)
         return stap == SQLITE_ROW ? Oop::Beskadig : fout(stap);
 
+    // A new, empty file takes the log mode before its table, so that making it costs one
+    // write instead of a journalled one and a second to switch modes.
+    if (leegLeer() && (!voer("PRAGMA journal_mode=WAL") || !voer("PRAGMA synchronous=NORMAL")))
+        return fout(sqlite3_errcode(m_db));
     if (!voer("CREATE TABLE IF NOT EXISTS voorkeure ("
               "sleutel TEXT PRIMARY KEY NOT NULL, soort INTEGER NOT NULL, waarde) WITHOUT ROWID"))
         return fout(sqlite3_errcode(m_db));

@@ -47,6 +47,8 @@ private:
     struct Gelees;
 
     Oop maakOop(const QString &pad);
+    // Whether the open file holds no page yet (made just now).
+    bool leegLeer();
     void maakToe();
     std::optional<Gelees> lees(const QString &sleutel) const;
     bool voer(const char *sql);

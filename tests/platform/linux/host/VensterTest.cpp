@@ -1,5 +1,6 @@
 #include "platform/linux/host/Hardloop.h"
 #include "platform/linux/host/LinuxApp.h"
+#include "platform/linux/lettertipe/Lettertipes.h"
 
 #include "core/geld/Taalstaat.h"
 #include "shell/AppBeheer.h"
@@ -63,6 +64,19 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !samestelling.toestand.voorgrond(); }, 2000));
     venster->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return samestelling.toestand.voorgrond(); }, 2000));
+}
+
+// As `brenvala` starts: the window's QML read while the services are built, the font
+// configuration waited for, the window shown.
+TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
+{
+    Lettertipes lettertipes;
+    LopendeApp lopend(gids.path(), &lettertipes);
+    QQuickWindow *venster = lopend.venster();
+    ASSERT_NE(venster, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
 }
 
 TEST_F(VensterTest, ARestartKeepsWhatWasStored)
