@@ -137,6 +137,8 @@ QCoro::Task<> AppBeheer::deurloop(quint64 gen, QHash<QString, qint64> &laas)
     QPointer<AppBeheer> self(this);
     if (!m_lewendigStore || m_lewendigeRy.size() >= RY_MAKS)
         co_return;
+    // Host tables whose token the keyring held back at start come back once it gives it.
+    m_lewendigStore->herprobeer();
     const qint64 nou = nouMillis();
     QSet<QString> altyd;
     if (const auto &b = m_split.hostBill())

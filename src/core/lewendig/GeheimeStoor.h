@@ -12,12 +12,21 @@ namespace brenvala {
 // that is locked or missing refuses, it never asks the user to unlock it.
 class GeheimeStoor {
 public:
+    // What a read found: the value, or nothing; `geweier` when the store refused to
+    // answer (locked, missing, failing), so that nothing says no value exists.
+    struct Antwoord {
+        std::optional<QString> waarde;
+        bool geweier = false;
+    };
+
     virtual ~GeheimeStoor() = default;
 
     // Keeps `waarde` under `naam`, replacing an earlier value; false when refused.
     virtual bool stoor(const QString &naam, const QString &waarde) = 0;
+    // The value under `naam`, or nothing, telling a refusal apart.
+    virtual Antwoord vra(const QString &naam) = 0;
     // The value under `naam`; nothing when there is none or the store refuses.
-    virtual std::optional<QString> lees(const QString &naam) = 0;
+    std::optional<QString> lees(const QString &naam) { return vra(naam).waarde; }
     // Deletes the value under `naam`, if any.
     virtual void vee(const QString &naam) = 0;
 };
@@ -32,11 +41,13 @@ public:
         items.insert(naam, waarde);
         return true;
     }
-    std::optional<QString> lees(const QString &naam) override
+    Antwoord vra(const QString &naam) override
     {
-        if (weier || !items.contains(naam))
-            return std::nullopt;
-        return items.value(naam);
+        if (weier)
+            return {std::nullopt, true};
+        if (!items.contains(naam))
+            return {};
+        return {items.value(naam), false};
     }
     void vee(const QString &naam) override
     {

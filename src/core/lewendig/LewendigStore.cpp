@@ -106,9 +106,15 @@ void LewendigStore::laai()
         }
         const QString naam = tokenNaam(tafelId(t.lewendig));
         if (v[2] == QLatin1String("1")) {
-            t.gasheerToken = m_geheime.lees(naam).value_or(QString());
-            if (t.gasheerToken.isEmpty())
+            const GeheimeStoor::Antwoord a = m_geheime.vra(naam);
+            t.gasheerToken = a.waarde.value_or(QString());
+            if (t.gasheerToken.isEmpty()) {
+                // A locked or unreachable credential store says nothing about the token:
+                // the table waits for it, and is stored as it was meanwhile.
+                if (a.geweier)
+                    m_wagOpToken.insert(t.sessionId, Wag{t.lewendig, t.dood});
                 t.dood = true;
+            }
         } else if (v[2].size() == 43) {
             // A token stored in clear by an older version moves to the credential store;
             // the lines are rewritten below so that it leaves the preferences at once.
@@ -133,11 +139,61 @@ void LewendigStore::laai()
             kaart.append(t);
     }
     m_tafels = kaart;
+    for (auto it = m_wagOpToken.begin(); it != m_wagOpToken.end();)
+        it = wag(it.key()) ? std::next(it) : m_wagOpToken.erase(it);
     for (const LewendigeTafel &t : gelees)
         if (!gehou.contains(t))
             veeToken(t);
     if (tokenInPrefs)
         save();
+}
+
+bool LewendigStore::wag(const QString &sessionId) const
+{
+    const auto w = m_wagOpToken.constFind(sessionId);
+    if (w == m_wagOpToken.cend())
+        return false;
+    const auto t = get(sessionId);
+    return t && !t->isGasheer() && t->lewendig == w->lewendig;
+}
+
+LewendigeTafel LewendigStore::alsGestoor(const LewendigeTafel &t) const
+{
+    if (!wag(t.sessionId))
+        return t;
+    // A host table (its token item is its own) with its stored dead flag.
+    LewendigeTafel k = t;
+    k.gasheerToken = QStringLiteral("?");
+    k.dood = m_wagOpToken.value(t.sessionId).dood;
+    return k;
+}
+
+void LewendigStore::herprobeer()
+{
+    bool verander = false;
+    for (auto it = m_wagOpToken.begin(); it != m_wagOpToken.end();) {
+        if (!wag(it.key())) {
+            it = m_wagOpToken.erase(it);
+            continue;
+        }
+        const GeheimeStoor::Antwoord a = m_geheime.vra(tokenNaam(tafelId(it->lewendig)));
+        if (a.geweier) {
+            ++it;
+            continue;
+        }
+        LewendigeTafel &t = m_tafels[indeks(it.key())];
+        // Back as it was stored; a token that is gone or not the code's own leaves it dead.
+        if (a.waarde && tokenPas(*a.waarde, t.lewendig)) {
+            t.gasheerToken = *a.waarde;
+            t.dood = it->dood;
+        }
+        it = m_wagOpToken.erase(it);
+        verander = true;
+    }
+    if (verander) {
+        Q_EMIT tafelsChanged();
+        save();
+    }
 }
 
 qsizetype LewendigStore::indeks(const QString &sessionId) const
@@ -184,6 +240,9 @@ void LewendigStore::begin(const QString &sessionId, const QString &lewendig, boo
 {
     if (!Codec::isGeheim(lewendig))
         return;
+    // A table waiting for its token takes it first, so that what it stored is kept.
+    if (wag(sessionId))
+        herprobeer();
     const QString id = tafelId(lewendig);
     const auto oud = get(sessionId);
     if (oud && oud->lewendig == lewendig && (oud->isGasheer() || !gasheer))
@@ -244,7 +303,8 @@ void LewendigStore::vergeet(const QString &sessionId)
     const qsizetype i = indeks(sessionId);
     if (i < 0)
         return;
-    const LewendigeTafel weg = m_tafels[i];
+    const LewendigeTafel weg = alsGestoor(m_tafels[i]);
+    m_wagOpToken.remove(sessionId);
     QList<LewendigeTafel> lys = m_tafels;
     lys.removeAt(i);
     stelTafels(lys);
@@ -313,12 +373,13 @@ void LewendigStore::save()
     if (gehou.size() < m_tafels.size()) {
         for (const LewendigeTafel &t : m_tafels)
             if (!gehou.contains(t))
-                weg.append(t);
+                weg.append(alsGestoor(t));
         stelTafels(gehou);
     }
     QStringList reëls;
-    for (const LewendigeTafel &t : gehou)
-        reëls.append(reël(t));
+    for (const LewendigeTafel &t : gehou) {
+        reëls.append(reël(alsGestoor(t)));
+    }
     m_prefs.edit().putString(SLEUTEL, reëls.join(QLatin1Char('\n'))).apply();
     for (const LewendigeTafel &t : weg)
         veeToken(t);
@@ -330,7 +391,7 @@ void LewendigStore::veeToken(const LewendigeTafel &weg)
         return;
     const QString id = tafelId(weg.lewendig);
     for (const LewendigeTafel &t : m_tafels)
-        if (t.isGasheer() && tafelId(t.lewendig) == id)
+        if (alsGestoor(t).isGasheer() && tafelId(t.lewendig) == id)
             return;
     m_geheime.vee(tokenNaam(id));
 }

@@ -45,6 +45,10 @@ public:
     // One synchronisation pass with the relay; the new codes in arrival order.
     QCoro::Task<QList<LewendigeBoodskap>> sinkroniseer(QString sessionId);
 
+    // Asks the credential store again for the tokens it refused when the tables were
+    // loaded (it was locked or unreachable); a table whose token comes back is live as
+    // it was stored. Cheap when nothing waits.
+    void herprobeer();
     // The back-off of a session: consecutive failures and the time before which no
     // pass runs; nothing when there is none.
     std::optional<std::pair<int, qint64>> uitstel(const QString &sessionId) const;
@@ -68,12 +72,24 @@ private:
     // Deletes the token item of a dropped host table unless a kept host table still uses it.
     void veeToken(const LewendigeTafel &weg);
     qsizetype indeks(const QString &sessionId) const;
+    // The table still waits for the token the credential store refused at loading.
+    bool wag(const QString &sessionId) const;
+    // The table as it is stored: a waiting one as a host table with its stored dead flag.
+    LewendigeTafel alsGestoor(const LewendigeTafel &t) const;
 
     Voorkeure &m_prefs;
     const LewendigKlient &m_klient;
     GeheimeStoor &m_geheime;
     QList<LewendigeTafel> m_tafels;
     QHash<QString, std::pair<int, qint64>> m_uitstel;
+    // Host tables loaded without their token because the credential store refused: the
+    // code they were stored with and their stored dead flag, by session. Meanwhile they
+    // are dead in memory and stored as they were.
+    struct Wag {
+        QString lewendig;
+        bool dood = false;
+    };
+    QHash<QString, Wag> m_wagOpToken;
 };
 
 } // namespace brenvala

@@ -274,6 +274,68 @@ TEST_F(LewendigStoreTest, GasheerSonderTokenLaaiDood)
     EXPECT_FALSE(tafel(gasheer).isGasheer());
 }
 
+// A keyring that is locked when the app starts holds the token back, it does not say it
+// is gone: the table is not live meanwhile, keeps its stored state through saves and
+// restarts, and comes back once the keyring gives the token.
+TEST_F(LewendigStoreTest, GeslotePleinHouGasheerTafelTotTokenKom)
+{
+    const QString kode = gasheer.store->nuweGasheerTafel();
+    gasheer.store->begin(S, kode, true);
+    ASSERT_TRUE(gasheer.store->stuur(S, QStringLiteral("QZA:x")));
+    const QString voor = gasheer.gestoor();
+    const QString ander = gasheer.store->nuweGasheerTafel();
+
+    gasheer.geheime.weier = true;
+    gasheer.herbegin();
+    EXPECT_FALSE(gasheer.store->isLewendig(S, klok.nou()));
+    EXPECT_FALSE(gasheer.store->stuur(S, QStringLiteral("QZA:y")));
+    // Another table's change saves every line: this one is written as it was stored.
+    gasheer.store->begin(QStringLiteral("Ander"), ander, false);
+    ASSERT_TRUE(gasheer.store->get(QStringLiteral("Ander")));
+    EXPECT_TRUE(gasheer.gestoor().contains(voor));
+    gasheer.store->herprobeer(); // still locked: nothing changes
+    EXPECT_FALSE(gasheer.store->isLewendig(S, klok.nou()));
+
+    gasheer.herbegin(); // still locked at the next start
+    gasheer.geheime.weier = false;
+    gasheer.store->herprobeer();
+    EXPECT_TRUE(gasheer.store->isLewendig(S, klok.nou()));
+    EXPECT_EQ(tafel(gasheer).gasheerToken, token(kode));
+    EXPECT_EQ(tafel(gasheer).uitboks.size(), 1) << "the queued message is still there";
+    gasheer.herbegin();
+    EXPECT_TRUE(gasheer.store->isLewendig(S, klok.nou()));
+}
+
+// Once the keyring answers and the token is not there, the table is dead for good; a
+// begin on a waiting table asks the keyring first, and forgetting one removes its token.
+TEST_F(LewendigStoreTest, GeslotePleinDanGeenTokenOfVergeet)
+{
+    const QString kode = gasheer.store->nuweGasheerTafel();
+    gasheer.store->begin(S, kode, true);
+    gasheer.geheime.weier = true;
+    gasheer.herbegin();
+    gasheer.geheime.weier = false;
+    gasheer.geheime.items.clear();
+    gasheer.store->herprobeer();
+    EXPECT_TRUE(tafel(gasheer).dood);
+    gasheer.herbegin();
+    EXPECT_TRUE(tafel(gasheer).dood);
+
+    const QString ander = gasheer.store->nuweGasheerTafel();
+    gasheer.store->begin(QStringLiteral("S2"), ander, true);
+    gasheer.geheime.weier = true;
+    gasheer.herbegin();
+    gasheer.geheime.weier = false;
+    gasheer.store->begin(QStringLiteral("S2"), ander, true);
+    EXPECT_TRUE(gasheer.store->isLewendig(QStringLiteral("S2"), klok.nou()));
+
+    gasheer.geheime.weier = true;
+    gasheer.herbegin();
+    gasheer.geheime.weier = false;
+    gasheer.store->vergeet(QStringLiteral("S2"));
+    EXPECT_FALSE(gasheer.geheime.items.contains(LewendigStore::tokenNaam(tafelId(ander))));
+}
+
 // A host line whose stored token does not give the code's key loads dead, so it never
 // signs with a key that is not its seed's own.
 TEST_F(LewendigStoreTest, GasheerMetVreemdeSleutelLaaiDood)

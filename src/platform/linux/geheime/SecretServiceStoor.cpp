@@ -54,13 +54,16 @@ Eie<SecretCollection> oopVersameling()
     return v;
 }
 
-// Every item under `naam` in the unlocked default collection, each owned by the list.
-GList *soek(SecretCollection *v, const QByteArray &naam, SecretSearchFlags vlae)
+// Every item under `naam` in the unlocked default collection, each owned by the list;
+// `misluk`, when given, tells whether the search itself failed.
+GList *soek(SecretCollection *v, const QByteArray &naam, SecretSearchFlags vlae, bool *misluk = nullptr)
 {
     GError *fout = nullptr;
     auto h = eienskappe(naam);
     GList *lys = secret_collection_search_sync(
         v, skema(), h.get(), static_cast<SecretSearchFlags>(vlae | SECRET_SEARCH_ALL), nullptr, &fout);
+    if (misluk)
+        *misluk = fout != nullptr;
     if (fout)
         g_error_free(fout);
     return lys;
@@ -88,24 +91,33 @@ bool SecretServiceStoor::stoor(const QString &naam, const QString &waarde)
     return item != nullptr;
 }
 
-std::optional<QString> SecretServiceStoor::lees(const QString &naam)
+GeheimeStoor::Antwoord SecretServiceStoor::vra(const QString &naam)
 {
     const auto v = oopVersameling();
     if (!v)
-        return std::nullopt;
-    GList *lys = soek(v.get(), naam.toUtf8(), SECRET_SEARCH_LOAD_SECRETS);
-    std::optional<QString> uit;
-    for (GList *l = lys; l && !uit; l = l->next) {
+        return {std::nullopt, true};
+    bool fout = false;
+    GList *lys = soek(v.get(), naam.toUtf8(), SECRET_SEARCH_LOAD_SECRETS, &fout);
+    Antwoord uit;
+    uit.geweier = fout;
+    for (GList *l = lys; l && !uit.waarde; l = l->next) {
         auto *item = static_cast<SecretItem *>(l->data);
-        if (secret_item_get_locked(item))
+        // A locked item is there but not given.
+        if (secret_item_get_locked(item)) {
+            uit.geweier = true;
             continue;
+        }
         if (SecretValue *geheim = secret_item_get_secret(item)) {
             gsize lengte = 0;
             const gchar *data = secret_value_get(geheim, &lengte);
-            uit = QString::fromUtf8(data, static_cast<qsizetype>(lengte));
+            uit.waarde = QString::fromUtf8(data, static_cast<qsizetype>(lengte));
             secret_value_unref(geheim);
+        } else {
+            uit.geweier = true;
         }
     }
+    if (uit.waarde)
+        uit.geweier = false;
     g_list_free_full(lys, g_object_unref);
     return uit;
 }

@@ -10,7 +10,7 @@ namespace brenvala {
 class SecretServiceStoor final : public GeheimeStoor {
 public:
     bool stoor(const QString &naam, const QString &waarde) override;
-    std::optional<QString> lees(const QString &naam) override;
+    Antwoord vra(const QString &naam) override;
     void vee(const QString &naam) override;
 };
 

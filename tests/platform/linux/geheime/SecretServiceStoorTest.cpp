@@ -50,6 +50,7 @@ TEST(Sleutelring, HouLeesVervangVee)
 
     s.vee(a);
     EXPECT_FALSE(s.lees(a).has_value());
+    EXPECT_FALSE(s.vra(a).geweier) << "not there is an answer, not a refusal";
     EXPECT_EQ(s.lees(b), QStringLiteral("ander-token ë"));
     s.vee(a); // deleting what is gone is harmless
     s.vee(b);
@@ -98,6 +99,7 @@ TEST(Sleutelring, GeslotteVersamelingWeier)
     klok.start();
     EXPECT_FALSE(s.stoor(QStringLiteral("lewendig.wag.nuut"), QStringLiteral("x")));
     EXPECT_FALSE(s.lees(n).has_value());
+    EXPECT_TRUE(s.vra(n).geweier) << "locked is a refusal, not a missing value";
     s.vee(n);
     // A refused token gives no live table, and nothing secret is written elsewhere.
     GeheueVoorkeure prefs;
@@ -115,6 +117,7 @@ TEST(GeenDiens, WeierSonderOmTeHang)
     klok.start();
     EXPECT_FALSE(s.stoor(QStringLiteral("lewendig.wag.x"), QStringLiteral("geheim")));
     EXPECT_FALSE(s.lees(QStringLiteral("lewendig.wag.x")).has_value());
+    EXPECT_TRUE(s.vra(QStringLiteral("lewendig.wag.x")).geweier);
     s.vee(QStringLiteral("lewendig.wag.x"));
     EXPECT_LT(klok.elapsed(), 10000);
 }
