@@ -5,7 +5,7 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/Hardloop.h"
-#include "platform/linux/lettertipe/Lettertipes.h"
+#include "platform/linux/voorbereiding/Voorbereiding.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -15,7 +15,7 @@ int main(int argc, char **argv)
 {
     using namespace brenvala::linux_host;
     brenvala::bench::kiesPlatform();
-    Lettertipes lettertipes;
+    Voorbereiding voorbereiding;
     QGuiApplication app(argc, argv);
     noemApp();
     const QString gids = dataGids();
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
         std::fputs("another instance runs on this data folder\n", stderr);
         return 1;
     }
-    LopendeApp lopend(gids, &lettertipes);
+    LopendeApp lopend(gids, &voorbereiding);
     if (!lopend.venster())
         return 1;
     brenvala::bench::eindigNaEersteRaam(lopend.venster());

@@ -5,7 +5,7 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "platform/linux/lettertipe/Lettertipes.h"
+#include "platform/linux/voorbereiding/Voorbereiding.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/tema/PortaalTema.h"
 #include "shell/AppBeheer.h"
@@ -91,7 +91,7 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, Linu
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
 }
 
-LopendeApp::LopendeApp(const QString &gids, Lettertipes *lettertipes)
+LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     const std::unique_ptr<QQmlComponent> voorlaai = laaiVensterVoor(*m_engine);
@@ -108,8 +108,8 @@ LopendeApp::LopendeApp(const QString &gids, Lettertipes *lettertipes)
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
 
-    if (lettertipes)
-        lettertipes->wag();
+    if (voorbereiding)
+        voorbereiding->wag();
     m_venster = maakVenster(*m_engine, *m_beheer, s);
     if (!m_venster)
         return;
@@ -140,7 +140,7 @@ int hardloop(int &argc, char **argv)
     if (opdrag.klaar)
         return 0;
 
-    Lettertipes lettertipes;
+    Voorbereiding voorbereiding;
     QGuiApplication app(argc, argv);
     noemApp();
     if (!opdrag.oorsprong.isEmpty())
@@ -155,7 +155,7 @@ int hardloop(int &argc, char **argv)
     if (!eenInstansie.neem())
         return 0; // the running one comes forward
 
-    LopendeApp lopend(gids, &lettertipes);
+    LopendeApp lopend(gids, &voorbereiding);
     QQuickWindow *venster = lopend.venster();
     if (!venster)
         return 1;

@@ -17,7 +17,7 @@ class AppBeheer;
 namespace brenvala::linux_host {
 
 class LinuxApp;
-class Lettertipes;
+class Voorbereiding;
 class PortaalTema;
 
 // What the command line asks for.
@@ -49,10 +49,10 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, Linu
 // The running app on the data folder `gids`: the composition root, the device services
 // the screens reach, the app's control and its window, built in this order (the
 // window's QML is read meanwhile); the window is shown and the control begun. Torn down
-// in the reverse order. `lettertipes`, when given, is waited for before the window.
+// in the reverse order. `voorbereiding`, when given, is waited for before the window.
 class LopendeApp {
 public:
-    explicit LopendeApp(const QString &gids, Lettertipes *lettertipes = nullptr);
+    explicit LopendeApp(const QString &gids, Voorbereiding *voorbereiding = nullptr);
     ~LopendeApp();
     LopendeApp(const LopendeApp &) = delete;
     LopendeApp &operator=(const LopendeApp &) = delete;

@@ -1,6 +1,6 @@
 #include "platform/linux/host/Hardloop.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "platform/linux/lettertipe/Lettertipes.h"
+#include "platform/linux/voorbereiding/Voorbereiding.h"
 
 #include "core/geld/Taalstaat.h"
 #include "shell/AppBeheer.h"
@@ -70,8 +70,8 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
 // configuration waited for, the window shown.
 TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
 {
-    Lettertipes lettertipes;
-    LopendeApp lopend(gids.path(), &lettertipes);
+    Voorbereiding voorbereiding;
+    LopendeApp lopend(gids.path(), &voorbereiding);
     QQuickWindow *venster = lopend.venster();
     ASSERT_NE(venster, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));

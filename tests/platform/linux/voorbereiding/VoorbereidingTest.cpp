@@ -1,9 +1,12 @@
-#include "platform/linux/lettertipe/Lettertipes.h"
+#include "platform/linux/voorbereiding/Voorbereiding.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLibraryInfo>
 
 #include <fontconfig/fontconfig.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace brenvala::linux_host {
@@ -28,11 +31,11 @@ std::vector<std::string> leers()
     return uit;
 }
 
-TEST(Lettertipes, WebFontFilesAreLeftOutAndTheFacesStayAvailable)
+TEST(Voorbereiding, WebFontFilesAreLeftOutAndTheFacesStayAvailable)
 {
-    Lettertipes lettertipes;
-    lettertipes.wag();
-    lettertipes.wag(); // a second wait returns at once
+    Voorbereiding voorbereiding;
+    voorbereiding.wag();
+    voorbereiding.wag(); // a second wait returns at once
 
     const auto alle = leers();
     ASSERT_FALSE(alle.empty());
@@ -45,6 +48,21 @@ TEST(Lettertipes, WebFontFilesAreLeftOutAndTheFacesStayAvailable)
     QFont ikone(QStringLiteral("Material Icons"));
     EXPECT_EQ(QFontInfo(ikone).family(), QStringLiteral("Material Icons"));
     EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+}
+
+// The list follows the imports of the window: every library is where Qt keeps its QML
+// plugins, and is loaded once the work is done.
+TEST(Voorbereiding, ThePluginLibrariesAreLoaded)
+{
+    Voorbereiding voorbereiding;
+    voorbereiding.wag();
+    const QString gids = QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QLatin1Char('/');
+    ASSERT_FALSE(Voorbereiding::plugins().isEmpty());
+    for (const QString &plugin : Voorbereiding::plugins()) {
+        const QByteArray pad = QFile::encodeName(gids + plugin);
+        EXPECT_TRUE(QFileInfo::exists(gids + plugin)) << pad.constData();
+        EXPECT_NE(dlopen(pad.constData(), RTLD_LAZY | RTLD_NOLOAD), nullptr) << pad.constData();
+    }
 }
 
 } // namespace
