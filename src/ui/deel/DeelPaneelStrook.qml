@@ -1,7 +1,6 @@
 import QtQuick
 import Brenvala
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 // The in-app share panel over the whole app: what is being shared, and the ways to
 // hand it on. It shows while DeelPaneel has an offer open; every way out closes it.
@@ -13,7 +12,7 @@ Item {
     anchors.fill: parent
     visible: bron.oop
 
-    component PaneelKnoppie: T.AbstractButton {
+    component PaneelKnoppie: Drukknop {
         id: knop
         property bool hoof: false
         Layout.fillWidth: true

@@ -1,17 +1,15 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brenvala
 
 // The theme root: puts the light or dark palette in force for everything inside,
-// gives the toolkit's controls colours from it and reports the window size to the
-// size rules.
-T.Control {
+// gives the toolkit's items colours from it (the palette is inherited) and reports the
+// window size to the size rules.
+Item {
     id: root
 
     property bool donker: Kit.isDonker(TemaKeuse.STELSEL)
     default property alias inhoud: houer.data
 
-    padding: 0
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
@@ -24,8 +22,9 @@ T.Control {
     palette.button: Kleur.strokie
     palette.buttonText: Kleur.ink
 
-    contentItem: Item {
+    Item {
         id: houer
+        anchors.fill: parent
     }
 
     Binding {

@@ -21,6 +21,7 @@ list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
   kit/BevestigDialoog.qml
   kit/BrenvalaLogo.qml
   kit/BrenvalaTheme.qml
+  kit/Drukknop.qml
   kit/Etiket.qml
   kit/GooiRekeningWegDialoog.qml
   kit/Ikoon.qml
@@ -32,6 +33,7 @@ list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
   kit/RondeIkoonKnoppie.qml
   kit/SkakelRy.qml
   kit/Skakel.qml
+  kit/Skuifbalk.qml
   kit/Skakelaar.qml
   kit/SkermRaam.qml
   kit/StuksKieser.qml

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brenvala
 
 // The app's text button: a full-width rounded slab in one of three looks, greyed
 // while `aan` is false. Its spoken label leaves out emoji.
-T.AbstractButton {
+Drukknop {
     id: root
 
     property string teks

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brenvala
 
 // A round button with a thin border and no fill; its content is centred.
-T.AbstractButton {
+Drukknop {
     id: root
 
     property real grootte: 48

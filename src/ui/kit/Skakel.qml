@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brenvala
 
 // A link: its content (`contentItem`, in practice a text) becomes a tap target at
 // least 48 high with a rounded press highlight and 6 of padding all round.
-T.AbstractButton {
+Drukknop {
     id: root
 
     padding: 6

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brenvala
 
 // A counter: "−", the caller's text, "+". Each working tap reports waarde ∓ 1 through
@@ -15,7 +14,7 @@ Row {
     property real maksBreedte: parent ? parent.width : 1e9
     signal change(int nuut)
 
-    component Stap: T.AbstractButton {
+    component Stap: Drukknop {
         id: stap
         property string teken
         width: 44

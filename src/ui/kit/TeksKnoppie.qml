@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Brenvala
 
 // A text button without fill or border, as dialogs and the undo strip use it.
-T.AbstractButton {
+Drukknop {
     id: root
 
     property string teks

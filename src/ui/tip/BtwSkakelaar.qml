@@ -1,7 +1,6 @@
 import QtQuick
 import Brenvala
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 // Whether the typed bill includes VAT: one card that flips the flag on a tap. With no
 // VAT rate only a grey hint shows.
@@ -26,7 +25,7 @@ Item {
         wrapMode: Text.Wrap
     }
 
-    T.AbstractButton {
+    Drukknop {
         id: kaart
         objectName: "btwKaart"
         visible: root.bp > 0
@@ -36,7 +35,6 @@ Item {
         topPadding: 6
         rightPadding: 8
         bottomPadding: 6
-        checkable: false
         Accessible.role: Accessible.CheckBox
         Accessible.checkable: true
         Accessible.checked: root.ingesluit

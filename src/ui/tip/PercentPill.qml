@@ -1,9 +1,8 @@
 import QtQuick
 import Brenvala
-import QtQuick.Templates as T
 
 // One tip pill: filled dark when chosen. A tap always reports, also when chosen.
-T.AbstractButton {
+Drukknop {
     id: root
 
     property string teks
@@ -11,8 +10,6 @@ T.AbstractButton {
 
     implicitHeight: Math.max(46, etiket.implicitHeight + 16)
     padding: 0
-    checkable: false
-    checked: gekies
     text: teks
     Accessible.role: Accessible.RadioButton
     Accessible.name: teks

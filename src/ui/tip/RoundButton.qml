@@ -1,9 +1,8 @@
 import QtQuick
 import Brenvala
-import QtQuick.Templates as T
 
 // A square stepper button: soft or strong accent while enabled, paper while not.
-T.AbstractButton {
+Drukknop {
     id: root
 
     property string teks

@@ -1,6 +1,5 @@
 import QtQuick
 import Brenvala
-import QtQuick.Templates as T
 
 // The rounding segments None, R1, R5, R10 on a translucent track; a tap reports the
 // entry (also the one already chosen).
@@ -26,7 +25,7 @@ Rectangle {
 
         Repeater {
             model: 4
-            T.AbstractButton {
+            Drukknop {
                 id: segment
                 required property int index
                 readonly property bool gekies: index === root.rond

@@ -1,9 +1,8 @@
 import QtQuick
 import Brenvala
-import QtQuick.Templates as T
 
 // The full-width share button under the receipt.
-T.AbstractButton {
+Drukknop {
     id: root
 
     property bool aan: true

@@ -1,7 +1,6 @@
 import QtQuick
 import Brenvala
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 // The tip block: five preset pills, the half-percent slider with its readout, and a hint.
 ColumnLayout {
@@ -40,7 +39,7 @@ ColumnLayout {
         Layout.topMargin: 10
         spacing: 12
 
-        T.Slider {
+        Skuifbalk {
             id: skuif
             objectName: "tipSkuif"
             Layout.fillWidth: true
@@ -48,10 +47,9 @@ ColumnLayout {
             from: 0
             to: 60
             stepSize: 1
-            snapMode: T.Slider.SnapAlways
             value: root.tip / 50
             Accessible.name: Kit.tr("Brenvala", "Tip")
-            onMoved: root.skuif(value)
+            onMoved: (waarde) => root.skuif(waarde)
 
             background: Rectangle {
                 x: skuif.leftPadding

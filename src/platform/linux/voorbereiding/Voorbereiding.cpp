@@ -54,7 +54,6 @@ QStringList Voorbereiding::plugins()
     return {QStringLiteral("QtQml/WorkerScript/libworkerscriptplugin.so"),
             QStringLiteral("QtQuick/Window/libquickwindowplugin.so"),
             QStringLiteral("QtQuick/Layouts/libqquicklayoutsplugin.so"),
-            QStringLiteral("QtQuick/Templates/libqtquicktemplates2plugin.so"),
             QStringLiteral("QtQuick/Shapes/libqmlshapesplugin.so")};
 }
 

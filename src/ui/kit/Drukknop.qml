@@ -1,0 +1,83 @@
+import QtQuick
+
+// The base of the kit's buttons, from plain Qt Quick items so that the start needs no
+// control module: a background under and a content item within the padding (both
+// sized like a toolkit control's, and no implicit size of its own), `pressed` while a
+// finger, mouse or Space holds it, and `clicked` on a tap, on Space while it has the
+// keyboard focus, and on a screen reader's press action. A press takes the focus.
+Item {
+    id: root
+
+    property Item background: null
+    property Item contentItem: null
+    property string text
+    property real padding: 0
+    property real leftPadding: padding
+    property real rightPadding: padding
+    property real topPadding: padding
+    property real bottomPadding: padding
+    readonly property real availableWidth: Math.max(0, width - leftPadding - rightPadding)
+    readonly property real availableHeight: Math.max(0, height - topPadding - bottomPadding)
+    readonly property real implicitContentWidth: contentItem ? contentItem.implicitWidth : 0
+    readonly property real implicitContentHeight: contentItem ? contentItem.implicitHeight : 0
+    readonly property bool pressed: area.pressed || sleutel
+    property bool sleutel: false
+    signal clicked()
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: if (root.enabled) root.clicked()
+
+    Keys.onPressed: (e) => {
+        if (e.key === Qt.Key_Space && !e.isAutoRepeat) {
+            root.sleutel = true
+            e.accepted = true
+        }
+    }
+    Keys.onReleased: (e) => {
+        if (e.key === Qt.Key_Space && !e.isAutoRepeat && root.sleutel) {
+            root.sleutel = false
+            e.accepted = true
+            root.clicked()
+        }
+    }
+    onActiveFocusChanged: if (!activeFocus) sleutel = false
+    onEnabledChanged: if (!enabled) sleutel = false
+
+    // Placed when set, and once more when complete: a value given where the button is
+    // declared may arrive before these handlers are connected.
+    onBackgroundChanged: plaasAgtergrond()
+    onContentItemChanged: plaasInhoud()
+    Component.onCompleted: {
+        plaasAgtergrond()
+        plaasInhoud()
+    }
+    function plaasAgtergrond() {
+        if (!background)
+            return
+        background.parent = root
+        background.z = -1
+        background.x = 0
+        background.y = 0
+        background.width = Qt.binding(() => root.width)
+        background.height = Qt.binding(() => root.height)
+    }
+    function plaasInhoud() {
+        if (!contentItem)
+            return
+        contentItem.parent = root
+        contentItem.x = Qt.binding(() => root.leftPadding)
+        contentItem.y = Qt.binding(() => root.topPadding)
+        contentItem.width = Qt.binding(() => root.availableWidth)
+        contentItem.height = Qt.binding(() => root.availableHeight)
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
+        onClicked: root.clicked()
+    }
+}

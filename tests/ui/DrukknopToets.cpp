@@ -1,0 +1,102 @@
+#include "QmlToets.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using brenvala::test::QmlToets;
+
+namespace {
+
+// A tap, Space with the focus and the screen reader's press each give one click; a
+// disabled button gives none. The background fills the button, the content sits in its
+// padding, and a press takes the focus from a field.
+TEST(Drukknop, KlikOpTikSpasieEnSpraak)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(uR"(Column {
+        width: 300
+        TextInput { objectName: "veld"; width: 300; height: 30; text: "x" }
+        Drukknop {
+            objectName: "knop"; width: 200; height: 50; padding: 10; leftPadding: 20; text: "Stoor"
+            background: Rectangle { objectName: "agter"; color: "red" }
+            contentItem: Text { objectName: "inhoud"; text: "Stoor" }
+        }
+    })"_qs);
+    ASSERT_TRUE(wortel);
+    QQuickItem *knop = toets.vind(u"knop"_qs);
+    QSignalSpy kliks(knop, SIGNAL(clicked()));
+
+    QQuickItem *agter = toets.vind(u"agter"_qs);
+    QQuickItem *inhoud = toets.vind(u"inhoud"_qs);
+    EXPECT_EQ(agter->parentItem(), knop);
+    EXPECT_EQ(QRectF(agter->x(), agter->y(), agter->width(), agter->height()), QRectF(0, 0, 200, 50));
+    EXPECT_EQ(QRectF(inhoud->x(), inhoud->y(), inhoud->width(), inhoud->height()), QRectF(20, 10, 170, 30));
+
+    toets.vind(u"veld"_qs)->forceActiveFocus();
+    toets.klik(knop);
+    EXPECT_EQ(kliks.count(), 1);
+    EXPECT_TRUE(knop->hasActiveFocus());
+
+    QTest::keyPress(toets.venster(), Qt::Key_Space);
+    EXPECT_TRUE(knop->property("pressed").toBool());
+    QTest::keyRelease(toets.venster(), Qt::Key_Space);
+    EXPECT_EQ(kliks.count(), 2);
+    EXPECT_FALSE(knop->property("pressed").toBool());
+
+    QAccessibleInterface *spraak = QAccessible::queryAccessibleInterface(knop);
+    ASSERT_TRUE(spraak);
+    EXPECT_EQ(spraak->role(), QAccessible::Button);
+    EXPECT_EQ(spraak->text(QAccessible::Name), u"Stoor"_qs);
+    ASSERT_TRUE(spraak->actionInterface());
+    spraak->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kliks.count(), 3);
+
+    knop->setEnabled(false);
+    toets.klik(knop);
+    spraak->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kliks.count(), 3);
+}
+
+// The slider reports the wanted value, snapped and within its range, and shows only
+// the value it is given: a drag, a tap on the track, the keys and the screen reader's
+// actions all go through `moved`.
+TEST(Skuifbalk, MeldGesnapteWaardeEnWysNetWatDitKry)
+{
+    QmlToets toets;
+    QQuickItem *balk = toets.laai(uR"(Skuifbalk {
+        width: 220; height: 40; leftPadding: 10; rightPadding: 10
+        from: 0; to: 60; stepSize: 1; value: 30
+        property list<real> gevra
+        onMoved: (w) => gevra.push(w)
+    })"_qs);
+    ASSERT_TRUE(balk);
+    const auto gevra = [&] { return balk->property("gevra").value<QList<qreal>>(); };
+    EXPECT_DOUBLE_EQ(balk->property("visualPosition").toReal(), 0.5);
+
+    toets.klik(balk, {10 + 200 * 0.254, 20}); // 15.24 → 15
+    toets.klik(balk, {0, 20});                // before the track: the start
+    toets.klik(balk, {219, 20});              // past it: the end
+    EXPECT_EQ(gevra(), (QList<qreal>{15, 0, 60}));
+    EXPECT_DOUBLE_EQ(balk->property("value").toReal(), 30) << "the caller decides the value";
+
+    balk->forceActiveFocus();
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
+    QTest::keyClick(toets.venster(), Qt::Key_Down);
+    QTest::keyClick(toets.venster(), Qt::Key_End);
+    EXPECT_EQ(gevra().mid(3), (QList<qreal>{31, 29, 60}));
+
+    balk->setProperty("value", 60);
+    EXPECT_DOUBLE_EQ(balk->property("visualPosition").toReal(), 1.0);
+    QTest::keyClick(toets.venster(), Qt::Key_End); // already there: nothing
+    QAccessibleInterface *spraak = QAccessible::queryAccessibleInterface(balk);
+    ASSERT_TRUE(spraak && spraak->actionInterface());
+    EXPECT_EQ(spraak->role(), QAccessible::Slider);
+    spraak->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(gevra().mid(6), (QList<qreal>{59}));
+}
+
+} // namespace
