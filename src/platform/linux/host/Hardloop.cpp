@@ -5,22 +5,26 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "platform/linux/voorbereiding/Voorbereiding.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/tema/PortaalTema.h"
+#include "platform/linux/voorbereiding/Voorbereiding.h"
 #include "shell/AppBeheer.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
 #include "ui/kit/QrBron.h"
 
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace brenvala::linux_host {
 
@@ -73,6 +77,30 @@ namespace {
 
 QUrl vensterUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/Venster.qml")); }
 
+// Runs `werk` on a thread of its own and serves this thread's events until it is done:
+// the QML loader thread waits for the main thread at each plugin it sets up. What
+// `werk` throws is thrown here.
+template <typename Werk>
+auto bedienTerwyl(Werk werk) -> decltype(werk())
+{
+    std::optional<decltype(werk())> uit;
+    std::exception_ptr fout;
+    QEventLoop lus;
+    std::thread draad([&] {
+        try {
+            uit.emplace(werk());
+        } catch (...) {
+            fout = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&lus, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    lus.exec();
+    draad.join();
+    if (fout)
+        std::rethrow_exception(fout);
+    return std::move(*uit);
+}
+
 } // namespace
 
 std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine)
@@ -96,7 +124,7 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     m_engine = std::make_unique<QQmlApplicationEngine>();
     const std::unique_ptr<QQmlComponent> voorlaai = laaiVensterVoor(*m_engine);
 
-    m_samestelling = std::make_unique<LinuxApp>(gids);
+    m_samestelling = std::make_unique<LinuxApp>(gids, bedienTerwyl([&gids] { return LinuxApp::maakSuites(gids); }));
     ui::LocalToestel::stel(&m_samestelling->toestel);
     ui::stelQrBron(std::make_shared<ZxingQr>());
     m_tema = std::make_unique<PortaalTema>();

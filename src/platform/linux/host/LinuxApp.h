@@ -12,21 +12,38 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace brenvala::linux_host {
 
 // The composition root: every long-lived object of the process, built once in this
 // order and kept until the process ends. The start-up settings run last.
 class LinuxApp {
 public:
+    // The three preference suites of a data folder. Each is a file to open and check
+    // (and to make on a first start), so they are opened side by side.
+    struct Suites {
+        std::unique_ptr<LinuxVoorkeure> voorkeure;
+        std::unique_ptr<LinuxVoorkeure> privaat;
+        std::unique_ptr<LinuxVoorkeure> bank;
+    };
+    // Opens them on threads of their own and waits; what a suite throws comes out here.
+    static Suites maakSuites(const QString &dataGids);
+
     // `dataGids`: the user's data folder, where the preference suites and the share
-    // files live.
+    // files live. The second form takes suites maakSuites opened for the same folder.
     explicit LinuxApp(const QString &dataGids);
+    LinuxApp(const QString &dataGids, Suites suites);
     LinuxApp(const LinuxApp &) = delete;
     LinuxApp &operator=(const LinuxApp &) = delete;
 
-    LinuxVoorkeure voorkeure;
-    LinuxVoorkeure privaatVoorkeure;
-    LinuxVoorkeure bankVoorkeure;
+private:
+    Suites m_suites;
+
+public:
+    LinuxVoorkeure &voorkeure;
+    LinuxVoorkeure &privaatVoorkeure;
+    LinuxVoorkeure &bankVoorkeure;
     ProfielStore profielStore;
     SplitStore splitStore;
     HistoryStore historyStore;

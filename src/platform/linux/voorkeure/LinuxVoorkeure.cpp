@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -134,8 +134,11 @@ struct LinuxVoorkeure::Gelees {
 
 LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
 {
-    static const QRegularExpression naamVorm(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
-    if (!naamVorm.match(suite).hasMatch())
+    // The name becomes part of a file name: ASCII letters, digits and "_" only.
+    const auto toegelaat = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    if (suite.isEmpty() || !std::all_of(suite.cbegin(), suite.cend(), toegelaat))
         throw std::invalid_argument("suite");
 
     const QString vouer = gids.isEmpty() ? dataGids() : (maakPrivaatGids(gids) ? gids : QString());
