@@ -32,27 +32,37 @@ constexpr qsizetype RY_MAKS = 30;
 
 // --- update check
 
+QCoro::Task<OpdateringUitslag> AppBeheer::vraManifes()
+{
+    // Only what is read before the fetch touches this object.
+    co_return co_await Opdatering::kyk(m_opstelling.stelsel, m_toestel.weergaweKode(),
+                                       Opdatering::url(m_opstelling.oorsprong), Opdatering::gasheer(m_opstelling.oorsprong));
+}
+
+void AppBeheer::neemOpdatering(const OpdateringUitslag &u)
+{
+    if (!u.fout)
+        prefs().edit().putLong(QStringLiteral("opdateringLaas"), nouMillis()).apply();
+    if (u.nuut)
+        setNuweWeergawe(u.nuut);
+}
+
 QCoro::Task<> AppBeheer::kykVirOpdatering(bool handmatig)
 {
     QPointer<AppBeheer> self(this);
-    const QString gasheer = Opdatering::gasheer(m_opstelling.oorsprong);
-    const OpdateringUitslag u = co_await Opdatering::kyk(m_opstelling.stelsel, m_toestel.weergaweKode(),
-                                                          Opdatering::url(m_opstelling.oorsprong), gasheer);
+    const OpdateringUitslag u = co_await vraManifes();
     if (!self)
         co_return;
-    if (!u.fout)
-        prefs().edit().putLong(QStringLiteral("opdateringLaas"), nouMillis()).apply();
-    if (u.nuut) {
-        setNuweWeergawe(u.nuut);
-    } else if (handmatig) {
-        if (u.fout) {
-            const QString h = QUrl(m_opstelling.oorsprong).host();
-            m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie ") + h + QStringLiteral(" bereik nie. Is jy aan die internet?"),
-                                         QStringLiteral("Couldn't reach ") + h + QStringLiteral(". Are you online?")),
-                            true);
-        } else {
-            m_toestel.toast(brenvala::tr(QStringLiteral("Jy het die nuutste weergawe ✓"), QStringLiteral("You have the latest version ✓")));
-        }
+    neemOpdatering(u);
+    if (u.nuut || !handmatig)
+        co_return;
+    if (u.fout) {
+        const QString h = QUrl(m_opstelling.oorsprong).host();
+        m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie ") + h + QStringLiteral(" bereik nie. Is jy aan die internet?"),
+                                     QStringLiteral("Couldn't reach ") + h + QStringLiteral(". Are you online?")),
+                        true);
+    } else {
+        m_toestel.toast(brenvala::tr(QStringLiteral("Jy het die nuutste weergawe ✓"), QStringLiteral("You have the latest version ✓")));
     }
 }
 
@@ -71,16 +81,11 @@ QCoro::Task<> AppBeheer::hek(quint64 gen)
     co_await QCoro::sleepFor(std::chrono::milliseconds(hekWagMs));
     if (!self || gen != m_hekGen)
         co_return;
-    const OpdateringUitslag u = co_await Opdatering::kyk(m_opstelling.stelsel, m_toestel.weergaweKode(),
-                                                          Opdatering::url(m_opstelling.oorsprong),
-                                                          Opdatering::gasheer(m_opstelling.oorsprong));
+    const OpdateringUitslag u = co_await vraManifes();
     // A gate cancelled while the fetch ran stores nothing.
     if (!self || gen != m_hekGen)
         co_return;
-    if (!u.fout)
-        prefs().edit().putLong(QStringLiteral("opdateringLaas"), nouMillis()).apply();
-    if (u.nuut)
-        setNuweWeergawe(u.nuut);
+    neemOpdatering(u);
 }
 
 // --- live-table loop

@@ -26,7 +26,7 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
                      ProfielStore &profielStore, LewendigStore *lewendigStore, AppOpstelling opstelling,
                      QObject *parent)
     : QObject(parent), m_toestand(toestand), m_toestel(toestel), m_split(splitStore), m_history(historyStore),
-      m_profiel(profielStore), m_lewendigStore(lewendigStore), m_hetLewendigStore(lewendigStore != nullptr),
+      m_profiel(profielStore), m_lewendigStore(lewendigStore),
       m_opstelling(std::move(opstelling))
 {
     if (m_opstelling.oorsprong.isEmpty())

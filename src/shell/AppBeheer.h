@@ -256,6 +256,9 @@ public:
 
     // --- background work
     QCoro::Task<> kykVirOpdatering(bool handmatig);
+    // The manifest check against the origin, and what its answer changes.
+    QCoro::Task<OpdateringUitslag> vraManifes();
+    void neemOpdatering(const OpdateringUitslag &u);
     // Live tables that a pass with these values synchronises, in the store's order.
     static QStringList toeTafels(const QList<LewendigeTafel> &tafels, const QSet<QString> &altyd,
                                  const QHash<QString, qint64> &laasSink, qint64 nou);
@@ -313,7 +316,6 @@ private:
     HistoryStore &m_history;
     ProfielStore &m_profiel;
     QPointer<LewendigStore> m_lewendigStore;
-    bool m_hetLewendigStore = false;
     AppOpstelling m_opstelling;
 
     QString m_tema;
