@@ -165,15 +165,17 @@ LinuxVoorkeure::~LinuxVoorkeure() { maakToe(); }
 
 bool LinuxVoorkeure::voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool LinuxVoorkeure::leegLeer()
+bool LinuxVoorkeure::eersteIsNul(const char *pragma)
 {
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA page_count", -1, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_db, pragma, -1, &stmt, nullptr) != SQLITE_OK)
         return false;
-    const bool leeg = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) == 0;
+    const bool nul = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int64(stmt, 0) == 0;
     sqlite3_finalize(stmt);
-    return leeg;
+    return nul;
 }
+
+bool LinuxVoorkeure::leegLeer() { return eersteIsNul("PRAGMA page_count"); }
 
 // Opens and checks the database. A file that SQLite calls corrupt or not a database,
 // that fails its check or holds a table of another shape, is damaged.
@@ -346,13 +348,8 @@ bool LinuxVoorkeure::spoel()
     std::lock_guard hou(m_slot);
     if (m_leer.isEmpty())
         return false;
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA wal_checkpoint(FULL)", -1, &stmt, nullptr) != SQLITE_OK)
-        return false;
     // One row: whether it was blocked, the log's frames, the frames written back.
-    const bool klaar = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
-    sqlite3_finalize(stmt);
-    return klaar;
+    return eersteIsNul("PRAGMA wal_checkpoint(FULL)");
 }
 
 } // namespace brenvala::linux_host

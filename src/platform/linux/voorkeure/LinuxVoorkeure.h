@@ -49,6 +49,8 @@ private:
     Oop maakOop(const QString &pad);
     // Whether the open file holds no page yet (made just now).
     bool leegLeer();
+    // Whether `pragma` gives a row whose first column is 0.
+    bool eersteIsNul(const char *pragma);
     void maakToe();
     std::optional<Gelees> lees(const QString &sleutel) const;
     bool voer(const char *sql);
