@@ -6,6 +6,7 @@
 #include "shell/AppBeheer.h"
 #include "ui/kit/LocalToestel.h"
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -77,6 +78,11 @@ TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+    // The start does without the toolkit's controls (the dialogs that use them load later):
+    // their library alone costs the first frame about 10 ms.
+    QFile kaart(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(kaart.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(kaart.readAll().contains("libQt6QuickTemplates2"));
 }
 
 TEST_F(VensterTest, ARestartKeepsWhatWasStored)
