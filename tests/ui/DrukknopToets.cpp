@@ -97,6 +97,13 @@ TEST(Skuifbalk, MeldGesnapteWaardeEnWysNetWatDitKry)
     EXPECT_EQ(spraak->role(), QAccessible::Slider);
     spraak->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(gevra().mid(6), (QList<qreal>{59}));
+
+    // A drag reports every step it crosses to.
+    const auto plek = [&](qreal deel) { return balk->mapToScene({10 + 200 * deel, 20}).toPoint(); };
+    QTest::mousePress(toets.venster(), Qt::LeftButton, {}, plek(0.5));
+    QTest::mouseMove(toets.venster(), plek(0.75));
+    QTest::mouseRelease(toets.venster(), Qt::LeftButton, {}, plek(0.75));
+    EXPECT_EQ(gevra().mid(7), (QList<qreal>{30, 45}));
 }
 
 } // namespace

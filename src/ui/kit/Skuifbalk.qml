@@ -78,14 +78,22 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
-        preventStealing: true
+        // A page around it may take a vertical drag until this one has moved sideways.
+        property real beginX: 0
         onPressed: (muis) => {
+            beginX = muis.x
+            preventStealing = false
             root.forceActiveFocus(Qt.MouseFocusReason)
             root.vra(root.vanPlek(muis.x))
         }
         onPositionChanged: (muis) => {
-            if (pressed)
-                root.vra(root.vanPlek(muis.x))
+            if (!pressed)
+                return
+            if (Math.abs(muis.x - beginX) > Qt.styleHints.startDragDistance)
+                preventStealing = true
+            root.vra(root.vanPlek(muis.x))
         }
+        onReleased: preventStealing = false
+        onCanceled: preventStealing = false
     }
 }
