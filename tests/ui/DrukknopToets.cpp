@@ -47,6 +47,16 @@ TEST(Drukknop, KlikOpTikSpasieEnSpraak)
     EXPECT_EQ(kliks.count(), 2);
     EXPECT_FALSE(knop->property("pressed").toBool());
 
+    // Sliding off lets go of the press, and a release outside is no click.
+    const QPoint binne = knop->mapToScene({100, 25}).toPoint();
+    const QPoint buite = knop->mapToScene({100, 200}).toPoint();
+    QTest::mousePress(toets.venster(), Qt::LeftButton, {}, binne);
+    EXPECT_TRUE(knop->property("pressed").toBool());
+    QTest::mouseMove(toets.venster(), buite);
+    EXPECT_FALSE(knop->property("pressed").toBool());
+    QTest::mouseRelease(toets.venster(), Qt::LeftButton, {}, buite);
+    EXPECT_EQ(kliks.count(), 2);
+
     QAccessibleInterface *spraak = QAccessible::queryAccessibleInterface(knop);
     ASSERT_TRUE(spraak);
     EXPECT_EQ(spraak->role(), QAccessible::Button);

@@ -45,12 +45,14 @@ qint64 getal(const QStringList &velde, int i)
     return i < velde.size() ? Codec::leesLong(velde[i]).value_or(0) : 0;
 }
 
-QString reël(const LewendigeTafel &t)
+// The stored line of a table; `skoonToken`: its host token is written as it came from an
+// older version, in clear, because the credential store has not taken it yet.
+QString reël(const LewendigeTafel &t, bool skoonToken = false)
 {
     const auto vlag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
     return QStringList{t.sessionId,
                        t.lewendig,
-                       t.isGasheer() ? QStringLiteral("1") : QString(),
+                       !t.isGasheer() ? QString() : skoonToken ? t.gasheerToken : QStringLiteral("1"),
                        QString::number(t.geskep),
                        QString::number(t.laasteN),
                        vlag(t.geregistreer),
@@ -116,12 +118,15 @@ void LewendigStore::laai()
                 t.dood = true;
             }
         } else if (v[2].size() == 43) {
-            // A token stored in clear by an older version moves to the credential store;
-            // the lines are rewritten below so that it leaves the preferences at once.
+            // A token stored in clear by an older version moves to the credential store and
+            // then leaves the preferences (the lines are rewritten below). While the store
+            // refuses it, it stays where it was: dropping it would lose the table.
             t.gasheerToken = v[2];
-            tokenInPrefs = true;
-            if (!m_geheime.lees(naam))
-                m_geheime.stoor(naam, t.gasheerToken);
+            const GeheimeStoor::Antwoord a = m_geheime.vra(naam);
+            if (a.waarde || (!a.geweier && m_geheime.stoor(naam, t.gasheerToken)))
+                tokenInPrefs = true;
+            else
+                m_inSkoon.insert(t.sessionId, t.lewendig);
         }
         // A host table signs only with a key that belongs to its token.
         if (t.isGasheer() && !tokenPas(t.gasheerToken, t.lewendig))
@@ -141,6 +146,8 @@ void LewendigStore::laai()
     m_tafels = kaart;
     for (auto it = m_wagOpToken.begin(); it != m_wagOpToken.end();)
         it = wag(it.key()) ? std::next(it) : m_wagOpToken.erase(it);
+    for (auto it = m_inSkoon.begin(); it != m_inSkoon.end();)
+        it = inSkoon(it.key()) ? std::next(it) : m_inSkoon.erase(it);
     for (const LewendigeTafel &t : gelees)
         if (!gehou.contains(t))
             veeToken(t);
@@ -168,9 +175,27 @@ LewendigeTafel LewendigStore::alsGestoor(const LewendigeTafel &t) const
     return k;
 }
 
+bool LewendigStore::inSkoon(const QString &sessionId) const
+{
+    const auto w = m_inSkoon.constFind(sessionId);
+    if (w == m_inSkoon.cend())
+        return false;
+    const auto t = get(sessionId);
+    return t && t->isGasheer() && t->lewendig == *w;
+}
+
 void LewendigStore::herprobeer()
 {
     bool verander = false;
+    for (auto it = m_inSkoon.begin(); it != m_inSkoon.end();) {
+        const auto t = inSkoon(it.key()) ? get(it.key()) : std::nullopt;
+        if (t && !m_geheime.stoor(tokenNaam(tafelId(t->lewendig)), t->gasheerToken)) {
+            ++it;
+            continue;
+        }
+        it = m_inSkoon.erase(it);
+        verander = verander || t.has_value();
+    }
     for (auto it = m_wagOpToken.begin(); it != m_wagOpToken.end();) {
         if (!wag(it.key())) {
             it = m_wagOpToken.erase(it);
@@ -244,7 +269,9 @@ void LewendigStore::begin(const QString &sessionId, const QString &lewendig, boo
     if (wag(sessionId))
         herprobeer();
     const QString id = tafelId(lewendig);
-    const auto oud = get(sessionId);
+    // Judged as stored: a table still waiting for its token is a host table.
+    const auto gevind = get(sessionId);
+    const std::optional<LewendigeTafel> oud = gevind ? std::optional(alsGestoor(*gevind)) : std::nullopt;
     if (oud && oud->lewendig == lewendig && (oud->isGasheer() || !gasheer))
         return;
     QString token;
@@ -305,6 +332,7 @@ void LewendigStore::vergeet(const QString &sessionId)
         return;
     const LewendigeTafel weg = alsGestoor(m_tafels[i]);
     m_wagOpToken.remove(sessionId);
+    m_inSkoon.remove(sessionId);
     QList<LewendigeTafel> lys = m_tafels;
     lys.removeAt(i);
     stelTafels(lys);
@@ -378,7 +406,7 @@ void LewendigStore::save()
     }
     QStringList reëls;
     for (const LewendigeTafel &t : gehou) {
-        reëls.append(reël(alsGestoor(t)));
+        reëls.append(reël(alsGestoor(t), inSkoon(t.sessionId)));
     }
     m_prefs.edit().putString(SLEUTEL, reëls.join(QLatin1Char('\n'))).apply();
     for (const LewendigeTafel &t : weg)

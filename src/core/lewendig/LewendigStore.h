@@ -45,9 +45,10 @@ public:
     // One synchronisation pass with the relay; the new codes in arrival order.
     QCoro::Task<QList<LewendigeBoodskap>> sinkroniseer(QString sessionId);
 
-    // Asks the credential store again for the tokens it refused when the tables were
-    // loaded (it was locked or unreachable); a table whose token comes back is live as
-    // it was stored. Cheap when nothing waits.
+    // Asks the credential store again for what it refused when the tables were loaded
+    // (it was locked or unreachable): a table whose token comes back is live as it was
+    // stored, and a token an older version kept in clear moves in. Cheap when nothing
+    // waits.
     void herprobeer();
     // The back-off of a session: consecutive failures and the time before which no
     // pass runs; nothing when there is none.
@@ -90,6 +91,11 @@ private:
         bool dood = false;
     };
     QHash<QString, Wag> m_wagOpToken;
+    // Host tables whose token an older version stored in clear and the credential store
+    // has not taken yet: their code, by session. They work, and are stored with the
+    // token in clear as they were found, until herprobeer moves it.
+    QHash<QString, QString> m_inSkoon;
+    bool inSkoon(const QString &sessionId) const;
 };
 
 } // namespace brenvala

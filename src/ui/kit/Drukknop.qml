@@ -3,7 +3,7 @@ import QtQuick
 // The base of the kit's buttons, from plain Qt Quick items so that the start needs no
 // control module: a background under and a content item within the padding (both
 // sized like a toolkit control's, and no implicit size of its own), `pressed` while a
-// finger, mouse or Space holds it, and `clicked` on a tap, on Space while it has the
+// finger or mouse holds it inside or Space holds it, and `clicked` on a tap, on Space while it has the
 // keyboard focus, and on a screen reader's press action. A press takes the focus.
 Item {
     id: root
@@ -20,7 +20,7 @@ Item {
     readonly property real availableHeight: Math.max(0, height - topPadding - bottomPadding)
     readonly property real implicitContentWidth: contentItem ? contentItem.implicitWidth : 0
     readonly property real implicitContentHeight: contentItem ? contentItem.implicitHeight : 0
-    readonly property bool pressed: area.pressed || sleutel
+    readonly property bool pressed: area.containsPress || sleutel
     property bool sleutel: false
     signal clicked()
 

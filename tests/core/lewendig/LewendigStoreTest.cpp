@@ -322,17 +322,23 @@ TEST_F(LewendigStoreTest, GeslotePleinDanGeenTokenOfVergeet)
     EXPECT_TRUE(tafel(gasheer).dood);
 
     const QString ander = gasheer.store->nuweGasheerTafel();
-    gasheer.store->begin(QStringLiteral("S2"), ander, true);
+    const QString S2 = QStringLiteral("S2");
+    gasheer.store->begin(S2, ander, true);
+    ASSERT_TRUE(gasheer.store->stuur(S2, QStringLiteral("QZA:x")));
     gasheer.geheime.weier = true;
     gasheer.herbegin();
+    // While it waits, a guest code for the session does not replace the host's table.
+    gasheer.store->begin(S2, kode, false);
+    EXPECT_EQ(gasheer.store->get(S2)->lewendig, ander);
     gasheer.geheime.weier = false;
-    gasheer.store->begin(QStringLiteral("S2"), ander, true);
-    EXPECT_TRUE(gasheer.store->isLewendig(QStringLiteral("S2"), klok.nou()));
+    gasheer.store->begin(S2, ander, true);
+    EXPECT_TRUE(gasheer.store->isLewendig(S2, klok.nou()));
+    EXPECT_EQ(tafel(gasheer, S2).uitboks.size(), 1) << "what it stored is kept";
 
     gasheer.geheime.weier = true;
     gasheer.herbegin();
     gasheer.geheime.weier = false;
-    gasheer.store->vergeet(QStringLiteral("S2"));
+    gasheer.store->vergeet(S2);
     EXPECT_FALSE(gasheer.geheime.items.contains(LewendigStore::tokenNaam(tafelId(ander))));
 }
 
@@ -366,8 +372,9 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureVerhuisDadelik)
     EXPECT_EQ(tafel(gasheer).gasheerToken, t);
 }
 
-// With the credential store refusing, a clear token still leaves the preferences: the
-// table works until the app ends and then loads dead, as a host line without its token.
+// With the credential store refusing, a token an older version stored in clear stays
+// where it was (dropping it would lose the table): the table works, survives saves and
+// restarts, and the token moves in once the store takes it.
 TEST_F(LewendigStoreTest, TokenInVoorkeureSonderGeheimeStoor)
 {
     const QString kode = gasheer.store->nuweGasheerTafel();
@@ -377,9 +384,24 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureSonderGeheimeStoor)
     gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()})).apply();
     gasheer.herbegin();
     EXPECT_TRUE(tafel(gasheer).isGasheer());
-    EXPECT_FALSE(gasheer.gestoor().contains(t));
+    EXPECT_TRUE(gasheer.store->stuur(S, QStringLiteral("QZA:x")));
+    EXPECT_TRUE(gasheer.gestoor().contains(t)) << "saved with its token as it was found";
     gasheer.herbegin();
-    EXPECT_TRUE(tafel(gasheer).dood);
+    EXPECT_EQ(tafel(gasheer).gasheerToken, t);
+    gasheer.store->herprobeer(); // still refused
+    EXPECT_TRUE(gasheer.gestoor().contains(t));
+
+    gasheer.geheime.weier = false;
+    gasheer.store->herprobeer();
+    EXPECT_EQ(gasheer.geheime.items.value(LewendigStore::tokenNaam(tafelId(kode))), t);
+    EXPECT_FALSE(gasheer.gestoor().contains(t)) << "the clear token leaves once it is kept safely";
+    // A new table for the session never writes its token in clear.
+    const QString ander = gasheer.store->nuweGasheerTafel();
+    gasheer.store->begin(S, ander, true);
+    ASSERT_EQ(tafel(gasheer).lewendig, ander);
+    EXPECT_FALSE(gasheer.gestoor().contains(token(ander)));
+    gasheer.herbegin();
+    EXPECT_EQ(tafel(gasheer).gasheerToken, token(ander));
 }
 
 TEST_F(LewendigStoreTest, HouLimiete)
