@@ -4,6 +4,7 @@
 #include "platform/linux/qr/QrLees.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
+#include "ui/kit/QrBron.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -278,6 +279,31 @@ TEST(GeenKamera, WeierTeks)
         EXPECT_EQ(brenvala::test::kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
     }
     brenvala::ui::stelQrLeser(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The kit's QR tile as the screen draws it, saved as a screenshot and opened as a picture.
+TEST_F(PrentLeer, SkermskootVanQrPrent)
+{
+    brenvala::ui::stelQrBron(std::make_shared<ZxingQr>());
+    // A bill code, and the longest text that gets a picture (a large symbol, about two
+    // pixels a module on a phone-wide tile).
+    QString lank;
+    for (int i = 0; lank.size() < 1800; ++i)
+        lank += QChar(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"[i * 7 % 64]);
+    for (const QString &teks : {KODE, u"QZ1:"_qs + lank.left(1796)}) {
+        SCOPED_TRACE(teks.size());
+        QmlToets toets({393, 500});
+        QQuickItem *wortel = toets.laai(u"Rectangle { width: 393; height: 500; color: '#ff1b1b1f'\n"
+                                        "  Column { x: 24; y: 24; width: 345; QrPrent { teks: '"_qs
+                                        + teks + u"' } } }"_qs);
+        ASSERT_TRUE(wortel);
+        EXPECT_EQ(brenvala::ui::leesQrLeer(stoor(toets.prent(), "skermskoot.png")), teks);
+    }
+    brenvala::ui::stelQrBron(nullptr);
 }
 
 } // namespace
