@@ -29,6 +29,8 @@ std::optional<QString> leesQrPrent(const QImage &beeld)
 
 std::optional<QString> leesQrLeer(const QString &pad)
 {
+    if (pad.isEmpty())
+        return std::nullopt;
     QImageReader leser(pad);
     leser.setAutoTransform(true);
     leser.setAllocationLimit(PRENT_GRENS_MB);

@@ -8,6 +8,11 @@
 
 #include <QCameraDevice>
 #include <QMediaDevices>
+
+#define ZX_USE_UTF8 1
+#include <ZXing/BitMatrix.h>
+#include <ZXing/CharacterSet.h>
+#include <ZXing/MultiFormatWriter.h>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -241,8 +246,25 @@ TEST_F(PrentLeer, KodeUitLeer)
     }
 }
 
+// A symbol of raw bytes (no text) is skipped, as if no code were there.
+QImage binereKode()
+{
+    ZXing::MultiFormatWriter skrywer(ZXing::BarcodeFormat::QRCode);
+    skrywer.setEncoding(ZXing::CharacterSet::BINARY).setMargin(4);
+    std::wstring grepe;
+    for (int i = 0; i < 40; ++i)
+        grepe += wchar_t((i * 37) % 32);
+    const ZXing::BitMatrix m = skrywer.encode(grepe, 0, 0);
+    QImage uit(m.width() * 6, m.height() * 6, QImage::Format_Grayscale8);
+    for (int y = 0; y < uit.height(); ++y)
+        for (int x = 0; x < uit.width(); ++x)
+            uit.scanLine(y)[x] = m.get(x / 6, y / 6) ? 0 : 255;
+    return uit;
+}
+
 TEST_F(PrentLeer, GeenKode)
 {
+    EXPECT_FALSE(brenvala::ui::leesQrLeer(stoor(binereKode(), "biner.png")));
     QImage wit(400, 400, QImage::Format_RGB32);
     wit.fill(Qt::white);
     QFile teks(gids.filePath(u"nie-'n-prent.png"_qs));
