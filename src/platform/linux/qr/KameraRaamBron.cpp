@@ -5,11 +5,23 @@
 #include <QLoggingCategory>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QMutex>
 #include <QVideoSink>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcKamera, "brenvala.kamera", QtInfoMsg)
 
 namespace brenvala::linux_host {
+
+// The newest frame on its way to the window's thread. Only one is ever under way: a
+// frame that comes before the last one was taken replaces it, so none pile up (and the
+// camera's buffers are handed back).
+struct Posbus {
+    QMutex slot;
+    QVideoFrame raam;
+    bool gepos = false;
+};
 
 // Lives on the camera thread; owns the camera while it runs.
 class KameraWerker : public QObject
@@ -17,6 +29,8 @@ class KameraWerker : public QObject
     Q_OBJECT
 
 public:
+    explicit KameraWerker(std::shared_ptr<Posbus> bus) : m_bus(std::move(bus)) {}
+
     void begin()
     {
         if (!m_kamera) {
@@ -35,8 +49,8 @@ public:
                 qCDebug(lcKamera) << "camera error" << teks;
                 emit misluk();
             });
-            // Frames come on the pipeline's own thread; the receiver queues them.
-            connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &KameraWerker::raam, Qt::DirectConnection);
+            // Frames come on the pipeline's own thread.
+            connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, &KameraWerker::stuur, Qt::DirectConnection);
             m_sessie->setCamera(m_kamera.get());
             m_sessie->setVideoSink(m_sink.get());
         }
@@ -50,10 +64,22 @@ public:
     }
 
 signals:
-    void raam(const QVideoFrame &raam);
+    void gepos();
     void misluk();
 
 private:
+    void stuur(const QVideoFrame &raam)
+    {
+        QMutexLocker slot(&m_bus->slot);
+        m_bus->raam = raam;
+        if (m_bus->gepos)
+            return;
+        m_bus->gepos = true;
+        slot.unlock();
+        emit gepos();
+    }
+
+    std::shared_ptr<Posbus> m_bus;
     std::unique_ptr<QCamera> m_kamera;
     std::unique_ptr<QVideoSink> m_sink;
     std::unique_ptr<QMediaCaptureSession> m_sessie;
@@ -77,10 +103,18 @@ KameraDraad::~KameraDraad()
 }
 
 KameraRaamBron::KameraRaamBron(std::shared_ptr<KameraDraad> draad, QObject *parent)
-    : RaamBron(parent), m_draad(std::move(draad)), m_werker(new KameraWerker)
+    : RaamBron(parent), m_draad(std::move(draad)), m_bus(std::make_shared<Posbus>()), m_werker(new KameraWerker(m_bus))
 {
     m_werker->moveToThread(m_draad->draad());
-    connect(m_werker, &KameraWerker::raam, this, &RaamBron::raam);
+    connect(m_werker, &KameraWerker::gepos, this, [this] {
+        QVideoFrame raam;
+        {
+            QMutexLocker slot(&m_bus->slot);
+            raam = std::exchange(m_bus->raam, QVideoFrame());
+            m_bus->gepos = false;
+        }
+        emit RaamBron::raam(raam);
+    });
     connect(m_werker, &KameraWerker::misluk, this, &RaamBron::misluk);
 }
 

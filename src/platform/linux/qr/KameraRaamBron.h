@@ -26,9 +26,11 @@ private:
 };
 
 class KameraWerker;
+struct Posbus;
 
 // The desktop's default camera (Qt Multimedia), started and stopped on a KameraDraad.
-// With no camera, or one that reports an error, it sends misluk.
+// Frames arrive on this object's thread, only the newest one at a time. With no camera,
+// or one that reports an error, it sends misluk.
 class KameraRaamBron final : public RaamBron
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
 
 private:
     std::shared_ptr<KameraDraad> m_draad;
+    std::shared_ptr<Posbus> m_bus;
     KameraWerker *m_werker = nullptr;
 };
 
