@@ -19,7 +19,7 @@ void stelQrBron(std::shared_ptr<const QrBron> nuut)
 
 QImage qrBeeld(const QString &teks)
 {
-    if (teks.size() > QR_MAKS_TEKS || !bron())
+    if (!Qr::pas(teks) || !bron())
         return {};
     return bron()->qrBeeld(teks);
 }
@@ -27,6 +27,8 @@ QImage qrBeeld(const QString &teks)
 QrTeken::QrTeken(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(false);
+    // Nearest-pixel sampling wherever the painted texture ends up scaled.
+    setSmooth(false);
 }
 
 void QrTeken::setTeks(const QString &teks)

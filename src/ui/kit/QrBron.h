@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/split/Qr.h"
+
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -9,8 +11,8 @@
 
 namespace brenvala::ui {
 
-// The longest text that gets a QR picture.
-inline constexpr qsizetype QR_MAKS_TEKS = 1800;
+// The longest text that gets a QR picture: the split domain's limit.
+inline constexpr qsizetype QR_MAKS_TEKS = Qr::MAX_TEKS;
 
 // The host's QR generator. qrBeeld gives the code of `teks` as a square bitmap with one
 // pixel per module, a white quiet zone two modules wide, black modules on white; a

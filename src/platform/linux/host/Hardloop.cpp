@@ -5,13 +5,17 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
+#include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
+#include "platform/linux/skerm/DbusSkermHouer.h"
 #include "platform/linux/tema/PortaalTema.h"
 #include "platform/linux/voorbereiding/Voorbereiding.h"
 #include "shell/AppBeheer.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
 #include "ui/kit/QrBron.h"
+#include "ui/platform/HouSkerm.h"
+#include "ui/platform/QrKamera.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -127,6 +131,8 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     m_samestelling = std::make_unique<LinuxApp>(gids, bedienTerwyl([&gids] { return LinuxApp::maakSuites(gids); }));
     ui::LocalToestel::stel(&m_samestelling->toestel);
     ui::stelQrBron(std::make_shared<ZxingQr>());
+    ui::stelQrLeser(std::make_shared<ZxingLeser>());
+    ui::stelSkermHouer(std::make_shared<DbusSkermHouer>());
     m_tema = std::make_unique<PortaalTema>();
 
     AppOpstelling opstelling;
@@ -149,6 +155,9 @@ LopendeApp::~LopendeApp()
 {
     ui::LocalToestel::stel(nullptr);
     m_engine.reset();
+    // After the screens, which stop their cameras and let go of the display.
+    ui::stelQrLeser(nullptr);
+    ui::stelSkermHouer(nullptr);
     m_beheer.reset();
     m_tema.reset();
     m_samestelling.reset();

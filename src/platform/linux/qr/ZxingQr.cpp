@@ -14,7 +14,7 @@ namespace {
 constexpr int ECC_M = 4;
 constexpr int STIL = 2;
 
-bool latyn1(const QString &teks)
+bool ascii(const QString &teks)
 {
     for (const QChar c : teks) {
         if (c.unicode() > 0x7F)
@@ -26,13 +26,14 @@ bool latyn1(const QString &teks)
 
 QImage ZxingQr::qrBeeld(const QString &teks) const
 {
-    if (teks.isEmpty() || teks.size() > ui::QR_MAKS_TEKS)
+    if (teks.isEmpty() || !Qr::pas(teks))
         return {};
     try {
         ZXing::MultiFormatWriter skrywer(ZXing::BarcodeFormat::QRCode);
         skrywer.setEccLevel(ECC_M).setMargin(0);
-        // Share codes are ASCII; other text is written as UTF-8 (with its ECI header).
-        if (!latyn1(teks))
+        // Share codes are ASCII, whose bytes are their UTF-8; other text is written as
+        // UTF-8 with its ECI header, so that readers do not take it for Latin-1.
+        if (!ascii(teks))
             skrywer.setEncoding(ZXing::CharacterSet::UTF8);
         const ZXing::BitMatrix matriks = skrywer.encode(teks.toStdWString(), 0, 0);
         const int n = matriks.width();

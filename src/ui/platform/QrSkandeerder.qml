@@ -1,0 +1,45 @@
+import QtQuick
+import QtMultimedia
+import Brenvala
+
+// The camera QR scanner: the live picture, filling its box and cropped, or the camera
+// message when there is no camera or it would not start. `gelees` fires once with the
+// text of the first code seen. The box is dark in every state: the message is white.
+Rectangle {
+    id: root
+
+    signal gelees(string kode)
+    readonly property bool geweier: kamera.geweier
+
+    color: "#ff000000"
+    clip: true
+
+    VideoOutput {
+        id: beeld
+        anchors.fill: parent
+        visible: !kamera.geweier
+        fillMode: VideoOutput.PreserveAspectCrop
+    }
+
+    QrKamera {
+        id: kamera
+        objectName: "kamera"
+        voorskou: beeld.videoSink
+        onGelees: kode => root.gelees(kode)
+    }
+
+    Text {
+        objectName: "weier"
+        visible: kamera.geweier
+        anchors.fill: parent
+        anchors.margins: 24
+        text: Kit.tr("Brenvala het die kamera nodig om die QR-kode te skandeer.",
+                     "Brenvala needs the camera to scan the QR code.")
+        textFormat: Text.PlainText
+        color: "#ffffffff"
+        font.pixelSize: Kit.sp(16)
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

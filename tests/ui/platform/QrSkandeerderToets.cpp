@@ -1,0 +1,121 @@
+#include "../QmlToets.h"
+
+#include "ui/kit/Taal.h"
+#include "ui/platform/QrKamera.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace brenvala::ui;
+using brenvala::test::kleurBy;
+using brenvala::test::QmlToets;
+
+namespace {
+
+struct Sessies {
+    QString log;
+    QObject *voorskou = nullptr;
+    QPointer<QrSessie> laaste;
+};
+
+// A session the test drives by hand; it writes its calls down.
+class HandSessie final : public QrSessie
+{
+public:
+    explicit HandSessie(Sessies &s) : m_s(s) {}
+    ~HandSessie() override { m_s.log += u'x'; }
+    void begin() override { m_s.log += u'b'; }
+    void stop() override { m_s.log += u's'; }
+    void stelVoorskou(QObject *sink) override { m_s.voorskou = sink; }
+    void lees(const QString &kode) { emit gelees(kode); }
+    void faal() { emit misluk(); }
+
+private:
+    Sessies &m_s;
+};
+
+class HandLeser final : public QrLeser
+{
+public:
+    std::unique_ptr<QrSessie> maakSessie() const override
+    {
+        auto sessie = std::make_unique<HandSessie>(s);
+        s.laaste = sessie.get();
+        return sessie;
+    }
+    std::optional<QString> leesPrent(const QImage &) const override { return u"QZ1:prent"_qs; }
+    mutable Sessies s;
+};
+
+class QrSkandeerderToets : public testing::Test
+{
+protected:
+    void SetUp() override { stelQrLeser(leser); }
+    void TearDown() override { stelQrLeser(nullptr); }
+    HandSessie *sessie() const { return static_cast<HandSessie *>(leser->s.laaste.data()); }
+    std::shared_ptr<HandLeser> leser = std::make_shared<HandLeser>();
+};
+
+const QString SKERM = u"Item { width: 300; height: 400; property bool oop: true; property var kodes: []\n"
+                      "  Loader { active: parent.oop; width: 300; height: 353\n"
+                      "    sourceComponent: QrSkandeerder { objectName: 'skandeer'; onGelees: kode => kodes.push(kode) } } }"_qs;
+
+TEST_F(QrSkandeerderToets, EenKodeEenKeerEnStopByWeggaan)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(SKERM);
+    ASSERT_TRUE(wortel);
+    EXPECT_EQ(leser->s.log, u"b"_qs);
+    // The live picture goes to the VideoOutput's sink.
+    EXPECT_TRUE(leser->s.voorskou);
+    EXPECT_TRUE(leser->s.voorskou->inherits("QVideoSink"));
+    sessie()->lees(u"QZ1:eerste"_qs);
+    sessie()->lees(u"QZ1:tweede"_qs);
+    toets.wag();
+    EXPECT_EQ(wortel->property("kodes").toStringList(), QStringList{u"QZ1:eerste"_qs});
+    EXPECT_FALSE(toets.vind(u"weier"_qs)->isVisible());
+    wortel->setProperty("oop", false);
+    toets.wag();
+    EXPECT_EQ(leser->s.log, u"bsx"_qs);
+    EXPECT_EQ(leser->s.voorskou, nullptr);
+    // A new appearance is a new session that delivers again.
+    wortel->setProperty("oop", true);
+    toets.wag();
+    sessie()->lees(u"QZ1:weer"_qs);
+    toets.wag();
+    EXPECT_EQ(wortel->property("kodes").toStringList(), (QStringList{u"QZ1:eerste"_qs, u"QZ1:weer"_qs}));
+}
+
+TEST_F(QrSkandeerderToets, WeierTeksWitOpDonker)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(SKERM);
+    ASSERT_TRUE(wortel);
+    auto *skandeer = toets.vind(u"skandeer"_qs);
+    const QImage voor = toets.prent();
+    EXPECT_EQ(kleurBy(voor, skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
+    sessie()->faal();
+    toets.wag();
+    EXPECT_TRUE(skandeer->property("geweier").toBool());
+    auto *weier = toets.vind(u"weier"_qs);
+    ASSERT_TRUE(weier->isVisible());
+    EXPECT_EQ(weier->property("text").toString(), u"Brenvala het die kamera nodig om die QR-kode te skandeer."_qs);
+    EXPECT_EQ(weier->property("color").value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
+    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    toets.wag();
+    EXPECT_EQ(weier->property("text").toString(), u"Brenvala needs the camera to scan the QR code."_qs);
+}
+
+TEST(QrSkandeerderSonderLeser, Geweier)
+{
+    stelQrLeser(nullptr);
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(u"QrSkandeerder { width: 300; height: 353 }"_qs);
+    ASSERT_TRUE(wortel);
+    EXPECT_TRUE(wortel->property("geweier").toBool());
+    EXPECT_FALSE(leesQrPrent(QImage(10, 10, QImage::Format_RGB32)));
+}
+
+} // namespace
