@@ -1,4 +1,5 @@
 #include "core/boodskappe/UitslagTeks.h"
+#include "core/split/Settle.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,53 @@ TEST(UitslagTeks, LineByLine)
         const QString t = uitslagTeks(rekening(), g.s, g.btw, g.tipBp, g.betaal, g.taal);
         EXPECT_EQ(t, QString::fromUtf8(g.teks));
         EXPECT_FALSE(t.contains(QChar(0x00A0)));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A real settlement: the unit labels come from the engine in the language it was given.
+TEST(UitslagTeks, WorkedSettlementInEitherLanguage)
+{
+    TableBill bill = rekening();
+    bill.items = {{QStringLiteral("Castle"), 9600, 4, false}, {QStringLiteral("Burger"), 12000, 1, false}};
+    bill.vatBp = 1500;
+    bill.vatInclusive = true;
+    const QList<Claim> claims = {Claim{"S1", "Ann", {0, 1}, "a", {{0, 1}}}, Claim{"S1", "Ben", {0}, "b", {{0, 2}}}};
+    const struct {
+        Taal taal;
+        const char *teks;
+    } gevalle[] = {
+        {Taal::EN,
+         "🧾 Thandi's table: who pays what\n"
+         "Bill R 216,00 (incl. VAT) + 10% tip\n\n"
+         "• Ann: R 158,40\n"
+         "    Castle (1 of 4)  R 24,00\n"
+         "    Burger  R 120,00\n"
+         "• Ben: R 52,80\n"
+         "    Castle (2 of 4)  R 48,00\n\n"
+         "Total: R 211,20\n"
+         "⚠️ R 24,00 not picked yet\n"
+         "— calculated with Brenvala"},
+        {Taal::AF,
+         "🧾 Thandi se tafel: wie betaal wat\n"
+         "Rekening R 216,00 (insl. BTW) + 10% brenvala\n\n"
+         "• Ann: R 158,40\n"
+         "    Castle (1 van 4)  R 24,00\n"
+         "    Burger  R 120,00\n"
+         "• Ben: R 52,80\n"
+         "    Castle (2 van 4)  R 48,00\n\n"
+         "Totaal: R 211,20\n"
+         "⚠️ R 24,00 nog nie gekies nie\n"
+         "— bereken met Brenvala"},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(int(g.taal));
+        const Settlement s = Settle::settle(bill, claims, 1000, RoundTo::NONE, false, bill.vatBp, bill.vatInclusive,
+                                            false, g.taal);
+        EXPECT_EQ(uitslagTeks(bill, s, {bill.vatBp, bill.vatInclusive}, 1000, {}, g.taal), QString::fromUtf8(g.teks));
     }
 }
 
