@@ -122,6 +122,14 @@ public:
     qint32 stuksGekies(qint32 id, const std::optional<QString>& behalwe) const;
     Q_INVOKABLE void removeClaim(const QString& person);
     std::optional<Claim> claimFor(const QString& person) const;
+    // This user's own name at the table, trimmed: myName, or the hosted bill's host name
+    // when myName is blank; empty when there is neither.
+    QString eieNaam() const;
+    // True when naam is the own name, both trimmed, compared like names at a table. Claims
+    // are stored trimmed while myName keeps every keystroke, trailing blanks included.
+    bool isEieNaam(const QString& naam) const;
+    // The picks stored under the own name on the hosted bill.
+    std::optional<Claim> eieClaim() const;
     Q_INVOKABLE void togglePaid(const QString& person);
     Q_INVOKABLE void resetHost();
 

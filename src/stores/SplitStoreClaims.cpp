@@ -222,6 +222,27 @@ std::optional<Claim> SplitStore::claimFor(const QString& person) const
     return std::nullopt;
 }
 
+QString SplitStore::eieNaam() const
+{
+    if (!teks::isBlank(m_myName))
+        return teks::trim(m_myName);
+    return m_hostBill ? teks::trim(m_hostBill->hostName) : QString();
+}
+
+bool SplitStore::isEieNaam(const QString& naam) const
+{
+    const QString eie = eieNaam();
+    return !eie.isEmpty() && teks::naamGelyk(teks::trim(naam), eie);
+}
+
+std::optional<Claim> SplitStore::eieClaim() const
+{
+    for (const Claim& c : m_claims)
+        if (isEieNaam(c.person))
+            return c;
+    return std::nullopt;
+}
+
 void SplitStore::togglePaid(const QString& person)
 {
     const QString k = person.toLower();

@@ -1,6 +1,7 @@
 #include "stores/Teks.h"
 
 #include "core/split/Codec.h"
+#include "core/split/Utf8.h"
 
 namespace brenvala::teks {
 
@@ -24,7 +25,7 @@ bool isBlank(const QString& s)
 
 QString sny(const QString& s, qsizetype n)
 {
-    return s.size() <= n ? s : s.left(n);
+    return s.size() <= n ? s : snyUtf16(s, n);
 }
 
 bool naamGelyk(const QString& a, const QString& b)

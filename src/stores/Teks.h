@@ -13,7 +13,7 @@ bool isWit(QChar c);
 QString trim(const QString& s);
 bool isBlank(const QString& s);
 
-// The first n UTF-16 code units of s.
+// The first n UTF-16 code units of s, less a high surrogate the cut would leave at the end.
 QString sny(const QString& s, qsizetype n);
 
 // Names at a table: same length and, position by position, equal characters, or equal

@@ -221,3 +221,61 @@ TEST_F(SplitClaimsTest, RemoveFindToggleAndReset)
     s.addItem();
     EXPECT_GT(s.draft()[0].key, 3); // keys are never given twice
 }
+
+TEST_F(SplitClaimsTest, OwnNameMatchedTrimmedOnBothSides)
+{
+    const struct {
+        const char* naam;
+        QString myName; // set after the bill was sent, whose host name is "Gasheer"
+        QString eie;
+        QStringList ja;
+        QStringList nee;
+    } gevalle[] = {
+        {"trailing blank", "Thandi ", "Thandi", {"Thandi", "thandi", " THANDI\t"}, {"Thandi 2", "Gasheer", ""}},
+        {"leading blank", "  ann", "ann", {"Ann"}, {"Thandi"}},
+        {"blank falls back to the bill", "   ", "Gasheer", {"gasheer", "Gasheer "}, {"", "Thandi"}},
+        {"empty falls back to the bill", "", "Gasheer", {"GASHEER"}, {"Gas"}},
+    };
+    for (const auto& g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        s.syncName(g.myName);
+        EXPECT_EQ(s.eieNaam(), g.eie);
+        for (const QString& n : g.ja)
+            EXPECT_TRUE(s.isEieNaam(n)) << n.toStdString();
+        for (const QString& n : g.nee)
+            EXPECT_FALSE(s.isEieNaam(n)) << n.toStdString();
+    }
+
+    // Without a hosted bill a blank own name matches nothing.
+    s.resetHost();
+    s.syncName(" ");
+    EXPECT_EQ(s.eieNaam(), QString());
+    EXPECT_FALSE(s.isEieNaam(" "));
+    EXPECT_FALSE(s.isEieNaam(""));
+}
+
+TEST_F(SplitClaimsTest, OwnClaimFoundUnderATrimmedName)
+{
+    s.syncName("Thandi ");
+    EXPECT_FALSE(s.eieClaim());
+    ASSERT_TRUE(s.setLocalClaim("Thandi ", {1}, std::nullopt, {{1, 2}}));
+    ASSERT_TRUE(std::holds_alternative<Added>(s.upsertClaim(claim("Ben", "D2"))));
+    EXPECT_EQ(mense(), (QStringList{"Thandi", "Ben"}));
+    const auto eie = s.eieClaim();
+    ASSERT_TRUE(eie);
+    EXPECT_EQ(eie->person, "Thandi");
+    EXPECT_EQ(eie->itemIds, (std::set<qint32>{1}));
+    // The own picks are this phone's: taken for the own name, not a guest's.
+    EXPECT_EQ(eie->van, s.toestelId());
+}
+
+TEST_F(SplitClaimsTest, NameCutsNeverSplitAnEmoji)
+{
+    const QString emoji = QString::fromUtf8("😀");
+    const QString lank = QString(29, QLatin1Char('a')) + emoji;
+    EXPECT_EQ(s.voegNameBy({lank}), (QStringList{QString(29, QLatin1Char('a'))}));
+    s.setName(QString(29, QLatin1Char('b')) + emoji + QStringLiteral("c"));
+    EXPECT_EQ(s.myName(), QString(29, QLatin1Char('b')));
+    s.setName(QString(28, QLatin1Char('b')) + emoji + QStringLiteral("c"));
+    EXPECT_EQ(s.myName(), QString(28, QLatin1Char('b')) + emoji);
+}

@@ -27,7 +27,12 @@ void Taalstaat::setHuidige(Taal taal)
 
 QString tr(const QString &af, const QString &en)
 {
-    return Taalstaat::instansie().huidige() == Taal::EN ? en : af;
+    return tr(Taalstaat::instansie().huidige(), af, en);
+}
+
+QString tr(Taal taal, const QString &af, const QString &en)
+{
+    return taal == Taal::EN ? en : af;
 }
 
 } // namespace brenvala

@@ -31,5 +31,8 @@ private:
 // The English text when the current language is English, else the Afrikaans one.
 // Inside a QObject class call it as brenvala::tr: unqualified, QObject::tr wins.
 QString tr(const QString &af, const QString &en);
+// The same choice for a language given by the caller: texts built for a language that
+// is an input of their own (messages, receipts, memoised settlements).
+QString tr(Taal taal, const QString &af, const QString &en);
 
 } // namespace brenvala

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -28,5 +29,16 @@ struct Strokie {
 
     friend bool operator==(const Strokie &, const Strokie &) = default;
 };
+
+// The receipt as plain text, for sharing when no picture can be made: the headings, an
+// empty line, one line per person ("name: amount", " ✓" when paid), the total row and,
+// when there are any, an empty line and the payment lines; white space at the very end
+// trimmed. Summary and item rows are left out.
+QString alsTeks(const Strokie &s);
+
+size_t qHash(const StrokiePersoon &p, size_t seed = 0) noexcept;
+size_t qHash(const Strokie &s, size_t seed = 0) noexcept;
+QString toString(const StrokiePersoon &p);
+QString toString(const Strokie &s);
 
 } // namespace brenvala

@@ -3,6 +3,7 @@
 // The diagnostic text form of records: Name(field=value, field=value).
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,8 @@ QString waarde(const std::optional<T>& v)
 {
     return v ? waarde(*v) : QStringLiteral("null");
 }
+template <typename A, typename B>
+QString waarde(const QPair<A, B>& paar);
 template <typename T>
 QString waarde(const QList<T>& lys);
 template <typename T>
@@ -41,6 +44,11 @@ QString waarde(const T& t)
     return toString(t);
 }
 
+template <typename A, typename B>
+QString waarde(const QPair<A, B>& paar)
+{
+    return QLatin1Char('(') + waarde(paar.first) + QStringLiteral(", ") + waarde(paar.second) + QLatin1Char(')');
+}
 template <typename T>
 QString waarde(const QList<T>& lys)
 {

@@ -50,17 +50,17 @@ struct Lyne {
     }
 };
 
-QString eenheidEtiket(const BillItem& item, qint64 n)
+QString eenheidEtiket(const BillItem& item, qint64 n, Taal taal)
 {
     const QString stuk = item.name + QStringLiteral(" (") + QString::number(n);
-    return brenvala::tr(stuk + QStringLiteral(" van ") + QString::number(item.qty) + QLatin1Char(')'),
+    return brenvala::tr(taal, stuk + QStringLiteral(" van ") + QString::number(item.qty) + QLatin1Char(')'),
                         stuk + QStringLiteral(" of ") + QString::number(item.qty) + QLatin1Char(')'));
 }
 
-QString oorEtiket(const BillItem& item, qint64 n)
+QString oorEtiket(const BillItem& item, qint64 n, Taal taal)
 {
     const QString stuk = item.name + QStringLiteral(" (") + QString::number(n);
-    return brenvala::tr(stuk + QStringLiteral(" van ") + QString::number(item.qty) + QStringLiteral(" oor)"),
+    return brenvala::tr(taal, stuk + QStringLiteral(" van ") + QString::number(item.qty) + QStringLiteral(" oor)"),
                         stuk + QStringLiteral(" of ") + QString::number(item.qty) + QStringLiteral(" left)"));
 }
 
@@ -68,6 +68,13 @@ QString oorEtiket(const BillItem& item, qint64 n)
 
 Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipBp, RoundTo roundTo,
                   bool splitUnclaimed, qint32 vatBp, bool vatInclusive, bool gelyk)
+{
+    return settle(bill, claims, tipBp, roundTo, splitUnclaimed, vatBp, vatInclusive, gelyk,
+                  Taalstaat::instansie().huidige());
+}
+
+Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipBp, RoundTo roundTo,
+                  bool splitUnclaimed, qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal)
 {
     Settlement s;
     Lyne lyne;
@@ -87,7 +94,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
 
     if (gelyk) {
         if (mense)
-            lyne.gelykop(0, brenvala::tr(QStringLiteral("Gelyke deel"), QStringLiteral("Equal share")),
+            lyne.gelykop(0, brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share")),
                          bill.totalCents(), almal);
     } else {
         // Pickers of every item in claim order, gathered once from the claims' own picks.
@@ -190,13 +197,13 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             qint64 etiketVir = 0;
             for (qsizetype i = 0; i < eenheidKiesers.size(); ++i) {
                 if (etiket.isNull() || etiketVir != eenhede[i]) {
-                    etiket = eenheidEtiket(item, eenhede[i]);
+                    etiket = eenheidEtiket(item, eenhede[i], taal);
                     etiketVir = eenhede[i];
                 }
                 lyne.lyste[lyne.vanClaim[eenheidKiesers[i]]].append(PersonLine{etiket, dele[i], 1});
             }
             if (oor >= 1 && k2 >= 1) {
-                etiket = eenheidEtiket(item, oor);
+                etiket = eenheidEtiket(item, oor, taal);
                 for (qsizetype i = 0; i < k2; ++i)
                     lyne.lyste[lyne.vanClaim[heelKiesers[i]]].append(
                         PersonLine{etiket, dele[eenheidKiesers.size() + i], qint32(k2)});
@@ -205,7 +212,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                 s.unclaimedIds.append(id);
                 s.unclaimedCents = wrap::plus(s.unclaimedCents, res);
                 if (splitUnclaimed && mense)
-                    lyne.gelykop(id, oorEtiket(item, oor), res, almal);
+                    lyne.gelykop(id, oorEtiket(item, oor, taal), res, almal);
             }
         }
 

@@ -19,4 +19,25 @@ QString vanUtf8(QByteArrayView b)
     return dec.decode(b);
 }
 
+QString snyUtf16(QStringView s, qsizetype n)
+{
+    if (n <= 0)
+        return {};
+    if (s.size() <= n)
+        return s.toString();
+    if (s[n - 1].isHighSurrogate())
+        --n;
+    return s.first(n).toString();
+}
+
+QString voorletter(QStringView naam)
+{
+    if (naam.isEmpty())
+        return {};
+    if (!naam[0].isHighSurrogate() || naam.size() < 2 || !naam[1].isLowSurrogate())
+        return QString(naam[0].toUpper());
+    const char32_t groot = QChar::toUpper(QChar::surrogateToUcs4(naam[0], naam[1]));
+    return QString::fromUcs4(&groot, 1);
+}
+
 } // namespace brenvala

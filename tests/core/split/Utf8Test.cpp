@@ -66,3 +66,60 @@ TEST(Utf8, DecodeKeepsLeadingBomAndReplacesMalformed)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Utf8, CutNeverEndsInHalfAPair)
+{
+    const QString lag = QString::fromUtf8("😀"); // one pair
+    const QString hoog(QChar(char16_t(0xD83D)));
+    const struct {
+        const char *naam;
+        QString teks;
+        qsizetype n;
+        QString uit;
+    } gevalle[] = {
+        {"shorter", QStringLiteral("Ann"), 30, QStringLiteral("Ann")},
+        {"exact length", QStringLiteral("Ann"), 3, QStringLiteral("Ann")},
+        {"bmp cut exactly", QStringLiteral("Thandi Mokoena"), 6, QStringLiteral("Thandi")},
+        {"zero", QStringLiteral("Ann"), 0, QString()},
+        {"negative", QStringLiteral("Ann"), -2, QString()},
+        {"pair kept whole", QStringLiteral("ab") + lag + QStringLiteral("c"), 4, QStringLiteral("ab") + lag},
+        {"pair across the cut goes", QStringLiteral("ab") + lag + QStringLiteral("c"), 3, QStringLiteral("ab")},
+        {"only a pair, cut in it", lag, 1, QString()},
+        {"emoji name at 30", QString(29, QLatin1Char('x')) + lag, 30, QString(29, QLatin1Char('x'))},
+        {"lone high at the cut", QStringLiteral("ab") + hoog + QStringLiteral("cd"), 3, QStringLiteral("ab")},
+        {"low half kept (not a pair end)", QString(QChar(char16_t(0xDE00))) + QStringLiteral("ab"), 1,
+         QString(QChar(char16_t(0xDE00)))},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(snyUtf16(g.teks, g.n), g.uit);
+    }
+}
+
+TEST(Utf8, InitialIsTheFirstCodePointUpperCased)
+{
+    const struct {
+        const char *naam;
+        QString teks;
+        QString uit;
+    } gevalle[] = {
+        {"empty", QString(), QString()},
+        {"lower", QStringLiteral("thandi"), QStringLiteral("T")},
+        {"upper", QStringLiteral("Ann"), QStringLiteral("A")},
+        {"accented", QString::fromUtf8("ëlize"), QString::fromUtf8("Ë")},
+        {"sharp s stays one letter", QString::fromUtf8("ßa"), QString::fromUtf8("ß")},
+        {"emoji whole", QString::fromUtf8("😀 Ann"), QString::fromUtf8("😀")},
+        {"supplementary letter upper-cased", QString::fromUtf8("𐐨x"), QString::fromUtf8("𐐀")},
+        {"digit", QStringLiteral("2de"), QStringLiteral("2")},
+        {"space first", QStringLiteral(" ann"), QStringLiteral(" ")},
+        {"lone high", QString(QChar(char16_t(0xD83D))) + QStringLiteral("a"), QString(QChar(char16_t(0xD83D)))},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(voorletter(g.teks), g.uit);
+    }
+}
+
+} // namespace

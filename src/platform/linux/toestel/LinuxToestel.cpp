@@ -1,6 +1,7 @@
 #include "platform/linux/toestel/LinuxToestel.h"
 
 #include "core/geld/Taalstaat.h"
+#include "core/platform/Strokie.h"
 #include "platform/linux/Gids.h"
 #include "ui/melding/Meldings.h"
 
@@ -42,12 +43,9 @@ void LinuxToestel::deelLeer(const QString &naam, const QString &, const QByteArr
     m_paneel.wysLeer(naam, inhoud, titel);
 }
 
-void LinuxToestel::deelStrokie(const Strokie &, const std::optional<QString> &teks, const QString &titel)
+void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel)
 {
-    if (teks)
-        deelTeks(*teks, titel);
-    else
-        toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
+    deelTeks(teks ? *teks : alsTeks(strokie), titel);
 }
 
 void LinuxToestel::kopieer(const QString &, const QString &teks)

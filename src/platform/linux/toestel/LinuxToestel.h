@@ -37,7 +37,8 @@ public:
     void toast(const QString &teks, bool lank = false) override;
     void deelTeks(const QString &teks, const QString &titel) override;
     void deelLeer(const QString &naam, const QString &mime, const QByteArray &inhoud, const QString &titel) override;
-    // No receipt picture on this host yet: the text goes to the share panel instead.
+    // The share panel takes no pictures yet: the text given, or else the receipt as plain
+    // text, goes to it instead.
     void deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel) override;
     void kopieer(const QString &etiket, const QString &teks) override;
     std::optional<QString> leesKnipbord() override;

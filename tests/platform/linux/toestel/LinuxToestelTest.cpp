@@ -2,6 +2,7 @@
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/GeheueVoorkeure.h"
+#include "core/platform/Strokie.h"
 #include "ui/deel/DeelPaneel.h"
 #include "ui/melding/Meldings.h"
 
@@ -209,6 +210,15 @@ TEST_F(LinuxToestelTest, ToastsGetNewIdsAndReceiptFallsBackToText)
     EXPECT_EQ(toestel.weergawe(), QStringLiteral("1.0.0"));
     EXPECT_EQ(toestel.weergaweKode(), 7);
     EXPECT_EQ(&toestel.voorkeure(), &voorkeure);
+
+    const Strokie strokie{QStringLiteral("Ann se tafel"), QStringLiteral("7 Maart 2025 · 19:05"), {},
+                          {QStringLiteral("Totaal"), QStringLiteral("R 0,00")}, {}, {}};
+    toestel.deelStrokie(strokie, std::nullopt, QStringLiteral("Deel die uitslag"));
+    ASSERT_TRUE(paneel.oop());
+    EXPECT_EQ(paneel.teks(), alsTeks(strokie));
+    EXPECT_EQ(paneel.titel(), QStringLiteral("Deel die uitslag"));
+    toestel.deelStrokie(strokie, QStringLiteral("Eie teks"), QStringLiteral("Deel"));
+    EXPECT_EQ(paneel.teks(), QStringLiteral("Eie teks"));
 }
 
 TEST_F(LinuxToestelTest, CleanUpRemovesWhatIsOlderThanAnHour)
