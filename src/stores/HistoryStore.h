@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE void remove(const QString& id);
     void startGuest(const TableBill& bill, const QString& myName, qint64 estimateCents, qint64 now);
     QString settle(const SettledBill& settled, Rol rol, const QString& myName, bool vanBoodskap, bool vertrouNuut);
+    // Whether the last write of the history reached its store (a change is kept in
+    // memory either way).
+    bool skryfGehou() const { return m_gehou; }
 
     // The stored form of a list of entries: base64url of the zlib of their lines.
     static QString enkodeer(const QList<HistoryEntry>& entries);
@@ -57,6 +60,7 @@ private:
     QList<HistoryEntry> m_entries;
     // The stored line of each entry as last saved, so that a save encodes only what changed.
     QHash<QString, std::pair<HistoryEntry, QString>> m_lyne;
+    bool m_gehou = true;
 };
 
 } // namespace brenvala

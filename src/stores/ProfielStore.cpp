@@ -1,5 +1,6 @@
 #include "stores/ProfielStore.h"
 
+#include "stores/Logboek.h"
 #include "stores/Teks.h"
 #include "stores/VeiligLees.h"
 
@@ -88,7 +89,7 @@ void ProfielStore::stel(const Profiel& p)
     emit profielChanged();
 }
 
-void ProfielStore::stoor(const Profiel& p)
+bool ProfielStore::stoor(const Profiel& p)
 {
     const QString payshap = skoon(p.payshap, 51);
     const QString skakel = teks::trim(p.betaalskakel);
@@ -110,7 +111,7 @@ void ProfielStore::stoor(const Profiel& p)
     r.putString(NAAM, m_profiel.naam);
     r.putString(VAN, m_profiel.van);
     r.putBoolean(DEEL_BANK, m_profiel.deelBank);
-    r.apply();
+    const bool algemeen = r.apply();
 
     auto b = m_bankPrefs.edit();
     b.putString(SELFOON, m_profiel.selfoon);
@@ -120,12 +121,15 @@ void ProfielStore::stoor(const Profiel& p)
     b.putString(TAK, m_profiel.takkode);
     b.putString(PAYSHAP, m_profiel.payshap);
     b.putString(SKAKEL, m_profiel.betaalskakel);
-    b.apply();
+    const bool bank = b.apply();
+    if (!algemeen || !bank)
+        qCDebug(lcStoor) << "profile not written; general suite:" << algemeen << "bank suite:" << bank;
+    return algemeen && bank;
 }
 
-void ProfielStore::veeUit()
+bool ProfielStore::veeUit()
 {
-    stoor(Profiel{});
+    return stoor(Profiel{});
 }
 
 void ProfielStore::syncNaam(const QString& naam)

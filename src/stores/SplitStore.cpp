@@ -3,6 +3,7 @@
 #include "core/geld/Money.h"
 #include "core/split/Codec.h"
 #include "core/split/SessionId.h"
+#include "stores/Logboek.h"
 #include "stores/VeiligLees.h"
 #include "stores/Teks.h"
 
@@ -150,7 +151,8 @@ void SplitStore::save()
     r.putString(PAID, m_paid.join(EENHEID));
     r.putString(GUEST_PICKS, picks.join(u','));
     r.putString(GUEST_AANTAL, aantal.join(u','));
-    r.apply();
+    if (!r.apply())
+        qCDebug(lcStoor) << "split not written to the general suite";
 
     auto s = m_sessie.edit();
     if (m_hostBill)
@@ -161,7 +163,8 @@ void SplitStore::save()
         s.putString(GUEST_BILL, Codec::encodeBill(*m_guestBill));
     else
         s.remove(GUEST_BILL);
-    s.apply();
+    if (!s.apply())
+        qCDebug(lcStoor) << "split bills not written to the private suite";
 }
 
 void SplitStore::unlock()

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Categories of the core. Debug lines say what failed and why, never a token, a code,
+// a name or an amount.
+Q_DECLARE_LOGGING_CATEGORY(lcKern)
+Q_DECLARE_LOGGING_CATEGORY(lcLewendig)
