@@ -4,6 +4,7 @@
 #include "core/split/SettledBill.h"
 #include "core/split/TableBill.h"
 #include "stores/HistoryEntry.h"
+#include "stores/instellings/PrivaatInstellings.h"
 
 #include <QHash>
 #include <QList>
@@ -22,8 +23,8 @@ class HistoryStore : public QObject {
     Q_PROPERTY(QList<brenvala::HistoryEntry> entries READ entries NOTIFY entriesChanged)
 
 public:
-    static inline const QString SLEUTEL = QStringLiteral("geskiedenis");
-    static inline const QString RUGSTEUN = QStringLiteral("geskiedenis_rugsteun_");
+    static inline const QString SLEUTEL = PrivaatInstellings::GESKIEDENIS;
+    static inline const QString RUGSTEUN = PrivaatInstellings::GESKIEDENIS_RUGSTEUN;
 
     // prefs is the history's home; oud the store older versions kept it in.
     HistoryStore(Voorkeure& prefs, Voorkeure& oud, QObject* parent = nullptr);

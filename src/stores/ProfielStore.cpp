@@ -3,21 +3,23 @@
 #include "stores/Logboek.h"
 #include "stores/Teks.h"
 #include "stores/VeiligLees.h"
+#include "stores/instellings/AlgemeneInstellings.h"
+#include "stores/instellings/BankInstellings.h"
 
 namespace brenvala {
 
 namespace {
 
-const QString NAAM = QStringLiteral("myName");
-const QString VAN = QStringLiteral("profiel.van");
-const QString DEEL_BANK = QStringLiteral("profiel.deelBank");
-const QString SELFOON = QStringLiteral("profiel.selfoon");
-const QString BANK = QStringLiteral("profiel.bank");
-const QString HOUER = QStringLiteral("profiel.houer");
-const QString REK = QStringLiteral("profiel.rek");
-const QString TAK = QStringLiteral("profiel.tak");
-const QString PAYSHAP = QStringLiteral("profiel.payshap");
-const QString SKAKEL = QStringLiteral("profiel.skakel");
+const QString NAAM = AlgemeneInstellings::MY_NAME;
+const QString VAN = AlgemeneInstellings::PROFIEL_VAN;
+const QString DEEL_BANK = AlgemeneInstellings::PROFIEL_DEEL_BANK;
+const QString SELFOON = BankInstellings::SELFOON;
+const QString BANK = BankInstellings::BANK;
+const QString HOUER = BankInstellings::HOUER;
+const QString REK = BankInstellings::REK;
+const QString TAK = BankInstellings::TAK;
+const QString PAYSHAP = BankInstellings::PAYSHAP;
+const QString SKAKEL = BankInstellings::SKAKEL;
 
 // Kept in the general store by older installations.
 const QStringList &geskuifdeSleutels()
@@ -75,7 +77,7 @@ ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* pare
         .rekeninghouer = lees(bankPrefs, HOUER),
         .rekeningnommer = lees(bankPrefs, REK),
         .takkode = lees(bankPrefs, TAK),
-        .deelBank = veilig::boolean(prefs, DEEL_BANK, true),
+        .deelBank = veilig::boolean(prefs, DEEL_BANK, AlgemeneInstellings::VERSTEK_PROFIEL_DEEL_BANK),
         .payshap = lees(bankPrefs, PAYSHAP),
         .betaalskakel = lees(bankPrefs, SKAKEL),
     };
