@@ -10,11 +10,16 @@
 #include "stores/modelle/HistoryModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+Q_IMPORT_QML_PLUGIN(Brenvala_ModellePlugin)
 
 namespace brenvala {
 namespace {
@@ -197,6 +202,28 @@ TEST(HistoryModel, EntriesFollowTheHistoryNewestFirst)
     store.remove("GASHEER:s2");
     EXPECT_EQ(opnemer.neem(), QStringList{"remove 0-0"});
     EXPECT_EQ(rol(model, 0, "id"), QStringLiteral("GAS:s1"));
+}
+
+// QML sees the three as types of their module (so a screen can declare a required
+// property of that type), and cannot make one without its store.
+TEST(Modelle, AreTypesOfTheirQmlModuleThatQmlCannotCreate)
+{
+    QQmlEngine engine;
+    QQmlComponent tipes(&engine);
+    tipes.setData("import QtQuick\nimport Brenvala.Modelle\nItem {\n"
+                  "    property DraftModel draft: null\n    property ClaimsModel claims: null\n"
+                  "    property HistoryModel history: null\n}\n",
+                  QUrl::fromLocalFile(QStringLiteral("/brenvala/Tipes.qml")));
+    std::unique_ptr<QObject> ding(tipes.create());
+    EXPECT_TRUE(ding) << tipes.status() << tipes.errorString().toStdString();
+
+    for (const char* tipe : {"DraftModel", "ClaimsModel", "HistoryModel"}) {
+        SCOPED_TRACE(tipe);
+        QQmlComponent maak(&engine);
+        maak.setData(QByteArray("import Brenvala.Modelle\n") + tipe + " {}\n", QUrl::fromLocalFile(QStringLiteral("/brenvala/Maak.qml")));
+        EXPECT_TRUE(maak.isError());
+        EXPECT_TRUE(maak.errorString().contains(QStringLiteral("follows the app's"))) << maak.errorString().toStdString();
+    }
 }
 
 } // namespace
