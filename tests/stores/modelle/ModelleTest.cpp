@@ -8,6 +8,7 @@
 #include "stores/modelle/ClaimsModel.h"
 #include "stores/modelle/DraftModel.h"
 #include "stores/modelle/HistoryModel.h"
+#include "stores/modelle/HostItemsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>
@@ -204,7 +205,56 @@ TEST(HistoryModel, EntriesFollowTheHistoryNewestFirst)
     EXPECT_EQ(rol(model, 0, "id"), QStringLiteral("GAS:s1"));
 }
 
-// QML sees the three as types of their module (so a screen can declare a required
+TEST(HostItemsModel, ItemRowsSayWhoPickedWhatAndWhatIsLeft)
+{
+    GeheueVoorkeure algemeen;
+    GeheueVoorkeure privaat;
+    SplitStore store(algemeen, privaat);
+    HostItemsModel model(store);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Opnemer opnemer(model);
+    EXPECT_EQ(model.rowCount(), 0);
+
+    store.setScanned({{"Burger", 12000, 1, false}, {"Bier", 4000, 3, false}, {"Brood", 3000, 1, true}, {"Afslag", -500, 1, false}},
+                     std::nullopt);
+    store.sendToTable(BtwInstelling{}, {});
+    EXPECT_EQ(opnemer.neem(), QStringList{"insert 0-3"});
+    const QString sessie = store.hostBill()->sessionId;
+    EXPECT_EQ(rol(model, 0, "kiesbaar"), true);
+    EXPECT_EQ(rol(model, 2, "kiesbaar"), false); // shared by everyone
+    EXPECT_EQ(rol(model, 3, "kiesbaar"), false); // a discount
+    EXPECT_EQ(rol(model, 0, "onopgeeis"), true);
+    EXPECT_EQ(rol(model, 1, "stuksOor"), 3);
+
+    const Geval gevalle[] = {
+        {"a person picks the burger",
+         [&](SplitStore& s) { s.upsertClaim(Claim{sessie, "Ann", {0}, QString(), {}}); },
+         {"data 0-0 gekiesDeur,onopgeeis"}},
+        {"two units of beer",
+         [&](SplitStore& s) { s.upsertClaim(Claim{sessie, "Ben", {0, 1}, QString(), {{1, 2}}}); },
+         // One unit is left, so the settlement still counts the beer as nobody's.
+         {"data 0-0 gekiesDeur", "data 1-1 gekiesDeur,stuksGekies,stuksOor"}},
+        {"beer shared by everyone", [](SplitStore& s) { s.stelAlmal(1, true); }, {"data 1-1 almal,kiesbaar,onopgeeis"}},
+        {"a person leaves", [](SplitStore& s) { s.removeClaim("Ann"); }, {"data 0-0 gekiesDeur"}},
+    };
+    for (const Geval& g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        g.doen(store);
+        EXPECT_EQ(opnemer.neem(), g.verwag);
+    }
+    EXPECT_EQ(rol(model, 0, "gekiesDeur"), QStringList{"Ben"});
+    EXPECT_EQ(rol(model, 1, "stuksGekies"), 2);
+    EXPECT_EQ(rol(model, 1, "stuksOor"), 1);
+    EXPECT_EQ(rol(model, 1, "name"), QStringLiteral("Bier"));
+    EXPECT_EQ(rol(model, 1, "cents"), 4000);
+    EXPECT_EQ(rol(model, 1, "qty"), 3);
+
+    // The claims go first, then the bill.
+    store.resetHost();
+    EXPECT_EQ(opnemer.neem(), (QStringList{"data 0-0 gekiesDeur,onopgeeis", "data 1-1 gekiesDeur,stuksGekies,stuksOor", "remove 0-3"}));
+}
+
+// QML sees the four as types of their module (so a screen can declare a required
 // property of that type), and cannot make one without its store.
 TEST(Modelle, AreTypesOfTheirQmlModuleThatQmlCannotCreate)
 {
@@ -212,12 +262,12 @@ TEST(Modelle, AreTypesOfTheirQmlModuleThatQmlCannotCreate)
     QQmlComponent tipes(&engine);
     tipes.setData("import QtQuick\nimport Brenvala.Modelle\nItem {\n"
                   "    property DraftModel draft: null\n    property ClaimsModel claims: null\n"
-                  "    property HistoryModel history: null\n}\n",
+                  "    property HistoryModel history: null\n    property HostItemsModel items: null\n}\n",
                   QUrl::fromLocalFile(QStringLiteral("/brenvala/Tipes.qml")));
     std::unique_ptr<QObject> ding(tipes.create());
     EXPECT_TRUE(ding) << tipes.status() << tipes.errorString().toStdString();
 
-    for (const char* tipe : {"DraftModel", "ClaimsModel", "HistoryModel"}) {
+    for (const char* tipe : {"DraftModel", "ClaimsModel", "HistoryModel", "HostItemsModel"}) {
         SCOPED_TRACE(tipe);
         QQmlComponent maak(&engine);
         maak.setData(QByteArray("import Brenvala.Modelle\n") + tipe + " {}\n", QUrl::fromLocalFile(QStringLiteral("/brenvala/Maak.qml")));
