@@ -1,6 +1,6 @@
 #include "core/geld/Sakrekenaar.h"
-#include "core/Logboek.h"
 
+#include "core/Logboek.h"
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 

@@ -1,6 +1,6 @@
 #include "core/lewendig/LewendigStore.h"
-#include "core/Logboek.h"
 
+#include "core/Logboek.h"
 #include "core/kripto/Ed25519.h"
 #include "core/lewendig/Omslag.h"
 #include "core/platform/Klok.h"

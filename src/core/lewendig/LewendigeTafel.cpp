@@ -1,6 +1,6 @@
 #include "core/lewendig/LewendigeTafel.h"
-#include "core/Logboek.h"
 
+#include "core/Logboek.h"
 #include "core/split/B64.h"
 
 namespace brenvala {

@@ -1,6 +1,6 @@
 #include "core/lewendig/TafelSleutels.h"
-#include "core/Logboek.h"
 
+#include "core/Logboek.h"
 #include "core/kripto/ChaCha20.h"
 #include "core/kripto/Gelyk.h"
 #include "core/kripto/HmacSha256.h"
