@@ -25,7 +25,7 @@ function(brenvala_test)
     GTest::gtest GTest::gmock brenvala_warnings)
   include(GoogleTest)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_NAME}."
-    PROPERTIES ENVIRONMENT "BRENVALA_SHARED=${PROJECT_SOURCE_DIR}/../shared;QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "BRENVALA_SHARED=${BRENVALA_SHARED_DIR};QT_QPA_PLATFORM=offscreen"
     TIMEOUT 300)
 endfunction()
 

@@ -131,7 +131,10 @@ void AppBeheer::gasAfhandeling(const SettledBill &s, const QString &naam)
 void AppBeheer::stoorGas(const SettledBill &s, const QString &naam, bool vertrouNuut)
 {
     const QString id = m_history.settle(s, Rol::GAS, naam, false, vertrouNuut);
-    m_toestel.toast(brenvala::tr(QStringLiteral("In jou geskiedenis gestoor ✓"), QStringLiteral("Saved in your history ✓")));
+    if (m_history.skryfGehou())
+        m_toestel.toast(brenvala::tr(QStringLiteral("In jou geskiedenis gestoor ✓"), QStringLiteral("Saved in your history ✓")));
+    else
+        m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie stoor nie. Probeer weer."), QStringLiteral("Couldn't save. Try again.")), true);
     tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
 }
 

@@ -126,9 +126,12 @@ void AppBeheer::stoorProfiel(const Profiel &p)
 {
     const RoeteTreffer t = Roetes::pas(roete());
     const QString volgende = t.soort == Soort::PROFIEL ? t.argument : QString();
-    m_profiel.stoor(p);
+    const bool gehou = m_profiel.stoor(p);
     m_split.syncName(m_profiel.profiel().naam);
-    m_toestel.toast(brenvala::tr(QStringLiteral("Profiel gestoor ✓"), QStringLiteral("Profile saved ✓")));
+    if (gehou)
+        m_toestel.toast(brenvala::tr(QStringLiteral("Profiel gestoor ✓"), QStringLiteral("Profile saved ✓")));
+    else
+        m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie stoor nie. Probeer weer."), QStringLiteral("Couldn't save. Try again.")), true);
     if (!volgende.trimmed().isEmpty())
         stel(m_stapel.mid(0, m_stapel.size() - 1) + QStringList{volgende});
     else

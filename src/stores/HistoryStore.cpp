@@ -6,6 +6,7 @@
 #include "core/split/Codec.h"
 #include "core/split/SettledCodec.h"
 #include "core/split/Utf8.h"
+#include "stores/Logboek.h"
 #include "stores/Teks.h"
 #include "stores/VeiligLees.h"
 
@@ -119,12 +120,15 @@ void HistoryStore::migreer(Voorkeure& oud)
         }
     }
     // The old copies go only once the new ones are safely on disk; else the next start tries again.
-    if (!r.commit())
+    if (!r.commit()) {
+        qCDebug(lcStoor) << "history not moved: the new store did not take it";
         return;
+    }
     auto weg = oud.edit();
     for (const QString& k : klaar)
         weg.remove(k);
-    weg.apply();
+    if (!weg.apply())
+        qCDebug(lcStoor) << "history moved, but the old copy could not be removed";
 }
 
 void HistoryStore::load()
@@ -152,7 +156,8 @@ void HistoryStore::load()
             else
                 volledig = false;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCDebug(lcStoor) << "stored history unreadable, kept as a backup:" << e.what();
         rugsteun(*s);
         return;
     }
@@ -180,7 +185,8 @@ void HistoryStore::rugsteun(const QString& waarde)
         ++ms;
     auto r = m_prefs.edit();
     r.putString(RUGSTEUN + QString::number(ms), waarde);
-    r.apply();
+    if (!r.apply())
+        qCDebug(lcStoor) << "history backup could not be written";
 }
 
 QString HistoryStore::enkodeer(const QList<HistoryEntry>& entries)
@@ -194,6 +200,7 @@ QString HistoryStore::enkodeer(const QList<HistoryEntry>& entries)
 
 void HistoryStore::save()
 {
+    m_gehou = false;
     QString waarde;
     try {
         QHash<QString, std::pair<HistoryEntry, QString>> lyne;
@@ -209,12 +216,16 @@ void HistoryStore::save()
         }
         waarde = B64::encode(zlibPak(naUtf8(teks.join(u'\n'))));
         m_lyne = std::move(lyne);
-    } catch (const std::exception&) {
-        return; // Out of memory in zlib: the list stays in memory and the next change writes it.
+    } catch (const std::exception& e) {
+        // Out of memory in zlib: the list stays in memory and the next change writes it.
+        qCDebug(lcStoor) << "history not encoded:" << e.what();
+        return;
     }
     auto r = m_prefs.edit();
     r.putString(SLEUTEL, waarde);
-    r.apply();
+    m_gehou = r.apply();
+    if (!m_gehou)
+        qCDebug(lcStoor) << "history could not be written";
 }
 
 void HistoryStore::stel(QList<HistoryEntry> nuut)

@@ -4,6 +4,7 @@
 #include "core/split/SettledBill.h"
 #include "core/split/TableBill.h"
 #include "stores/HistoryEntry.h"
+#include "stores/instellings/PrivaatInstellings.h"
 
 #include <QHash>
 #include <QList>
@@ -22,8 +23,8 @@ class HistoryStore : public QObject {
     Q_PROPERTY(QList<brenvala::HistoryEntry> entries READ entries NOTIFY entriesChanged)
 
 public:
-    static inline const QString SLEUTEL = QStringLiteral("geskiedenis");
-    static inline const QString RUGSTEUN = QStringLiteral("geskiedenis_rugsteun_");
+    static inline const QString SLEUTEL = PrivaatInstellings::GESKIEDENIS;
+    static inline const QString RUGSTEUN = PrivaatInstellings::GESKIEDENIS_RUGSTEUN;
 
     // prefs is the history's home; oud the store older versions kept it in.
     HistoryStore(Voorkeure& prefs, Voorkeure& oud, QObject* parent = nullptr);
@@ -39,6 +40,9 @@ public:
     Q_INVOKABLE void remove(const QString& id);
     void startGuest(const TableBill& bill, const QString& myName, qint64 estimateCents, qint64 now);
     QString settle(const SettledBill& settled, Rol rol, const QString& myName, bool vanBoodskap, bool vertrouNuut);
+    // Whether the last write of the history reached its store (a change is kept in
+    // memory either way).
+    bool skryfGehou() const { return m_gehou; }
 
     // The stored form of a list of entries: base64url of the zlib of their lines.
     static QString enkodeer(const QList<HistoryEntry>& entries);
@@ -57,6 +61,7 @@ private:
     QList<HistoryEntry> m_entries;
     // The stored line of each entry as last saved, so that a save encodes only what changed.
     QHash<QString, std::pair<HistoryEntry, QString>> m_lyne;
+    bool m_gehou = true;
 };
 
 } // namespace brenvala

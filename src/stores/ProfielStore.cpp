@@ -1,22 +1,25 @@
 #include "stores/ProfielStore.h"
 
+#include "stores/Logboek.h"
 #include "stores/Teks.h"
 #include "stores/VeiligLees.h"
+#include "stores/instellings/AlgemeneInstellings.h"
+#include "stores/instellings/BankInstellings.h"
 
 namespace brenvala {
 
 namespace {
 
-const QString NAAM = QStringLiteral("myName");
-const QString VAN = QStringLiteral("profiel.van");
-const QString DEEL_BANK = QStringLiteral("profiel.deelBank");
-const QString SELFOON = QStringLiteral("profiel.selfoon");
-const QString BANK = QStringLiteral("profiel.bank");
-const QString HOUER = QStringLiteral("profiel.houer");
-const QString REK = QStringLiteral("profiel.rek");
-const QString TAK = QStringLiteral("profiel.tak");
-const QString PAYSHAP = QStringLiteral("profiel.payshap");
-const QString SKAKEL = QStringLiteral("profiel.skakel");
+const QString NAAM = AlgemeneInstellings::MY_NAME;
+const QString VAN = AlgemeneInstellings::PROFIEL_VAN;
+const QString DEEL_BANK = AlgemeneInstellings::PROFIEL_DEEL_BANK;
+const QString SELFOON = BankInstellings::SELFOON;
+const QString BANK = BankInstellings::BANK;
+const QString HOUER = BankInstellings::HOUER;
+const QString REK = BankInstellings::REK;
+const QString TAK = BankInstellings::TAK;
+const QString PAYSHAP = BankInstellings::PAYSHAP;
+const QString SKAKEL = BankInstellings::SKAKEL;
 
 // Kept in the general store by older installations.
 const QStringList &geskuifdeSleutels()
@@ -74,7 +77,7 @@ ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* pare
         .rekeninghouer = lees(bankPrefs, HOUER),
         .rekeningnommer = lees(bankPrefs, REK),
         .takkode = lees(bankPrefs, TAK),
-        .deelBank = veilig::boolean(prefs, DEEL_BANK, true),
+        .deelBank = veilig::boolean(prefs, DEEL_BANK, AlgemeneInstellings::VERSTEK_PROFIEL_DEEL_BANK),
         .payshap = lees(bankPrefs, PAYSHAP),
         .betaalskakel = lees(bankPrefs, SKAKEL),
     };
@@ -88,7 +91,7 @@ void ProfielStore::stel(const Profiel& p)
     emit profielChanged();
 }
 
-void ProfielStore::stoor(const Profiel& p)
+bool ProfielStore::stoor(const Profiel& p)
 {
     const QString payshap = skoon(p.payshap, 51);
     const QString skakel = teks::trim(p.betaalskakel);
@@ -110,7 +113,7 @@ void ProfielStore::stoor(const Profiel& p)
     r.putString(NAAM, m_profiel.naam);
     r.putString(VAN, m_profiel.van);
     r.putBoolean(DEEL_BANK, m_profiel.deelBank);
-    r.apply();
+    const bool algemeen = r.apply();
 
     auto b = m_bankPrefs.edit();
     b.putString(SELFOON, m_profiel.selfoon);
@@ -120,12 +123,15 @@ void ProfielStore::stoor(const Profiel& p)
     b.putString(TAK, m_profiel.takkode);
     b.putString(PAYSHAP, m_profiel.payshap);
     b.putString(SKAKEL, m_profiel.betaalskakel);
-    b.apply();
+    const bool bank = b.apply();
+    if (!algemeen || !bank)
+        qCDebug(lcStoor) << "profile not written; general suite:" << algemeen << "bank suite:" << bank;
+    return algemeen && bank;
 }
 
-void ProfielStore::veeUit()
+bool ProfielStore::veeUit()
 {
-    stoor(Profiel{});
+    return stoor(Profiel{});
 }
 
 void ProfielStore::syncNaam(const QString& naam)

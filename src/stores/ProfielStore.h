@@ -19,9 +19,10 @@ public:
 
     const Profiel& profiel() const { return m_profiel; }
 
-    // Cleans the fields, makes the result the profile and writes every key.
-    Q_INVOKABLE void stoor(const brenvala::Profiel& p);
-    Q_INVOKABLE void veeUit();
+    // Cleans the fields, makes the result the profile and writes every key; false when
+    // a write did not hold (the profile is kept in memory either way).
+    Q_INVOKABLE bool stoor(const brenvala::Profiel& p);
+    Q_INVOKABLE bool veeUit();
     // The first name from the split store, in memory only.
     Q_INVOKABLE void syncNaam(const QString& naam);
 

@@ -3,7 +3,10 @@
 #include "core/geld/Money.h"
 #include "core/split/Codec.h"
 #include "core/split/SessionId.h"
+#include "stores/Logboek.h"
 #include "stores/VeiligLees.h"
+#include "stores/instellings/AlgemeneInstellings.h"
+#include "stores/instellings/PrivaatInstellings.h"
 #include "stores/Teks.h"
 
 #include <QRegularExpression>
@@ -12,21 +15,22 @@ namespace brenvala {
 
 namespace {
 
-const QString DRAFT = QStringLiteral("split.draft");
-const QString DETECTED_TOTAL = QStringLiteral("split.detectedTotal");
-const QString HOST_BILL = QStringLiteral("split.hostBill");
-const QString CLAIMS = QStringLiteral("split.claims");
-const QString TIP_BP = QStringLiteral("split.tipBp");
-const QString ROUND = QStringLiteral("split.round");
-const QString SPLIT_UNCLAIMED = QStringLiteral("split.splitUnclaimed");
-const QString GELYK = QStringLiteral("split.gelyk");
-const QString PAID = QStringLiteral("split.paid");
-const QString GUEST_BILL = QStringLiteral("split.guestBill");
-const QString GUEST_PICKS = QStringLiteral("split.guestPicks");
-const QString GUEST_AANTAL = QStringLiteral("split.guestAantal");
-const QString MY_NAME = QStringLiteral("myName");
-const QString TOESTEL_ID = QStringLiteral("toestelId");
-const QString TIP_SKERM = QStringLiteral("tipBp");
+using A = AlgemeneInstellings;
+using P = PrivaatInstellings;
+const QString DRAFT = A::SPLIT_DRAFT;
+const QString DETECTED_TOTAL = A::SPLIT_DETECTED_TOTAL;
+const QString HOST_BILL = P::SPLIT_HOST_BILL;
+const QString CLAIMS = A::SPLIT_CLAIMS;
+const QString TIP_BP = A::SPLIT_TIP_BP;
+const QString ROUND = A::SPLIT_ROUND;
+const QString SPLIT_UNCLAIMED = A::SPLIT_UNCLAIMED;
+const QString GELYK = A::SPLIT_GELYK;
+const QString PAID = A::SPLIT_PAID;
+const QString GUEST_BILL = P::SPLIT_GUEST_BILL;
+const QString GUEST_PICKS = A::SPLIT_GUEST_PICKS;
+const QString GUEST_AANTAL = A::SPLIT_GUEST_AANTAL;
+const QString MY_NAME = A::MY_NAME;
+const QString TOESTEL_ID = A::TOESTEL_ID;
 
 const QChar EENHEID(0x1F);
 
@@ -37,17 +41,16 @@ SplitStore::SplitStore(Voorkeure& prefs, Voorkeure& sessie, QObject* parent)
     , m_prefs(prefs)
     , m_sessie(sessie)
 {
-    m_resultTipBp = veilig::int32(prefs, TIP_SKERM, 1500);
-    m_myName = veilig::string(prefs, MY_NAME).value_or(QString());
+    const AlgemeneInstellings instellings(prefs);
+    m_resultTipBp = instellings.tipBp();
+    m_myName = instellings.myName();
     m_nextKey = 1;
 
-    if (const auto id = veilig::string(prefs, TOESTEL_ID)) {
+    if (const auto id = instellings.toestelId()) {
         m_toestelId = *id;
     } else {
         m_toestelId = newSessionId();
-        auto r = prefs.edit();
-        r.putString(TOESTEL_ID, m_toestelId);
-        r.apply();
+        AlgemeneInstellings(prefs).setToestelId(m_toestelId);
     }
     load();
 }
@@ -72,7 +75,7 @@ void SplitStore::load()
             m_draft = d;
         }
 
-    const qint64 totaal = veilig::int64(m_prefs, DETECTED_TOTAL, -1);
+    const qint64 totaal = veilig::int64(m_prefs, DETECTED_TOTAL, A::VERSTEK_SPLIT_DETECTED_TOTAL);
     m_detectedTotal = totaal < 0 ? std::nullopt : std::optional<qint64>(totaal);
 
     m_hostBill = rekening(HOST_BILL);
@@ -83,9 +86,9 @@ void SplitStore::load()
             m_claims << *c;
 
     m_resultTipBp = veilig::int32(m_prefs, TIP_BP, m_resultTipBp);
-    m_resultRound = roundToVanNaam(veilig::string(m_prefs, ROUND).value_or(QStringLiteral("NONE"))).value_or(RoundTo::NONE);
-    m_splitUnclaimed = veilig::boolean(m_prefs, SPLIT_UNCLAIMED, false);
-    m_gelyk = veilig::boolean(m_prefs, GELYK, false);
+    m_resultRound = roundToVanNaam(veilig::string(m_prefs, ROUND).value_or(naam(A::VERSTEK_ROUND_TO))).value_or(A::VERSTEK_ROUND_TO);
+    m_splitUnclaimed = veilig::boolean(m_prefs, SPLIT_UNCLAIMED, A::VERSTEK_SPLIT_UNCLAIMED);
+    m_gelyk = veilig::boolean(m_prefs, GELYK, A::VERSTEK_SPLIT_GELYK);
 
     for (const QString& n : veilig::string(m_prefs, PAID).value_or(QString()).split(EENHEID))
         if (!n.isEmpty() && !m_paid.contains(n))
@@ -150,7 +153,8 @@ void SplitStore::save()
     r.putString(PAID, m_paid.join(EENHEID));
     r.putString(GUEST_PICKS, picks.join(u','));
     r.putString(GUEST_AANTAL, aantal.join(u','));
-    r.apply();
+    if (!r.apply())
+        qCDebug(lcStoor) << "split not written to the general suite";
 
     auto s = m_sessie.edit();
     if (m_hostBill)
@@ -161,7 +165,8 @@ void SplitStore::save()
         s.putString(GUEST_BILL, Codec::encodeBill(*m_guestBill));
     else
         s.remove(GUEST_BILL);
-    s.apply();
+    if (!s.apply())
+        qCDebug(lcStoor) << "split bills not written to the private suite";
 }
 
 void SplitStore::unlock()

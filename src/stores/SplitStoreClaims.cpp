@@ -1,5 +1,6 @@
 #include "stores/SplitStore.h"
 
+#include "stores/Logboek.h"
 #include "stores/Teks.h"
 
 namespace brenvala {
@@ -12,7 +13,10 @@ QString SplitStore::uitkomsNaam(const ClaimOutcome& u)
 
 SplitStore::ClaimOutcome SplitStore::upsertClaim(const Claim& c)
 {
-    return plaasClaim(c, m_claims, m_paid);
+    ClaimOutcome uit = plaasClaim(c, m_claims, m_paid);
+    if (!std::holds_alternative<Added>(uit))
+        qCDebug(lcStoor) << "picks refused:" << uitkomsNaam(uit);
+    return uit;
 }
 
 // Decides the outcome on working copies of the claims and paid marks; the store changes

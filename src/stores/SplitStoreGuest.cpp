@@ -1,5 +1,7 @@
 #include "stores/SplitStore.h"
 
+#include "stores/instellings/AlgemeneInstellings.h"
+
 #include "stores/Teks.h"
 
 namespace brenvala {
@@ -36,9 +38,7 @@ void SplitStore::leaveTable()
 void SplitStore::setName(const QString& name)
 {
     stelMyName(teks::sny(name, 30));
-    auto r = m_prefs.edit();
-    r.putString(QStringLiteral("myName"), m_myName);
-    r.apply();
+    AlgemeneInstellings(m_prefs).setMyName(m_myName);
     if (onNameChanged)
         onNameChanged(m_myName);
 }

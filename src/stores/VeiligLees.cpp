@@ -1,14 +1,26 @@
 #include "stores/VeiligLees.h"
 
+#include "stores/Logboek.h"
+
 #include <exception>
 
 namespace brenvala::veilig {
+
+namespace {
+
+void meld(const QString& sleutel, const std::exception& e)
+{
+    qCDebug(lcStoor) << "preference" << sleutel << "unreadable:" << e.what();
+}
+
+} // namespace
 
 std::optional<QString> string(const Voorkeure& v, const QString& sleutel)
 {
     try {
         return v.getString(sleutel, std::nullopt);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        meld(sleutel, e);
         return std::nullopt;
     }
 }
@@ -17,7 +29,8 @@ bool boolean(const Voorkeure& v, const QString& sleutel, bool verstek)
 {
     try {
         return v.getBoolean(sleutel, verstek);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        meld(sleutel, e);
         return verstek;
     }
 }
@@ -26,7 +39,8 @@ qint32 int32(const Voorkeure& v, const QString& sleutel, qint32 verstek)
 {
     try {
         return v.getInt(sleutel, verstek);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        meld(sleutel, e);
         return verstek;
     }
 }
@@ -35,7 +49,8 @@ qint64 int64(const Voorkeure& v, const QString& sleutel, qint64 verstek)
 {
     try {
         return v.getLong(sleutel, verstek);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        meld(sleutel, e);
         return verstek;
     }
 }
@@ -44,7 +59,8 @@ bool contains(const Voorkeure& v, const QString& sleutel)
 {
     try {
         return v.contains(sleutel);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        meld(sleutel, e);
         return false;
     }
 }

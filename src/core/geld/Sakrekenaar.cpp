@@ -1,5 +1,6 @@
 #include "core/geld/Sakrekenaar.h"
 
+#include "core/Logboek.h"
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 
@@ -297,7 +298,10 @@ Uitslag bereken(const QString &invoer)
         return Uitslag::Getal{ontleed(t)};
     } catch (const RekenFout &) {
         return Uitslag::Fout{deurNul()};
-    } catch (...) {
+    } catch (const Onvoltooid &) {
+        return Uitslag::Fout{onvoltooid()};
+    } catch (const std::exception &e) {
+        qCDebug(lcKern) << "calculation left unfinished:" << e.what();
         return Uitslag::Fout{onvoltooid()};
     }
 }

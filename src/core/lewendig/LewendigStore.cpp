@@ -1,5 +1,6 @@
 #include "core/lewendig/LewendigStore.h"
 
+#include "core/Logboek.h"
 #include "core/kripto/Ed25519.h"
 #include "core/lewendig/Omslag.h"
 #include "core/platform/Klok.h"
@@ -295,10 +296,14 @@ void LewendigStore::begin(const QString &sessionId, const QString &lewendig, boo
 bool LewendigStore::stuur(const QString &sessionId, const QString &kode)
 {
     const auto t = get(sessionId);
-    if (!t)
+    if (!t) {
+        qCDebug(lcLewendig) << "message not queued: no such table";
         return false;
-    if (!t->aktief(nouMillis()))
+    }
+    if (!t->aktief(nouMillis())) {
+        qCDebug(lcLewendig) << "message not queued: the table is no longer live";
         return false;
+    }
     const QString tipe = soort(kode);
     const qint64 n = std::max(nouMillis(), t->teller + 1);
     QString omslag = Omslag::toe(n, kode);
@@ -306,8 +311,10 @@ bool LewendigStore::stuur(const QString &sessionId, const QString &kode)
         const auto s = t->sleutels();
         const auto publiek = t->gasheerPubliek();
         // Signing with a key that is not the seed's own would give the seed away.
-        if (!s || !publiek || !tokenPas(t->gasheerToken, t->lewendig))
+        if (!s || !publiek || !tokenPas(t->gasheerToken, t->lewendig)) {
+            qCDebug(lcLewendig) << "message not queued: the host's keys do not match its code";
             return false;
+        }
         omslag = Omslag::teken(TafelSleutels::tekenSaad(t->gasheerToken), *publiek, s->id(), omslag);
     }
     QStringList uitboks;
@@ -408,7 +415,8 @@ void LewendigStore::save()
     for (const LewendigeTafel &t : gehou) {
         reëls.append(reël(alsGestoor(t), inSkoon(t.sessionId)));
     }
-    m_prefs.edit().putString(SLEUTEL, reëls.join(QLatin1Char('\n'))).apply();
+    if (!m_prefs.edit().putString(SLEUTEL, reëls.join(QLatin1Char('\n'))).apply())
+        qCDebug(lcLewendig) << "the live tables could not be stored";
     for (const LewendigeTafel &t : weg)
         veeToken(t);
 }

@@ -1,5 +1,6 @@
 #include "core/lewendig/LewendigeTafel.h"
 
+#include "core/Logboek.h"
 #include "core/split/B64.h"
 
 namespace brenvala {
@@ -24,7 +25,8 @@ std::optional<TafelSleutels> LewendigeTafel::sleutels() const
     try {
         const QByteArray geheim = B64::decode(QStringView(lewendig).first(43));
         return TafelSleutels(geheim, lewendig.mid(43, 32));
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcLewendig) << "table keys unreadable:" << e.what();
         return std::nullopt;
     }
 }
@@ -36,7 +38,8 @@ std::optional<QByteArray> LewendigeTafel::gasheerPubliek() const
         if (k.size() != 32)
             return std::nullopt;
         return k;
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcLewendig) << "host key unreadable:" << e.what();
         return std::nullopt;
     }
 }

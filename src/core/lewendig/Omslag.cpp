@@ -1,5 +1,6 @@
 #include "core/lewendig/Omslag.h"
 
+#include "core/Logboek.h"
 #include "core/kripto/Ed25519.h"
 #include "core/kripto/Sha256.h"
 #include "core/lewendig/TafelSleutels.h"
@@ -67,7 +68,8 @@ std::optional<QString> nagaan(const QByteArray &publiek, QStringView id, QString
     QByteArray h;
     try {
         h = B64::decode(m.capturedView(1));
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcLewendig) << "signature refused:" << e.what();
         return std::nullopt;
     }
     QString binne = m.captured(2);

@@ -1,6 +1,7 @@
 // One synchronisation pass of LewendigStore: register, post the outbox, fetch.
 #include "core/lewendig/LewendigStore.h"
 
+#include "core/Logboek.h"
 #include "core/lewendig/Omslag.h"
 #include "core/platform/Klok.h"
 
@@ -36,6 +37,7 @@ QCoro::Task<QList<LewendigeBoodskap>> LewendigStore::sinkroniseer(QString sessio
     const auto s = t->sleutels();
     const auto publiek = t->gasheerPubliek();
     if (!s || !publiek) {
+        qCDebug(lcLewendig) << "pass: the table's code gives no keys; the table ends";
         opdateer(sessionId, maakDood);
         co_return uit;
     }
@@ -45,10 +47,12 @@ QCoro::Task<QList<LewendigeBoodskap>> LewendigStore::sinkroniseer(QString sessio
         if (!self)
             co_return uit;
         if (status == 400 || status == 401 || status == 403 || status == 409) {
+            qCDebug(lcLewendig) << "pass: registration refused with status" << status << "; the table ends";
             opdateer(sessionId, maakDood);
             co_return uit;
         }
         if (status != 200 && status != 201) {
+            qCDebug(lcLewendig) << "pass: registration failed with status" << status;
             fout(sessionId);
             co_return uit;
         }
@@ -70,6 +74,8 @@ QCoro::Task<QList<LewendigeBoodskap>> LewendigStore::sinkroniseer(QString sessio
         if (!self)
             co_return uit;
         if (status == 201 || status == 400 || status == 411 || status == 413) {
+            if (status != 201)
+                qCDebug(lcLewendig) << "pass: message refused for good with status" << status;
             opdateer(sessionId, [&](const LewendigeTafel &o) -> std::optional<LewendigeTafel> {
                 LewendigeTafel n = o;
                 n.uitboks.removeOne(e);
@@ -80,9 +86,11 @@ QCoro::Task<QList<LewendigeBoodskap>> LewendigStore::sinkroniseer(QString sessio
             continue;
         }
         if (status == 403) {
+            qCDebug(lcLewendig) << "pass: sending refused with status 403; the table ends";
             opdateer(sessionId, maakDood);
             co_return uit;
         }
+        qCDebug(lcLewendig) << "pass: sending failed with status" << status;
         fout(sessionId);
         break;
     }
@@ -95,6 +103,7 @@ QCoro::Task<QList<LewendigeBoodskap>> LewendigStore::sinkroniseer(QString sessio
         if (!self)
             co_return uit;
         if (p.status != 200) {
+            qCDebug(lcLewendig) << "pass: fetching failed with status" << p.status;
             if (p.status == 403)
                 opdateer(sessionId, maakDood);
             else

@@ -1,5 +1,6 @@
 #include "core/lewendig/TafelSleutels.h"
 
+#include "core/Logboek.h"
 #include "core/kripto/ChaCha20.h"
 #include "core/kripto/Gelyk.h"
 #include "core/kripto/HmacSha256.h"
@@ -79,7 +80,8 @@ std::optional<QString> TafelSleutels::maakOop(QStringView verseel, QStringView b
         if (!gelyk(HmacSha256::mac(m_mac, aad(baan) + nonce + ct), tag))
             return std::nullopt;
         return streng(ChaCha20::xor_(m_enkripsie, nonce, ct, 1));
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcLewendig) << "sealed message refused:" << e.what();
         return std::nullopt;
     }
 }

@@ -39,12 +39,12 @@ Voorkeure::Redigeerder &Voorkeure::Redigeerder::remove(const QString &sleutel)
     return *this;
 }
 
-void Voorkeure::Redigeerder::apply()
+bool Voorkeure::Redigeerder::apply()
 {
     if (m_tou.isEmpty())
-        return;
+        return true;
     const QList<Verandering> tou = std::exchange(m_tou, {});
-    m_store->voerUit(tou);
+    return m_store->voerUit(tou);
 }
 
 bool Voorkeure::Redigeerder::commit()

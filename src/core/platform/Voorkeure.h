@@ -42,8 +42,9 @@ public:
         Redigeerder &putLong(const QString &sleutel, qint64 waarde);
         Redigeerder &remove(const QString &sleutel);
 
-        // Performs the queued changes in order and empties the queue.
-        void apply();
+        // Performs the queued changes in order and empties the queue; false when they
+        // could not be stored (then none of them is). An empty queue holds.
+        bool apply();
         // As `apply`, then makes the store durable; true when both succeeded.
         bool commit();
 

@@ -1,4 +1,5 @@
 #include "core/split/B64.h"
+#include "core/Logboek.h"
 #include "core/split/Codec.h"
 #include "core/split/Velde.h"
 #include "core/split/Utf8.h"
@@ -171,7 +172,8 @@ std::optional<TableBill> decodeBill(QStringView text, bool plaaslik)
 {
     try {
         return leesBill(text, plaaslik);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcKern) << "bill code refused:" << e.what();
         return std::nullopt;
     }
 }
@@ -195,7 +197,8 @@ std::optional<Claim> decodeClaim(QStringView text)
 {
     try {
         return leesClaim(text);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcKern) << "claim code refused:" << e.what();
         return std::nullopt;
     }
 }

@@ -1,4 +1,5 @@
 #include "core/split/Codec.h"
+#include "core/Logboek.h"
 #include "core/split/Velde.h"
 #include "core/split/Diagnose.h"
 #include "core/split/SettledBill.h"
@@ -283,7 +284,8 @@ std::optional<SettledBill> decode(QStringView text, bool plaaslik)
 {
     try {
         return lees(text, plaaslik);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        qCDebug(lcKern) << "settled code refused:" << e.what();
         return std::nullopt;
     }
 }

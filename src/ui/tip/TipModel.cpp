@@ -3,6 +3,7 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Ongedaan.h"
 #include "ui/tip/TipTeks.h"
@@ -15,8 +16,8 @@
 namespace brenvala::tip {
 
 namespace {
-const QString TIP_SLEUTEL = QStringLiteral("tipBp");
-const QString ROND_SLEUTEL = QStringLiteral("roundTo");
+const QString TIP_SLEUTEL = AlgemeneInstellings::TIP_BP;
+const QString ROND_SLEUTEL = AlgemeneInstellings::ROUND_TO;
 } // namespace
 
 TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent) : QObject(parent)
@@ -43,7 +44,7 @@ void TipModel::begin(Toestel &toestel, const TipBegin &begin)
     m_rekening = begin.rekening;
     m_mense = begin.mense;
     Voorkeure &voorkeure = toestel.voorkeure();
-    m_tip = voorkeure.getInt(TIP_SLEUTEL, 1500);
+    m_tip = voorkeure.getInt(TIP_SLEUTEL, AlgemeneInstellings::VERSTEK_TIP_BP);
     if (begin.rond) {
         m_rond = *begin.rond;
     } else {

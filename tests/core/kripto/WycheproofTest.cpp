@@ -15,7 +15,8 @@ using namespace brenvala;
 
 namespace {
 
-// Reads a Wycheproof file from the shared vectors folder; null when it is not there.
+// Reads a Wycheproof file from the shared vectors folder; null when it is not there or
+// not a JSON object. A missing file fails its test: a run without vectors checks nothing.
 QJsonObject lees(const char *naam, QString &pad)
 {
     const QString gids = test::gedeeldeGids();
@@ -32,8 +33,9 @@ TEST(Wycheproof, Ed25519)
 {
     QString pad;
     const QJsonObject lêer = lees("ed25519_test.json", pad);
-    if (lêer.isEmpty())
-        GTEST_SKIP() << "ed25519_test.json not found (BRENVALA_SHARED unset or vectors absent): " << pad.toStdString();
+    ASSERT_FALSE(lêer.isEmpty()) << "ed25519_test.json not found or unreadable (set BRENVALA_SHARED_DIR at configure time): "
+                                 << pad.toStdString();
+    ASSERT_GT(lêer.value(QStringLiteral("numberOfTests")).toInt(), 0);
 
     // Every vector's expected result agrees with our rule (S < L, lenient key decoding,
     // cofactorless equation, R compared by encoding), so none is listed as an exception.
@@ -61,8 +63,9 @@ TEST(Wycheproof, HmacSha256)
 {
     QString pad;
     const QJsonObject lêer = lees("hmac_sha256_test.json", pad);
-    if (lêer.isEmpty())
-        GTEST_SKIP() << "hmac_sha256_test.json not found (BRENVALA_SHARED unset or vectors absent): " << pad.toStdString();
+    ASSERT_FALSE(lêer.isEmpty()) << "hmac_sha256_test.json not found or unreadable (set BRENVALA_SHARED_DIR at configure time): "
+                                 << pad.toStdString();
+    ASSERT_GT(lêer.value(QStringLiteral("numberOfTests")).toInt(), 0);
 
     int getoets = 0;
     for (const auto &groepWaarde : lêer.value(QStringLiteral("testGroups")).toArray()) {

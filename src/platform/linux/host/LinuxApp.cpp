@@ -1,6 +1,7 @@
 #include "platform/linux/host/LinuxApp.h"
 
 #include "core/Bou.h"
+#include "core/geld/Taalstaat.h"
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/BeginInstellings.h"
@@ -8,6 +9,7 @@
 #include "ui/melding/Meldings.h"
 
 #include <QSysInfo>
+#include <QTimer>
 
 #include <future>
 
@@ -22,6 +24,30 @@ LinuxToestel::Inligting inligting()
     i.weergaweKode = BOU_NOMMER;
     i.beskrywing = QSysInfo::prettyProductName() + QStringLiteral(", ") + QSysInfo::currentCpuArchitecture();
     return i;
+}
+
+// A suite that keeps nothing past this run, or that lost its damaged file, is told once
+// per start, when the event loop runs (the window is up); running in memory outweighs a
+// file put aside.
+void meldSuites(const LinuxApp::Suites &suites)
+{
+    bool inGeheue = false;
+    bool opsyGesit = false;
+    for (const LinuxVoorkeure *s : {suites.voorkeure.get(), suites.privaat.get(), suites.bank.get()}) {
+        inGeheue = inGeheue || s->toestand() == LinuxVoorkeure::Toestand::InGeheue;
+        opsyGesit = opsyGesit || !s->opsyGesit().isEmpty();
+    }
+    if (!inGeheue && !opsyGesit)
+        return;
+    ui::Meldings *meldings = ui::Meldings::instance();
+    QTimer::singleShot(0, meldings, [meldings, inGeheue] {
+        meldings->toast(
+            inGeheue ? brenvala::tr(QStringLiteral("Brenvala kan nie sy lêers skryf nie: wat jy nou verander, is weg wanneer die app toemaak."),
+                                    QStringLiteral("Brenvala can't write its files: what you change now is lost when the app closes."))
+                     : brenvala::tr(QStringLiteral("'n Beskadigde lêer is opsy gesit en 'n nuwe een begin: van jou instellings of geskiedenis kan weg wees."),
+                                    QStringLiteral("A damaged file was put aside and a new one started: some of your settings or history may be gone.")),
+            true);
+    });
 }
 
 } // namespace
@@ -69,6 +95,7 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     // Hand-off files live in their own folder: files the user saved are never swept.
     LinuxToestel::ruimOp(dataGids + QStringLiteral("/tydelik"));
     pasBeginInstellingsToe(voorkeure, toestand, toestel.weergaweKode());
+    meldSuites(m_suites);
 }
 
 } // namespace brenvala::linux_host

@@ -1,5 +1,7 @@
 #include "platform/linux/qr/ZxingQr.h"
 
+#include "platform/linux/Logboek.h"
+
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>
 #include <ZXing/CharacterSet.h>
@@ -51,7 +53,9 @@ QImage ZxingQr::qrBeeld(const QString &teks) const
             }
         }
         return donker ? beeld : QImage();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // Empty or over-capacity text; the text itself is a code and is not logged.
+        qCDebug(lcPlatform) << "QR code not drawn:" << e.what();
         return {};
     }
 }

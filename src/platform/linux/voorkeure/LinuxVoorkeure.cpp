@@ -1,6 +1,7 @@
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 
 #include "platform/linux/Gids.h"
+#include "platform/linux/Logboek.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -140,6 +141,7 @@ LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
     };
     if (suite.isEmpty() || !std::all_of(suite.cbegin(), suite.cend(), toegelaat))
         throw std::invalid_argument("suite");
+    m_suite = suite;
 
     const QString vouer = gids.isEmpty() ? dataGids() : (maakPrivaatGids(gids) ? gids : QString());
     if (!vouer.isEmpty()) {
@@ -148,6 +150,7 @@ LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
         if (uitslag == Oop::Beskadig) {
             maakToe();
             m_opsyGesit = sitOpsy(pad);
+            qCDebug(lcPlatform) << "preference suite" << suite << "was damaged; put aside:" << !m_opsyGesit.isEmpty();
             uitslag = !m_opsyGesit.isEmpty() && maakPrivaatLeer(pad) ? maakOop(pad) : Oop::Fout;
         }
         if (uitslag == Oop::Goed) {
@@ -157,6 +160,7 @@ LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
         maakToe();
     }
     // No usable file: values last as long as the process.
+    qCDebug(lcPlatform) << "preference suite" << suite << "runs in memory: its file cannot be opened";
     if (maakOop(QStringLiteral(":memory:")) != Oop::Goed)
         throw std::runtime_error("sqlite");
 }
@@ -304,8 +308,14 @@ QSet<QString> LinuxVoorkeure::sleutels() const
 bool LinuxVoorkeure::voerUit(const QList<Verandering> &veranderings)
 {
     std::lock_guard hou(m_slot);
-    if (!voer("BEGIN IMMEDIATE"))
+    // The reason only: SQLite's words for the result code, never a key's value.
+    const auto misluk = [this](const char *stap) {
+        qCDebug(lcPlatform) << "preference write to" << m_suite << "failed at" << stap << ":"
+                            << sqlite3_errstr(sqlite3_extended_errcode(m_db));
         return false;
+    };
+    if (!voer("BEGIN IMMEDIATE"))
+        return misluk("begin");
     for (const Verandering &v : veranderings) {
         const QString sleutel = voorvoegsel + v.sleutel;
         sqlite3_stmt *stmt = m_stel;
@@ -332,11 +342,13 @@ bool LinuxVoorkeure::voerUit(const QList<Verandering> &veranderings)
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (kode != SQLITE_DONE) {
+            misluk("step");
             voer("ROLLBACK");
             return false;
         }
     }
     if (!voer("COMMIT")) {
+        misluk("commit");
         voer("ROLLBACK");
         return false;
     }
@@ -349,7 +361,10 @@ bool LinuxVoorkeure::spoel()
     if (m_leer.isEmpty())
         return false;
     // One row: whether it was blocked, the log's frames, the frames written back.
-    return eersteIsNul("PRAGMA wal_checkpoint(FULL)");
+    const bool gespoel = eersteIsNul("PRAGMA wal_checkpoint(FULL)");
+    if (!gespoel)
+        qCDebug(lcPlatform) << "checkpoint of" << m_suite << "did not complete";
+    return gespoel;
 }
 
 } // namespace brenvala::linux_host

@@ -37,6 +37,15 @@ public:
     // Where a damaged database found at start was put aside; empty when none was.
     QString opsyGesit() const { return m_opsyGesit; }
 
+    // What the user should be told about this suite at start: nothing, that its values
+    // last only until the app closes, or that a damaged file was put aside (and a fresh
+    // one holds its values now).
+    enum class Toestand { Gesond, InGeheue, OpsyGesit };
+    Toestand toestand() const
+    {
+        return m_leer.isEmpty() ? Toestand::InGeheue : m_opsyGesit.isEmpty() ? Toestand::Gesond : Toestand::OpsyGesit;
+    }
+
 protected:
     bool voerUit(const QList<Verandering> &veranderings) override;
     bool spoel() override;
@@ -61,6 +70,7 @@ private:
     sqlite3_stmt *m_sleutels = nullptr;
     sqlite3_stmt *m_stel = nullptr;
     sqlite3_stmt *m_verwyder = nullptr;
+    QString m_suite;
     QString m_leer;
     QString m_opsyGesit;
 };

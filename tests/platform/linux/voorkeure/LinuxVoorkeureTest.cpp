@@ -67,6 +67,7 @@ TEST_F(Linux, SleutelsKryVoorvoegselInDieLeer)
 {
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
     EXPECT_EQ(store.leer(), pad(QStringLiteral("brenvala.sqlite")));
+    EXPECT_EQ(store.toestand(), LinuxVoorkeure::Toestand::Gesond);
     store.edit().putString(QStringLiteral("tipBp"), QStringLiteral("x")).putInt(QStringLiteral("split.hostBill"), 1).apply();
     Direk direk(store.leer());
     EXPECT_EQ(direk.sleutels(), (QStringList{"qz.split.hostBill", "qz.tipBp"}));
@@ -228,6 +229,7 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
 
         LinuxVoorkeure store(QStringLiteral("brenvala"), hier.path());
         ASSERT_FALSE(store.opsyGesit().isEmpty());
+        EXPECT_EQ(store.toestand(), LinuxVoorkeure::Toestand::OpsyGesit);
         EXPECT_EQ(store.leer(), leer);
         QFile opsy(store.opsyGesit());
         ASSERT_TRUE(opsy.open(QIODevice::ReadOnly));
@@ -246,13 +248,16 @@ TEST_F(Linux, MislukteSkryfHouDieVorigeWaarde)
 
     Direk ander(store.leer());
     ASSERT_TRUE(ander.voer("BEGIN IMMEDIATE"));
-    store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).remove(QStringLiteral("n")).apply();
+    // The writer hears of it: a queue that did not hold is no success.
+    EXPECT_FALSE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).remove(QStringLiteral("n")).apply());
+    EXPECT_TRUE(store.edit().apply());
     EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("oud"));
     EXPECT_EQ(store.getInt(QStringLiteral("n"), 0), 1);
     EXPECT_FALSE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).commit());
     EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("oud"));
     ASSERT_TRUE(ander.voer("ROLLBACK"));
 
+    EXPECT_TRUE(store.edit().putInt(QStringLiteral("n"), 2).apply());
     EXPECT_TRUE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).commit());
     EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("nuut"));
 }
@@ -264,7 +269,9 @@ TEST_F(Linux, SonderBruikbareGidsInGeheue)
     blok.close();
     LinuxVoorkeure store(QStringLiteral("brenvala"), pad(QStringLiteral("blok/binne")));
     EXPECT_TRUE(store.leer().isEmpty());
-    store.edit().putInt(QStringLiteral("tipBp"), 1000).apply();
+    EXPECT_EQ(store.toestand(), LinuxVoorkeure::Toestand::InGeheue);
+    // In memory a write holds for this run; only making it durable fails.
+    EXPECT_TRUE(store.edit().putInt(QStringLiteral("tipBp"), 1000).apply());
     EXPECT_EQ(store.getInt(QStringLiteral("tipBp"), 0), 1000);
     EXPECT_FALSE(store.edit().putInt(QStringLiteral("tipBp"), 1100).commit());
     EXPECT_EQ(store.getInt(QStringLiteral("tipBp"), 0), 1100);
