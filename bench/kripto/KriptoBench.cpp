@@ -1,5 +1,6 @@
-// Each primitive runs as "ons/<name>" (our code) and "openssl/<name>" (the reference); after the
-// run a table gives ours / reference per primitive (1.0 = as fast, 2.0 = twice as slow).
+// Each primitive runs as "ons/<name>" (our code) and "openssl/<name>" (the reference), Ed25519
+// also as "sodium/<name>" (libsodium); after the run a table gives ours / reference per primitive
+// (1.0 = as fast, 2.0 = twice as slow).
 #include "core/kripto/ChaCha20.h"
 #include "core/kripto/Ed25519.h"
 #include "core/kripto/HmacSha256.h"
@@ -8,6 +9,8 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+
+#include <sodium.h>
 
 #include <benchmark/benchmark.h>
 
@@ -151,6 +154,35 @@ void refGeldig(benchmark::State &s)
     }
 }
 
+void sodiumPubliek(benchmark::State &s)
+{
+    unsigned char pub[crypto_sign_PUBLICKEYBYTES];
+    unsigned char sk[crypto_sign_SECRETKEYBYTES];
+    for (auto _ : s) {
+        crypto_sign_seed_keypair(pub, sk, u8(saad));
+        benchmark::DoNotOptimize(pub);
+    }
+}
+void sodiumOnderteken(benchmark::State &s)
+{
+    unsigned char pub[crypto_sign_PUBLICKEYBYTES];
+    unsigned char sk[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_seed_keypair(pub, sk, u8(saad));
+    unsigned char sig[crypto_sign_BYTES];
+    for (auto _ : s) {
+        crypto_sign_detached(sig, nullptr, u8(boodskap2k), size_t(boodskap2k.size()), sk);
+        benchmark::DoNotOptimize(sig);
+    }
+}
+void sodiumGeldig(benchmark::State &s)
+{
+    const QByteArray pub = Ed25519::publiek(saad);
+    const QByteArray sig = Ed25519::onderteken(saad, boodskap2k, pub);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(
+            crypto_sign_verify_detached(u8(sig), u8(boodskap2k), size_t(boodskap2k.size()), u8(pub)));
+}
+
 void registreer()
 {
     benchmark::RegisterBenchmark("ons/sha256_64", onsSha256, boodskap64);
@@ -167,10 +199,13 @@ void registreer()
     benchmark::RegisterBenchmark("openssl/chacha20_2k", refChaCha);
     benchmark::RegisterBenchmark("ons/ed25519_publiek", onsPubliek);
     benchmark::RegisterBenchmark("openssl/ed25519_publiek", refPubliek);
+    benchmark::RegisterBenchmark("sodium/ed25519_publiek", sodiumPubliek);
     benchmark::RegisterBenchmark("ons/ed25519_onderteken_2k", onsOnderteken);
     benchmark::RegisterBenchmark("openssl/ed25519_onderteken_2k", refOnderteken);
+    benchmark::RegisterBenchmark("sodium/ed25519_onderteken_2k", sodiumOnderteken);
     benchmark::RegisterBenchmark("ons/ed25519_geldig_2k", onsGeldig);
     benchmark::RegisterBenchmark("openssl/ed25519_geldig_2k", refGeldig);
+    benchmark::RegisterBenchmark("sodium/ed25519_geldig_2k", sodiumGeldig);
 }
 
 // Prints as usual and keeps each run's time per iteration for the ratio table.
@@ -187,7 +222,8 @@ public:
 
     void druk() const
     {
-        std::printf("\n%-28s %12s %12s %8s\n", "primitive", "ons (ns)", "openssl (ns)", "ons/ref");
+        std::printf("\n%-28s %12s %12s %8s %12s %8s\n", "primitive", "ons (ns)", "openssl (ns)", "ons/ref",
+                    "sodium (ns)", "ons/sod");
         for (const auto &[naam, tyd] : m_tye) {
             if (naam.rfind("ons/", 0) != 0)
                 continue;
@@ -195,7 +231,11 @@ public:
             const auto ref = m_tye.find("openssl/" + primitief);
             if (ref == m_tye.end() || ref->second <= 0)
                 continue;
-            std::printf("%-28s %12.0f %12.0f %8.2f\n", primitief.c_str(), tyd, ref->second, tyd / ref->second);
+            std::printf("%-28s %12.0f %12.0f %8.2f", primitief.c_str(), tyd, ref->second, tyd / ref->second);
+            const auto sod = m_tye.find("sodium/" + primitief);
+            if (sod != m_tye.end() && sod->second > 0)
+                std::printf(" %12.0f %8.2f", sod->second, tyd / sod->second);
+            std::printf("\n");
         }
     }
 
@@ -207,6 +247,8 @@ private:
 
 int main(int argc, char **argv)
 {
+    if (sodium_init() < 0)
+        return 1;
     registreer();
     benchmark::Initialize(&argc, argv);
     VerhoudingVerslag verslag;

@@ -300,15 +300,15 @@ void vereis(bool voorwaarde)
 QByteArray publiek(const QByteArray &saad)
 {
     vereis(saad.size() == 32);
-    const Bytes64 d = knip(saad);
-    return alsBytes(pakPunt(basisMaal(d.data())));
+    const Bytes64 az = knip(saad);
+    return alsBytes(pakPunt(basisMaal(az.data())));
 }
 
 QByteArray onderteken(const QByteArray &saad, const QByteArray &boodskap, const QByteArray &publiek)
 {
     vereis(saad.size() == 32 && publiek.size() == 32);
-    const Bytes64 d = knip(saad);
-    const QByteArray voorvoegsel(reinterpret_cast<const char *>(d.data()) + 32, 32);
+    const Bytes64 az = knip(saad);
+    const QByteArray voorvoegsel(reinterpret_cast<const char *>(az.data()) + 32, 32);
 
     const Bytes32 r = verminder(Sha512::hash(voorvoegsel + boodskap));
     const QByteArray R = alsBytes(pakPunt(basisMaal(r.data())));
@@ -320,7 +320,7 @@ QByteArray onderteken(const QByteArray &saad, const QByteArray &boodskap, const 
         x[size_t(i)] = r[size_t(i)];
     for (int i = 0; i < 32; ++i)
         for (int j = 0; j < 32; ++j)
-            x[size_t(i + j)] += int64_t(d[size_t(i)]) * int64_t(h[size_t(j)]);
+            x[size_t(i + j)] += int64_t(az[size_t(i)]) * int64_t(h[size_t(j)]);
     return R + alsBytes(modL(x));
 }
 

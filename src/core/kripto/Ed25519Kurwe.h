@@ -4,6 +4,7 @@
 // runs in time independent of the values, except where a name says "vartime".
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace brenvala::Ed25519::kurwe {
@@ -168,7 +169,7 @@ constexpr std::array<uint8_t, 32> pak(const Fe &a)
                            (t.v[2] >> 26) | (t.v[3] << 25), (t.v[3] >> 39) | (t.v[4] << 12)};
     std::array<uint8_t, 32> o{};
     for (int i = 0; i < 32; ++i)
-        o[size_t(i)] = uint8_t(w[i / 8] >> (8 * (i % 8)));
+        o[std::size_t(i)] = uint8_t(w[i / 8] >> (8 * (i % 8)));
     return o;
 }
 
@@ -215,7 +216,7 @@ constexpr Fe feHeks(const char (&h)[65])
     std::array<uint8_t, 32> b{};
     auto nibble = [](char c) { return uint8_t(c <= '9' ? c - '0' : c - 'a' + 10); };
     for (int i = 0; i < 32; ++i)
-        b[size_t(i)] = uint8_t(nibble(h[2 * i]) << 4 | nibble(h[2 * i + 1]));
+        b[std::size_t(i)] = uint8_t(nibble(h[2 * i]) << 4 | nibble(h[2 * i + 1]));
     return ontpak(b);
 }
 
