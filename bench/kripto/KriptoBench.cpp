@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace brenvala;
@@ -212,12 +213,19 @@ void registreer()
 class VerhoudingVerslag : public benchmark::ConsoleReporter
 {
 public:
+    // With --benchmark_repetitions the median of the repetitions is kept, else the one run.
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                m_tye[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto &r : runs) {
+            const std::string naam = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                m_tye[naam] = r.GetAdjustedRealTime();
+                m_mediaan.insert(naam);
+            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !m_mediaan.count(naam)) {
+                m_tye[naam] = r.GetAdjustedRealTime();
+            }
+        }
     }
 
     void druk() const
@@ -241,6 +249,7 @@ public:
 
 private:
     std::map<std::string, double> m_tye;
+    std::set<std::string> m_mediaan;
 };
 
 } // namespace
