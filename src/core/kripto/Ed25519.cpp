@@ -235,42 +235,9 @@ bool ontpakNegatief(P3 &r, const uint8_t *s)
     return true;
 }
 
-// x mod L for a 64-limb number in radix 2^8, written as 32 bytes.
-Bytes32 modL(std::array<int64_t, 64> &x)
-{
-    for (int i = 63; i >= 32; --i) {
-        int64_t carry = 0;
-        int j = i - 32;
-        for (; j < i - 12; ++j) {
-            x[j] += carry - 16 * x[i] * L[j - (i - 32)];
-            carry = (x[j] + 128) >> 8;
-            x[j] -= carry * 256;
-        }
-        x[j] += carry;
-        x[i] = 0;
-    }
-    int64_t carry = 0;
-    for (int j = 0; j < 32; ++j) {
-        x[j] += carry - (x[31] >> 4) * L[j];
-        carry = x[j] >> 8;
-        x[j] &= 255;
-    }
-    for (int j = 0; j < 32; ++j)
-        x[j] -= carry * L[j];
-    Bytes32 r{};
-    for (int i = 0; i < 32; ++i) {
-        x[i + 1] += x[i] >> 8;
-        r[i] = uint8_t(x[i] & 255);
-    }
-    return r;
-}
-
 Bytes32 verminder(const QByteArray &hash64)
 {
-    std::array<int64_t, 64> x{};
-    for (int i = 0; i < 64; ++i)
-        x[i] = uint8_t(hash64[i]);
-    return modL(x);
+    return pak(verminder64(reinterpret_cast<const uint8_t *>(hash64.constData())));
 }
 
 // SHA-512 of the seed; a = first half with bits 0-2 and 255 cleared and bit 254 set.
@@ -314,14 +281,8 @@ QByteArray onderteken(const QByteArray &saad, const QByteArray &boodskap, const 
     const QByteArray R = alsBytes(pakPunt(basisMaal(r.data())));
     const Bytes32 h = verminder(Sha512::hash(R + publiek + boodskap));
 
-    // S = r + h * a mod L
-    std::array<int64_t, 64> x{};
-    for (int i = 0; i < 32; ++i)
-        x[size_t(i)] = r[size_t(i)];
-    for (int i = 0; i < 32; ++i)
-        for (int j = 0; j < 32; ++j)
-            x[size_t(i + j)] += int64_t(az[size_t(i)]) * int64_t(h[size_t(j)]);
-    return R + alsBytes(modL(x));
+    // S = r + h a mod L
+    return R + alsBytes(pak(maalPlus(skalaarVan(h.data()), skalaarVan(az.data()), skalaarVan(r.data()))));
 }
 
 bool geldig(const QByteArray &publiek, const QByteArray &boodskap, const QByteArray &handtekening)

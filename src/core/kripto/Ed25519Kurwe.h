@@ -1,7 +1,7 @@
 #pragma once
 
-// Field and group arithmetic of Ed25519, shared by Ed25519.cpp and its tests. Everything here
-// runs in time independent of the values, except where a name says "vartime".
+// Field, group and scalar arithmetic of Ed25519, shared by Ed25519.cpp and its tests. Every
+// function here runs in time independent of the values it is given.
 
 #include <array>
 #include <cstddef>
@@ -224,6 +224,136 @@ constexpr Fe feHeks(const char (&h)[65])
 inline constexpr Fe d = feHeks("a3785913ca4deb75abd841414d0a700098e879777940c78c73fe6f2bee6c0352");
 inline constexpr Fe d2 = feHeks("59f1b226949bd6eb56b183829a14e00030d1f3eef2808e19e7fcdf56dcd90624");
 inline constexpr Fe wortelMinEen = feHeks("b0a00e4a271beec478e42fad0618432fa7d7fb3d99004d2b0bdfc14f8024832b");
+
+// Scalars modulo L = 2^252 + 27742317777372353535851937790883648493, the order of B: five
+// limbs of 52 bits, lowest first, reduced by Montgomery's method with R = 2^260. Constant time.
+struct Skalaar
+{
+    uint64_t v[5];
+};
+
+inline constexpr uint64_t masker52 = (uint64_t(1) << 52) - 1;
+
+constexpr Skalaar skalaarVan(const uint8_t *s)
+{
+    const uint64_t w0 = laai64(s), w1 = laai64(s + 8), w2 = laai64(s + 16), w3 = laai64(s + 24);
+    return Skalaar{{w0 & masker52, ((w0 >> 52) | (w1 << 12)) & masker52, ((w1 >> 40) | (w2 << 24)) & masker52,
+                    ((w2 >> 28) | (w3 << 36)) & masker52, w3 >> 16}};
+}
+
+constexpr std::array<uint8_t, 32> pak(const Skalaar &a)
+{
+    const uint64_t w[4] = {a.v[0] | (a.v[1] << 52), (a.v[1] >> 12) | (a.v[2] << 40), (a.v[2] >> 24) | (a.v[3] << 28),
+                           (a.v[3] >> 36) | (a.v[4] << 16)};
+    std::array<uint8_t, 32> o{};
+    for (int i = 0; i < 32; ++i)
+        o[std::size_t(i)] = uint8_t(w[i / 8] >> (8 * (i % 8)));
+    return o;
+}
+
+inline constexpr Skalaar skalaarL = skalaarVan(std::array<uint8_t, 32>{
+    0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7, 0xa2, 0xde, 0xf9, 0xde, 0x14,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0x10}.data());
+
+// a - b, plus L when that went below zero: a - b mod L for a, b < L, and a mod L for a < 2L.
+constexpr Skalaar minL(const Skalaar &a, const Skalaar &b)
+{
+    Skalaar r{};
+    uint64_t leen = 0;
+    for (int i = 0; i < 5; ++i) {
+        leen = a.v[i] - (b.v[i] + (leen >> 63));
+        r.v[i] = leen & masker52;
+    }
+    const uint64_t onder = 0 - (leen >> 63);
+    uint64_t oordrag = 0;
+    for (int i = 0; i < 5; ++i) {
+        oordrag = (oordrag >> 52) + r.v[i] + (skalaarL.v[i] & onder);
+        r.v[i] = oordrag & masker52;
+    }
+    return r;
+}
+
+// a + b mod L for a, b < L.
+constexpr Skalaar plusL(const Skalaar &a, const Skalaar &b)
+{
+    Skalaar som{};
+    uint64_t oordrag = 0;
+    for (int i = 0; i < 5; ++i) {
+        oordrag = a.v[i] + b.v[i] + (oordrag >> 52);
+        som.v[i] = oordrag & masker52;
+    }
+    return minL(som, skalaarL);
+}
+
+// -1/L mod 2^52 by Newton's iteration (each step doubles the correct low bits, from 3).
+constexpr uint64_t lFaktor()
+{
+    const uint64_t l0 = skalaarL.v[0];
+    uint64_t x = l0;
+    for (int i = 0; i < 5; ++i)
+        x *= 2 - l0 * x;
+    return (0 - x) & masker52;
+}
+
+inline constexpr uint64_t lFaktorWaarde = lFaktor();
+
+// a b / 2^260 mod L, for a b < 2^260 L.
+constexpr Skalaar montgomery(const Skalaar &a, const Skalaar &b)
+{
+    u128 t[10] = {};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            t[i + j] += u128(a.v[i]) * b.v[j];
+    // Add n L with n chosen limb by limb so that the low five limbs become zero.
+    for (int i = 0; i < 5; ++i) {
+        const uint64_t n = (uint64_t(t[i]) * lFaktorWaarde) & masker52;
+        for (int j = 0; j < 5; ++j)
+            t[i + j] += u128(n) * skalaarL.v[j];
+        t[i + 1] += t[i] >> 52;
+    }
+    Skalaar r{};
+    u128 oordrag = 0;
+    for (int i = 0; i < 5; ++i) {
+        oordrag += t[5 + i];
+        r.v[i] = uint64_t(oordrag) & masker52;
+        oordrag >>= 52;
+    }
+    return minL(r, skalaarL); // below 2L before
+}
+
+// 2^k mod L by doubling.
+constexpr Skalaar tweeTot(int k)
+{
+    Skalaar r{{1, 0, 0, 0, 0}};
+    for (int i = 0; i < k; ++i)
+        r = plusL(r, r);
+    return r;
+}
+
+inline constexpr Skalaar skalaarR = tweeTot(260);
+inline constexpr Skalaar skalaarRR = tweeTot(520);
+
+// A 64-byte little-endian number mod L: low 260 bits and high 252 bits, each brought in by one
+// Montgomery product (times R and times R^2).
+constexpr Skalaar verminder64(const uint8_t *s)
+{
+    uint64_t w[8] = {};
+    for (int i = 0; i < 8; ++i)
+        w[i] = laai64(s + 8 * i);
+    const Skalaar laag{{w[0] & masker52, ((w[0] >> 52) | (w[1] << 12)) & masker52,
+                        ((w[1] >> 40) | (w[2] << 24)) & masker52, ((w[2] >> 28) | (w[3] << 36)) & masker52,
+                        ((w[3] >> 16) | (w[4] << 48)) & masker52}};
+    const Skalaar hoog{{(w[4] >> 4) & masker52, ((w[4] >> 56) | (w[5] << 8)) & masker52,
+                        ((w[5] >> 44) | (w[6] << 20)) & masker52, ((w[6] >> 32) | (w[7] << 32)) & masker52,
+                        w[7] >> 20}};
+    return plusL(montgomery(laag, skalaarR), montgomery(hoog, skalaarRR));
+}
+
+// h a + r mod L for h, r < L and a < 2^256.
+constexpr Skalaar maalPlus(const Skalaar &h, const Skalaar &a, const Skalaar &r)
+{
+    return plusL(montgomery(montgomery(h, a), skalaarRR), r);
+}
 
 // Points of -x^2 + y^2 = 1 + d x^2 y^2.
 // Extended: x = X/Z, y = Y/Z, xy = T/Z.

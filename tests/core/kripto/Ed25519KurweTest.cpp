@@ -162,4 +162,74 @@ TEST(Ed25519Tabel, OnewweVeelvoude)
     EXPECT_EQ(pakPunt(basis()), heks("5866666666666666666666666666666666666666666666666666666666666666"));
 }
 
+// Scalars mod L against libsodium's reduction of the same 512-bit numbers.
+TEST(Ed25519Skalaar, VerminderEnMaalPlus)
+{
+    ASSERT_GE(sodium_init(), 0);
+    EXPECT_EQ((lFaktorWaarde * skalaarL.v[0] + 1) & masker52, 0u);
+
+    auto sodiumVerminder = [](const std::array<uint8_t, 64> &x) {
+        Bytes32 r{};
+        crypto_core_ed25519_scalar_reduce(r.data(), x.data());
+        return r;
+    };
+    std::vector<std::array<uint8_t, 64>> getalle;
+    std::array<uint8_t, 64> x{};
+    getalle.push_back(x); // 0
+    x.fill(0xff);
+    getalle.push_back(x); // 2^512 - 1
+    x.fill(0);
+    const Bytes32 l = pak(skalaarL);
+    std::copy(l.begin(), l.end(), x.begin());
+    getalle.push_back(x); // L
+    x[0] = uint8_t(x[0] - 1);
+    getalle.push_back(x); // L - 1
+    x.fill(0);
+    x[32] = 0x10;
+    getalle.push_back(x); // 2^260
+    std::mt19937_64 gen(12);
+    for (int i = 0; i < 200; ++i) {
+        for (auto &b : x)
+            b = uint8_t(gen());
+        getalle.push_back(x);
+    }
+    for (size_t i = 0; i < getalle.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pak(verminder64(getalle[i].data())), sodiumVerminder(getalle[i]));
+    }
+
+    // h a + r with h, r < L and a a clamped secret (below 2^255, at or above L).
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        std::array<uint8_t, 64> w{};
+        for (auto &b : w)
+            b = uint8_t(gen());
+        const Bytes32 h = pak(verminder64(w.data()));
+        for (auto &b : w)
+            b = uint8_t(gen());
+        const Bytes32 r = pak(verminder64(w.data()));
+        Bytes32 a{};
+        for (auto &b : a)
+            b = uint8_t(i == 0 ? 0xff : gen());
+        a[0] &= 248;
+        a[31] = uint8_t((a[31] & 63) | 64);
+        // The 512-bit h a + r, byte by byte.
+        std::array<uint32_t, 64> som{};
+        for (int j = 0; j < 32; ++j)
+            som[size_t(j)] = r[size_t(j)];
+        for (int j = 0; j < 32; ++j)
+            for (int k = 0; k < 32; ++k)
+                som[size_t(j + k)] += uint32_t(h[size_t(j)]) * a[size_t(k)];
+        std::array<uint8_t, 64> grepe{};
+        uint32_t oordrag = 0;
+        for (int j = 0; j < 64; ++j) {
+            oordrag += som[size_t(j)];
+            grepe[size_t(j)] = uint8_t(oordrag);
+            oordrag >>= 8;
+        }
+        EXPECT_EQ(pak(maalPlus(skalaarVan(h.data()), skalaarVan(a.data()), skalaarVan(r.data()))),
+                  sodiumVerminder(grepe));
+    }
+}
+
 } // namespace

@@ -35,7 +35,10 @@ TEST(Sodium, Ed25519SleutelOndertekenGeldig)
         if (i == 1)
             saad.fill('\xff');
         const QByteArray boodskap = grepe(gen, i < 64 ? i : qsizetype(gen() % 5000));
-        SCOPED_TRACE(QStringLiteral("saad %1, boodskap %2").arg(QString::fromLatin1(saad.toHex())).arg(boodskap.size()).toStdString());
+        SCOPED_TRACE(QStringLiteral("saad %1, boodskap %2")
+                         .arg(QString::fromLatin1(saad.toHex()))
+                         .arg(boodskap.size())
+                         .toStdString());
 
         unsigned char pk[crypto_sign_PUBLICKEYBYTES];
         unsigned char sk[crypto_sign_SECRETKEYBYTES];
