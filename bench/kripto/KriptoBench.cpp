@@ -1,5 +1,6 @@
-// Each primitive runs as "ons/<name>" (our code) and "openssl/<name>" (the reference); after the
-// run a table gives ours / reference per primitive (1.0 = as fast, 2.0 = twice as slow).
+// Each primitive runs as "ons/<name>" (our code) and "openssl/<name>" (the reference), Ed25519
+// also as "sodium/<name>" (libsodium); after the run a table gives ours / reference per primitive
+// (1.0 = as fast, 2.0 = twice as slow).
 #include "core/kripto/ChaCha20.h"
 #include "core/kripto/Ed25519.h"
 #include "core/kripto/HmacSha256.h"
@@ -9,11 +10,14 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <sodium.h>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace brenvala;
@@ -151,6 +155,35 @@ void refGeldig(benchmark::State &s)
     }
 }
 
+void sodiumPubliek(benchmark::State &s)
+{
+    unsigned char pub[crypto_sign_PUBLICKEYBYTES];
+    unsigned char sk[crypto_sign_SECRETKEYBYTES];
+    for (auto _ : s) {
+        crypto_sign_seed_keypair(pub, sk, u8(saad));
+        benchmark::DoNotOptimize(pub);
+    }
+}
+void sodiumOnderteken(benchmark::State &s)
+{
+    unsigned char pub[crypto_sign_PUBLICKEYBYTES];
+    unsigned char sk[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_seed_keypair(pub, sk, u8(saad));
+    unsigned char sig[crypto_sign_BYTES];
+    for (auto _ : s) {
+        crypto_sign_detached(sig, nullptr, u8(boodskap2k), size_t(boodskap2k.size()), sk);
+        benchmark::DoNotOptimize(sig);
+    }
+}
+void sodiumGeldig(benchmark::State &s)
+{
+    const QByteArray pub = Ed25519::publiek(saad);
+    const QByteArray sig = Ed25519::onderteken(saad, boodskap2k, pub);
+    for (auto _ : s)
+        benchmark::DoNotOptimize(
+            crypto_sign_verify_detached(u8(sig), u8(boodskap2k), size_t(boodskap2k.size()), u8(pub)));
+}
+
 void registreer()
 {
     benchmark::RegisterBenchmark("ons/sha256_64", onsSha256, boodskap64);
@@ -167,27 +200,38 @@ void registreer()
     benchmark::RegisterBenchmark("openssl/chacha20_2k", refChaCha);
     benchmark::RegisterBenchmark("ons/ed25519_publiek", onsPubliek);
     benchmark::RegisterBenchmark("openssl/ed25519_publiek", refPubliek);
+    benchmark::RegisterBenchmark("sodium/ed25519_publiek", sodiumPubliek);
     benchmark::RegisterBenchmark("ons/ed25519_onderteken_2k", onsOnderteken);
     benchmark::RegisterBenchmark("openssl/ed25519_onderteken_2k", refOnderteken);
+    benchmark::RegisterBenchmark("sodium/ed25519_onderteken_2k", sodiumOnderteken);
     benchmark::RegisterBenchmark("ons/ed25519_geldig_2k", onsGeldig);
     benchmark::RegisterBenchmark("openssl/ed25519_geldig_2k", refGeldig);
+    benchmark::RegisterBenchmark("sodium/ed25519_geldig_2k", sodiumGeldig);
 }
 
 // Prints as usual and keeps each run's time per iteration for the ratio table.
 class VerhoudingVerslag : public benchmark::ConsoleReporter
 {
 public:
+    // With --benchmark_repetitions the median of the repetitions is kept, else the one run.
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                m_tye[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto &r : runs) {
+            const std::string naam = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                m_tye[naam] = r.GetAdjustedRealTime();
+                m_mediaan.insert(naam);
+            } else if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !m_mediaan.count(naam)) {
+                m_tye[naam] = r.GetAdjustedRealTime();
+            }
+        }
     }
 
     void druk() const
     {
-        std::printf("\n%-28s %12s %12s %8s\n", "primitive", "ons (ns)", "openssl (ns)", "ons/ref");
+        std::printf("\n%-28s %12s %12s %8s %12s %8s\n", "primitive", "ons (ns)", "openssl (ns)", "ons/ref",
+                    "sodium (ns)", "ons/sod");
         for (const auto &[naam, tyd] : m_tye) {
             if (naam.rfind("ons/", 0) != 0)
                 continue;
@@ -195,18 +239,25 @@ public:
             const auto ref = m_tye.find("openssl/" + primitief);
             if (ref == m_tye.end() || ref->second <= 0)
                 continue;
-            std::printf("%-28s %12.0f %12.0f %8.2f\n", primitief.c_str(), tyd, ref->second, tyd / ref->second);
+            std::printf("%-28s %12.0f %12.0f %8.2f", primitief.c_str(), tyd, ref->second, tyd / ref->second);
+            const auto sod = m_tye.find("sodium/" + primitief);
+            if (sod != m_tye.end() && sod->second > 0)
+                std::printf(" %12.0f %8.2f", sod->second, tyd / sod->second);
+            std::printf("\n");
         }
     }
 
 private:
     std::map<std::string, double> m_tye;
+    std::set<std::string> m_mediaan;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (sodium_init() < 0)
+        return 1;
     registreer();
     benchmark::Initialize(&argc, argv);
     VerhoudingVerslag verslag;
