@@ -139,7 +139,7 @@ public:
     // The route on show, matched; `vertoonbaar` is false when its record is missing.
     Q_INVOKABLE QString roeteSoort() const;
     Q_INVOKABLE QString roeteArgument() const;
-    bool vertoonbaar(const QString &roete) const;
+    Q_INVOKABLE bool vertoonbaar(const QString &roete) const;
 
     // --- back stack and settings
     Q_INVOKABLE void stel(const QStringList &nuut);

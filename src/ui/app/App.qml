@@ -3,47 +3,18 @@ import QtQuick.Window
 import Brenvala
 
 // The root screen: the route on show with its transition, the app-level dialogs, the
-// undo strip and the tour. All decisions are the shell's (`beheer`, an AppBeheer, and
-// `toestand`, its AppToestand); this file only lays them out.
+// undo strip and the tour. All decisions are the shell's (`beheer` and `toestand`);
+// which screen a route shows, and its model, come from the route table `skerms`. This
+// file only lays them out.
 BrenvalaTheme {
     id: app
 
-    property QtObject beheer
-    property QtObject toestand
+    required property AppBeheer beheer
+    required property AppToestand toestand
+    required property SkermTabel skerms
     // Slots filled by the screens that come later (the tour and the release notes).
     property Component toer: null
     property Component watsNuut: null
-
-    // Route kind → screen. A route whose screen has not landed is listed with null and
-    // shows the fallback; wiring a screen is a line here, its Component below and its
-    // signals in bind(). The screens are known when App is compiled, so they load with it.
-    readonly property var skerms: ({
-        "tip": tipSkerm,
-        "instellings": null,
-        "privaatheid": null,
-        "oor": null,
-        "lisensies": null,
-        "profiel": null,
-        "skandeer": null,
-        "tafel": null,
-        "vinnig-kies": null,
-        "qr-rekening": null,
-        "skandeer-keuse": null,
-        "kies-vir:": null,
-        "uitslag": null,
-        "afgehandel:": null,
-        "geskiedenis": null,
-        "geskiedenis:": null,
-        "kies-naam": null,
-        "sluitaan": null,
-        "skandeer-rekening": null,
-        "gas-kies": null,
-        "gas-stuur": null
-    })
-    Component {
-        id: tipSkerm
-        TipScreen {}
-    }
 
     // The kit's undo offer on show (an Ongedaan), or null.
     property QtObject ongedaan: null
@@ -63,28 +34,6 @@ BrenvalaTheme {
     function terug() {
         if (beheer && beheer.terugMoontlik && !dialoogOop)
             beheer.terug()
-    }
-
-    // The screen a route shows, with its values bound and its signals sent to the shell.
-    function bind(soort, item) {
-        const b = beheer
-        switch (soort) {
-        case "tip":
-            item.btw = Qt.binding(() => ({ bp: b.btwBp, ingesluit: b.btwIngesluit }))
-            item.modus = Qt.binding(() => b.modus)
-            item.uitleg = Qt.binding(() => b.tuisUitleg)
-            item.tafel = Qt.binding(() => b.tafelStatus)
-            item.instellings.connect(() => b.push("instellings"))
-            item.geskiedenis.connect(() => b.push("geskiedenis"))
-            item.gasheer.connect(() => b.gasheer())
-            item.sluitAan.connect(() => b.sluitAan())
-            item.btwIngesluit.connect((i) => b.btwIngesluitGekies(i))
-            item.modusGekies.connect((m) => b.modusGekies(m))
-            item.gooiWeg.connect(() => b.gooiWeg())
-            item.verlaat.connect(() => b.verlaat())
-            item.uitlegGekies.connect((u) => b.uitlegGekies(u))
-            break
-        }
     }
 
     Component.onCompleted: volgVenster()
@@ -208,7 +157,6 @@ BrenvalaTheme {
             property bool weg: false
             property bool hou: false
             property bool animeer: false
-            readonly property string soort: app.beheer ? app.beheer.roeteSoort() : ""
             width: inhoud.width
             height: inhoud.height
             Behavior on x { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 1 } }
@@ -248,14 +196,21 @@ BrenvalaTheme {
                 }
             }
 
+            // The route's screen with the model made for this route; none: the fallback.
             Loader {
                 id: skerm
                 objectName: "skerm:" + bladItem.roete
                 anchors.fill: parent
-                readonly property Component komponent: bladItem.soort !== "" ? (app.skerms[bladItem.soort] || null) : null
-                sourceComponent: komponent
-                onLoaded: app.bind(bladItem.soort, item)
+                property bool leeg: false
                 onStatusChanged: if (status === Loader.Error) bladItem.terugval()
+                Component.onCompleted: {
+                    const r = bladItem.roete
+                    const bron = app.beheer.vertoonbaar(r) ? app.skerms.bron(r) : ""
+                    if (bron.toString() === "")
+                        leeg = true
+                    else
+                        setSource(bron, { model: app.skerms.maakModel(r, bladItem) })
+                }
             }
             function terugval() {
                 if (!weg && app.beheer && app.beheer.roete === roete)
@@ -263,7 +218,7 @@ BrenvalaTheme {
             }
             // A route without a screen yet takes the fallback: home.
             Timer {
-                running: skerm.komponent === null && !bladItem.weg
+                running: skerm.leeg && !bladItem.weg
                 interval: 0
                 onTriggered: bladItem.terugval()
             }

@@ -1,7 +1,10 @@
 #include "QmlToets.h"
 #include "ShellToets.h"
 
+#include "ui/app/SkermTabel.h"
+
 #include <QFile>
+#include <QQmlComponent>
 #include <QPointer>
 #include <QTest>
 
@@ -17,9 +20,11 @@ protected:
     void SetUp() override
     {
         f.maak(std::nullopt);
+        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(*f.app, f.toestel));
         wortel = toets.laai(QStringLiteral("App { anchors.fill: parent }"),
                             {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
-                             {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)}});
+                             {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
+                             {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(skerms.get())}});
         ASSERT_TRUE(wortel);
         toets.wag(50);
     }
@@ -41,6 +46,7 @@ protected:
     }
     FopKlok klok;
     Foon f;
+    std::unique_ptr<ui::SkermTabel> skerms;
     QmlToets toets;
     QQuickItem *wortel = nullptr;
 };
@@ -131,22 +137,23 @@ namespace {
 
 TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
 {
-    if (!QFile::exists(QStringLiteral(":/qt/qml/Brenvala/tip/TipScreen.qml")))
-        GTEST_SKIP() << "the tip screen is not in the module yet";
     auto *skerm = wortel->findChild<QObject *>(QStringLiteral("skerm:tip"));
     ASSERT_TRUE(skerm);
     auto *tip = skerm->property("item").value<QObject *>();
     ASSERT_TRUE(tip);
     QStringList gesien;
     QObject::connect(f.app.get(), &AppBeheer::stapelChanged, [&] { gesien << f.app->roete(); });
-    QMetaObject::invokeMethod(tip, "instellings");
+    auto *model = tip->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    QMetaObject::invokeMethod(model, "instellings");
     EXPECT_EQ(gesien.value(0), QStringLiteral("instellings"));
-    QMetaObject::invokeMethod(tip, "modusGekies", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(model, "kiesModus", Q_ARG(int, 1));
     toets.wag(20);
-    EXPECT_EQ(tip->property("modus").toInt(), 1);
+    EXPECT_EQ(model->property("modus").toInt(), 1);
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));
-    QMetaObject::invokeMethod(tip, "btwIngesluit", Q_ARG(bool, false));
+    QMetaObject::invokeMethod(model, "btwIngesluitGekies", Q_ARG(bool, false));
     EXPECT_FALSE(f.app->btwIngesluit());
+    EXPECT_FALSE(model->property("btwIngesluit").toBool());
     // The home page lives while "tip" is on the stack: it comes back as it was.
     ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
     QPointer<QObject> bewaar(tip);
@@ -157,6 +164,39 @@ TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
     ASSERT_TRUE(bewaar);
     EXPECT_EQ(skerm->property("item").value<QObject *>(), tip);
     EXPECT_TRUE(skerm->parent()->property("visible").toBool());
+}
+
+} // namespace
+
+namespace {
+
+// Every row of the route table: its screen file is in the module and loads with the
+// model the row makes. A screen that moves or breaks fails here.
+TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
+{
+    FopKlok klok;
+    Foon f;
+    f.maak(std::nullopt);
+    const ui::SkermTabel tabel(ui::SkermTabel::standaard(*f.app, f.toestel));
+    ASSERT_FALSE(tabel.rye().isEmpty());
+    for (const ui::SkermTabel::Ry &ry : tabel.rye()) {
+        SCOPED_TRACE(ry.leer.toStdString());
+        const QUrl bron = ui::SkermTabel::moduleUrl(ry.leer);
+        ASSERT_TRUE(QFile::exists(u':' + bron.path()));
+        QmlToets toets;
+        QQmlComponent komponent(&toets.engine(), bron);
+        ASSERT_TRUE(komponent.isReady()) << komponent.errorString().toStdString();
+        QObject houer;
+        QObject *model = ry.model(RoeteTreffer{ry.soort, {}}, &houer);
+        ASSERT_TRUE(model);
+        std::unique_ptr<QObject> skerm(komponent.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}}));
+        ASSERT_TRUE(skerm) << komponent.errorString().toStdString();
+        EXPECT_EQ(skerm->property("model").value<QObject *>(), model);
+    }
+    EXPECT_EQ(tabel.bron(QStringLiteral("tip")), ui::SkermTabel::moduleUrl(QStringLiteral("tip/TipScreen.qml")));
+    // A kind without a row has no screen: the root screen falls back home.
+    EXPECT_TRUE(tabel.bron(QStringLiteral("instellings")).isEmpty());
+    EXPECT_EQ(tabel.maakModel(QStringLiteral("instellings"), nullptr), nullptr);
 }
 
 } // namespace

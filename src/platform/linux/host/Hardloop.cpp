@@ -9,6 +9,7 @@
 #include "platform/linux/tema/PortaalTema.h"
 #include "platform/linux/voorbereiding/Voorbereiding.h"
 #include "shell/AppBeheer.h"
+#include "ui/app/SkermTabel.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
 #include "ui/kit/QrBron.h"
@@ -109,11 +110,13 @@ std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine)
     return std::make_unique<QQmlComponent>(&engine, vensterUrl(), QQmlComponent::Asynchronous);
 }
 
-QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling)
+QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::SkermTabel &skerms,
+                          LinuxApp &samestelling)
 {
     ui::voorberei(engine);
     engine.setInitialProperties({{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(&beheer)},
-                                 {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)}});
+                                 {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)},
+                                 {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
     // Waits for a load laaiVensterVoor started.
     engine.load(vensterUrl());
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
@@ -135,10 +138,11 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     LinuxApp &s = *m_samestelling;
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
+    m_skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(*m_beheer, s.toestel));
 
     if (voorbereiding)
         voorbereiding->wag();
-    m_venster = maakVenster(*m_engine, *m_beheer, s);
+    m_venster = maakVenster(*m_engine, *m_beheer, *m_skerms, s);
     if (!m_venster)
         return;
     m_venster->show();
@@ -149,6 +153,7 @@ LopendeApp::~LopendeApp()
 {
     ui::LocalToestel::stel(nullptr);
     m_engine.reset();
+    m_skerms.reset();
     m_beheer.reset();
     m_tema.reset();
     m_samestelling.reset();

@@ -4,6 +4,7 @@
 
 #include "core/geld/Taalstaat.h"
 #include "shell/AppBeheer.h"
+#include "ui/app/SkermTabel.h"
 #include "ui/kit/LocalToestel.h"
 
 #include <QFile>
@@ -47,7 +48,8 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore,
                      samestelling.historyStore, samestelling.profielStore, &samestelling.lewendigStore, {});
     QQmlApplicationEngine engine;
-    QQuickWindow *venster = maakVenster(engine, beheer, samestelling);
+    ui::SkermTabel skerms(ui::SkermTabel::standaard(beheer, samestelling.toestel));
+    QQuickWindow *venster = maakVenster(engine, beheer, skerms, samestelling);
     ASSERT_NE(venster, nullptr);
     EXPECT_EQ(venster->width(), 390);
     EXPECT_EQ(venster->height(), 844);
