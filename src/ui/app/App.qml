@@ -3,9 +3,9 @@ import QtQuick.Window
 import Brenvala
 
 // The root screen: the route on show with its transition, the app-level dialogs, the
-// undo strip and the tour. All decisions are the shell's (`beheer` and `toestand`);
-// which screen a route shows, and its model, come from the route table `skerms`. This
-// file only lays them out.
+// undo strip and the tour. All decisions are the shell's (the parts of `beheer`, and
+// `toestand`); which screen a route shows, and its model, come from the route table
+// `skerms`. This file only lays them out.
 BrenvalaTheme {
     id: app
 
@@ -19,27 +19,23 @@ BrenvalaTheme {
     // The kit's undo offer on show (an Ongedaan), or null.
     property QtObject ongedaan: null
 
-    donker: beheer ? Kit.isDonker(({ "STELSEL": TemaKeuse.STELSEL, "LIG": TemaKeuse.LIG, "DONKER": TemaKeuse.DONKER })[beheer.tema])
-                   : Kit.isDonker(TemaKeuse.STELSEL)
+    readonly property Navigasie navigasie: beheer.navigasie
+    readonly property DialoogRy dialoe: beheer.dialoe
 
-    // The app-level dialogs' conditions, in the order they stack (a later one lies above).
-    readonly property bool foutverslagOop: beheer !== null && beheer.foutverslagOop
-    readonly property bool voorstelOop: beheer !== null && beheer.voorstelOop
-    readonly property bool betaalOop: beheer !== null && beheer.betaalOop
-    readonly property bool merkBetaalOop: beheer !== null && beheer.merkBetaalOop
-    readonly property bool opdateringOop: beheer !== null && beheer.opdateringOop
-    readonly property bool dialoogOop: foutverslagOop || voorstelOop || betaalOop || merkBetaalOop || opdateringOop
-                                       || (beheer !== null && beheer.watsNuutOop && app.watsNuut !== null)
+    donker: Kit.isDonker(({ "STELSEL": TemaKeuse.STELSEL, "LIG": TemaKeuse.LIG, "DONKER": TemaKeuse.DONKER })[app.beheer.instellings.tema])
+
+    // A dialog is open: the back key is its own.
+    readonly property bool dialoogOop: app.dialoe.bo !== DialoogRy.Geen || (app.dialoe.watsNuutOop && app.watsNuut !== null)
 
     function terug() {
-        if (beheer && beheer.terugMoontlik && !dialoogOop)
-            beheer.terug()
+        if (app.navigasie.terugMoontlik && !app.dialoogOop)
+            app.navigasie.terug()
     }
 
     Component.onCompleted: volgVenster()
     function volgVenster() {
-        if (toestand && Window.window)
-            toestand.voorgrond = Window.window.visibility !== Window.Hidden && Window.window.visibility !== Window.Minimized
+        if (app.Window.window)
+            app.toestand.voorgrond = app.Window.window.visibility !== Window.Hidden && app.Window.window.visibility !== Window.Minimized
     }
     Connections {
         target: app.Window.window
@@ -53,10 +49,10 @@ BrenvalaTheme {
         anchors.fill: parent
         color: Kleur.papier
         focus: true
-        Accessible.ignored: app.toestand !== null && app.toestand.toer
+        Accessible.ignored: app.toestand.toer
 
-        Keys.onEscapePressed: (e) => { e.accepted = app.beheer !== null && app.beheer.terugMoontlik; app.terug() }
-        Keys.onBackPressed: (e) => { e.accepted = app.beheer !== null && app.beheer.terugMoontlik; app.terug() }
+        Keys.onEscapePressed: (e) => { e.accepted = app.navigasie.terugMoontlik; app.terug() }
+        Keys.onBackPressed: (e) => { e.accepted = app.navigasie.terugMoontlik; app.terug() }
 
         // The route content: one page per route on show, old and new side by side while
         // a transition runs.
@@ -73,10 +69,8 @@ BrenvalaTheme {
             property var bladsye: ({})
 
             function wys() {
-                if (!app.beheer)
-                    return
-                const stapel = app.beheer.stapel
-                const roete = app.beheer.roete
+                const stapel = app.navigasie.stapel
+                const roete = app.navigasie.roete
                 for (const r in bladsye) {
                     if (!stapel.includes(r) && bladsye[r] !== huidige) {
                         bladsye[r].destroy()
@@ -106,22 +100,22 @@ BrenvalaTheme {
             }
 
             Connections {
-                target: app.beheer
+                target: app.navigasie
                 function onStapelChanged() { inhoud.wys() }
             }
             Component.onCompleted: wys()
         }
 
-        // Screens offer an undo through LocalOngedaan; the shell's own offers come from beheer.
+        // Screens offer an undo through LocalOngedaan; the shell's own offers come from its part.
         Connections {
             target: LocalOngedaan
             function onAangebied(o) { app.ongedaan = o }
         }
         Connections {
-            target: app.beheer
+            target: app.beheer.ongedaan
             function onOngedaanChanged() {
-                if (app.beheer.ongedaanId !== 0)
-                    LocalOngedaan.bied(app.beheer.ongedaanTeks, function () { app.beheer.ongedaanUitvoer() })
+                if (app.beheer.ongedaan.id !== 0)
+                    LocalOngedaan.bied(app.beheer.ongedaan.teks, function () { app.beheer.ongedaan.voerUit() })
             }
         }
         OngedaanStrook {
@@ -129,8 +123,7 @@ BrenvalaTheme {
             ongedaan: app.ongedaan
             onSluit: {
                 app.ongedaan = null
-                if (app.beheer)
-                    app.beheer.sluitOngedaan()
+                app.beheer.ongedaan.sluit()
             }
         }
 
@@ -144,9 +137,9 @@ BrenvalaTheme {
     Loader {
         objectName: "toer"
         anchors.fill: parent
-        active: app.toestand !== null && app.toestand.toer && app.toer !== null
+        active: app.toestand.toer && app.toer !== null
         sourceComponent: app.toer
-        onLoaded: if (item.klaar) item.klaar.connect(() => app.beheer.toerKlaar())
+        onLoaded: if (item.klaar) item.klaar.connect(() => app.dialoe.toerKlaar())
     }
 
     Component {
@@ -205,7 +198,7 @@ BrenvalaTheme {
                 onStatusChanged: if (status === Loader.Error) bladItem.terugval()
                 Component.onCompleted: {
                     const r = bladItem.roete
-                    const bron = app.beheer.vertoonbaar(r) ? app.skerms.bron(r) : ""
+                    const bron = app.navigasie.vertoonbaar(r) ? app.skerms.bron(r) : ""
                     if (bron.toString() === "")
                         leeg = true
                     else
@@ -213,8 +206,8 @@ BrenvalaTheme {
                 }
             }
             function terugval() {
-                if (!weg && app.beheer && app.beheer.roete === roete)
-                    Qt.callLater(() => { if (app.beheer.roete === bladItem.roete) app.beheer.tuisNa([]) })
+                if (!bladItem.weg && app.navigasie.roete === bladItem.roete)
+                    Qt.callLater(() => { if (app.navigasie.roete === bladItem.roete) app.navigasie.tuisNa([]) })
             }
             // A route without a screen yet takes the fallback: home.
             Timer {
@@ -229,21 +222,21 @@ BrenvalaTheme {
     // They are built on the toolkit's popups, whose module the start does without: the
     // file is read when a dialog is first needed, and kept.
     Loader {
+        id: dialoeLaai
         objectName: "dialoe"
         anchors.fill: parent
-        readonly property bool nodig: app.foutverslagOop || app.voorstelOop || app.betaalOop || app.merkBetaalOop
-                                      || app.opdateringOop
+        readonly property bool nodig: app.dialoe.bo !== DialoogRy.Geen
         function laai() {
-            if (nodig && source.toString() === "")
-                setSource(Qt.resolvedUrl("AppDialoe.qml"), { app: app })
+            if (dialoeLaai.nodig && dialoeLaai.source.toString() === "")
+                dialoeLaai.setSource(Qt.resolvedUrl("AppDialoe.qml"), { dialoe: app.dialoe, inname: app.beheer.inname })
         }
         onNodigChanged: laai()
         Component.onCompleted: laai()
     }
     Loader {
         objectName: "watsNuut"
-        active: app.beheer !== null && app.beheer.watsNuutOop && app.watsNuut !== null
+        active: app.dialoe.watsNuutOop && app.watsNuut !== null
         sourceComponent: app.watsNuut
-        onLoaded: if (item.klaar) item.klaar.connect(() => app.beheer.watsNuutKlaar())
+        onLoaded: if (item.klaar) item.klaar.connect(() => app.dialoe.watsNuutKlaar())
     }
 }

@@ -12,31 +12,31 @@ using roete::Soort;
 
 namespace {
 
-// The home screen: the tip calculator, its settings and links from the shell.
+// The home screen: the tip calculator, the root screen's settings and the table hub.
 QObject *tipModel(AppBeheer &b, Toestel &toestel, QObject *ouer)
 {
     auto *m = new tip::TipModel(toestel, {}, ouer);
-    const auto volg = [&b, m] {
-        m->setBtw(b.btw());
-        m->setModus(b.modusInt());
-        m->setUitleg(b.tuisUitlegInt());
-        m->setTafel(b.tafelStatus());
-    };
-    volg();
-    QObject::connect(&b, &AppBeheer::btwChanged, m, [&b, m] { m->setBtw(b.btw()); });
-    QObject::connect(&b, &AppBeheer::modusChanged, m, [&b, m] { m->setModus(b.modusInt()); });
-    QObject::connect(&b, &AppBeheer::uitlegChanged, m, [&b, m] { m->setUitleg(b.tuisUitlegInt()); });
-    QObject::connect(&b, &AppBeheer::tafelStatusChanged, m, [&b, m] { m->setTafel(b.tafelStatus()); });
+    WortelInstellings &i = b.instellings();
+    GasheerRoetes &g = b.gasheer();
+    Navigasie &n = b.navigasie();
+    m->setBtw(i.btw());
+    m->setModus(i.modusInt());
+    m->setUitleg(i.tuisUitlegInt());
+    m->setTafel(g.tafelStatus());
+    QObject::connect(&i, &WortelInstellings::btwChanged, m, [&i, m] { m->setBtw(i.btw()); });
+    QObject::connect(&i, &WortelInstellings::modusChanged, m, [&i, m] { m->setModus(i.modusInt()); });
+    QObject::connect(&i, &WortelInstellings::uitlegChanged, m, [&i, m] { m->setUitleg(i.tuisUitlegInt()); });
+    QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->setTafel(g.tafelStatus()); });
 
-    QObject::connect(m, &tip::TipModel::instellings, &b, [&b] { b.push(QStringLiteral("instellings")); });
-    QObject::connect(m, &tip::TipModel::geskiedenis, &b, [&b] { b.push(QStringLiteral("geskiedenis")); });
-    QObject::connect(m, &tip::TipModel::gasheer, &b, &AppBeheer::gasheer);
-    QObject::connect(m, &tip::TipModel::sluitAan, &b, &AppBeheer::sluitAan);
-    QObject::connect(m, &tip::TipModel::btwIngesluitGekies, &b, &AppBeheer::btwIngesluitGekies);
-    QObject::connect(m, &tip::TipModel::modusGekies, &b, &AppBeheer::modusGekies);
-    QObject::connect(m, &tip::TipModel::gooiWeg, &b, &AppBeheer::gooiWeg);
-    QObject::connect(m, &tip::TipModel::verlaat, &b, &AppBeheer::verlaat);
-    QObject::connect(m, &tip::TipModel::uitlegGekies, &b, &AppBeheer::uitlegGekies);
+    QObject::connect(m, &tip::TipModel::instellings, &n, [&n] { n.push(QStringLiteral("instellings")); });
+    QObject::connect(m, &tip::TipModel::geskiedenis, &n, [&n] { n.push(QStringLiteral("geskiedenis")); });
+    QObject::connect(m, &tip::TipModel::gasheer, &n, &Navigasie::gasheer);
+    QObject::connect(m, &tip::TipModel::sluitAan, &n, &Navigasie::sluitAan);
+    QObject::connect(m, &tip::TipModel::btwIngesluitGekies, &i, &WortelInstellings::btwIngesluitGekies);
+    QObject::connect(m, &tip::TipModel::modusGekies, &i, &WortelInstellings::modusGekies);
+    QObject::connect(m, &tip::TipModel::uitlegGekies, &i, &WortelInstellings::uitlegGekies);
+    QObject::connect(m, &tip::TipModel::gooiWeg, &g, &GasheerRoetes::gooiWeg);
+    QObject::connect(m, &tip::TipModel::verlaat, &g, &GasheerRoetes::verlaat);
     return m;
 }
 

@@ -58,7 +58,7 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     beheer.begin();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
     EXPECT_TRUE(samestelling.toestand.voorgrond());
-    EXPECT_EQ(beheer.stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(beheer.navigasie().stapel(), QStringList{QStringLiteral("tip")});
     // The route's screen is loaded by the root screen's loader.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
