@@ -136,9 +136,9 @@ QCoro::Task<> LewendigeLus::lus(quint64 gen)
             co_await deurloop(gen, laas);
         } catch (const std::exception &e) {
             // A failing pass never ends the loop; the next one tries again.
-            qCDebug(lcSkil) << "live-table pass failed:" << e.what();
+            qCDebug(lcSkil) << "live-table pass ended early:" << e.what();
         } catch (...) {
-            qCDebug(lcSkil) << "live-table pass failed";
+            qCDebug(lcSkil) << "live-table pass ended early";
         }
         if (!self)
             co_return;
@@ -177,10 +177,13 @@ QCoro::Task<> LewendigeLus::deurloop(quint64 gen, QHash<QString, qint64> &laas)
         QPointer<LewendigStore> store = m_store;
         QList<LewendigeBoodskap> nuut;
         std::exception_ptr fout;
+        // Kept whole and thrown again once the messages already taken are handled.
         try {
             nuut = co_await store->sinkroniseer(sid);
+        } catch (const std::exception &e) {
+            qCDebug(lcSkil) << "live-table sync failed:" << e.what();
+            fout = std::current_exception();
         } catch (...) {
-            // Kept whole and thrown again once the messages already taken are handled.
             fout = std::current_exception();
         }
         if (!self)

@@ -12,13 +12,13 @@ namespace brenvala {
 class OngedaanAanbod : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString teks READ teks NOTIFY ongedaanChanged)
-    Q_PROPERTY(qint64 id READ id NOTIFY ongedaanChanged)
+    Q_PROPERTY(int id READ id NOTIFY ongedaanChanged)
 
 public:
     using QObject::QObject;
 
     const QString &teks() const { return m_teks; }
-    qint64 id() const { return m_id; }
+    int id() const { return m_id; }
 
     void bied(const QString &teks, std::function<void()> aksie);
     // An offer from a screen: `aanbod` is run through its "voerUit" method.
@@ -32,8 +32,8 @@ signals:
 private:
     QString m_teks;
     std::function<void()> m_aksie;
-    qint64 m_id = 0;
-    qint64 m_teller = 0;
+    int m_id = 0;
+    int m_teller = 0;
 };
 
 } // namespace brenvala

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Brenvala
@@ -16,8 +17,8 @@ BrenvalaTheme {
     property Component toer: null
     property Component watsNuut: null
 
-    // The kit's undo offer on show (an Ongedaan), or null.
-    property QtObject ongedaan: null
+    // The kit's undo offer on show, or null.
+    property Ongedaan ongedaan: null
 
     readonly property Navigasie navigasie: beheer.navigasie
     readonly property DialoogRy dialoe: beheer.dialoe
@@ -139,7 +140,9 @@ BrenvalaTheme {
         anchors.fill: parent
         active: app.toestand.toer && app.toer !== null
         sourceComponent: app.toer
-        onLoaded: if (item.klaar) item.klaar.connect(() => app.dialoe.toerKlaar())
+        // The slot's screen is not known here: its `klaar` signal, when it has one.
+        readonly property var skerm: item
+        onLoaded: if (skerm.klaar) skerm.klaar.connect(() => app.dialoe.toerKlaar())
     }
 
     Component {
@@ -207,7 +210,9 @@ BrenvalaTheme {
             }
             function terugval() {
                 if (!bladItem.weg && app.navigasie.roete === bladItem.roete)
+                    // qmllint disable type
                     Qt.callLater(() => { if (app.navigasie.roete === bladItem.roete) app.navigasie.tuisNa([]) })
+                    // qmllint enable type
             }
             // A route without a screen yet takes the fallback: home.
             Timer {
@@ -226,9 +231,12 @@ BrenvalaTheme {
         objectName: "dialoe"
         anchors.fill: parent
         readonly property bool nodig: app.dialoe.bo !== DialoogRy.Geen
+        property bool gelaai: false
         function laai() {
-            if (dialoeLaai.nodig && dialoeLaai.source.toString() === "")
+            if (dialoeLaai.nodig && !dialoeLaai.gelaai) {
+                dialoeLaai.gelaai = true
                 dialoeLaai.setSource(Qt.resolvedUrl("AppDialoe.qml"), { dialoe: app.dialoe, inname: app.beheer.inname })
+            }
         }
         onNodigChanged: laai()
         Component.onCompleted: laai()
@@ -237,6 +245,7 @@ BrenvalaTheme {
         objectName: "watsNuut"
         active: app.dialoe.watsNuutOop && app.watsNuut !== null
         sourceComponent: app.watsNuut
-        onLoaded: if (item.klaar) item.klaar.connect(() => app.dialoe.watsNuutKlaar())
+        readonly property var skerm: item
+        onLoaded: if (skerm.klaar) skerm.klaar.connect(() => app.dialoe.watsNuutKlaar())
     }
 }

@@ -10,6 +10,9 @@ Item {
     required property DialoogRy dialoe
     required property Inname inname
 
+    // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
+    // so the loaded content reads the ids outside it.
+    // qmllint disable unqualified
     Loader {
         active: root.dialoe.foutverslagOop
         sourceComponent: AppDialoog {
@@ -139,4 +142,5 @@ Item {
             onWeg: root.dialoe.opdateringLater()
         }
     }
+    // qmllint enable unqualified
 }

@@ -13,9 +13,10 @@ using roete::Soort;
 namespace {
 
 // The home screen: the tip calculator, the root screen's settings and the table hub.
-QObject *tipModel(AppBeheer &b, Toestel &toestel, QObject *ouer)
+QObject *tipModel(const SkermBronne &bronne, QObject *ouer)
 {
-    auto *m = new tip::TipModel(toestel, {}, ouer);
+    AppBeheer &b = bronne.beheer;
+    auto *m = new tip::TipModel(bronne.toestel, {}, ouer);
     WortelInstellings &i = b.instellings();
     GasheerRoetes &g = b.gasheer();
     Navigasie &n = b.navigasie();
@@ -44,11 +45,12 @@ QObject *tipModel(AppBeheer &b, Toestel &toestel, QObject *ouer)
 
 SkermTabel::SkermTabel(QList<Ry> rye, QObject *parent) : QObject(parent), m_rye(std::move(rye)) {}
 
-QList<SkermTabel::Ry> SkermTabel::standaard(AppBeheer &beheer, Toestel &toestel)
+QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
 {
+    // One row per screen: the route kind, the screen's file, its model's factory.
     return {
         {Soort::TIP, QStringLiteral("tip/TipScreen.qml"),
-         [&beheer, &toestel](const RoeteTreffer &, QObject *ouer) { return tipModel(beheer, toestel, ouer); }},
+         [bronne](const RoeteTreffer &, QObject *ouer) { return tipModel(bronne, ouer); }},
     };
 }
 

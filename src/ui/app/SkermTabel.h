@@ -12,10 +12,23 @@
 
 namespace brenvala {
 class AppBeheer;
+class HistoryStore;
+class ProfielStore;
+class SplitStore;
 class Toestel;
 } // namespace brenvala
 
 namespace brenvala::ui {
+
+// What a screen's model may draw on: the shell's parts (through `beheer`), the stores
+// and the device services. All outlive every screen.
+struct SkermBronne {
+    AppBeheer &beheer;
+    Toestel &toestel;
+    SplitStore &split;
+    HistoryStore &history;
+    ProfielStore &profiel;
+};
 
 // Which screen each kind of route shows: its QML file in the module and the factory of
 // its model. A screen declares `required property <Model> model`; the root screen
@@ -38,8 +51,8 @@ public:
 
     explicit SkermTabel(QList<Ry> rye, QObject *parent = nullptr);
 
-    // The app's screens, their models reading the shell `beheer` and the device services.
-    static QList<Ry> standaard(AppBeheer &beheer, Toestel &toestel);
+    // The app's screens, their models made from `bronne`.
+    static QList<Ry> standaard(const SkermBronne &bronne);
 
     const QList<Ry> &rye() const { return m_rye; }
     const Ry *ry(roete::Soort soort) const;

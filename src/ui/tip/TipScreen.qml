@@ -23,7 +23,9 @@ Rectangle {
     Connections {
         target: root.model
         function onMaakFokusSkoon() {
+            // qmllint disable type
             Qt.inputMethod.hide()
+            // qmllint enable type
             fokusVanger.forceActiveFocus()
         }
     }
@@ -44,7 +46,9 @@ Rectangle {
         objectName: "blad"
         visible: !root.eieUitleg
         anchors.fill: parent
+        // qmllint disable type
         anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        // qmllint enable type
         contentWidth: width
         contentHeight: kolom.height
         boundsBehavior: Flickable.StopAtBounds

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         f.maak(std::nullopt);
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(*f.app, f.toestel));
+        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         wortel = toets.laai(QStringLiteral("App { anchors.fill: parent }"),
                             {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
                              {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
@@ -177,7 +177,7 @@ TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
     FopKlok klok;
     Foon f;
     f.maak(std::nullopt);
-    const ui::SkermTabel tabel(ui::SkermTabel::standaard(*f.app, f.toestel));
+    const ui::SkermTabel tabel(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
     ASSERT_FALSE(tabel.rye().isEmpty());
     for (const ui::SkermTabel::Ry &ry : tabel.rye()) {
         SCOPED_TRACE(ry.leer.toStdString());

@@ -5,6 +5,7 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
+#include "platform/linux/host/Logboek.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/tema/PortaalTema.h"
 #include "platform/linux/voorbereiding/Voorbereiding.h"
@@ -90,6 +91,9 @@ auto bedienTerwyl(Werk werk) -> decltype(werk())
     std::thread draad([&] {
         try {
             uit.emplace(werk());
+        } catch (const std::exception &e) {
+            qCDebug(lcHost) << "start-up work failed:" << e.what();
+            fout = std::current_exception();
         } catch (...) {
             fout = std::current_exception();
         }
@@ -138,7 +142,8 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     LinuxApp &s = *m_samestelling;
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
-    m_skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(*m_beheer, s.toestel));
+    m_skerms = std::make_unique<ui::SkermTabel>(
+        ui::SkermTabel::standaard({*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore}));
 
     if (voorbereiding)
         voorbereiding->wag();

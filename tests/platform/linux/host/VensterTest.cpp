@@ -48,7 +48,8 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore,
                      samestelling.historyStore, samestelling.profielStore, &samestelling.lewendigStore, {});
     QQmlApplicationEngine engine;
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(beheer, samestelling.toestel));
+    ui::SkermTabel skerms(ui::SkermTabel::standaard({beheer, samestelling.toestel, samestelling.splitStore,
+                                                          samestelling.historyStore, samestelling.profielStore}));
     QQuickWindow *venster = maakVenster(engine, beheer, skerms, samestelling);
     ASSERT_NE(venster, nullptr);
     EXPECT_EQ(venster->width(), 390);
