@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev libqt6sql6-sqlite
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qttest
   qml6-module-qtmultimedia qcoro-qt6-dev
   # what Qt Multimedia needs at run time for the camera (v4l2 source, conversion, sink)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets)
-# and runs every test. ctest's summary is the last thing printed.
+# Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets),
+# lints the QML and runs every test. ctest's summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,6 +8,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DBRENVALA_WERROR=ON ${BRENVALA_SHARED_DIR:+-DBRENVALA_SHARED_DIR="$BRENVALA_SHARED_DIR"} >/dev/null
 cmake --build build -j "$jobs"
+# The QML modules checked as the QML compiler sees them: every qmllint warning
+# (unqualified access, unknown property or type, missing required property, failed
+# import, bad signal handler) fails the run.
+cmake --build build --target all_qmllint
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DBRENVALA_FUZZ=ON -DBRENVALA_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"

@@ -24,7 +24,7 @@ void BM_VerwerkBeskadig(benchmark::State &state)
     f.maak(std::nullopt);
     const QString t = beskadig(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.app->verwerk(t));
+        benchmark::DoNotOptimize(f.app->inname().verwerk(t));
     state.SetBytesProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_VerwerkBeskadig)->Arg(1 << 16)->Arg(1 << 20)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
@@ -54,9 +54,9 @@ void BM_DreineerRy(benchmark::State &state)
         state.PauseTiming();
         f.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
         for (const auto &m : ry)
-            f.app->hanteerLewendig(m);
+            f.app->inname().hanteerLewendig(m);
         state.ResumeTiming();
-        f.app->voorstelNieNou();
+        f.app->inname().voorstelNieNou();
     }
 }
 BENCHMARK(BM_DreineerRy)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);

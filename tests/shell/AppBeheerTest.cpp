@@ -19,13 +19,13 @@ TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
 {
     f.algemeen.edit().putString(QStringLiteral("tema"), QStringLiteral("PIENK")).putString(QStringLiteral("modus"), QString()).apply();
     f.maak();
-    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
-    EXPECT_EQ(f.app->tema(), QStringLiteral("STELSEL"));
-    EXPECT_EQ(f.app->modus(), Modus::PRIVAAT);
-    EXPECT_EQ(f.app->btw(), (BtwInstelling{1500, true}));
-    EXPECT_TRUE(f.app->lewendig());
-    EXPECT_TRUE(f.app->opdateringKyk());
-    EXPECT_FALSE(f.app->terugMoontlik());
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(f.app->instellings().tema(), QStringLiteral("STELSEL"));
+    EXPECT_EQ(f.app->instellings().modus(), Modus::PRIVAAT);
+    EXPECT_EQ(f.app->instellings().btw(), (BtwInstelling{1500, true}));
+    EXPECT_TRUE(f.app->instellings().lewendig());
+    EXPECT_TRUE(f.app->instellings().opdateringKyk());
+    EXPECT_FALSE(f.app->navigasie().terugMoontlik());
     // Nothing is written back for a name that names no constant.
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("tema"), std::nullopt), QStringLiteral("PIENK"));
 }
@@ -33,7 +33,7 @@ TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
 TEST_F(AppTest, BackStackKeepsScreenStateWhileTheRouteIsOnIt)
 {
     f.maak();
-    auto &a = *f.app;
+    auto &a = f.app->navigasie();
     a.stoorSkerm(QStringLiteral("tip"), QStringLiteral("rekening"), QStringLiteral("123"));
     a.terug();
     EXPECT_EQ(a.stapel(), QStringList{QStringLiteral("tip")});
@@ -46,7 +46,7 @@ TEST_F(AppTest, BackStackKeepsScreenStateWhileTheRouteIsOnIt)
     a.push(QStringLiteral("geskiedenis"));
     a.stoorSkerm(QStringLiteral("geskiedenis"), QStringLiteral("y"), 2);
     int seine = 0;
-    QObject::connect(&a, &AppBeheer::stapelChanged, [&] { ++seine; });
+    QObject::connect(&a, &Navigasie::stapelChanged, [&] { ++seine; });
     a.stel(a.stapel());
     EXPECT_EQ(seine, 1); // assigned even when equal
     EXPECT_EQ(a.gestoor(QStringLiteral("geskiedenis"), QStringLiteral("y")), QVariant(2));
@@ -61,21 +61,21 @@ TEST_F(AppTest, MetProfielAsksForANameFirst)
 {
     f.maak();
     f.stelNaam(QStringLiteral("  "));
-    f.app->metProfiel(QStringLiteral("skandeer"));
-    EXPECT_EQ(f.app->roete(), QStringLiteral("profiel:skandeer"));
-    EXPECT_TRUE(f.app->profielEersteKeer());
+    f.app->navigasie().metProfiel(QStringLiteral("skandeer"));
+    EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("profiel:skandeer"));
+    EXPECT_TRUE(f.app->profiel().profielEersteKeer());
     Profiel p;
     p.naam = QStringLiteral("Thandi");
-    f.app->stoorProfiel(p);
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("skandeer")}));
+    f.app->profiel().stoorProfiel(p);
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("skandeer")}));
     EXPECT_EQ(f.split.myName(), QStringLiteral("Thandi"));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Profiel gestoor ✓"));
-    f.app->tuis({QStringLiteral("instellings"), QStringLiteral("profiel:  ")});
-    EXPECT_FALSE(f.app->profielEersteKeer());
-    f.app->stoorProfiel(p);
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("instellings")}));
-    f.app->metProfiel(QStringLiteral("skandeer"));
-    EXPECT_EQ(f.app->roete(), QStringLiteral("skandeer"));
+    f.app->navigasie().tuis({QStringLiteral("instellings"), QStringLiteral("profiel:  ")});
+    EXPECT_FALSE(f.app->profiel().profielEersteKeer());
+    f.app->profiel().stoorProfiel(p);
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("instellings")}));
+    f.app->navigasie().metProfiel(QStringLiteral("skandeer"));
+    EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("skandeer"));
 }
 
 TEST_F(AppTest, DeletingTheProfileForgetsTheLastCopiedCode)
@@ -83,17 +83,17 @@ TEST_F(AppTest, DeletingTheProfileForgetsTheLastCopiedCode)
     f.maak();
     f.stelNaam(QStringLiteral("Thandi"));
     f.algemeen.edit().putString(QStringLiteral("knipbordKode"), QStringLiteral("QZ1:geheim")).apply();
-    f.app->push(QStringLiteral("profiel"));
-    f.app->veeProfielUit();
+    f.app->navigasie().push(QStringLiteral("profiel"));
+    f.app->profiel().veeProfielUit();
     EXPECT_FALSE(f.algemeen.contains(QStringLiteral("knipbordKode")));
     EXPECT_TRUE(f.split.myName().isEmpty());
-    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
 }
 
 TEST_F(AppTest, SettingsChangeStateThenStore)
 {
     f.maak();
-    auto &a = *f.app;
+    auto &a = f.app->instellings();
     a.btwIngesluitGekies(false);
     EXPECT_EQ(f.algemeen.getInt(QStringLiteral("btwBp"), -1), 1500);
     EXPECT_FALSE(f.algemeen.getBoolean(QStringLiteral("btwIngesluit"), true));
@@ -111,10 +111,10 @@ TEST_F(AppTest, SettingsChangeStateThenStore)
     a.taalGekies(int(Taal::EN));
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("taal"), std::nullopt), QStringLiteral("en"));
     Taalstaat::instansie().setHuidige(Taal::AF);
-    EXPECT_EQ(a.weergaweOor(), QStringLiteral("2.14 (57)"));
+    EXPECT_EQ(f.app->opdatering().weergaweOor(), QStringLiteral("2.14 (57)"));
     a.stelLewendig(false);
     EXPECT_FALSE(f.algemeen.getBoolean(QStringLiteral("lewendig"), true));
-    EXPECT_FALSE(a.isLewendig(QStringLiteral("ABC234")));
+    EXPECT_FALSE(f.app->kanaal().isLewendig(QStringLiteral("ABC234")));
 }
 
 TEST_F(AppTest, LanguageHookRunsAtStartAndOnEveryChange)
@@ -135,7 +135,7 @@ TEST_F(AppTest, QuickActions)
 {
     QStringList gesien;
     f.maak(QStringLiteral("http://127.0.0.1:9"), false);
-    f.app->opKortpad = [&](const QString &id) { gesien << id; };
+    f.app->inname().opKortpad = [&](const QString &id) { gesien << id; };
     f.app->begin();
     f.stelNaam(QStringLiteral("Thandi"));
     struct Geval {
@@ -155,26 +155,26 @@ TEST_F(AppTest, QuickActions)
             f.gasheer();
         else
             f.split.resetHost();
-        f.app->stel({QStringLiteral("tip"), QStringLiteral("uitslag")});
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("uitslag")});
         f.toestand.setKortpad(g.id);
-        EXPECT_EQ(f.app->stapel(), g.stapel);
+        EXPECT_EQ(f.app->navigasie().stapel(), g.stapel);
         EXPECT_EQ(f.toestand.kortpad(), std::nullopt);
         EXPECT_EQ(gesien.last(), g.id);
     }
     // The calculator: for this run only.
-    f.app->stelModus(Modus::TAFEL);
+    f.app->instellings().stelModus(Modus::TAFEL);
     f.toestand.setKortpad(Kortpad::SAKREKENAAR);
-    EXPECT_EQ(f.app->modus(), Modus::PRIVAAT);
-    EXPECT_EQ(f.app->tuisUitleg(), Uitleg::SAKREKENAAR);
+    EXPECT_EQ(f.app->instellings().modus(), Modus::PRIVAAT);
+    EXPECT_EQ(f.app->instellings().tuisUitleg(), Uitleg::SAKREKENAAR);
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));
     EXPECT_FALSE(f.algemeen.contains(QStringLiteral("uitleg")));
-    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
-    f.app->uitlegGekies(int(Uitleg::KOMPAK));
-    EXPECT_EQ(f.app->tuisUitleg(), Uitleg::KOMPAK);
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
+    f.app->instellings().uitlegGekies(int(Uitleg::KOMPAK));
+    EXPECT_EQ(f.app->instellings().tuisUitleg(), Uitleg::KOMPAK);
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("uitleg"), std::nullopt), QStringLiteral("KOMPAK"));
     // The same id again, once cleared, is performed again.
     f.toestand.setKortpad(Kortpad::SAKREKENAAR);
-    EXPECT_EQ(f.app->tuisUitleg(), Uitleg::SAKREKENAAR);
+    EXPECT_EQ(f.app->instellings().tuisUitleg(), Uitleg::SAKREKENAAR);
 }
 
 TEST_F(AppTest, QuickActionAndSharedTextSetBeforeTheFirstFrame)
@@ -183,16 +183,16 @@ TEST_F(AppTest, QuickActionAndSharedTextSetBeforeTheFirstFrame)
     f.toestand.setInkomend(QStringLiteral("kyk: ") + Codec::encodeBill(rekening()));
     f.stelNaam(QStringLiteral("Sipho"));
     f.maak();
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("sluitaan")}));
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("sluitaan")}));
     EXPECT_EQ(f.toestand.inkomend(), std::nullopt);
     EXPECT_TRUE(f.toestand.voorstelGedeel());
-    EXPECT_TRUE(f.app->voorstelOop());
-    EXPECT_EQ(f.app->voorstelTitel(), QStringLiteral("Brenvala-boodskap ontvang"));
-    EXPECT_EQ(f.app->voorstelTeks(), QStringLiteral("Thandi se rekening (3 items). Wil jy dit oopmaak?"));
+    EXPECT_TRUE(f.app->dialoe().voorstelOop());
+    EXPECT_EQ(f.app->dialoe().voorstelTitel(), QStringLiteral("Brenvala-boodskap ontvang"));
+    EXPECT_EQ(f.app->dialoe().voorstelTeks(), QStringLiteral("Thandi se rekening (3 items). Wil jy dit oopmaak?"));
     f.toestand.setInkomend(QStringLiteral("net 'n groet"));
     EXPECT_EQ(f.toestel.toasts.last().teks, QStringLiteral("Geen Brenvala-boodskap in wat gedeel is nie."));
     EXPECT_TRUE(f.toestel.toasts.last().lank);
-    EXPECT_TRUE(f.app->voorstelOop()); // the earlier offer stands
+    EXPECT_TRUE(f.app->dialoe().voorstelOop()); // the earlier offer stands
 }
 
 TEST_F(AppTest, FallbackGoesHomeWhenTheRecordIsMissing)
@@ -202,24 +202,25 @@ TEST_F(AppTest, FallbackGoesHomeWhenTheRecordIsMissing)
                             QStringLiteral("kies-naam"), QStringLiteral("gas-stuur"), QStringLiteral("iets-anders"),
                             QStringLiteral("profielx")}) {
         SCOPED_TRACE(r.toStdString());
-        f.app->stel({QStringLiteral("tip"), QStringLiteral("instellings"), r});
-        EXPECT_EQ(f.app->roeteSoort(), QString());
-        ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings"), r});
+        EXPECT_EQ(f.app->navigasie().roeteSoort(), QString());
+        ASSERT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
     }
     // A record that goes away under an open route.
     f.stelNaam(QStringLiteral("Thandi"));
     f.gasheer();
-    f.app->tuis({QStringLiteral("tafel")});
-    EXPECT_EQ(f.app->roeteSoort(), QStringLiteral("tafel"));
-    f.app->gooiWeg();
-    ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+    f.app->navigasie().tuis({QStringLiteral("tafel")});
+    EXPECT_EQ(f.app->navigasie().roeteSoort(), QStringLiteral("tafel"));
+    f.app->gasheer().gooiWeg();
+    ASSERT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
 }
 
 TEST_F(AppTest, HostRoutes)
 {
     f.maak();
     f.stelNaam(QStringLiteral("Thandi"));
-    auto &a = *f.app;
+    auto &a = f.app->navigasie();
+    auto &g = f.app->gasheer();
     a.tuis({QStringLiteral("skandeer")});
     f.gasheer();
     a.skandeerGestuur();
@@ -231,37 +232,37 @@ TEST_F(AppTest, HostRoutes)
     const TableBill b = *f.split.hostBill();
     ASSERT_TRUE(std::holds_alternative<SplitStore::Added>(f.split.upsertClaim(keuse(b.sessionId, QStringLiteral("SIPHO"), {0}))));
     a.push(QStringLiteral("kies-vir:sipho"));
-    EXPECT_EQ(a.kiesVirTitel(), QStringLiteral("Kies vir sipho"));
-    EXPECT_EQ(a.ookGekies(0), QStringList());
-    EXPECT_EQ(a.kiesVirMense(), 1);
-    EXPECT_TRUE(a.kiesVirKanVerwyder());
+    EXPECT_EQ(g.kiesVirTitel(), QStringLiteral("Kies vir sipho"));
+    EXPECT_EQ(g.ookGekies(0), QStringList());
+    EXPECT_EQ(g.kiesVirMense(), 1);
+    EXPECT_TRUE(g.kiesVirKanVerwyder());
     a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("kies-vir:thandi")});
-    EXPECT_EQ(a.kiesVirTitel(), QStringLiteral("My items"));
-    EXPECT_EQ(a.ookGekies(0), QStringList{QStringLiteral("SIPHO")});
-    EXPECT_EQ(a.kiesVirMense(), 2);
-    EXPECT_FALSE(a.kiesVirKanVerwyder());
-    EXPECT_TRUE(a.kiesVirStuur(QStringLiteral("Thandi"), {1}, {}));
+    EXPECT_EQ(g.kiesVirTitel(), QStringLiteral("My items"));
+    EXPECT_EQ(g.ookGekies(0), QStringList{QStringLiteral("SIPHO")});
+    EXPECT_EQ(g.kiesVirMense(), 2);
+    EXPECT_FALSE(g.kiesVirKanVerwyder());
+    EXPECT_TRUE(g.kiesVirStuur(QStringLiteral("Thandi"), {1}, {}));
     EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
     a.push(QStringLiteral("kies-vir:Lerato"));
-    EXPECT_FALSE(a.kiesVirStuur(QStringLiteral("sipho"), {1}, {})); // the name is taken
+    EXPECT_FALSE(g.kiesVirStuur(QStringLiteral("sipho"), {1}, {})); // the name is taken
     EXPECT_EQ(a.roete(), QStringLiteral("kies-vir:Lerato"));
 
     // Picks pasted from the clipboard: stay on a failure, go back on success.
     a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("skandeer-keuse")});
     f.toestel.knipbord.reset();
-    a.keuseGeplak();
+    g.keuseGeplak();
     EXPECT_EQ(a.roete(), QStringLiteral("skandeer-keuse"));
     EXPECT_FALSE(f.algemeen.contains(QStringLiteral("knipbordKode")));
     f.toestel.knipbord = QStringLiteral("Lerato: ") + Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Lerato")));
-    a.keuseGeplak();
+    g.keuseGeplak();
     EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Lerato se keuse is ontvang ✓"));
     EXPECT_TRUE(f.algemeen.contains(QStringLiteral("knipbordKode")));
     a.push(QStringLiteral("skandeer-keuse"));
-    a.keuseGeskandeer(QStringLiteral("nie 'n kode nie"));
+    g.keuseGeskandeer(QStringLiteral("nie 'n kode nie"));
     EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
 
-    a.gooiTafelWeg();
+    g.gooiTafelWeg();
     EXPECT_EQ(a.stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("skandeer")}));
     EXPECT_FALSE(f.split.hostBill());
 }
@@ -273,21 +274,21 @@ TEST_F(AppTest, SettlingWithLiveTablesQueuesTheSettlement)
     const TableBill b = f.gasheer();
     ASSERT_EQ(b.lewendig.size(), 118);
     ASSERT_TRUE(f.lewendig->get(b.sessionId)); // begun by the host-table effect
-    f.app->tuis({QStringLiteral("tafel"), QStringLiteral("uitslag")});
-    f.app->afgehandel(afhandeling(b.sessionId));
+    f.app->navigasie().tuis({QStringLiteral("tafel"), QStringLiteral("uitslag")});
+    f.app->gasheer().afgehandel(afhandeling(b.sessionId));
     const QString id = QStringLiteral("GASHEER:") + b.sessionId;
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("afgehandel:") + id}));
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("afgehandel:") + id}));
     EXPECT_TRUE(f.history.get(id));
     EXPECT_FALSE(f.split.hostBill());
     EXPECT_EQ(f.lewendig->get(b.sessionId)->uitboks.size(), 1);
-    EXPECT_TRUE(f.app->afgehandelPas());
-    EXPECT_TRUE(f.app->afgehandelTeks().startsWith(QStringLiteral("Lewendige tafel:")));
+    EXPECT_TRUE(f.app->geskiedenis().afgehandelPas());
+    EXPECT_TRUE(f.app->geskiedenis().afgehandelTeks().startsWith(QStringLiteral("Lewendige tafel:")));
 
     // With live tables off, a new bill has no live code and nothing is sent.
-    f.app->stelLewendig(false);
+    f.app->instellings().stelLewendig(false);
     const TableBill b2 = f.gasheer();
     EXPECT_TRUE(b2.lewendig.isEmpty());
-    f.app->afgehandel(afhandeling(b2.sessionId));
+    f.app->gasheer().afgehandel(afhandeling(b2.sessionId));
     EXPECT_FALSE(f.lewendig->get(b2.sessionId));
 }
 
@@ -297,7 +298,7 @@ TEST_F(AppTest, GuestSendsPicksWithAnEstimate)
     struct Geval {
         QList<BillItem> items;
         bool ingesluit;
-        AppBeheer::Aantal aantal;
+        GasRoetes::Aantal aantal;
         qint64 skatting;
     } gevalle[] = {
         {{{QStringLiteral("A"), 12000, 1, false}, {QStringLiteral("B"), 8000, 1, false}}, true, {}, 22000},
@@ -311,15 +312,15 @@ TEST_F(AppTest, GuestSendsPicksWithAnEstimate)
         b.items = g.items;
         b.vatInclusive = g.ingesluit;
         f.split.joinTable(b);
-        f.app->tuis({QStringLiteral("sluitaan"), QStringLiteral("gas-kies")});
-        f.app->gasStuur(QStringLiteral("Sipho"), {0, 1}, g.aantal);
+        f.app->navigasie().tuis({QStringLiteral("sluitaan"), QStringLiteral("gas-kies")});
+        f.app->gas().gasStuur(QStringLiteral("Sipho"), {0, 1}, g.aantal);
         EXPECT_EQ(f.history.get(QStringLiteral("GAS:") + b.sessionId)->myTotalCents, g.skatting);
-        EXPECT_EQ(f.app->roete(), QStringLiteral("gas-stuur"));
+        EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("gas-stuur"));
     }
-    f.app->gasStuur(QStringLiteral("'n Baie lang naam van vyf-en-dertig!"), {0}, {});
+    f.app->gas().gasStuur(QStringLiteral("'n Baie lang naam van vyf-en-dertig!"), {0}, {});
     EXPECT_EQ(f.split.myName().size(), 30);
     EXPECT_EQ(f.history.get(QStringLiteral("GAS:GAS3"))->myName.size(), 36);
-    EXPECT_TRUE(f.app->gasStuurTeks().contains(QStringLiteral("tik \"Skandeer QR\"")));
+    EXPECT_TRUE(f.app->gas().gasStuurTeks().contains(QStringLiteral("tik \"Skandeer QR\"")));
 }
 
 TEST_F(AppTest, HistoryPaidMarksAndUndo)
@@ -329,24 +330,24 @@ TEST_F(AppTest, HistoryPaidMarksAndUndo)
     f.lewendig->begin(QStringLiteral("ABC234"), lewendigeKode(), false);
     const SettledBill s = afhandeling();
     const QString id = f.history.settle(s, Rol::GAS, QStringLiteral("sipho"), false, false);
-    f.app->tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
-    f.app->eieBetaal(false);
+    f.app->navigasie().tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
+    f.app->geskiedenis().eieBetaal(false);
     EXPECT_TRUE(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.isEmpty());
-    f.app->eieBetaal(true);
+    f.app->geskiedenis().eieBetaal(true);
     EXPECT_TRUE(f.history.get(id)->ekBetaal);
     EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
     // A guest's person toggle changes only this phone.
-    f.app->persoonBetaal(QStringLiteral("Thandi"));
+    f.app->geskiedenis().persoonBetaal(QStringLiteral("Thandi"));
     EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
 
     const HistoryEntry voor = *f.history.get(id);
-    f.app->verwyderInskrywing();
+    f.app->geskiedenis().verwyderInskrywing();
     EXPECT_FALSE(f.history.get(id));
-    EXPECT_EQ(f.app->roete(), QStringLiteral("geskiedenis"));
-    EXPECT_EQ(f.app->ongedaanTeks(), QStringLiteral("Verwyder uit die geskiedenis"));
-    f.app->ongedaanUitvoer();
+    EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("geskiedenis"));
+    EXPECT_EQ(f.app->ongedaan().teks(), QStringLiteral("Verwyder uit die geskiedenis"));
+    f.app->ongedaan().voerUit();
     EXPECT_EQ(f.history.get(id), voor);
-    EXPECT_EQ(f.app->ongedaanId(), 0);
+    EXPECT_EQ(f.app->ongedaan().id(), 0);
 }
 
 } // namespace

@@ -20,13 +20,13 @@ protected:
 
 TEST_F(InnameTest, NoTextOrNoMessage)
 {
-    EXPECT_FALSE(f.app->verwerk(std::nullopt));
+    EXPECT_FALSE(f.app->inname().verwerk(std::nullopt));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Die knipbord is leeg. Kopieer eers die hele boodskap."));
     EXPECT_TRUE(f.toestel.toasts.last().lank);
     EXPECT_FALSE(f.algemeen.contains(QStringLiteral("knipbordKode")));
-    EXPECT_FALSE(f.app->verwerk(QStringLiteral("QZA:AAAA QZ1:BBBB QZK:CCCC")));
+    EXPECT_FALSE(f.app->inname().verwerk(QStringLiteral("QZA:AAAA QZ1:BBBB QZK:CCCC")));
     EXPECT_EQ(f.toestel.laasteToast(), GEEN);
-    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
 }
 
 TEST_F(InnameTest, HostileTextsNeverCrashOrTakeAnything)
@@ -53,13 +53,13 @@ TEST_F(InnameTest, HostileTextsNeverCrashOrTakeAnything)
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         f.toestel.toasts.clear();
-        f.app->verwerk(g.teks);
+        f.app->inname().verwerk(g.teks);
         EXPECT_FALSE(f.split.guestBill());
-        EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+        EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
         ASSERT_EQ(f.toestel.toasts.size(), 1);
         // Shared in, the same texts offer nothing that cannot be described.
         f.toestand.setInkomend(g.teks);
-        EXPECT_FALSE(f.app->voorstelOop());
+        EXPECT_FALSE(f.app->dialoe().voorstelOop());
         EXPECT_EQ(f.toestand.knipbordVoorstel(), std::nullopt);
     }
 }
@@ -68,22 +68,22 @@ TEST_F(InnameTest, ABillIsJoinedWhateverElseTheTextHolds)
 {
     const QString b = Codec::encodeBill(rekening());
     const QString k = Codec::encodeClaim(keuse(QStringLiteral("ABC234"), QStringLiteral("Sipho")));
-    EXPECT_TRUE(f.app->verwerk(k + QStringLiteral("\n") + b));
+    EXPECT_TRUE(f.app->inname().verwerk(k + QStringLiteral("\n") + b));
     EXPECT_EQ(f.split.guestBill(), rekening());
-    EXPECT_EQ(f.app->modus(), Modus::TAFEL);
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
+    EXPECT_EQ(f.app->instellings().modus(), Modus::TAFEL);
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("knipbordKode"), std::nullopt), b);
 }
 
 TEST_F(InnameTest, PicksGoToTheHostedBill)
 {
-    EXPECT_FALSE(f.app->verwerk(Codec::encodeClaim(keuse(QStringLiteral("ABC234"), QStringLiteral("Sipho")))));
+    EXPECT_FALSE(f.app->inname().verwerk(Codec::encodeClaim(keuse(QStringLiteral("ABC234"), QStringLiteral("Sipho")))));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Jy het nog nie 'n rekening na die tafel gestuur nie."));
-    EXPECT_EQ(f.app->modus(), Modus::PRIVAAT);
+    EXPECT_EQ(f.app->instellings().modus(), Modus::PRIVAAT);
     f.stelNaam(QStringLiteral("Thandi"));
     const TableBill b = f.gasheer();
-    EXPECT_TRUE(f.app->verwerk(Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Sipho")))));
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("tafel")}));
+    EXPECT_TRUE(f.app->inname().verwerk(Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Sipho")))));
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("tafel")}));
     EXPECT_EQ(f.split.claims().size(), 1);
 }
 
@@ -91,13 +91,13 @@ TEST_F(InnameTest, SettlementOnTheGuestSide)
 {
     const SettledBill s = afhandeling(QStringLiteral("ABC234"), QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
     // Named nowhere: the name picker.
-    EXPECT_TRUE(f.app->verwerk(SettledCodec::encode(s)));
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("kies-naam")}));
-    EXPECT_EQ(f.app->roeteSoort(), QStringLiteral("kies-naam"));
-    f.app->kiesNaam(QStringLiteral("Sipho"));
+    EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("kies-naam")}));
+    EXPECT_EQ(f.app->navigasie().roeteSoort(), QStringLiteral("kies-naam"));
+    f.app->inname().kiesNaam(QStringLiteral("Sipho"));
     EXPECT_EQ(f.split.myName(), QStringLiteral("Sipho"));
-    EXPECT_EQ(f.app->kiesNaamKode(), std::nullopt);
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GAS:ABC234")}));
+    EXPECT_EQ(f.app->inname().kiesNaamRekening(), std::nullopt);
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GAS:ABC234")}));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("In jou geskiedenis gestoor ✓"));
 }
 
@@ -110,29 +110,29 @@ TEST_F(InnameTest, PaymentLinesGuardedOnTheGuestSide)
     // Same lines in another order count as different.
     SettledBill s = afhandeling();
     s.betaalInfo = {QStringLiteral("Rek: 123"), QStringLiteral("Bank: FNB")};
-    EXPECT_TRUE(f.app->verwerk(SettledCodec::encode(s)));
+    EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
     EXPECT_FALSE(f.history.get(QStringLiteral("GAS:ABC234")));
-    ASSERT_TRUE(f.app->betaalOop());
-    EXPECT_EQ(f.app->betaalVeranderNaam(), QStringLiteral("Sipho"));
-    EXPECT_EQ(f.app->betaalVroeer(), b.betaalInfo);
-    EXPECT_EQ(f.app->betaalNuut(), s.betaalInfo);
-    f.app->betaalHouVorige();
-    EXPECT_FALSE(f.app->betaalOop());
+    ASSERT_TRUE(f.app->dialoe().betaalOop());
+    EXPECT_EQ(f.app->dialoe().betaal()->naam, QStringLiteral("Sipho"));
+    EXPECT_EQ(f.app->dialoe().betaalVroeer(), b.betaalInfo);
+    EXPECT_EQ(f.app->dialoe().betaalNuut(), s.betaalInfo);
+    f.app->inname().betaalHouVorige();
+    EXPECT_FALSE(f.app->dialoe().betaalOop());
     EXPECT_EQ(f.history.get(QStringLiteral("GAS:ABC234"))->settled->betaalInfo, b.betaalInfo);
-    EXPECT_EQ(f.app->roete(), QStringLiteral("geskiedenis:GAS:ABC234"));
+    EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("geskiedenis:GAS:ABC234"));
 
     // No lines: stored with the trusted ones, no dialog.
     s.betaalInfo.clear();
     s.people[1].totalCents += 1;
-    f.app->verwerk(SettledCodec::encode(s));
-    EXPECT_FALSE(f.app->betaalOop());
+    f.app->inname().verwerk(SettledCodec::encode(s));
+    EXPECT_FALSE(f.app->dialoe().betaalOop());
     EXPECT_EQ(f.history.get(QStringLiteral("GAS:ABC234"))->settled->betaalInfo, b.betaalInfo);
 
     // New lines accepted become the trusted ones.
     s.betaalInfo = {QStringLiteral("PayShap: 082")};
-    f.app->verwerk(SettledCodec::encode(s));
-    ASSERT_TRUE(f.app->betaalOop());
-    f.app->betaalNuwesReg();
+    f.app->inname().verwerk(SettledCodec::encode(s));
+    ASSERT_TRUE(f.app->dialoe().betaalOop());
+    f.app->inname().betaalNuwesReg();
     EXPECT_EQ(f.history.vertroudeBetaal(QStringLiteral("ABC234"), f.split.guestBill()), s.betaalInfo);
 }
 
@@ -142,26 +142,26 @@ TEST_F(InnameTest, SettlementBackOnTheHostSide)
     const TableBill b = f.gasheer();
     SettledBill s = afhandeling(b.sessionId);
     // Not settled yet: own-table toast.
-    EXPECT_TRUE(f.app->verwerk(SettledCodec::encode(s)));
+    EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Dis jou eie tafel. Handel dit self af op die uitslag-skerm."));
-    f.app->afgehandel(s);
+    f.app->gasheer().afgehandel(s);
     // Nothing new: opens the entry.
-    EXPECT_TRUE(f.app->verwerk(SettledCodec::encode(s)));
-    EXPECT_EQ(f.app->roete(), QStringLiteral("geskiedenis:GASHEER:") + b.sessionId);
+    EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
+    EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("geskiedenis:GASHEER:") + b.sessionId);
     // A newly paid person in other letter case: the mark-as-paid dialog.
     s.people[1].name = QStringLiteral("SIPHO");
     s.people[1].paid = true;
-    const QStringList stapel = f.app->stapel();
-    EXPECT_TRUE(f.app->verwerk(SettledCodec::encode(s)));
-    EXPECT_EQ(f.app->stapel(), stapel);
-    ASSERT_TRUE(f.app->merkBetaalOop());
-    EXPECT_EQ(f.app->merkBetaalName(), QStringList{QStringLiteral("SIPHO")});
-    EXPECT_EQ(f.app->merkBetaalTeks(), QStringLiteral("Die boodskap sê dié mense het betaal: SIPHO. Merk hulle net as jy die "
+    const QStringList stapel = f.app->navigasie().stapel();
+    EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
+    EXPECT_EQ(f.app->navigasie().stapel(), stapel);
+    ASSERT_TRUE(f.app->dialoe().merkBetaalOop());
+    EXPECT_EQ(f.app->dialoe().merkBetaalName(), QStringList{QStringLiteral("SIPHO")});
+    EXPECT_EQ(f.app->dialoe().merkBetaalTeks(), QStringLiteral("Die boodskap sê dié mense het betaal: SIPHO. Merk hulle net as jy die "
                                                       "geld gekry het. Die res van jou rekord bly soos dit is."));
-    f.app->merkAsBetaal();
-    EXPECT_FALSE(f.app->merkBetaalOop());
+    f.app->inname().merkAsBetaal();
+    EXPECT_FALSE(f.app->dialoe().merkBetaalOop());
     EXPECT_TRUE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
-    EXPECT_EQ(f.app->stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"),
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"),
                                             QStringLiteral("geskiedenis:GASHEER:") + b.sessionId}));
 }
 
@@ -169,20 +169,20 @@ TEST_F(InnameTest, OfferDialogWaysOut)
 {
     const QString b = QStringLiteral("Sluit aan: ") + Codec::encodeBill(rekening());
     f.toestand.setKnipbordVoorstel(b);
-    ASSERT_TRUE(f.app->voorstelOop());
-    EXPECT_EQ(f.app->voorstelTitel(), QStringLiteral("Brenvala-boodskap gekopieer"));
-    f.app->voorstelNieNou();
-    EXPECT_FALSE(f.app->voorstelOop());
+    ASSERT_TRUE(f.app->dialoe().voorstelOop());
+    EXPECT_EQ(f.app->dialoe().voorstelTitel(), QStringLiteral("Brenvala-boodskap gekopieer"));
+    f.app->inname().voorstelNieNou();
+    EXPECT_FALSE(f.app->dialoe().voorstelOop());
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("knipbordKode"), std::nullopt), Codec::encodeBill(rekening()));
     f.toestand.setVoorstelGedeel(true);
     f.toestand.setKnipbordVoorstel(b);
     {
         TaalVir en(Taal::EN);
-        EXPECT_EQ(f.app->voorstelTitel(), QStringLiteral("Brenvala message received"));
+        EXPECT_EQ(f.app->dialoe().voorstelTitel(), QStringLiteral("Brenvala message received"));
     }
-    f.app->voorstelMaakOop();
+    f.app->inname().voorstelMaakOop();
     EXPECT_FALSE(f.toestand.voorstelGedeel());
-    EXPECT_EQ(f.app->roete(), QStringLiteral("gas-kies"));
+    EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("gas-kies"));
     // An offer that cannot be described is withdrawn at once.
     f.toestand.setKnipbordVoorstel(QStringLiteral("QZ1:stukkend"));
     EXPECT_EQ(f.toestand.knipbordVoorstel(), std::nullopt);
@@ -193,24 +193,24 @@ TEST_F(InnameTest, CrashReportBeforeWhatsNewAndTheOthersOnTheirOwn)
     f.toestand.setFoutverslag(QStringLiteral("stapel"));
     f.toestand.setWatsNuut(true);
     f.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
-    EXPECT_TRUE(f.app->foutverslagOop());
-    EXPECT_FALSE(f.app->watsNuutOop());
-    EXPECT_TRUE(f.app->voorstelOop());
+    EXPECT_TRUE(f.app->dialoe().foutverslagOop());
+    EXPECT_FALSE(f.app->dialoe().watsNuutOop());
+    EXPECT_TRUE(f.app->dialoe().voorstelOop());
     int klaar = 0;
-    f.app->opVerslagKlaar = [&] { ++klaar; };
-    f.app->foutverslagWeg();
+    f.app->dialoe().opVerslagKlaar = [&] { ++klaar; };
+    f.app->dialoe().foutverslagWeg();
     EXPECT_EQ(klaar, 0);
-    EXPECT_TRUE(f.app->watsNuutOop());
+    EXPECT_TRUE(f.app->dialoe().watsNuutOop());
     f.toestand.setFoutverslag(QStringLiteral("stapel"));
-    f.app->foutverslagStuur();
+    f.app->dialoe().foutverslagStuur();
     EXPECT_EQ(klaar, 1);
     ASSERT_EQ(f.toestel.eposse.size(), 1);
     EXPECT_EQ(f.toestel.eposse[0], (QStringList{QStringLiteral("ontwikkelaar@brenvala.example"),
                                                 QStringLiteral("Foutverslag: Brenvala 2.14"), QStringLiteral("stapel")}));
     f.toestel.kode = 15;
-    f.app->watsNuutKlaar();
+    f.app->dialoe().watsNuutKlaar();
     EXPECT_EQ(f.algemeen.getInt(QStringLiteral("watsNuutGesien"), 0), 15);
-    EXPECT_FALSE(f.app->watsNuutOop());
+    EXPECT_FALSE(f.app->dialoe().watsNuutOop());
 }
 
 TEST_F(InnameTest, HeldMessagesWaitWholeAndDrainOneAtATime)
@@ -223,12 +223,12 @@ TEST_F(InnameTest, HeldMessagesWaitWholeAndDrainOneAtATime)
         boodskappe << LewendigeBoodskap{b.sessionId, false,
                                          Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Gas %1").arg(i)))};
     for (const auto &m : boodskappe)
-        f.app->hanteerLewendig(m);
-    f.app->hanteerLewendig(boodskappe[3]);
-    EXPECT_EQ(f.app->lewendigeRy(), boodskappe); // none lost, no duplicate
+        f.app->inname().hanteerLewendig(m);
+    f.app->inname().hanteerLewendig(boodskappe[3]);
+    EXPECT_EQ(f.app->inname().lewendigeRy(), boodskappe); // none lost, no duplicate
     EXPECT_TRUE(f.split.claims().isEmpty());
-    f.app->voorstelNieNou();
-    EXPECT_TRUE(f.app->lewendigeRy().isEmpty());
+    f.app->inname().voorstelNieNou();
+    EXPECT_TRUE(f.app->inname().lewendigeRy().isEmpty());
     EXPECT_EQ(f.split.claims().size(), 40);
     EXPECT_EQ(f.split.claims().first().person, QStringLiteral("Gas 0"));
 }
@@ -244,21 +244,21 @@ TEST_F(InnameTest, LiveSettlementForTheGuest)
     SettledBill s = afhandeling();
     s.betaalInfo = b.betaalInfo;
     // The guest lane is ignored on a guest's phone.
-    f.app->hanteerLewendig({b.sessionId, false, SettledCodec::encode(s)});
+    f.app->inname().hanteerLewendig({b.sessionId, false, SettledCodec::encode(s)});
     EXPECT_FALSE(f.history.get(QStringLiteral("GAS:ABC234")));
-    f.app->hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)});
+    f.app->inname().hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)});
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Thandi het afgehandel: jy betaal R\u00A0100,00. Dis in jou geskiedenis ✓"));
     EXPECT_TRUE(f.toestel.toasts.last().lank);
     const int n = int(f.toestel.toasts.size());
     s.betaalInfo.clear();
-    f.app->hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)}); // only the lines differ
+    f.app->inname().hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)}); // only the lines differ
     EXPECT_EQ(f.toestel.toasts.size(), n);
     s.people[1].totalCents = 12000;
-    f.app->hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)});
+    f.app->inname().hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)});
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Thandi se afhandeling is bygewerk ✓"));
     // Nobody here by that name: offered instead.
     SettledBill ander = afhandeling(QStringLiteral("ABC234"), QStringLiteral("Thandi"), {QStringLiteral("Lerato")});
-    f.app->hanteerLewendig({b.sessionId, true, SettledCodec::encode(ander)});
+    f.app->inname().hanteerLewendig({b.sessionId, true, SettledCodec::encode(ander)});
     EXPECT_TRUE(f.toestand.voorstelGedeel());
     EXPECT_EQ(f.toestand.knipbordVoorstel(), SettledCodec::encode(ander));
 }
@@ -274,34 +274,34 @@ TEST_F(InnameTest, LiveMessagesOnTheHostsPhone)
     ASSERT_TRUE(f.lewendig->get(b.sessionId));
     const QString eie = Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Sipho")));
     // The host's own lane, and picks that name another table, are ignored.
-    f.app->hanteerLewendig({b.sessionId, true, eie});
-    f.app->hanteerLewendig({b.sessionId, false, Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))});
-    f.app->hanteerLewendig({QStringLiteral("ONBEKEND"), false, eie});
+    f.app->inname().hanteerLewendig({b.sessionId, true, eie});
+    f.app->inname().hanteerLewendig({b.sessionId, false, Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))});
+    f.app->inname().hanteerLewendig({QStringLiteral("ONBEKEND"), false, eie});
     EXPECT_TRUE(f.split.claims().isEmpty());
-    f.app->hanteerLewendig({b.sessionId, false, eie});
+    f.app->inname().hanteerLewendig({b.sessionId, false, eie});
     EXPECT_EQ(f.split.claims().size(), 1);
 
     SettledBill s = afhandeling(b.sessionId);
-    f.app->afgehandel(s);
+    f.app->gasheer().afgehandel(s);
     s.people[1].paid = true;
-    f.app->hanteerLewendig({b.sessionId, false, SettledCodec::encode(s)});
-    EXPECT_TRUE(f.app->merkBetaalOop());
+    f.app->inname().hanteerLewendig({b.sessionId, false, SettledCodec::encode(s)});
+    EXPECT_TRUE(f.app->dialoe().merkBetaalOop());
     // While the dialog waits, later messages are held.
-    f.app->hanteerLewendig({b.sessionId, false, eie});
-    EXPECT_EQ(f.app->lewendigeRy().size(), 1);
-    f.app->merkNieNou();
-    EXPECT_TRUE(f.app->lewendigeRy().isEmpty());
+    f.app->inname().hanteerLewendig({b.sessionId, false, eie});
+    EXPECT_EQ(f.app->inname().lewendigeRy().size(), 1);
+    f.app->inname().merkNieNou();
+    EXPECT_TRUE(f.app->inname().lewendigeRy().isEmpty());
 }
 
 TEST_F(InnameTest, PicksForAnotherTableAreRefused)
 {
     f.stelNaam(QStringLiteral("Thandi"));
     f.gasheer();
-    const QStringList stapel = f.app->stapel();
-    EXPECT_FALSE(f.app->verwerk(Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))));
+    const QStringList stapel = f.app->navigasie().stapel();
+    EXPECT_FALSE(f.app->inname().verwerk(Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Hierdie keuse is vir 'n ander tafel."));
-    EXPECT_EQ(f.app->stapel(), stapel);
-    EXPECT_EQ(f.app->modus(), Modus::PRIVAAT);
+    EXPECT_EQ(f.app->navigasie().stapel(), stapel);
+    EXPECT_EQ(f.app->instellings().modus(), Modus::PRIVAAT);
 }
 
 TEST(AppToestand, NotifiesOnlyOnAChange)

@@ -46,7 +46,7 @@ TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        EXPECT_EQ(AppBeheer::toeTafels(tafels, altyd, g.laas, nou), g.toe);
+        EXPECT_EQ(LewendigeLus::toeTafels(tafels, altyd, g.laas, nou), g.toe);
     }
 }
 
@@ -61,7 +61,7 @@ protected:
         gas.stelNaam(QStringLiteral("Sipho"));
         bill = gasheer.gasheer();
         ASSERT_FALSE(bill.lewendig.isEmpty());
-        ASSERT_TRUE(gas.app->verwerk(Codec::encodeBill(bill)));
+        ASSERT_TRUE(gas.app->inname().verwerk(Codec::encodeBill(bill)));
         ASSERT_TRUE(gas.lewendig->get(bill.sessionId));
         // Guests can post once the host's pass has registered the table.
         ASSERT_TRUE(wagTot([&] { return gasheer.lewendig->get(bill.sessionId)->geregistreer; }, 15000));
@@ -73,13 +73,13 @@ protected:
 
 TEST_F(LusTest, PicksAndTheSettlementTravelThroughTheRelay)
 {
-    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
     EXPECT_EQ(gasheer.split.claims().first().person, QStringLiteral("Sipho"));
     EXPECT_EQ(gasheer.toestel.laasteToast(), QStringLiteral("Sipho se keuse is ontvang ✓"));
 
     SettledBill s = afhandeling(bill.sessionId, QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
-    gasheer.app->afgehandel(s);
+    gasheer.app->gasheer().afgehandel(s);
     const QString id = QStringLiteral("GAS:") + bill.sessionId;
     ASSERT_TRUE(wagTot([&] { auto e = gas.history.get(id); return e && e->settled; }, 15000));
     EXPECT_TRUE(gas.toestel.laasteToast().startsWith(QStringLiteral("Thandi het afgehandel: jy betaal R")));
@@ -90,15 +90,15 @@ TEST_F(LusTest, AFullQueueLeavesMessagesOnTheRelayUntilItDrains)
     // Thirty held messages and a dialog open on the host's phone.
     gasheer.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
     for (int i = 0; i < 30; ++i)
-        gasheer.app->hanteerLewendig({bill.sessionId, false, QStringLiteral("QZK:%1").arg(i)});
-    ASSERT_EQ(gasheer.app->lewendigeRy().size(), 30);
+        gasheer.app->inname().hanteerLewendig({bill.sessionId, false, QStringLiteral("QZK:%1").arg(i)});
+    ASSERT_EQ(gasheer.app->inname().lewendigeRy().size(), 30);
     const qint64 voor = gasheer.lewendig->get(bill.sessionId)->laasteN;
-    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
     ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
     QTest::qWait(300);
     EXPECT_EQ(gasheer.lewendig->get(bill.sessionId)->laasteN, voor);
-    gasheer.app->voorstelNieNou();
-    EXPECT_TRUE(gasheer.app->lewendigeRy().isEmpty());
+    gasheer.app->inname().voorstelNieNou();
+    EXPECT_TRUE(gasheer.app->inname().lewendigeRy().isEmpty());
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
 }
 
@@ -106,7 +106,7 @@ TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
 {
     int ontvang = 0;
     QObject::connect(&gasheer.split, &SplitStore::claimsChanged, [&] { ++ontvang; });
-    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
     for (int i = 0; i < 20; ++i) {
         gasheer.toestand.setVoorgrond(i % 2 == 1);
         QCoreApplication::processEvents();
@@ -120,16 +120,16 @@ TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
 TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)
 {
     gasheer.toestand.setVoorgrond(false);
-    EXPECT_FALSE(gasheer.app->lusLoop());
-    gas.app->gasStuur(QStringLiteral("Sipho"), {0}, {});
+    EXPECT_FALSE(gasheer.app->lus().lusLoop());
+    gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
     ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
     QTest::qWait(300);
     EXPECT_TRUE(gasheer.split.claims().isEmpty());
-    gasheer.app->stelLewendig(false);
+    gasheer.app->instellings().stelLewendig(false);
     gasheer.toestand.setVoorgrond(true);
     QTest::qWait(300);
     EXPECT_TRUE(gasheer.split.claims().isEmpty());
-    gasheer.app->stelLewendig(true);
+    gasheer.app->instellings().stelLewendig(true);
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
 }
 

@@ -118,14 +118,14 @@ protected:
 TEST_F(HekTest, FreshInstallChecksAfterTheWaitAndThenWaitsADay)
 {
     maak();
-    ASSERT_TRUE(wagTot([&] { return f.app->nuweWeergawe().has_value(); }));
-    EXPECT_EQ(f.app->nuweWeergawe()->kode, 58);
+    ASSERT_TRUE(wagTot([&] { return f.app->dialoe().nuweWeergawe().has_value(); }));
+    EXPECT_EQ(f.app->dialoe().nuweWeergawe()->kode, 58);
     EXPECT_EQ(f.algemeen.getLong(QStringLiteral("opdateringLaas"), 0), klok.nou);
-    EXPECT_EQ(f.app->opdateringTitel(), QStringLiteral("Brenvala 2.15 is hier"));
+    EXPECT_EQ(f.app->dialoe().opdateringTitel(), QStringLiteral("Brenvala 2.15 is hier"));
     EXPECT_TRUE(f.toestel.toasts.isEmpty());
-    f.app->opdateringLaaiAf();
+    f.app->dialoe().opdateringLaaiAf();
     EXPECT_EQ(f.toestel.skakels, QStringList{web.skakel()});
-    EXPECT_FALSE(f.app->opdateringOop());
+    EXPECT_FALSE(f.app->dialoe().opdateringOop());
 
     // Just under a day later nothing is asked; exactly a day later it is.
     klok.nou += Opdatering::ELKE_MS - 1;
@@ -155,7 +155,7 @@ TEST_F(HekTest, BuildZeroNeverChecksByItselfButByHand)
     QTest::qWait(150);
     EXPECT_EQ(web.versoeke, 0);
     web.liggaam = QStringLiteral("{}");
-    wagVir(f.app->kykVirOpdatering(true));
+    wagVir(f.app->opdatering().kykVirOpdatering(true));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Jy het die nuutste weergawe ✓"));
     EXPECT_EQ(f.algemeen.getLong(QStringLiteral("opdateringLaas"), 0), klok.nou);
 }
@@ -165,15 +165,15 @@ TEST_F(HekTest, ManualCheckWithoutAnAnswer)
     f.algemeen.edit().putBoolean(QStringLiteral("opdateringKyk"), false).apply();
     maak();
     web.status = 404;
-    wagVir(f.app->kykVirOpdatering(true));
+    wagVir(f.app->opdatering().kykVirOpdatering(true));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Kon nie 127.0.0.1 bereik nie. Is jy aan die internet?"));
     EXPECT_TRUE(f.toestel.toasts.last().lank);
     EXPECT_FALSE(f.algemeen.contains(QStringLiteral("opdateringLaas")));
     web.status = 200;
-    wagVir(f.app->kykVirOpdatering(true));
-    EXPECT_TRUE(f.app->opdateringOop());
+    wagVir(f.app->opdatering().kykVirOpdatering(true));
+    EXPECT_TRUE(f.app->dialoe().opdateringOop());
     f.toestel.skakelGaanOop = false;
-    f.app->opdateringLaaiAf();
+    f.app->dialoe().opdateringLaaiAf();
     EXPECT_EQ(f.toestel.laasteToast(), web.skakel());
 }
 

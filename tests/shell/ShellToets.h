@@ -101,8 +101,8 @@ struct Foon {
         }
         app = std::make_unique<AppBeheer>(toestand, toestel, split, history, profiel, lewendig.get(),
                                           AppOpstelling{oorsprong, QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX});
-        app->lusPouseMs = 20;
-        app->hekWagMs = 20;
+        app->lus().lusPouseMs = 20;
+        app->opdatering().hekWagMs = 20;
         if (begin)
             app->begin();
     }

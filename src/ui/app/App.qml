@@ -1,96 +1,42 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Brenvala
 
 // The root screen: the route on show with its transition, the app-level dialogs, the
-// undo strip and the tour. All decisions are the shell's (`beheer`, an AppBeheer, and
-// `toestand`, its AppToestand); this file only lays them out.
+// undo strip and the tour. All decisions are the shell's (the parts of `beheer`, and
+// `toestand`); which screen a route shows, and its model, come from the route table
+// `skerms`. This file only lays them out.
 BrenvalaTheme {
     id: app
 
-    property QtObject beheer
-    property QtObject toestand
+    required property AppBeheer beheer
+    required property AppToestand toestand
+    required property SkermTabel skerms
     // Slots filled by the screens that come later (the tour and the release notes).
     property Component toer: null
     property Component watsNuut: null
 
-    // Route kind → screen. A route whose screen has not landed is listed with null and
-    // shows the fallback; wiring a screen is a line here, its Component below and its
-    // signals in bind(). The screens are known when App is compiled, so they load with it.
-    readonly property var skerms: ({
-        "tip": tipSkerm,
-        "instellings": null,
-        "privaatheid": null,
-        "oor": null,
-        "lisensies": null,
-        "profiel": null,
-        "skandeer": null,
-        "tafel": null,
-        "vinnig-kies": null,
-        "qr-rekening": null,
-        "skandeer-keuse": null,
-        "kies-vir:": null,
-        "uitslag": null,
-        "afgehandel:": null,
-        "geskiedenis": null,
-        "geskiedenis:": null,
-        "kies-naam": null,
-        "sluitaan": null,
-        "skandeer-rekening": null,
-        "gas-kies": null,
-        "gas-stuur": null
-    })
-    Component {
-        id: tipSkerm
-        TipScreen {}
-    }
+    // The kit's undo offer on show, or null.
+    property Ongedaan ongedaan: null
 
-    // The kit's undo offer on show (an Ongedaan), or null.
-    property QtObject ongedaan: null
+    readonly property Navigasie navigasie: beheer.navigasie
+    readonly property DialoogRy dialoe: beheer.dialoe
 
-    donker: beheer ? Kit.isDonker(({ "STELSEL": TemaKeuse.STELSEL, "LIG": TemaKeuse.LIG, "DONKER": TemaKeuse.DONKER })[beheer.tema])
-                   : Kit.isDonker(TemaKeuse.STELSEL)
+    donker: Kit.isDonker(({ "STELSEL": TemaKeuse.STELSEL, "LIG": TemaKeuse.LIG, "DONKER": TemaKeuse.DONKER })[app.beheer.instellings.tema])
 
-    // The app-level dialogs' conditions, in the order they stack (a later one lies above).
-    readonly property bool foutverslagOop: beheer !== null && beheer.foutverslagOop
-    readonly property bool voorstelOop: beheer !== null && beheer.voorstelOop
-    readonly property bool betaalOop: beheer !== null && beheer.betaalOop
-    readonly property bool merkBetaalOop: beheer !== null && beheer.merkBetaalOop
-    readonly property bool opdateringOop: beheer !== null && beheer.opdateringOop
-    readonly property bool dialoogOop: foutverslagOop || voorstelOop || betaalOop || merkBetaalOop || opdateringOop
-                                       || (beheer !== null && beheer.watsNuutOop && app.watsNuut !== null)
+    // A dialog is open: the back key is its own.
+    readonly property bool dialoogOop: app.dialoe.bo !== DialoogRy.Geen || (app.dialoe.watsNuutOop && app.watsNuut !== null)
 
     function terug() {
-        if (beheer && beheer.terugMoontlik && !dialoogOop)
-            beheer.terug()
-    }
-
-    // The screen a route shows, with its values bound and its signals sent to the shell.
-    function bind(soort, item) {
-        const b = beheer
-        switch (soort) {
-        case "tip":
-            item.btw = Qt.binding(() => ({ bp: b.btwBp, ingesluit: b.btwIngesluit }))
-            item.modus = Qt.binding(() => b.modus)
-            item.uitleg = Qt.binding(() => b.tuisUitleg)
-            item.tafel = Qt.binding(() => b.tafelStatus)
-            item.instellings.connect(() => b.push("instellings"))
-            item.geskiedenis.connect(() => b.push("geskiedenis"))
-            item.gasheer.connect(() => b.gasheer())
-            item.sluitAan.connect(() => b.sluitAan())
-            item.btwIngesluit.connect((i) => b.btwIngesluitGekies(i))
-            item.modusGekies.connect((m) => b.modusGekies(m))
-            item.gooiWeg.connect(() => b.gooiWeg())
-            item.verlaat.connect(() => b.verlaat())
-            item.uitlegGekies.connect((u) => b.uitlegGekies(u))
-            break
-        }
+        if (app.navigasie.terugMoontlik && !app.dialoogOop)
+            app.navigasie.terug()
     }
 
     Component.onCompleted: volgVenster()
     function volgVenster() {
-        if (toestand && Window.window)
-            toestand.voorgrond = Window.window.visibility !== Window.Hidden && Window.window.visibility !== Window.Minimized
+        if (app.Window.window)
+            app.toestand.voorgrond = app.Window.window.visibility !== Window.Hidden && app.Window.window.visibility !== Window.Minimized
     }
     Connections {
         target: app.Window.window
@@ -104,10 +50,10 @@ BrenvalaTheme {
         anchors.fill: parent
         color: Kleur.papier
         focus: true
-        Accessible.ignored: app.toestand !== null && app.toestand.toer
+        Accessible.ignored: app.toestand.toer
 
-        Keys.onEscapePressed: (e) => { e.accepted = app.beheer !== null && app.beheer.terugMoontlik; app.terug() }
-        Keys.onBackPressed: (e) => { e.accepted = app.beheer !== null && app.beheer.terugMoontlik; app.terug() }
+        Keys.onEscapePressed: (e) => { e.accepted = app.navigasie.terugMoontlik; app.terug() }
+        Keys.onBackPressed: (e) => { e.accepted = app.navigasie.terugMoontlik; app.terug() }
 
         // The route content: one page per route on show, old and new side by side while
         // a transition runs.
@@ -124,10 +70,8 @@ BrenvalaTheme {
             property var bladsye: ({})
 
             function wys() {
-                if (!app.beheer)
-                    return
-                const stapel = app.beheer.stapel
-                const roete = app.beheer.roete
+                const stapel = app.navigasie.stapel
+                const roete = app.navigasie.roete
                 for (const r in bladsye) {
                     if (!stapel.includes(r) && bladsye[r] !== huidige) {
                         bladsye[r].destroy()
@@ -157,22 +101,22 @@ BrenvalaTheme {
             }
 
             Connections {
-                target: app.beheer
+                target: app.navigasie
                 function onStapelChanged() { inhoud.wys() }
             }
             Component.onCompleted: wys()
         }
 
-        // Screens offer an undo through LocalOngedaan; the shell's own offers come from beheer.
+        // Screens offer an undo through LocalOngedaan; the shell's own offers come from its part.
         Connections {
             target: LocalOngedaan
             function onAangebied(o) { app.ongedaan = o }
         }
         Connections {
-            target: app.beheer
+            target: app.beheer.ongedaan
             function onOngedaanChanged() {
-                if (app.beheer.ongedaanId !== 0)
-                    LocalOngedaan.bied(app.beheer.ongedaanTeks, function () { app.beheer.ongedaanUitvoer() })
+                if (app.beheer.ongedaan.id !== 0)
+                    LocalOngedaan.bied(app.beheer.ongedaan.teks, function () { app.beheer.ongedaan.voerUit() })
             }
         }
         OngedaanStrook {
@@ -180,8 +124,7 @@ BrenvalaTheme {
             ongedaan: app.ongedaan
             onSluit: {
                 app.ongedaan = null
-                if (app.beheer)
-                    app.beheer.sluitOngedaan()
+                app.beheer.ongedaan.sluit()
             }
         }
 
@@ -195,9 +138,11 @@ BrenvalaTheme {
     Loader {
         objectName: "toer"
         anchors.fill: parent
-        active: app.toestand !== null && app.toestand.toer && app.toer !== null
+        active: app.toestand.toer && app.toer !== null
         sourceComponent: app.toer
-        onLoaded: if (item.klaar) item.klaar.connect(() => app.beheer.toerKlaar())
+        // The slot's screen is not known here: its `klaar` signal, when it has one.
+        readonly property var skerm: item
+        onLoaded: if (skerm.klaar) skerm.klaar.connect(() => app.dialoe.toerKlaar())
     }
 
     Component {
@@ -208,7 +153,6 @@ BrenvalaTheme {
             property bool weg: false
             property bool hou: false
             property bool animeer: false
-            readonly property string soort: app.beheer ? app.beheer.roeteSoort() : ""
             width: inhoud.width
             height: inhoud.height
             Behavior on x { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 1 } }
@@ -248,22 +192,31 @@ BrenvalaTheme {
                 }
             }
 
+            // The route's screen with the model made for this route; none: the fallback.
             Loader {
                 id: skerm
                 objectName: "skerm:" + bladItem.roete
                 anchors.fill: parent
-                readonly property Component komponent: bladItem.soort !== "" ? (app.skerms[bladItem.soort] || null) : null
-                sourceComponent: komponent
-                onLoaded: app.bind(bladItem.soort, item)
+                property bool leeg: false
                 onStatusChanged: if (status === Loader.Error) bladItem.terugval()
+                Component.onCompleted: {
+                    const r = bladItem.roete
+                    const bron = app.navigasie.vertoonbaar(r) ? app.skerms.bron(r) : ""
+                    if (bron.toString() === "")
+                        leeg = true
+                    else
+                        setSource(bron, { model: app.skerms.maakModel(r, bladItem) })
+                }
             }
             function terugval() {
-                if (!weg && app.beheer && app.beheer.roete === roete)
-                    Qt.callLater(() => { if (app.beheer.roete === bladItem.roete) app.beheer.tuisNa([]) })
+                if (!bladItem.weg && app.navigasie.roete === bladItem.roete)
+                    // qmllint disable type
+                    Qt.callLater(() => { if (app.navigasie.roete === bladItem.roete) app.navigasie.tuisNa([]) })
+                    // qmllint enable type
             }
             // A route without a screen yet takes the fallback: home.
             Timer {
-                running: skerm.komponent === null && !bladItem.weg
+                running: skerm.leeg && !bladItem.weg
                 interval: 0
                 onTriggered: bladItem.terugval()
             }
@@ -274,21 +227,25 @@ BrenvalaTheme {
     // They are built on the toolkit's popups, whose module the start does without: the
     // file is read when a dialog is first needed, and kept.
     Loader {
+        id: dialoeLaai
         objectName: "dialoe"
         anchors.fill: parent
-        readonly property bool nodig: app.foutverslagOop || app.voorstelOop || app.betaalOop || app.merkBetaalOop
-                                      || app.opdateringOop
+        readonly property bool nodig: app.dialoe.bo !== DialoogRy.Geen
+        property bool gelaai: false
         function laai() {
-            if (nodig && source.toString() === "")
-                setSource(Qt.resolvedUrl("AppDialoe.qml"), { app: app })
+            if (dialoeLaai.nodig && !dialoeLaai.gelaai) {
+                dialoeLaai.gelaai = true
+                dialoeLaai.setSource(Qt.resolvedUrl("AppDialoe.qml"), { dialoe: app.dialoe, inname: app.beheer.inname })
+            }
         }
         onNodigChanged: laai()
         Component.onCompleted: laai()
     }
     Loader {
         objectName: "watsNuut"
-        active: app.beheer !== null && app.beheer.watsNuutOop && app.watsNuut !== null
+        active: app.dialoe.watsNuutOop && app.watsNuut !== null
         sourceComponent: app.watsNuut
-        onLoaded: if (item.klaar) item.klaar.connect(() => app.beheer.watsNuutKlaar())
+        readonly property var skerm: item
+        onLoaded: if (skerm.klaar) skerm.klaar.connect(() => app.dialoe.watsNuutKlaar())
     }
 }

@@ -1,65 +1,72 @@
 import QtQuick
 import Brenvala
 
-// The app-level dialogs of the root screen `app`, each created only while its condition
-// holds; a dialog opened later lies above the earlier ones, so `bo` follows the later
-// conditions. Loaded by App when the first one is needed.
+// The app-level dialogs of `dialoe`, each created only while it is open; the one on top
+// (`dialoe.bo`) takes Escape. The answers that change the history go to the intake.
+// Loaded by App when the first one is needed.
 Item {
-    required property Item app
+    id: root
 
+    required property DialoogRy dialoe
+    required property Inname inname
+
+    // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
+    // so the loaded content reads the ids outside it.
+    // qmllint disable unqualified
     Loader {
-        active: app.foutverslagOop
+        active: root.dialoe.foutverslagOop
         sourceComponent: AppDialoog {
             objectName: "foutverslag"
             visible: true
-            bo: !app.voorstelOop && !app.betaalOop && !app.merkBetaalOop && !app.opdateringOop
+            bo: root.dialoe.bo === DialoogRy.Foutverslag
             titel: Kit.tr("Foutverslag", "Error report")
             bevestig: Kit.tr("Stuur verslag", "Send report")
             afwys: Kit.tr("Nee dankie", "No thanks")
-            onBevestigd: app.beheer.foutverslagStuur()
-            onAfgewys: app.beheer.foutverslagNee()
-            onWeg: app.beheer.foutverslagWeg()
+            onBevestigd: root.dialoe.foutverslagStuur()
+            onAfgewys: root.dialoe.foutverslagNee()
+            onWeg: root.dialoe.foutverslagWeg()
         }
     }
     Loader {
-        active: app.voorstelOop
+        active: root.dialoe.voorstelOop
         sourceComponent: AppDialoog {
             objectName: "voorstel"
             visible: true
-            bo: !app.betaalOop && !app.merkBetaalOop && !app.opdateringOop
-            titel: app.beheer ? app.beheer.voorstelTitel : ""
-            teks: app.beheer ? app.beheer.voorstelTeks : ""
+            bo: root.dialoe.bo === DialoogRy.Voorstel
+            titel: root.dialoe.voorstelTitel
+            teks: root.dialoe.voorstelTeks
             bevestig: Kit.tr("Maak oop", "Open")
             afwys: Kit.tr("Nie nou nie", "Not now")
-            onBevestigd: app.beheer.voorstelMaakOop()
-            onAfgewys: app.beheer.voorstelNieNou()
-            onWeg: app.beheer.voorstelNieNou()
+            onBevestigd: root.inname.voorstelMaakOop()
+            onAfgewys: root.inname.voorstelNieNou()
+            onWeg: root.inname.voorstelNieNou()
         }
     }
     Loader {
-        active: app.betaalOop
+        active: root.dialoe.betaalOop
         sourceComponent: AppDialoog {
+            id: betaal
             objectName: "betaal"
             visible: true
-            bo: !app.merkBetaalOop && !app.opdateringOop
+            bo: root.dialoe.bo === DialoogRy.Betaal
             titel: Kit.tr("⚠️ Ander betaalbesonderhede", "⚠️ Different payment details")
             bevestig: Kit.tr("Hou die vorige", "Keep the previous")
             afwys: Kit.tr("Die nuwes is reg", "The new ones are right")
-            onBevestigd: app.beheer.betaalHouVorige()
-            onAfgewys: app.beheer.betaalNuwesReg()
-            onWeg: app.beheer.betaalWeg()
+            onBevestigd: root.inname.betaalHouVorige()
+            onAfgewys: root.inname.betaalNuwesReg()
+            onWeg: root.inname.betaalWeg()
 
             Flickable {
-                width: parent ? parent.width : 0
+                width: betaal.availableWidth
                 height: Math.min(lyne.implicitHeight, 320)
                 contentHeight: lyne.implicitHeight
                 clip: true
                 Column {
                     id: lyne
-                    width: parent.width
+                    width: betaal.availableWidth
                     Text {
-                        width: parent.width
-                        text: app.beheer ? app.beheer.betaalWaarskuwing : ""
+                        width: lyne.width
+                        text: root.dialoe.betaalWaarskuwing
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: Kleur.ink
@@ -73,7 +80,7 @@ Item {
                         font.pixelSize: Kit.sp(14)
                     }
                     Repeater {
-                        model: app.beheer ? app.beheer.betaalVroeer : []
+                        model: root.dialoe.betaalVroeer
                         Text {
                             required property string modelData
                             text: modelData
@@ -91,7 +98,7 @@ Item {
                         font.pixelSize: Kit.sp(14)
                     }
                     Repeater {
-                        model: app.beheer ? app.beheer.betaalNuut : []
+                        model: root.dialoe.betaalNuut
                         Text {
                             required property string modelData
                             text: modelData
@@ -106,32 +113,34 @@ Item {
         }
     }
     Loader {
-        active: app.merkBetaalOop
+        active: root.dialoe.merkBetaalOop
         sourceComponent: AppDialoog {
             objectName: "merkBetaal"
             visible: true
-            bo: !app.opdateringOop
+            bo: root.dialoe.bo === DialoogRy.MerkBetaal
             titel: Kit.tr("Merk as betaal?", "Mark as paid?")
-            teks: app.beheer ? app.beheer.merkBetaalTeks : ""
+            teks: root.dialoe.merkBetaalTeks
             bevestig: Kit.tr("Merk as betaal", "Mark as paid")
             afwys: Kit.tr("Nie nou nie", "Not now")
-            onBevestigd: app.beheer.merkAsBetaal()
-            onAfgewys: app.beheer.merkNieNou()
-            onWeg: app.beheer.merkNieNou()
+            onBevestigd: root.inname.merkAsBetaal()
+            onAfgewys: root.inname.merkNieNou()
+            onWeg: root.inname.merkNieNou()
         }
     }
     Loader {
-        active: app.opdateringOop
+        active: root.dialoe.opdateringOop
         sourceComponent: AppDialoog {
             objectName: "opdatering"
             visible: true
-            titel: app.beheer ? app.beheer.opdateringTitel : ""
-            teks: app.beheer ? app.beheer.opdateringTeks : ""
+            bo: root.dialoe.bo === DialoogRy.Opdatering
+            titel: root.dialoe.opdateringTitel
+            teks: root.dialoe.opdateringTeks
             bevestig: Kit.tr("Laai af", "Download")
             afwys: "Later"
-            onBevestigd: app.beheer.opdateringLaaiAf()
-            onAfgewys: app.beheer.opdateringLater()
-            onWeg: app.beheer.opdateringLater()
+            onBevestigd: root.dialoe.opdateringLaaiAf()
+            onAfgewys: root.dialoe.opdateringLater()
+            onWeg: root.dialoe.opdateringLater()
         }
     }
+    // qmllint enable unqualified
 }

@@ -54,6 +54,8 @@ T.Popup {
         color: Qt.rgba(0, 0, 0, 0.32)
     }
 
+    // The extra content goes into the column by its id, so the column is made at once.
+    // qmllint disable deferred-property-id
     contentItem: Column {
         spacing: 16
 
@@ -105,4 +107,5 @@ T.Popup {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }

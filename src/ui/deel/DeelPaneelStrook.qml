@@ -45,6 +45,9 @@ Item {
     }
 
     // The sheet exists only while an offer is open.
+    // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
+    // so the loaded content reads the ids outside it.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         active: root.bron.oop
@@ -146,4 +149,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

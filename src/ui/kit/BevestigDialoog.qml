@@ -83,7 +83,9 @@ T.Popup {
         Row {
             anchors.right: parent.right
             spacing: 8
+            // qmllint disable type
             layoutDirection: Qt.application.layoutDirection
+            // qmllint enable type
 
             TeksKnoppie {
                 objectName: "kanselleer"

@@ -10,7 +10,9 @@ Item {
     property bool donker: Kit.isDonker(TemaKeuse.STELSEL)
     default property alias inhoud: houer.data
 
+    // qmllint disable type
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // qmllint enable type
     LayoutMirroring.childrenInherit: true
 
     palette.highlight: Kleur.tamatie

@@ -8,10 +8,12 @@ import Brenvala
 Item {
     id: root
 
-    property QtObject ongedaan: null
-    property QtObject onthou: null
+    property Ongedaan ongedaan: null
+    property Ongedaan onthou: null
     // How long an offer stays: 6 s (no accessibility service here asks for more).
+    // qmllint disable type
     property int tyd: LocalOngedaan.ongedaanMs
+    // qmllint enable type
     readonly property bool wys: ongedaan !== null
     signal sluit()
 
@@ -38,7 +40,9 @@ Item {
     }
 
     // Keyed on the offer's id: a new offer starts the full time again.
+    // qmllint disable type
     property var sleutel: ongedaan !== null ? ongedaan.id : null
+    // qmllint enable type
     onSleutelChanged: {
         if (sleutel === null)
             tydhouer.stop()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Brenvala
 
@@ -37,7 +38,9 @@ Rectangle {
         textFormat: Text.PlainText
         color: Kleur.grys
         font.pixelSize: Kit.sp(root.grootte)
+        // qmllint disable type
         font.family: root.mono ? Kit.mono : Qt.application.font.family
+        // qmllint enable type
         horizontalAlignment: root.regs ? Text.AlignRight : Text.AlignLeft
         wrapMode: Text.Wrap
     }
@@ -51,7 +54,9 @@ Rectangle {
         clip: true
         color: Kleur.ink
         font.pixelSize: Kit.sp(root.grootte)
+        // qmllint disable type
         font.family: root.mono ? Kit.mono : Qt.application.font.family
+        // qmllint enable type
         horizontalAlignment: root.regs ? TextInput.AlignRight : TextInput.AlignLeft
         inputMethodHints: root.sleutelbord
         selectByMouse: true

@@ -7,12 +7,17 @@ Item {
     id: strook
     property Meldings bron: Meldings
     // Space the keyboard takes at the bottom while it is open.
+    // qmllint disable type
     property real onderRand: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    // qmllint enable type
 
     anchors.fill: parent
     enabled: false
 
     // The chip exists while a toast is on offer and while it fades out.
+    // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
+    // so the loaded content reads the ids outside it.
+    // qmllint disable unqualified
     Loader {
         id: laaier
         // True while the chip shows at all, so it stays while fading out.
@@ -54,4 +59,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

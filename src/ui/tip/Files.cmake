@@ -1,5 +1,6 @@
 # The tip screen: its state and texts in C++, its widgets in QML.
 list(APPEND brenvala_ui_sources
+  tip/StrokieRyModel.cpp tip/StrokieRyModel.h
   tip/TipModel.cpp tip/TipModel.h
   tip/TipTeks.cpp tip/TipTeks.h
   tip/TipTeksBron.cpp tip/TipTeksBron.h

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Brenvala
@@ -83,37 +84,41 @@ Item {
         Item { width: 1; height: 14 }
 
         Repeater {
-            model: root.teks.rye
+            model: StrokieRyModel {
+                uitslag: root.uitslag
+                tip: root.tip
+                taal: Taalstaat.huidige
+            }
             Item {
                 id: ry
-                required property var modelData
+                required property int soort
+                required property string etiket
+                required property string bedrag
                 required property int index
                 objectName: "strokieRy" + index
-                readonly property string etiket: modelData.etiket
-                readonly property string bedrag: modelData.bedrag
                 width: kolom.width
-                implicitHeight: modelData.soort === "lyn" ? lyn.implicitHeight
-                              : nota.implicitHeight + (modelData.soort === "afrond" ? 6 : 4)
+                implicitHeight: soort === StrokieRyModel.Lyn ? lyn.implicitHeight
+                              : nota.implicitHeight + (soort === StrokieRyModel.Afrond ? 6 : 4)
                 height: implicitHeight
 
                 ReceiptLine {
                     id: lyn
-                    visible: ry.modelData.soort === "lyn"
+                    visible: ry.soort === StrokieRyModel.Lyn
                     width: parent.width
-                    etiket: ry.modelData.etiket
-                    bedrag: ry.modelData.bedrag
+                    etiket: ry.etiket
+                    bedrag: ry.bedrag
                 }
                 Text {
                     id: nota
-                    visible: ry.modelData.soort !== "lyn"
-                    y: ry.modelData.soort === "afrond" ? 2 : 0
+                    visible: ry.soort !== StrokieRyModel.Lyn
+                    y: ry.soort === StrokieRyModel.Afrond ? 2 : 0
                     width: parent.width
-                    text: ry.modelData.etiket
+                    text: ry.etiket
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    color: ry.modelData.soort === "afrond" ? Kleur.tamatie : Kleur.grys
+                    color: ry.soort === StrokieRyModel.Afrond ? Kleur.tamatie : Kleur.grys
                     font.family: Kit.mono
-                    font.pixelSize: Kit.sp(ry.modelData.soort === "afrond" ? 11 : 12)
+                    font.pixelSize: Kit.sp(ry.soort === StrokieRyModel.Afrond ? 11 : 12)
                 }
             }
         }

@@ -80,6 +80,30 @@ void TipModel::setBtw(const BtwInstelling &btw)
     herbereken();
 }
 
+void TipModel::setModus(int modus)
+{
+    if (modus == m_modus)
+        return;
+    m_modus = modus;
+    emit modusChanged();
+}
+
+void TipModel::setUitleg(int uitleg)
+{
+    if (uitleg == m_uitleg)
+        return;
+    m_uitleg = uitleg;
+    emit uitlegChanged();
+}
+
+void TipModel::setTafel(const QVariantMap &tafel)
+{
+    if (tafel == m_tafel)
+        return;
+    m_tafel = tafel;
+    emit tafelChanged();
+}
+
 void TipModel::setBtwBp(int bp)
 {
     setBtw({bp, m_btw.ingesluit});

@@ -11,6 +11,7 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -38,6 +39,9 @@ inline const QList<int> VoorafPersente = {1000, 1250, 1500, 1800, 2000};
 // control does. The tip is written to "tipBp" once it has stood for 400 ms, the
 // rounding to "roundTo" at once; the bill and the people count are never stored.
 //
+// What the home screen shows around it (mode, layout, the table hub's summary) is set
+// by whoever made the model; what leaves the screen goes out through the signals.
+//
 // From QML the starting values are the `begin...` properties, read once when the
 // object is complete, and the device services are those of LocalToestel.
 class TipModel : public QObject, public QQmlParserStatus
@@ -56,6 +60,9 @@ class TipModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(int btwBp READ btwBp WRITE setBtwBp NOTIFY btwChanged)
     Q_PROPERTY(bool btwIngesluit READ btwIngesluit WRITE setBtwIngesluit NOTIFY btwChanged)
     Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY uitslagChanged)
+    Q_PROPERTY(int modus READ modus WRITE setModus NOTIFY modusChanged) // 0 private, 1 table
+    Q_PROPERTY(int uitleg READ uitleg WRITE setUitleg NOTIFY uitlegChanged) // 0 the standard layout
+    Q_PROPERTY(QVariantMap tafel READ tafel WRITE setTafel NOTIFY tafelChanged)
 
 public:
     enum class Haptiek { Keuse, LangDruk };
@@ -81,6 +88,13 @@ public:
     const TipResult &uitslag() const { return m_uitslag; }
     TipUitslag qmlUitslag() const { return TipUitslag(m_uitslag); }
     bool kanDeel() const { return m_uitslag.billCents > 0; }
+
+    int modus() const { return m_modus; }
+    int uitleg() const { return m_uitleg; }
+    const QVariantMap &tafel() const { return m_tafel; }
+    void setModus(int modus);
+    void setUitleg(int uitleg);
+    void setTafel(const QVariantMap &tafel);
 
     void setRekening(const QString &teks);
     void setBtw(const BtwInstelling &btw);
@@ -125,6 +139,18 @@ signals:
     void haptiek(brenvala::tip::TipModel::Haptiek soort);
     void maakFokusSkoon();
     void modusGekies(int modus);
+    void modusChanged();
+    void uitlegChanged();
+    void tafelChanged();
+    // What leaves the screen.
+    void instellings();
+    void geskiedenis();
+    void gasheer();
+    void sluitAan();
+    void btwIngesluitGekies(bool ingesluit);
+    void gooiWeg();
+    void verlaat();
+    void uitlegGekies(int uitleg);
 
 private:
     void begin(Toestel &toestel, const TipBegin &begin);
@@ -141,6 +167,9 @@ private:
     int m_mense = 1;
     RoundTo m_rond = RoundTo::NONE;
     BtwInstelling m_btw{1500, true};
+    int m_modus = 0;
+    int m_uitleg = 0;
+    QVariantMap m_tafel;
     TipResult m_uitslag;
     QTimer m_tipSkryf;
     OngedaanAanbieder m_ongedaan;

@@ -7,50 +7,27 @@ import Brenvala
 Rectangle {
     id: root
 
-    // Starting values, read once.
-    property string rekening: ""
-    property int mense: 1
-    property int rond: -1 // -1: the stored rounding
-
-    property var btw: ({ bp: 1500, ingesluit: true })
-    property int modus: 0 // 0 private, 1 table
-    property int uitleg: 0 // 0 the standard layout
-    property var tafel: null
+    // The screen's state and what leaves it; made by the route table.
+    required property TipModel model
     // Filled in by the table hub and layouts when they exist.
     property Component modusSkakelaar: null
     property Component tafelHub: null
     property Component uitlegKnoppie: null
     property Component privaatUitleg: null
 
-    readonly property alias model: model
-
-    signal instellings()
-    signal geskiedenis()
-    signal gasheer()
-    signal sluitAan()
-    signal btwIngesluit(bool ingesluit)
-    signal modusGekies(int modus)
-    signal gooiWeg()
-    signal verlaat()
-    signal uitlegGekies(int uitleg)
-
-    readonly property bool privaat: modus === 0
-    readonly property bool eieUitleg: privaat && uitleg !== 0 && privaatUitleg !== null
+    readonly property bool privaat: root.model.modus === 0
+    readonly property bool eieUitleg: privaat && root.model.uitleg !== 0 && privaatUitleg !== null
 
     color: Kleur.papier
 
-    TipModel {
-        id: model
-        beginRekening: root.rekening
-        beginMense: root.mense
-        beginRond: root.rond
-        btwBp: root.btw.bp
-        btwIngesluit: root.btw.ingesluit
-        onMaakFokusSkoon: {
+    Connections {
+        target: root.model
+        function onMaakFokusSkoon() {
+            // qmllint disable type
             Qt.inputMethod.hide()
+            // qmllint enable type
             fokusVanger.forceActiveFocus()
         }
-        onModusGekies: (m) => root.modusGekies(m)
     }
 
     Item {
@@ -69,7 +46,9 @@ Rectangle {
         objectName: "blad"
         visible: !root.eieUitleg
         anchors.fill: parent
+        // qmllint disable type
         anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        // qmllint enable type
         contentWidth: width
         contentHeight: kolom.height
         boundsBehavior: Flickable.StopAtBounds
@@ -85,11 +64,11 @@ Rectangle {
             Header {
                 objectName: "kop"
                 width: parent.width
-                metBeginOor: root.modus !== 1
+                metBeginOor: root.model.modus !== 1
                 uitlegKnoppie: root.privaat ? root.uitlegKnoppie : null
-                onInstellings: root.instellings()
-                onGeskiedenis: root.geskiedenis()
-                onBeginOor: model.beginOor()
+                onInstellings: root.model.instellings()
+                onGeskiedenis: root.model.geskiedenis()
+                onBeginOor: root.model.beginOor()
             }
             Item { width: 1; height: 26 }
             Loader {
@@ -122,17 +101,17 @@ Rectangle {
                 BillField {
                     objectName: "rekening"
                     width: parent.width
-                    waarde: model.rekening
-                    onChange: (teks) => model.rekening = teks
-                    onKlaar: model.klaar()
+                    waarde: root.model.rekening
+                    onChange: (teks) => root.model.rekening = teks
+                    onKlaar: root.model.klaar()
                 }
                 Item { width: 1; height: 10 }
                 BtwSkakelaar {
                     objectName: "btw"
                     width: parent.width
-                    bp: root.btw.bp
-                    ingesluit: root.btw.ingesluit
-                    onIngesluitGekies: (ingesluit) => root.btwIngesluit(ingesluit)
+                    bp: root.model.btwBp
+                    ingesluit: root.model.btwIngesluit
+                    onIngesluitGekies: (ingesluit) => root.model.btwIngesluitGekies(ingesluit)
                 }
                 Item { width: 1; height: 28 }
                 SectionLabel {
@@ -144,9 +123,9 @@ Rectangle {
                 TipKeuse {
                     objectName: "tipKeuse"
                     width: parent.width
-                    tip: model.tip
-                    onVooraf: (bp) => model.kiesVooraf(bp)
-                    onSkuif: (posisie) => model.skuif(posisie)
+                    tip: root.model.tip
+                    onVooraf: (bp) => root.model.kiesVooraf(bp)
+                    onSkuif: (posisie) => root.model.skuif(posisie)
                 }
                 Item { width: 1; height: 28 }
                 SectionLabel {
@@ -158,8 +137,8 @@ Rectangle {
                 PeopleStepper {
                     objectName: "mense"
                     width: parent.width
-                    mense: model.mense
-                    onGevra: (n) => model.stelMense(n)
+                    mense: root.model.mense
+                    onGevra: (n) => root.model.stelMense(n)
                 }
                 Item { width: 1; height: 22 }
                 Text {
@@ -174,22 +153,22 @@ Rectangle {
                 RoundSelector {
                     objectName: "rond"
                     width: parent.width
-                    rond: model.rond
-                    onGekies: (r) => model.kiesRond(r)
+                    rond: root.model.rond
+                    onGekies: (r) => root.model.kiesRond(r)
                 }
                 Item { width: 1; height: 30 }
                 Receipt {
                     objectName: "strokie"
                     width: parent.width
-                    uitslag: model.uitslag
-                    tip: model.tip
+                    uitslag: root.model.uitslag
+                    tip: root.model.tip
                 }
                 Item { width: 1; height: 18 }
                 ShareButton {
                     objectName: "deel"
                     width: parent.width
-                    aan: model.kanDeel
-                    onClicked: model.deel()
+                    aan: root.model.kanDeel
+                    onClicked: root.model.deel()
                 }
             }
             Item { width: 1; height: 32 }

@@ -44,15 +44,7 @@ QString TipTeksBron::rondLabel(int indeks, int) const
 QVariantMap TipTeksBron::strokie(const TipUitslag &uitslag, int gekoseTip, int) const
 {
     const StrokieTeks s = tip::strokie(uitslag.resultaat(), gekoseTip);
-    QVariantList rye;
-    for (const StrokieRy &ry : s.rye) {
-        const char *soort = ry.soort == StrokieRy::Soort::Lyn ? "lyn" : ry.soort == StrokieRy::Soort::BtwNota ? "nota" : "afrond";
-        rye << QVariantMap{{QStringLiteral("soort"), QString::fromLatin1(soort)},
-                           {QStringLiteral("etiket"), ry.etiket},
-                           {QStringLiteral("bedrag"), ry.bedrag}};
-    }
     return {{QStringLiteral("titel"), s.titel},
-            {QStringLiteral("rye"), rye},
             {QStringLiteral("totaalEtiket"), s.totaalEtiket},
             {QStringLiteral("totaalBedrag"), s.totaalBedrag},
             {QStringLiteral("meerMense"), s.meerMense},

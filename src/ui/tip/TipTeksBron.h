@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE QString bedrag(qint64 cents) const;
     // The label of the rounding entry at `indeks` (0..3).
     Q_INVOKABLE QString rondLabel(int indeks, int taal) const;
-    // {titel, rye: [{soort: "lyn"|"nota"|"afrond", etiket, bedrag}], totaalEtiket,
-    //  totaalBedrag, meerMense, betaalKop, elkeen, tipPerPersoon}
+    // {titel, totaalEtiket, totaalBedrag, meerMense, betaalKop, elkeen, tipPerPersoon};
+    // the rows above the total are a StrokieRyModel.
     Q_INVOKABLE QVariantMap strokie(const brenvala::tip::TipUitslag &uitslag, int gekoseTip, int taal) const;
     Q_INVOKABLE QString deelTeks(const brenvala::tip::TipUitslag &uitslag) const;
     // The bill field's filter: {aanvaar, teks, kursor}.

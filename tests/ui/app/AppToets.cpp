@@ -1,7 +1,10 @@
 #include "QmlToets.h"
 #include "ShellToets.h"
 
+#include "ui/app/SkermTabel.h"
+
 #include <QFile>
+#include <QQmlComponent>
 #include <QPointer>
 #include <QTest>
 
@@ -17,9 +20,11 @@ protected:
     void SetUp() override
     {
         f.maak(std::nullopt);
+        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         wortel = toets.laai(QStringLiteral("App { anchors.fill: parent }"),
                             {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
-                             {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)}});
+                             {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
+                             {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(skerms.get())}});
         ASSERT_TRUE(wortel);
         toets.wag(50);
     }
@@ -41,31 +46,32 @@ protected:
     }
     FopKlok klok;
     Foon f;
+    std::unique_ptr<ui::SkermTabel> skerms;
     QmlToets toets;
     QQuickItem *wortel = nullptr;
 };
 
 TEST_F(AppToets, RoutesWithoutAScreenFallBackHome)
 {
-    f.app->push(QStringLiteral("instellings"));
-    EXPECT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+    f.app->navigasie().push(QStringLiteral("instellings"));
+    EXPECT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
 }
 
 TEST_F(AppToets, EscapeAndTheMouseBackButtonPopOnlyWithTwoRoutes)
 {
     // Replace a screenless route's fallback: keep the stack by pushing known routes twice.
-    f.app->stel({QStringLiteral("tip"), QStringLiteral("tip")});
+    f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("tip")});
     toets.wag(20);
     QTest::keyClick(toets.venster(), Qt::Key_Escape);
     toets.wag(20);
-    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
     QTest::keyClick(toets.venster(), Qt::Key_Escape);
-    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
-    f.app->stel({QStringLiteral("tip"), QStringLiteral("tip")});
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
+    f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("tip")});
     toets.wag(20);
     QTest::mouseClick(toets.venster(), Qt::BackButton, {}, {20, 400});
     toets.wag(20);
-    EXPECT_EQ(f.app->stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
 }
 
 TEST_F(AppToets, CrashReportThenWhatsNewAndTheOfferBesideThem)
@@ -77,7 +83,7 @@ TEST_F(AppToets, CrashReportThenWhatsNewAndTheOfferBesideThem)
     toets.wag(50);
     EXPECT_TRUE(oop("foutverslag"));
     EXPECT_TRUE(oop("voorstel"));
-    EXPECT_FALSE(f.app->watsNuutOop());
+    EXPECT_FALSE(f.app->dialoe().watsNuutOop());
     // Escape goes to the dialog on top: the offer, which remembers the code.
     QTest::keyClick(toets.venster(), Qt::Key_Escape);
     toets.wag(50);
@@ -86,12 +92,12 @@ TEST_F(AppToets, CrashReportThenWhatsNewAndTheOfferBesideThem)
     EXPECT_FALSE(oop("voorstel"));
     EXPECT_TRUE(oop("foutverslag"));
     int klaar = 0;
-    f.app->opVerslagKlaar = [&] { ++klaar; };
+    f.app->dialoe().opVerslagKlaar = [&] { ++klaar; };
     klikIn("foutverslag", "afwys");
     EXPECT_EQ(klaar, 1);
     EXPECT_EQ(f.toestand.foutverslag(), std::nullopt);
     EXPECT_FALSE(oop("foutverslag"));
-    EXPECT_TRUE(f.app->watsNuutOop());
+    EXPECT_TRUE(f.app->dialoe().watsNuutOop());
 }
 
 TEST_F(AppToets, OfferOpenJoinsTheBill)
@@ -102,7 +108,7 @@ TEST_F(AppToets, OfferOpenJoinsTheBill)
     ASSERT_TRUE(oop("voorstel"));
     klikIn("voorstel", "bevestig");
     EXPECT_TRUE(f.split.guestBill());
-    EXPECT_EQ(f.app->modus(), Modus::TAFEL);
+    EXPECT_EQ(f.app->instellings().modus(), Modus::TAFEL);
     EXPECT_FALSE(oop("voorstel"));
 }
 
@@ -111,15 +117,15 @@ TEST_F(AppToets, MarkAsPaidAndUpdateDialogs)
     f.stelNaam(QStringLiteral("Thandi"));
     const TableBill b = f.gasheer();
     SettledBill s = afhandeling(b.sessionId);
-    f.app->afgehandel(s);
+    f.app->gasheer().afgehandel(s);
     s.people[1].paid = true;
-    f.app->verwerk(SettledCodec::encode(s));
+    f.app->inname().verwerk(SettledCodec::encode(s));
     toets.wag(50);
     ASSERT_TRUE(oop("merkBetaal"));
     klikIn("merkBetaal", "afwys");
-    EXPECT_FALSE(f.app->merkBetaalOop());
+    EXPECT_FALSE(f.app->dialoe().merkBetaalOop());
     EXPECT_FALSE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
-    f.app->verwerk(SettledCodec::encode(s));
+    f.app->inname().verwerk(SettledCodec::encode(s));
     toets.wag(50);
     klikIn("merkBetaal", "bevestig");
     EXPECT_TRUE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
@@ -131,32 +137,66 @@ namespace {
 
 TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
 {
-    if (!QFile::exists(QStringLiteral(":/qt/qml/Brenvala/tip/TipScreen.qml")))
-        GTEST_SKIP() << "the tip screen is not in the module yet";
     auto *skerm = wortel->findChild<QObject *>(QStringLiteral("skerm:tip"));
     ASSERT_TRUE(skerm);
     auto *tip = skerm->property("item").value<QObject *>();
     ASSERT_TRUE(tip);
     QStringList gesien;
-    QObject::connect(f.app.get(), &AppBeheer::stapelChanged, [&] { gesien << f.app->roete(); });
-    QMetaObject::invokeMethod(tip, "instellings");
+    QObject::connect(&f.app->navigasie(), &Navigasie::stapelChanged, [&] { gesien << f.app->navigasie().roete(); });
+    auto *model = tip->property("model").value<QObject *>();
+    ASSERT_TRUE(model);
+    QMetaObject::invokeMethod(model, "instellings");
     EXPECT_EQ(gesien.value(0), QStringLiteral("instellings"));
-    QMetaObject::invokeMethod(tip, "modusGekies", Q_ARG(int, 1));
+    QMetaObject::invokeMethod(model, "kiesModus", Q_ARG(int, 1));
     toets.wag(20);
-    EXPECT_EQ(tip->property("modus").toInt(), 1);
+    EXPECT_EQ(model->property("modus").toInt(), 1);
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));
-    QMetaObject::invokeMethod(tip, "btwIngesluit", Q_ARG(bool, false));
-    EXPECT_FALSE(f.app->btwIngesluit());
+    QMetaObject::invokeMethod(model, "btwIngesluitGekies", Q_ARG(bool, false));
+    EXPECT_FALSE(f.app->instellings().btwIngesluit());
+    EXPECT_FALSE(model->property("btwIngesluit").toBool());
     // The home page lives while "tip" is on the stack: it comes back as it was.
-    ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+    ASSERT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
     QPointer<QObject> bewaar(tip);
     tip->setProperty("objectName", QStringLiteral("dieselfde"));
-    f.app->stel({QStringLiteral("tip"), QStringLiteral("tip-ander")});
-    ASSERT_TRUE(wagTot([&] { return f.app->stapel().size() == 1; }));
+    f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("tip-ander")});
+    ASSERT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
     toets.wag(700);
     ASSERT_TRUE(bewaar);
     EXPECT_EQ(skerm->property("item").value<QObject *>(), tip);
     EXPECT_TRUE(skerm->parent()->property("visible").toBool());
+}
+
+} // namespace
+
+namespace {
+
+// Every row of the route table: its screen file is in the module and loads with the
+// model the row makes. A screen that moves or breaks fails here.
+TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
+{
+    FopKlok klok;
+    Foon f;
+    f.maak(std::nullopt);
+    const ui::SkermTabel tabel(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+    ASSERT_FALSE(tabel.rye().isEmpty());
+    for (const ui::SkermTabel::Ry &ry : tabel.rye()) {
+        SCOPED_TRACE(ry.leer.toStdString());
+        const QUrl bron = ui::SkermTabel::moduleUrl(ry.leer);
+        ASSERT_TRUE(QFile::exists(u':' + bron.path()));
+        QmlToets toets;
+        QQmlComponent komponent(&toets.engine(), bron);
+        ASSERT_TRUE(komponent.isReady()) << komponent.errorString().toStdString();
+        QObject houer;
+        QObject *model = ry.model(RoeteTreffer{ry.soort, {}}, &houer);
+        ASSERT_TRUE(model);
+        std::unique_ptr<QObject> skerm(komponent.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}}));
+        ASSERT_TRUE(skerm) << komponent.errorString().toStdString();
+        EXPECT_EQ(skerm->property("model").value<QObject *>(), model);
+    }
+    EXPECT_EQ(tabel.bron(QStringLiteral("tip")), ui::SkermTabel::moduleUrl(QStringLiteral("tip/TipScreen.qml")));
+    // A kind without a row has no screen: the root screen falls back home.
+    EXPECT_TRUE(tabel.bron(QStringLiteral("instellings")).isEmpty());
+    EXPECT_EQ(tabel.maakModel(QStringLiteral("instellings"), nullptr), nullptr);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ protected:
     QQuickItem *laai(QmlToets &toets, bool donker = false)
     {
         return toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900; donker: %1\n"
-                                         "  TipScreen { id: s; objectName: 'skerm'; anchors.fill: parent\n"
-                                         "    onBtwIngesluit: (i) => s.btw = { bp: s.btw.bp, ingesluit: i } } }")
+                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent\n"
+                                         "    model: TipModel { onBtwIngesluitGekies: (i) => btwIngesluit = i } } }")
                               .arg(donker ? QStringLiteral("true") : QStringLiteral("false")));
     }
 
@@ -197,12 +197,13 @@ TEST_F(TipSkerm, TableModeShowsNoSectionsAndNoStartOver)
     QQuickItem *tema = laai(toets);
     QQuickItem *skerm = toets.vind(QStringLiteral("skerm"));
     EXPECT_TRUE(toets.vind(QStringLiteral("privaat"))->isVisible());
-    skerm->setProperty("modus", 1);
+    QObject *model = skerm->property("model").value<QObject *>();
+    model->setProperty("modus", 1);
     toets.wag();
     EXPECT_FALSE(toets.vind(QStringLiteral("privaat"))->isVisible());
     EXPECT_FALSE(toets.vind(QStringLiteral("beginOor"))->isVisible());
     EXPECT_TRUE(toets.vind(QStringLiteral("instellings"))->isVisible());
-    skerm->setProperty("modus", 0);
+    model->setProperty("modus", 0);
     toets.wag();
     EXPECT_TRUE(toets.vind(QStringLiteral("beginOor"))->isVisible());
     (void)tema;

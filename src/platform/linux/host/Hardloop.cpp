@@ -5,12 +5,14 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
+#include "platform/linux/host/Logboek.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/skerm/DbusSkermHouer.h"
 #include "platform/linux/tema/PortaalTema.h"
 #include "platform/linux/voorbereiding/Voorbereiding.h"
 #include "shell/AppBeheer.h"
+#include "ui/app/SkermTabel.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
 #include "ui/kit/QrBron.h"
@@ -93,6 +95,9 @@ auto bedienTerwyl(Werk werk) -> decltype(werk())
     std::thread draad([&] {
         try {
             uit.emplace(werk());
+        } catch (const std::exception &e) {
+            qCDebug(lcHost) << "start-up work failed:" << e.what();
+            fout = std::current_exception();
         } catch (...) {
             fout = std::current_exception();
         }
@@ -113,11 +118,13 @@ std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine)
     return std::make_unique<QQmlComponent>(&engine, vensterUrl(), QQmlComponent::Asynchronous);
 }
 
-QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling)
+QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::SkermTabel &skerms,
+                          LinuxApp &samestelling)
 {
     ui::voorberei(engine);
     engine.setInitialProperties({{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(&beheer)},
-                                 {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)}});
+                                 {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)},
+                                 {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
     // Waits for a load laaiVensterVoor started.
     engine.load(vensterUrl());
     return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
@@ -141,10 +148,12 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     LinuxApp &s = *m_samestelling;
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
+    m_skerms = std::make_unique<ui::SkermTabel>(
+        ui::SkermTabel::standaard({*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore}));
 
     if (voorbereiding)
         voorbereiding->wag();
-    m_venster = maakVenster(*m_engine, *m_beheer, s);
+    m_venster = maakVenster(*m_engine, *m_beheer, *m_skerms, s);
     if (!m_venster)
         return;
     m_venster->show();
@@ -155,6 +164,7 @@ LopendeApp::~LopendeApp()
 {
     ui::LocalToestel::stel(nullptr);
     m_engine.reset();
+    m_skerms.reset();
     // After the screens, which stop their cameras and let go of the display.
     ui::stelQrLeser(nullptr);
     ui::stelSkermHouer(nullptr);

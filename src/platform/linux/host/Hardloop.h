@@ -13,6 +13,9 @@ class QQuickWindow;
 namespace brenvala {
 class AppBeheer;
 }
+namespace brenvala::ui {
+class SkermTabel;
+}
 
 namespace brenvala::linux_host {
 
@@ -41,10 +44,11 @@ QString ontwikkelaarEpos();
 // then waits for what is left. The component only holds the load.
 std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine);
 
-// Loads the window with the root screen for `beheer` into `engine`; the window is not
-// shown yet (the root screen keeps `voorgrond` in step with it). Nothing when the QML
-// fails to load.
-QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, LinuxApp &samestelling);
+// Loads the window with the root screen for `beheer` and the route table `skerms` into
+// `engine`; the window is not shown yet (the root screen keeps `voorgrond` in step with
+// it). Nothing when the QML fails to load.
+QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::SkermTabel &skerms,
+                          LinuxApp &samestelling);
 
 // The running app on the data folder `gids`: the composition root, the device services
 // the screens reach, the app's control and its window, built in this order (the
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<LinuxApp> m_samestelling;
     std::unique_ptr<PortaalTema> m_tema;
     std::unique_ptr<AppBeheer> m_beheer;
+    std::unique_ptr<ui::SkermTabel> m_skerms;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_venster = nullptr;
 };

@@ -7,8 +7,9 @@ import Brenvala
 Window {
     id: venster
 
-    required property QtObject beheer
-    required property QtObject toestand
+    required property AppBeheer beheer
+    required property AppToestand toestand
+    required property SkermTabel skerms
 
     width: 390
     height: 844
@@ -21,6 +22,7 @@ Window {
         anchors.fill: parent
         beheer: venster.beheer
         toestand: venster.toestand
+        skerms: venster.skerms
     }
     DeelPaneelStrook {
         anchors.fill: parent

@@ -4,6 +4,7 @@
 
 #include "core/geld/Taalstaat.h"
 #include "shell/AppBeheer.h"
+#include "ui/app/SkermTabel.h"
 #include "ui/kit/LocalToestel.h"
 
 #include <QFile>
@@ -47,7 +48,9 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore,
                      samestelling.historyStore, samestelling.profielStore, &samestelling.lewendigStore, {});
     QQmlApplicationEngine engine;
-    QQuickWindow *venster = maakVenster(engine, beheer, samestelling);
+    ui::SkermTabel skerms(ui::SkermTabel::standaard({beheer, samestelling.toestel, samestelling.splitStore,
+                                                          samestelling.historyStore, samestelling.profielStore}));
+    QQuickWindow *venster = maakVenster(engine, beheer, skerms, samestelling);
     ASSERT_NE(venster, nullptr);
     EXPECT_EQ(venster->width(), 390);
     EXPECT_EQ(venster->height(), 844);
@@ -56,7 +59,7 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     beheer.begin();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
     EXPECT_TRUE(samestelling.toestand.voorgrond());
-    EXPECT_EQ(beheer.stapel(), QStringList{QStringLiteral("tip")});
+    EXPECT_EQ(beheer.navigasie().stapel(), QStringList{QStringLiteral("tip")});
     // The route's screen is loaded by the root screen's loader.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));

@@ -1,0 +1,172 @@
+#include "shell/GasheerRoetes.h"
+
+#include "core/geld/Taalstaat.h"
+#include "core/platform/Toestel.h"
+#include "core/split/SettledCodec.h"
+#include "shell/Boodskap.h"
+#include "shell/LewendigeKanaal.h"
+#include "shell/Navigasie.h"
+#include "shell/OntvangKeuse.h"
+#include "stores/HistoryStore.h"
+#include "stores/ProfielStore.h"
+#include "stores/SplitStore.h"
+
+namespace brenvala {
+
+using roete::Soort;
+
+GasheerRoetes::GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &history, ProfielStore &profiel,
+                             Navigasie &navigasie, const LewendigeKanaal &lewendig, QObject *parent)
+    : QObject(parent), m_toestel(toestel), m_split(split), m_history(history), m_profiel(profiel),
+      m_navigasie(navigasie), m_lewendig(lewendig)
+{
+    for (auto sein : {&SplitStore::draftChanged, &SplitStore::hostBillChanged, &SplitStore::claimsChanged,
+                      &SplitStore::guestBillChanged, &SplitStore::guestPicksChanged})
+        connect(&m_split, sein, this, &GasheerRoetes::tafelStatusChanged);
+}
+
+QVariantMap GasheerRoetes::tafelStatus() const
+{
+    const auto &h = m_split.hostBill();
+    const auto &g = m_split.guestBill();
+    return {
+        {QStringLiteral("gasheerItems"), h ? int(h->items.size()) : int(m_split.draft().size())},
+        {QStringLiteral("gasheerTotaal"), h ? h->totalCents() : m_split.draftTotal()},
+        {QStringLiteral("gasheerKode"), h ? QVariant(h->sessionId) : QVariant()},
+        {QStringLiteral("keuses"), int(m_split.claims().size())},
+        {QStringLiteral("gasVan"), g ? QVariant(g->hostName) : QVariant()},
+        {QStringLiteral("gasKode"), g ? QVariant(g->sessionId) : QVariant()},
+        {QStringLiteral("gasGekies"), int(m_split.guestPicks().size())},
+    };
+}
+
+void GasheerRoetes::gooiWeg()
+{
+    m_split.resetHost();
+}
+
+void GasheerRoetes::verlaat()
+{
+    m_split.leaveTable();
+}
+
+void GasheerRoetes::gooiTafelWeg()
+{
+    m_split.resetHost();
+    m_navigasie.tuis({QStringLiteral("skandeer")});
+}
+
+QStringList GasheerRoetes::betaalReels(const QString &verwysing) const
+{
+    return m_profiel.profiel().betaalReels(verwysing);
+}
+
+void GasheerRoetes::deelRekening(const QString &teks)
+{
+    m_toestel.deelTeks(teks, brenvala::tr(QStringLiteral("Stuur die rekening"), QStringLiteral("Send the bill")));
+}
+
+QString GasheerRoetes::qrRekeningTeks() const
+{
+    QString af = QStringLiteral("Elkeen maak Brenvala oop, tik \"Sluit aan by 'n tafel\" en skandeer hierdie kode.");
+    QString en = QStringLiteral("Everyone opens Brenvala, taps \"Join a table\" and scans this code.");
+    const auto &b = m_split.hostBill();
+    if (b && m_lewendig.isLewendig(b->sessionId)) {
+        af += QStringLiteral(" Lewendige tafel: hul keuses kom vanself hier in.");
+        en += QStringLiteral(" Live table: their picks arrive here by themselves.");
+    }
+    return brenvala::tr(af, en);
+}
+
+void GasheerRoetes::keuseGeplak()
+{
+    const auto teks = m_toestel.leesKnipbord();
+    if (teks)
+        onthouKode(m_toestel.voorkeure(), *teks);
+    if (ontvangKeuse(m_toestel, m_split, teks))
+        m_navigasie.terug();
+}
+
+void GasheerRoetes::keuseGeskandeer(const QString &kode)
+{
+    ontvangKeuse(m_toestel, m_split, kode);
+    m_navigasie.terug();
+}
+
+std::optional<QString> GasheerRoetes::kiesVirNaam() const
+{
+    const RoeteTreffer t = m_navigasie.treffer();
+    if (t.soort != Soort::KIES_VIR)
+        return std::nullopt;
+    return t.argument;
+}
+
+QString GasheerRoetes::kiesVirTitel() const
+{
+    const QString naam = kiesVirNaam().value_or(QString());
+    if (naam.compare(m_split.myName(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("My items");
+    return brenvala::tr(QStringLiteral("Kies vir ") + naam, QStringLiteral("Pick for ") + naam);
+}
+
+QStringList GasheerRoetes::ookGekies(int item) const
+{
+    const QString naam = kiesVirNaam().value_or(QString());
+    QStringList uit;
+    for (const Claim &c : m_split.claims())
+        if (c.itemIds.count(item) && c.person.compare(naam, Qt::CaseInsensitive) != 0)
+            uit << c.person;
+    return uit;
+}
+
+int GasheerRoetes::stuksAnder(int item) const
+{
+    return m_split.stuksGekies(item, kiesVirNaam().value_or(QString()));
+}
+
+int GasheerRoetes::kiesVirMense() const
+{
+    const QString naam = kiesVirNaam().value_or(QString());
+    return int(m_split.claims().size()) + (m_split.claimFor(naam) ? 0 : 1);
+}
+
+bool GasheerRoetes::kiesVirKanVerwyder() const
+{
+    const auto naam = kiesVirNaam();
+    return naam && m_split.claimFor(*naam).has_value();
+}
+
+void GasheerRoetes::kiesVirVerwyder()
+{
+    if (!kiesVirKanVerwyder())
+        return;
+    m_split.removeClaim(*kiesVirNaam());
+    m_navigasie.terug();
+}
+
+bool GasheerRoetes::naamGeneem(const QString &getik) const
+{
+    const auto naam = kiesVirNaam();
+    const bool bestaande = naam && m_split.claimFor(*naam);
+    return m_split.naamGeneem(getik, bestaande ? naam : std::nullopt);
+}
+
+bool GasheerRoetes::kiesVirStuur(const QString &persoon, const Ids &ids, const Aantal &aantal)
+{
+    const auto naam = kiesVirNaam();
+    const bool bestaande = naam && m_split.claimFor(*naam);
+    if (!m_split.setLocalClaim(persoon, ids, bestaande ? naam : std::nullopt, aantal))
+        return false;
+    m_navigasie.terug();
+    return true;
+}
+
+void GasheerRoetes::afgehandel(const SettledBill &s)
+{
+    const QString id = m_history.settle(s, Rol::GASHEER, m_split.myName(), false, false);
+    m_lewendig.stuur(s.sessionId, SettledCodec::encode(s));
+    m_split.resetHost();
+    m_navigasie.tuis({QStringLiteral("afgehandel:") + id});
+}
+
+} // namespace brenvala

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/split/SettledBill.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace brenvala {
+
+class HistoryStore;
+class LewendigeKanaal;
+class Navigasie;
+class ProfielStore;
+class SplitStore;
+class Toestel;
+
+// What the host's screens do with the shell: the table hub's summary on the home
+// screen, the table and its QR code, the picks taken in, picking for a person, and the
+// settlement.
+class GasheerRoetes : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap tafelStatus READ tafelStatus NOTIFY tafelStatusChanged)
+
+public:
+    using Ids = std::set<qint32>;
+    using Aantal = std::map<qint32, qint32>;
+
+    GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &history, ProfielStore &profiel,
+                  Navigasie &navigasie, const LewendigeKanaal &lewendig, QObject *parent = nullptr);
+
+    // The table hub's summary of the split in progress: gasheerItems, gasheerTotaal,
+    // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none).
+    QVariantMap tafelStatus() const;
+
+    // Home: the hosted table thrown away, the guest table left.
+    Q_INVOKABLE void gooiWeg();
+    Q_INVOKABLE void verlaat();
+    Q_INVOKABLE void gooiTafelWeg();
+    Q_INVOKABLE QStringList betaalReels(const QString &verwysing) const;
+    Q_INVOKABLE void deelRekening(const QString &teks);
+    Q_INVOKABLE QString qrRekeningTeks() const;
+    // Picks pasted or scanned on the table screen.
+    Q_INVOKABLE void keuseGeplak();
+    Q_INVOKABLE void keuseGeskandeer(const QString &kode);
+
+    // "kies-vir:" + name
+    Q_INVOKABLE QString kiesVirTitel() const;
+    Q_INVOKABLE QStringList ookGekies(int item) const;
+    Q_INVOKABLE int stuksAnder(int item) const;
+    Q_INVOKABLE int kiesVirMense() const;
+    Q_INVOKABLE bool kiesVirKanVerwyder() const;
+    Q_INVOKABLE void kiesVirVerwyder();
+    Q_INVOKABLE bool naamGeneem(const QString &getik) const;
+    bool kiesVirStuur(const QString &persoon, const Ids &ids, const Aantal &aantal);
+
+    // The result screen settled the bill.
+    void afgehandel(const SettledBill &s);
+
+signals:
+    void tafelStatusChanged();
+
+private:
+    std::optional<QString> kiesVirNaam() const;
+
+    Toestel &m_toestel;
+    SplitStore &m_split;
+    HistoryStore &m_history;
+    ProfielStore &m_profiel;
+    Navigasie &m_navigasie;
+    const LewendigeKanaal &m_lewendig;
+};
+
+} // namespace brenvala

@@ -1,0 +1,150 @@
+#include "shell/Navigasie.h"
+
+#include "stores/HistoryStore.h"
+#include "stores/ProfielStore.h"
+#include "stores/SplitStore.h"
+
+#include <QSet>
+#include <QTimer>
+
+namespace brenvala {
+
+using roete::Soort;
+
+Navigasie::Navigasie(SplitStore &split, HistoryStore &history, ProfielStore &profiel, QObject *parent)
+    : QObject(parent), m_split(split), m_history(history), m_profiel(profiel)
+{
+}
+
+void Navigasie::begin()
+{
+    if (m_begin)
+        return;
+    m_begin = true;
+    connect(this, &Navigasie::stapelChanged, this, &Navigasie::kykTerugval);
+    connect(&m_split, &SplitStore::hostBillChanged, this, &Navigasie::kykTerugval);
+    connect(&m_split, &SplitStore::guestBillChanged, this, &Navigasie::kykTerugval);
+    connect(&m_history, &HistoryStore::entriesChanged, this, &Navigasie::kykTerugval);
+}
+
+QVariant Navigasie::gestoor(const QString &roete, const QString &sleutel) const
+{
+    return m_skermHouer.value(roete).value(sleutel);
+}
+
+void Navigasie::stoorSkerm(const QString &roete, const QString &sleutel, const QVariant &waarde)
+{
+    if (m_stapel.contains(roete))
+        m_skermHouer[roete].insert(sleutel, waarde);
+}
+
+QString Navigasie::roeteSoort() const
+{
+    const QString r = roete();
+    if (!vertoonbaar(r))
+        return {};
+    return Roetes::naam(Roetes::pas(r).soort);
+}
+
+QString Navigasie::roeteArgument() const
+{
+    return treffer().argument;
+}
+
+bool Navigasie::vertoonbaar(const QString &r) const
+{
+    const RoeteTreffer t = Roetes::pas(r);
+    const bool gasheer = m_split.hostBill().has_value();
+    const bool gas = m_split.guestBill().has_value();
+    switch (t.soort) {
+    case Soort::TAFEL:
+    case Soort::VINNIG_KIES:
+    case Soort::QR_REKENING:
+    case Soort::KIES_VIR:
+    case Soort::UITSLAG:
+        return gasheer;
+    case Soort::AFGEHANDEL: {
+        const auto e = m_history.get(t.argument);
+        return e && e->settled;
+    }
+    case Soort::GESKIEDENIS_ITEM:
+        return m_history.get(t.argument).has_value();
+    case Soort::KIES_NAAM:
+        return kiesNaamOop && kiesNaamOop();
+    case Soort::GAS_KIES:
+    case Soort::GAS_STUUR:
+        return gas;
+    case Soort::ONBEKEND:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Navigasie::stel(const QStringList &nuut)
+{
+    for (const QString &r : QSet<QString>(m_stapel.begin(), m_stapel.end()))
+        if (!nuut.contains(r))
+            m_skermHouer.remove(r);
+    m_stapel = nuut.isEmpty() ? QStringList{QStringLiteral("tip")} : nuut;
+    emit stapelChanged();
+}
+
+void Navigasie::push(const QString &r)
+{
+    stel(m_stapel + QStringList{r});
+}
+
+void Navigasie::terug()
+{
+    if (m_stapel.size() >= 2)
+        stel(m_stapel.mid(0, m_stapel.size() - 1));
+}
+
+void Navigasie::tuis(const QStringList &roetes)
+{
+    stel(QStringList{QStringLiteral("tip")} + roetes);
+}
+
+void Navigasie::metProfiel(const QString &r)
+{
+    push(m_profiel.profiel().naam.trimmed().isEmpty() ? QStringLiteral("profiel:") + r : r);
+}
+
+void Navigasie::vervang(const QString &r)
+{
+    stel(m_stapel.mid(0, m_stapel.size() - 1) + QStringList{r});
+}
+
+void Navigasie::gasheer()
+{
+    metProfiel(m_split.hostBill() ? QStringLiteral("tafel") : QStringLiteral("skandeer"));
+}
+
+void Navigasie::sluitAan()
+{
+    metProfiel(QStringLiteral("sluitaan"));
+}
+
+void Navigasie::skandeerGestuur()
+{
+    if (m_stapel.contains(QStringLiteral("tafel")))
+        terug();
+    else
+        vervang(QStringLiteral("tafel"));
+}
+
+void Navigasie::kykTerugval()
+{
+    if (!m_begin || m_terugvalGeskeduleer || vertoonbaar(roete()))
+        return;
+    // Like an effect keyed on the route: after this event, once.
+    m_terugvalGeskeduleer = true;
+    QTimer::singleShot(0, this, [this] {
+        m_terugvalGeskeduleer = false;
+        if (!vertoonbaar(roete()))
+            tuis();
+    });
+}
+
+} // namespace brenvala

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/Roetes.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace brenvala {
+
+class HistoryStore;
+class ProfielStore;
+class SplitStore;
+
+// The back stack of routes, the kept state of the screens on it, and the fallback home
+// for a route whose record is gone. The stack is never empty; "tip" is home.
+class Navigasie : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList stapel READ stapel NOTIFY stapelChanged)
+    Q_PROPERTY(QString roete READ roete NOTIFY stapelChanged)
+    Q_PROPERTY(bool terugMoontlik READ terugMoontlik NOTIFY stapelChanged)
+
+public:
+    Navigasie(SplitStore &split, HistoryStore &history, ProfielStore &profiel, QObject *parent = nullptr);
+
+    // Whether the name picker has a settlement to show; set by the wiring.
+    std::function<bool()> kiesNaamOop;
+
+    // Follows the stores from now on: a route whose record goes away falls back home.
+    void begin();
+
+    const QStringList &stapel() const { return m_stapel; }
+    QString roete() const { return m_stapel.isEmpty() ? QString() : m_stapel.last(); }
+    bool terugMoontlik() const { return m_stapel.size() > 1; }
+    RoeteTreffer treffer() const { return Roetes::pas(roete()); }
+
+    // Kept screen state of the routes on the stack, by route string.
+    Q_INVOKABLE QVariant gestoor(const QString &roete, const QString &sleutel) const;
+    Q_INVOKABLE void stoorSkerm(const QString &roete, const QString &sleutel, const QVariant &waarde);
+    QStringList skermHouerSleutels() const { return m_skermHouer.keys(); }
+
+    // The route on show, matched: its table name ("" when its record is missing) and argument.
+    Q_INVOKABLE QString roeteSoort() const;
+    Q_INVOKABLE QString roeteArgument() const;
+    // False when the route's record is missing (it then falls back home).
+    Q_INVOKABLE bool vertoonbaar(const QString &roete) const;
+
+    Q_INVOKABLE void stel(const QStringList &nuut);
+    Q_INVOKABLE void push(const QString &roete);
+    Q_INVOKABLE void terug();
+    void tuis(const QStringList &roetes = {});
+    Q_INVOKABLE void tuisNa(const QStringList &roetes) { tuis(roetes); }
+    // `roete`, through the profile screen first while the profile has no name.
+    Q_INVOKABLE void metProfiel(const QString &roete);
+    // Replaces the route on top.
+    void vervang(const QString &roete);
+
+    // Home: host a table (scan, or the table already hosted) and join one.
+    Q_INVOKABLE void gasheer();
+    Q_INVOKABLE void sluitAan();
+    // The scan screen sent its bill: on to the table screen.
+    Q_INVOKABLE void skandeerGestuur();
+
+    // Checks the route on show after this event, once.
+    void kykTerugval();
+
+signals:
+    void stapelChanged();
+
+private:
+    SplitStore &m_split;
+    HistoryStore &m_history;
+    ProfielStore &m_profiel;
+    QStringList m_stapel{QStringLiteral("tip")};
+    QHash<QString, QVariantMap> m_skermHouer;
+    bool m_begin = false;
+    bool m_terugvalGeskeduleer = false;
+};
+
+} // namespace brenvala

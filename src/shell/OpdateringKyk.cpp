@@ -1,0 +1,106 @@
+#include "shell/OpdateringKyk.h"
+
+#include "core/geld/Taalstaat.h"
+#include "core/platform/Klok.h"
+#include "core/platform/Toestel.h"
+#include "core/platform/Voorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/DialoogRy.h"
+#include "shell/WortelInstellings.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+#include <QUrl>
+
+#include <chrono>
+
+namespace brenvala {
+
+OpdateringKyk::OpdateringKyk(AppToestand &toestand, Toestel &toestel, WortelInstellings &instellings,
+                             DialoogRy &dialoe, QString oorsprong, Stelsel stelsel, QObject *parent)
+    : QObject(parent), m_toestand(toestand), m_toestel(toestel), m_instellings(instellings), m_dialoe(dialoe),
+      m_oorsprong(std::move(oorsprong)), m_stelsel(stelsel)
+{
+}
+
+OpdateringKyk::~OpdateringKyk()
+{
+    ++m_hekGen;
+}
+
+void OpdateringKyk::begin()
+{
+    if (m_begin)
+        return;
+    m_begin = true;
+    connect(&m_toestand, &AppToestand::voorgrondChanged, this, &OpdateringKyk::herbeginHek);
+    connect(&m_instellings, &WortelInstellings::opdateringKykChanged, this, &OpdateringKyk::herbeginHek);
+}
+
+QCoro::Task<OpdateringUitslag> OpdateringKyk::vraManifes()
+{
+    // Only what is read before the fetch touches this object.
+    co_return co_await Opdatering::kyk(m_stelsel, m_toestel.weergaweKode(), Opdatering::url(m_oorsprong),
+                                       Opdatering::gasheer(m_oorsprong));
+}
+
+void OpdateringKyk::neemOpdatering(const OpdateringUitslag &u)
+{
+    if (!u.fout)
+        m_toestel.voorkeure().edit().putLong(QStringLiteral("opdateringLaas"), nouMillis()).apply();
+    if (u.nuut)
+        m_dialoe.stelNuweWeergawe(u.nuut);
+}
+
+QCoro::Task<> OpdateringKyk::kykVirOpdatering(bool handmatig)
+{
+    QPointer<OpdateringKyk> self(this);
+    const OpdateringUitslag u = co_await vraManifes();
+    if (!self)
+        co_return;
+    neemOpdatering(u);
+    if (u.nuut || !handmatig)
+        co_return;
+    if (u.fout) {
+        const QString h = QUrl(m_oorsprong).host();
+        m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie ") + h + QStringLiteral(" bereik nie. Is jy aan die internet?"),
+                                     QStringLiteral("Couldn't reach ") + h + QStringLiteral(". Are you online?")),
+                        true);
+    } else {
+        m_toestel.toast(brenvala::tr(QStringLiteral("Jy het die nuutste weergawe ✓"), QStringLiteral("You have the latest version ✓")));
+    }
+}
+
+void OpdateringKyk::kykNou()
+{
+    kykVirOpdatering(true);
+}
+
+QString OpdateringKyk::weergaweOor() const
+{
+    return m_toestel.weergawe() + QStringLiteral(" (") + QString::number(m_toestel.weergaweKode()) + u')';
+}
+
+void OpdateringKyk::herbeginHek()
+{
+    hek(++m_hekGen);
+}
+
+QCoro::Task<> OpdateringKyk::hek(quint64 gen)
+{
+    QPointer<OpdateringKyk> self(this);
+    if (!m_toestand.voorgrond() || !m_instellings.opdateringKyk() || m_toestel.weergaweKode() < 1)
+        co_return;
+    if (nouMillis() - m_toestel.voorkeure().getLong(QStringLiteral("opdateringLaas"), 0) < Opdatering::ELKE_MS)
+        co_return;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(hekWagMs));
+    if (!self || gen != m_hekGen)
+        co_return;
+    const OpdateringUitslag u = co_await vraManifes();
+    // A gate cancelled while the fetch ran stores nothing.
+    if (!self || gen != m_hekGen)
+        co_return;
+    neemOpdatering(u);
+}
+
+} // namespace brenvala

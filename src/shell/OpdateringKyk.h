@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/geld/Taal.h"
+#include "shell/Opdatering.h"
+
+#include <QObject>
+#include <QString>
+
+#include <QCoroTask>
+
+namespace brenvala {
+
+class AppToestand;
+class DialoogRy;
+class Toestel;
+class WortelInstellings;
+
+// The update check: once a day, a few seconds after the app comes to the foreground
+// (while the setting allows it), and on demand from the about screen. A newer version
+// opens the update dialog.
+class OpdateringKyk : public QObject {
+    Q_OBJECT
+
+public:
+    OpdateringKyk(AppToestand &toestand, Toestel &toestel, WortelInstellings &instellings, DialoogRy &dialoe,
+                  QString oorsprong, Stelsel stelsel, QObject *parent = nullptr);
+    ~OpdateringKyk() override;
+
+    // The wait before the daily check (tests shorten it).
+    qint64 hekWagMs = 3000;
+
+    // Follows the foreground and the setting from now on.
+    void begin();
+    void herbeginHek();
+
+    QCoro::Task<> kykVirOpdatering(bool handmatig);
+    // The manifest check against the origin, and what its answer changes.
+    QCoro::Task<OpdateringUitslag> vraManifes();
+    void neemOpdatering(const OpdateringUitslag &u);
+
+    // The about screen: check now, with a toast for the outcome.
+    Q_INVOKABLE void kykNou();
+    // The version line of the about screen: name and build number.
+    Q_INVOKABLE QString weergaweOor() const;
+
+private:
+    QCoro::Task<> hek(quint64 gen);
+
+    AppToestand &m_toestand;
+    Toestel &m_toestel;
+    WortelInstellings &m_instellings;
+    DialoogRy &m_dialoe;
+    QString m_oorsprong;
+    Stelsel m_stelsel;
+    quint64 m_hekGen = 0;
+    bool m_begin = false;
+};
+
+} // namespace brenvala

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/geld/BtwInstelling.h"
+#include "shell/Keuses.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace brenvala {
+
+class AppToestand;
+class Toestel;
+class Voorkeure;
+
+// The root screen's settings: theme, home mode and layout, VAT, live tables and the
+// update check, read from the general store and written back on every choice; the
+// language and the download link are written through here too.
+class WortelInstellings : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString tema READ tema NOTIFY temaChanged)
+    Q_PROPERTY(int modus READ modusInt NOTIFY modusChanged)
+    Q_PROPERTY(int uitleg READ uitlegInt NOTIFY uitlegChanged)
+    Q_PROPERTY(int tuisUitleg READ tuisUitlegInt NOTIFY uitlegChanged)
+    Q_PROPERTY(int btwBp READ btwBp NOTIFY btwChanged)
+    Q_PROPERTY(bool btwIngesluit READ btwIngesluit NOTIFY btwChanged)
+    Q_PROPERTY(bool lewendig READ lewendig NOTIFY lewendigChanged)
+    Q_PROPERTY(bool opdateringKyk READ opdateringKyk NOTIFY opdateringKykChanged)
+
+public:
+    WortelInstellings(Toestel &toestel, AppToestand &toestand, QObject *parent = nullptr);
+
+    const QString &tema() const { return m_tema; }
+    Modus modus() const { return m_modus; }
+    Uitleg uitleg() const { return m_uitleg; }
+    std::optional<Uitleg> tydelikeUitleg() const { return m_tydelikeUitleg; }
+    Uitleg tuisUitleg() const { return m_tydelikeUitleg.value_or(m_uitleg); }
+    int modusInt() const { return int(m_modus); }
+    int uitlegInt() const { return int(m_uitleg); }
+    int tuisUitlegInt() const { return int(tuisUitleg()); }
+    BtwInstelling btw() const { return m_btw; }
+    int btwBp() const { return m_btw.bp; }
+    bool btwIngesluit() const { return m_btw.ingesluit; }
+    bool lewendig() const { return m_lewendig; }
+    bool opdateringKyk() const { return m_opdateringKyk; }
+
+    void stelModus(Modus m);
+    void stelUitleg(Uitleg u);
+    void stelBtw(BtwInstelling b);
+    // The calculator quick action: private mode and the calculator layout until the
+    // user picks a layout, nothing stored.
+    void wysSakrekenaar();
+    Q_INVOKABLE void stelLewendig(bool aan);
+    Q_INVOKABLE void stelTema(const QString &tema);
+    Q_INVOKABLE void stelOpdateringKyk(bool aan);
+
+    // The home and settings screens' choices.
+    Q_INVOKABLE void btwIngesluitGekies(bool ingesluit);
+    Q_INVOKABLE void modusGekies(int modus);
+    Q_INVOKABLE void uitlegGekies(int uitleg);
+    Q_INVOKABLE void btwGekies(int bp, bool ingesluit);
+    Q_INVOKABLE void taalGekies(int taal);
+    Q_INVOKABLE void aflaaiGekies(const QString &teks);
+
+signals:
+    void temaChanged();
+    void modusChanged();
+    void uitlegChanged();
+    void btwChanged();
+    void lewendigChanged();
+    void opdateringKykChanged();
+
+private:
+    Voorkeure &prefs() const;
+    void skryf(const QString &sleutel, const QString &waarde);
+
+    Toestel &m_toestel;
+    AppToestand &m_toestand;
+    QString m_tema;
+    Modus m_modus = Modus::PRIVAAT;
+    Uitleg m_uitleg = Uitleg::STANDAARD;
+    std::optional<Uitleg> m_tydelikeUitleg;
+    BtwInstelling m_btw{1500, true};
+    bool m_lewendig = true;
+    bool m_opdateringKyk = true;
+};
+
+} // namespace brenvala

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "shell/AppBeheer.h"
+#include "shell/AppToestand.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+// The shell's types as the module's QML sees them: real types for qmllint and the QML
+// compiler. The shell makes the objects; QML only receives them.
+namespace brenvala::ui {
+
+struct AppBeheerQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::AppBeheer)
+    QML_NAMED_ELEMENT(AppBeheer)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct AppToestandQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::AppToestand)
+    QML_NAMED_ELEMENT(AppToestand)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct DialoogRyQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::DialoogRy)
+    QML_NAMED_ELEMENT(DialoogRy)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct GasRoetesQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::GasRoetes)
+    QML_NAMED_ELEMENT(GasRoetes)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct GasheerRoetesQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::GasheerRoetes)
+    QML_NAMED_ELEMENT(GasheerRoetes)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct GeskiedenisRoetesQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::GeskiedenisRoetes)
+    QML_NAMED_ELEMENT(GeskiedenisRoetes)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct InnameQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::Inname)
+    QML_NAMED_ELEMENT(Inname)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct NavigasieQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::Navigasie)
+    QML_NAMED_ELEMENT(Navigasie)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct OngedaanAanbodQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::OngedaanAanbod)
+    QML_NAMED_ELEMENT(OngedaanAanbod)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct OpdateringKykQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::OpdateringKyk)
+    QML_NAMED_ELEMENT(OpdateringKyk)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct ProfielRoetesQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::ProfielRoetes)
+    QML_NAMED_ELEMENT(ProfielRoetes)
+    QML_UNCREATABLE("made by the shell")
+};
+
+struct WortelInstellingsQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::WortelInstellings)
+    QML_NAMED_ELEMENT(WortelInstellings)
+    QML_UNCREATABLE("made by the shell")
+};
+
+} // namespace brenvala::ui
