@@ -110,6 +110,10 @@ struct Venster {
     int64_t venster = -1;
     std::unordered_map<std::string, int> tellings;
 
+    // Keys one window may hold; past it new keys are refused until the next window, so a
+    // flood of made-up ids cannot grow the counts without end.
+    static constexpr size_t MAKS_SLEUTELS = 200000;
+
     // Counts one more for `sleutel`; false once the window's `perk` is passed.
     bool tel(const std::string &sleutel, int64_t tydvak, int perk)
     {
@@ -117,7 +121,10 @@ struct Venster {
             venster = tydvak;
             tellings.clear();
         }
-        return ++tellings[sleutel] <= perk;
+        const auto it = tellings.find(sleutel);
+        if (it == tellings.end())
+            return tellings.size() < MAKS_SLEUTELS && (tellings.emplace(sleutel, 1), 1 <= perk);
+        return ++it->second <= perk;
     }
     int telling(const std::string &sleutel, int64_t tydvak) const
     {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -107,12 +108,16 @@ private:
         if (m_buffer.size() > 0)
             return leesKop();
         // Idle between requests: the deadline of a request starts at its first byte.
+        m_wag = true;
         m_ledig.expires_after(std::chrono::seconds(m_b.o.ledigSekondes));
         m_ledig.async_wait([self = shared_from_this()](beast::error_code ec) {
-            if (!ec)
+            // Both handlers run on the connection's strand; a request that came in just
+            // before the timer is not cut off by it.
+            if (!ec && self->m_wag)
                 self->m_stroom.socket().cancel(ec);
         });
         m_stroom.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
+            self->m_wag = false;
             self->m_ledig.cancel();
             if (ec)
                 return self->sluit();
@@ -133,6 +138,21 @@ private:
             return leesFout(ec);
         if (const int status = raamFout(m_ontleder->get(), m_ontleder->content_length()))
             return weier(status, status == 413 ? "te groot" : "raam");
+        const auto &kop = m_ontleder->get();
+        if (beast::iequals(kop[http::field::expect], "100-continue") && !m_ontleder->is_done()) {
+            // The client waits for a go-ahead before it sends the body.
+            auto voort = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            return http::async_write(m_stroom, *voort, [self = shared_from_this(), voort](beast::error_code e, std::size_t) {
+                if (e)
+                    return self->sluit();
+                self->leesLyf();
+            });
+        }
+        leesLyf();
+    }
+
+    void leesLyf()
+    {
         http::async_read(m_stroom, m_buffer, *m_ontleder,
                          [self = shared_from_this()](beast::error_code e, std::size_t) { self->naLyf(e); });
     }
@@ -219,6 +239,7 @@ private:
     Relay::Binne &m_b;
     std::string m_adres;
     std::size_t m_afval = 0;
+    bool m_wag = false; // idle, waiting for the first byte of a request
 };
 
 } // namespace
@@ -268,6 +289,8 @@ bool Relay::begin(std::string &foutTeks)
     if (!fs && !std::filesystem::exists(gids, fs)) {
         std::filesystem::create_directories(gids, fs);
         ::chmod(gids.c_str(), 0700);
+    } else if (struct stat st{}; !fs && ::stat(gids.c_str(), &st) == 0 && (st.st_mode & 077)) {
+        std::cerr << "brenvala-relay: waarskuwing: ander gebruikers kan die gids van die datalêer lees\n";
     }
     if (!d->hanteerder.begin(foutTeks))
         return false;

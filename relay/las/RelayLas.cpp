@@ -277,6 +277,7 @@ int main(int argc, char **argv)
             std::mt19937 kans(static_cast<unsigned>(i) * 7919u + 1u);
             httplib::Client k("127.0.0.1", poort);
             k.set_keep_alive(true);
+            k.set_tcp_nodelay(true);
             k.set_connection_timeout(5, 0);
             k.set_read_timeout(5, 0);
             httplib::Headers koppe{{"X-Brenvala-Lid", tf.lid}};

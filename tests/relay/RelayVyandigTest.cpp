@@ -123,12 +123,27 @@ TEST_F(RelayVyandig, StrengeRaam)
         {"bad length", p + "Content-Length: 3x\r\n\r\nabc", 400},
         {"chunked, well formed", p + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 201},
         {"length, well formed", p + "Content-Length: 3\r\n\r\nabc", 201},
+        {"over the cap, waiting to go on", p + "Expect: 100-continue\r\nContent-Length: 60001\r\n\r\n", 413},
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         const QByteArray a = rou(relay->poort(), g.versoek);
         EXPECT_EQ(rouStatus(a), g.status) << a.left(200).toStdString();
     }
+}
+
+// A client that asks to go on before its body gets the go-ahead, then the answer.
+TEST_F(RelayVyandig, GaanVoort)
+{
+    begin();
+    registreer(t);
+    auto s = verbind(relay->poort());
+    ASSERT_TRUE(s);
+    s->write(kop(t, "POST", t.boodskappe()) + "Expect: 100-continue\r\nContent-Length: 3\r\n\r\n");
+    ASSERT_TRUE(s->waitForReadyRead(5000));
+    EXPECT_TRUE(s->readAll().startsWith("HTTP/1.1 100 Continue\r\n"));
+    s->write("abc");
+    EXPECT_EQ(rouStatus(leesAlles(*s)), 201);
 }
 
 // Headers past the cap are answered 431 and a body past it 413, before it is read.
@@ -233,6 +248,8 @@ TEST_F(RelayVyandig, EenLidSeStoot)
         perk = perk || rouStatus(rou(relay->poort(), haal, QStringLiteral("127.0.0.3"))) == 429;
     ASSERT_TRUE(perk);
     EXPECT_EQ(rouStatus(rou(relay->poort(), haal, QStringLiteral("127.0.0.4"))), 200) << "a guest elsewhere";
+    const QByteArray gasheerHaal = kop(t, "GET", t.boodskappe() + "?na=0") + "X-Brenvala-Gasheer: " + QByteArray::fromStdString(t.gasheer) + "\r\n\r\n";
+    EXPECT_EQ(rouStatus(rou(relay->poort(), gasheerHaal, QStringLiteral("127.0.0.3"))), 200) << "the host at the same address";
     EXPECT_EQ(status(k->Get((t.boodskappe() + "?na=0").c_str(), t.albei())), 200) << "the host lane";
     EXPECT_EQ(status(k->Post(t.boodskappe().c_str(), t.albei(), "gasheer", "text/plain")), 201);
 }
@@ -240,7 +257,7 @@ TEST_F(RelayVyandig, EenLidSeStoot)
 TEST_F(RelayVyandig, Kwotas)
 {
     begin({QStringLiteral("--tafels-per-uur"), QStringLiteral("2"), QStringLiteral("--maks-tafel-grepe"), QStringLiteral("100000"),
-           QStringLiteral("--maks-data-mb"), QStringLiteral("1")});
+           QStringLiteral("--maks-data-mb"), QStringLiteral("1"), QStringLiteral("--maks-boodskappe"), QStringLiteral("3")});
     Tokens a, b, c;
     registreer(a);
     registreer(b);
@@ -255,6 +272,11 @@ TEST_F(RelayVyandig, Kwotas)
     EXPECT_EQ(status(r), 507);
     EXPECT_EQ(r->body, "{\"fout\":\"vol\"}");
     EXPECT_EQ(status(k->Post(a.boodskappe().c_str(), a.lidKop(), "klein", "text/plain")), 201) << "what still fits";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(status(k->Post(b.boodskappe().c_str(), b.lidKop(), "b" + std::to_string(i), "text/plain")), 201);
+    r = k->Post(b.boodskappe().c_str(), b.lidKop(), "b3", "text/plain");
+    EXPECT_EQ(status(r), 507) << "the messages of a table are bounded in number too";
+    EXPECT_EQ(r->body, "{\"fout\":\"vol\"}");
 
     // The whole store: 1 MiB over many tables.
     int geskep = 0;
