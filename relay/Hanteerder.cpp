@@ -152,7 +152,9 @@ struct Hanteerder::Binne {
     std::mutex slot; // one connection, one writer at a time
     int64_t laasteSkoonmaak = 0;
     int64_t totaalGrepe = 0; // message bytes of all tables
-    Venster perMinuut;
+    Venster lede;     // requests with a table's tokens
+    Venster vreemdes; // requests without them: capped in keys apart, so a flood of
+                      // made-up ids never refuses a member
     Venster nuutPerUur;
     // Checkpoints of the log run on a connection and thread of their own, so that their
     // disk syncs never hold up a request.
@@ -220,7 +222,7 @@ struct Hanteerder::Binne {
     }
 
     // Counts one request under `sleutel`; false once the minute's bound is passed.
-    bool binnePerk(const std::string &sleutel, int64_t t) { return perMinuut.tel(sleutel, t / 60000, o.perMinuut); }
+    bool binnePerk(Venster &w, const std::string &sleutel, int64_t t) { return w.tel(sleutel, t / 60000, o.perMinuut); }
 
     // The live table of this id; nothing when there is none. A failed read sets `dbFout`,
     // so that it is never taken for a missing table.
@@ -253,8 +255,8 @@ struct Hanteerder::Binne {
         // Each lane at each address has its own bound, so one member cannot spend the
         // others' share; requests without the member token count apart, so strangers
         // cannot use up the members' bound.
-        const std::string sleutel = !lidGoed ? id + "!" : id + (gasheerGoed ? "|h|" : "|g|") + v.adres;
-        if (!binnePerk(sleutel, t)) {
+        const bool perk = lidGoed ? binnePerk(lede, id + (gasheerGoed ? "|h|" : "|g|") + v.adres, t) : binnePerk(vreemdes, id + "!", t);
+        if (!perk) {
             a = fout(429, "te veel");
             return std::nullopt;
         }
@@ -274,14 +276,20 @@ struct Hanteerder::Binne {
         const std::string lid = v.kop(LID) ? *v.kop(LID) : std::string();
         const std::string gasheer = v.kop(GASHEER) ? *v.kop(GASHEER) : std::string();
         const int64_t t = nou();
-        // Only the holder of the host token that gives this id counts against the
-        // table's own bound; anything else counts apart.
         const bool gasheerGoed =
             isToken(gasheer) && TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString() == id;
         std::lock_guard hou(slot);
         skoonmaak(t);
-        if (!binnePerk(gasheerGoed ? id + "|h|" + v.adres : id + "!", t))
+        bool dbFout = false;
+        const auto tf = gasheerGoed ? tafel(id, t, dbFout) : std::nullopt;
+        // Only the holder of the host token of a registered table counts against the
+        // table's own bound; anything else, a new table too, counts with the strangers.
+        const QByteArray gasheerHash = gasheerGoed ? hashVan(gasheer) : QByteArray();
+        const bool eie = tf && gelyk(gasheerHash, tf->gasheer);
+        if (!(eie ? binnePerk(lede, id + "|h|" + v.adres, t) : binnePerk(vreemdes, id + "!", t)))
             return fout(429, "te veel");
+        if (dbFout)
+            return fout(503, "stoor");
         if (!isToken(lid))
             return fout(400, "lid");
         if (gasheer.empty())
@@ -292,14 +300,9 @@ struct Hanteerder::Binne {
         if (!gasheerGoed)
             return fout(403, "verbode");
         const QByteArray lidHash = hashVan(lid);
-        const QByteArray gasheerHash = hashVan(gasheer);
-        bool dbFout = false;
-        const auto tf = tafel(id, t, dbFout);
-        if (dbFout)
-            return fout(503, "stoor");
         if (tf) {
             // A repeated PUT (its reply was lost) is answered as before.
-            if (gelyk(lidHash, tf->lid) && gelyk(gasheerHash, tf->gasheer))
+            if (gelyk(lidHash, tf->lid) && eie)
                 return json(200, "{\"ok\":true}");
             return fout(409, "bestaan");
         }
@@ -320,8 +323,8 @@ struct Hanteerder::Binne {
             voer("ROLLBACK");
             return fout(503, "stoor");
         }
+        // The bytes of an expired table replaced here leave the total at the next clean-up.
         nuutPerUur.tel(v.adres, uur, o.tafelsPerUur);
-        telTotaal();
         return json(201, "{\"ok\":true}");
     }
 
