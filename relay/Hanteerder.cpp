@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace brenvala::relay {
 namespace {
@@ -102,7 +103,9 @@ struct Tafel {
     QByteArray lid;
     QByteArray gasheer;
     int64_t laaste = 0;
-    int64_t grepe = 0;
+    int64_t grepe = 0;  // message bytes, both lanes
+    int64_t nH = 0;     // messages in the host lane
+    int64_t grepeH = 0; // message bytes in the host lane
 };
 
 // Counts per key in fixed windows; all counts start afresh with each window.
@@ -228,13 +231,13 @@ struct Hanteerder::Binne {
     // so that it is never taken for a missing table.
     std::optional<Tafel> tafel(std::string_view id, int64_t t, bool &dbFout)
     {
-        Stelling s(db, "SELECT lid, gasheer, laaste, geskep, grepe FROM tafel WHERE id = ?1");
+        Stelling s(db, "SELECT lid, gasheer, laaste, geskep, grepe, n_h, grepe_h FROM tafel WHERE id = ?1");
         s.bind(1, id);
         const int kode = s.stap();
         dbFout = kode != SQLITE_ROW && kode != SQLITE_DONE;
         if (kode != SQLITE_ROW || s.getal(3) <= t - LEEF_MS)
             return std::nullopt;
-        return Tafel{s.blob(0), s.blob(1), s.getal(2), s.getal(4)};
+        return Tafel{s.blob(0), s.blob(1), s.getal(2), s.getal(4), s.getal(5), s.getal(6)};
     }
 
     // Common gate of POST and GET: table, member token, and the bound of the sender's lane
@@ -314,7 +317,7 @@ struct Hanteerder::Binne {
         // An expired table of this id may still be on disk until the next clean-up.
         Stelling weg(db, "DELETE FROM boodskap WHERE tafel = ?1");
         weg.bind(1, id);
-        Stelling s(db, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe) VALUES (?1, ?2, ?3, ?4, 0, 0)");
+        Stelling s(db, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h) VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0)");
         s.bind(1, id);
         s.bind(2, lidHash);
         s.bind(3, gasheerHash);
@@ -349,7 +352,11 @@ struct Hanteerder::Binne {
         if (!isB64url(v.liggaam))
             return fout(400, "karakter");
         const auto grootte = static_cast<int64_t>(v.liggaam.size());
-        if (tf.laaste >= o.maksBoodskappe || tf.grepe + grootte > o.maksTafelGrepe)
+        // Each lane has the table's bounds to itself, so guests who fill theirs never stop
+        // the host's messages (the settlement among them).
+        const int64_t getalBaan = gasheer ? tf.nH : tf.laaste - tf.nH;
+        const int64_t grepeBaan = gasheer ? tf.grepeH : tf.grepe - tf.grepeH;
+        if (getalBaan >= o.maksBoodskappe || grepeBaan + grootte > o.maksTafelGrepe)
             return fout(507, "vol");
         if (totaalGrepe + grootte > int64_t{o.maksDataMb} * 1024 * 1024)
             return fout(507, "stoor vol");
@@ -361,10 +368,12 @@ struct Hanteerder::Binne {
         s.bind(2, n);
         s.bind(3, std::string_view(gasheer ? "h" : "g"));
         s.bind(4, v.liggaam);
-        Stelling u(db, "UPDATE tafel SET laaste = ?2, grepe = grepe + ?3 WHERE id = ?1");
+        Stelling u(db, "UPDATE tafel SET laaste = ?2, grepe = grepe + ?3, n_h = n_h + ?4, grepe_h = grepe_h + ?5 WHERE id = ?1");
         u.bind(1, id);
         u.bind(2, n);
         u.bind(3, grootte);
+        u.bind(4, int64_t{gasheer ? 1 : 0});
+        u.bind(5, gasheer ? grootte : 0);
         if (s.stap() != SQLITE_DONE || u.stap() != SQLITE_DONE || !voer("COMMIT")) {
             voer("ROLLBACK");
             return fout(503, "stoor");
@@ -460,23 +469,36 @@ bool Hanteerder::begin(std::string &foutTeks)
     // process loses nothing it acknowledged.
     const bool skema = d->voer("PRAGMA journal_mode=WAL") && d->voer("PRAGMA synchronous=NORMAL")
         && d->voer("CREATE TABLE IF NOT EXISTS tafel (id TEXT PRIMARY KEY, lid BLOB NOT NULL, gasheer BLOB NOT NULL,"
-                   " geskep INTEGER NOT NULL, laaste INTEGER NOT NULL, grepe INTEGER NOT NULL DEFAULT 0)")
+                   " geskep INTEGER NOT NULL, laaste INTEGER NOT NULL, grepe INTEGER NOT NULL DEFAULT 0,"
+                   " n_h INTEGER NOT NULL DEFAULT 0, grepe_h INTEGER NOT NULL DEFAULT 0)")
         && d->voer("CREATE TABLE IF NOT EXISTS boodskap (tafel TEXT NOT NULL, n INTEGER NOT NULL, baan TEXT NOT NULL,"
                    " ct TEXT NOT NULL, PRIMARY KEY (tafel, n)) WITHOUT ROWID");
     if (!skema) {
         foutTeks = "kan nie die datalêer inrig nie";
         return false;
     }
-    // A file from before the byte count gets the column and its sums.
-    bool hetGrepe = false;
+    // A file from before the byte counts gets the columns and their sums.
+    std::vector<std::string> kolomme;
     {
         Stelling k(d->db, "SELECT name FROM pragma_table_info('tafel')");
         while (k.stap() == SQLITE_ROW)
-            hetGrepe = hetGrepe || k.teks(0) == "grepe";
+            kolomme.emplace_back(k.teks(0));
     }
-    if (!hetGrepe
-        && !(d->voer("ALTER TABLE tafel ADD COLUMN grepe INTEGER NOT NULL DEFAULT 0")
-             && d->voer("UPDATE tafel SET grepe = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id)"))) {
+    bool bygevoeg = false;
+    for (const char *kolom : {"grepe", "n_h", "grepe_h"}) {
+        if (std::find(kolomme.begin(), kolomme.end(), kolom) != kolomme.end())
+            continue;
+        if (!d->voer((std::string("ALTER TABLE tafel ADD COLUMN ") + kolom + " INTEGER NOT NULL DEFAULT 0").c_str())) {
+            foutTeks = "kan nie die datalêer inrig nie";
+            return false;
+        }
+        bygevoeg = true;
+    }
+    if (bygevoeg
+        && !d->voer("UPDATE tafel SET"
+                    " grepe = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id),"
+                    " n_h = (SELECT COUNT(*) FROM boodskap WHERE tafel = tafel.id AND baan = 'h'),"
+                    " grepe_h = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id AND baan = 'h')")) {
         foutTeks = "kan nie die datalêer inrig nie";
         return false;
     }

@@ -2,10 +2,12 @@
 // connections, bounds per member and per address, quotas, and a kill under load.
 #include "RelayToets.h"
 
+#include "core/kripto/Sha256.h"
 #include "core/lewendig/TafelSleutels.h"
 #include "core/platform/VeiligeGrepe.h"
 #include "core/split/B64.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -277,6 +279,8 @@ TEST_F(RelayVyandig, Kwotas)
     r = k->Post(b.boodskappe().c_str(), b.lidKop(), "b3", "text/plain");
     EXPECT_EQ(status(r), 507) << "the messages of a table are bounded in number too";
     EXPECT_EQ(r->body, "{\"fout\":\"vol\"}");
+    EXPECT_EQ(status(k->Post(b.boodskappe().c_str(), b.albei(), "gasheer", "text/plain")), 201)
+        << "a full guest lane leaves the host lane its own bounds";
 
     // The whole store: 1 MiB over many tables.
     int geskep = 0;
@@ -299,6 +303,31 @@ TEST_F(RelayVyandig, Kwotas)
     }
     EXPECT_TRUE(vol);
     EXPECT_LE(geskep, 20);
+}
+
+// A data file from before the byte counts: the relay adds them, summed from the messages.
+TEST_F(RelayVyandig, OuLeerKryTellings)
+{
+    relay = std::make_unique<RelayProses>(QStringList{QStringLiteral("--maks-tafel-grepe"), QStringLiteral("10")});
+    const auto hash = [](const std::string &token) {
+        return Sha256::hash(QByteArray::fromStdString(token)).toHex().toStdString();
+    };
+    brenvala::test::sql(relay->dataLeer(),
+        "CREATE TABLE tafel (id TEXT PRIMARY KEY, lid BLOB NOT NULL, gasheer BLOB NOT NULL, geskep INTEGER NOT NULL,"
+        " laaste INTEGER NOT NULL);"
+        "CREATE TABLE boodskap (tafel TEXT NOT NULL, n INTEGER NOT NULL, baan TEXT NOT NULL, ct TEXT NOT NULL,"
+        " PRIMARY KEY (tafel, n)) WITHOUT ROWID;"
+        "INSERT INTO tafel VALUES ('" + t.id + "', X'" + hash(t.lid) + "', X'" + hash(t.gasheer) + "', "
+        + std::to_string(QDateTime::currentMSecsSinceEpoch()) + ", 2);"
+        "INSERT INTO boodskap VALUES ('" + t.id + "', 1, 'g', 'gggggggg'), ('" + t.id + "', 2, 'h', 'hhhhhhhh');");
+    ASSERT_TRUE(relay->begin()) << relay->uitvoer().toStdString();
+    k = kliënt(*relay);
+    EXPECT_EQ(status(k->Put(t.pad().c_str(), t.albei(), "", "text/plain")), 200);
+    EXPECT_EQ(status(k->Post(t.boodskappe().c_str(), t.lidKop(), "ggg", "text/plain")), 507) << "8 + 3 bytes pass 10";
+    EXPECT_EQ(status(k->Post(t.boodskappe().c_str(), t.albei(), "hh", "text/plain")), 201) << "8 + 2 bytes do not";
+    const auto r = k->Get((t.boodskappe() + "?na=0").c_str(), t.lidKop());
+    ASSERT_EQ(status(r), 200);
+    EXPECT_TRUE(r->body.ends_with("}],\"tot\":3,\"laaste\":3}")) << r->body;
 }
 
 TEST_F(RelayVyandig, LeerRegte)
