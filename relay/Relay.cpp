@@ -1,393 +1,322 @@
 #include "Relay.h"
 
-#include "core/kripto/Gelyk.h"
-#include "core/kripto/Sha256.h"
-#include "core/lewendig/TafelSleutels.h"
+#include "Raam.h"
 
-#include <httplib.h>
-#include <sqlite3.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 
-#include <chrono>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <iostream>
 #include <mutex>
 #include <optional>
-#include <regex>
-#include <sstream>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace brenvala::relay {
 namespace {
 
-constexpr int64_t LEEF_MS = 1209600000; // 14 days
-constexpr size_t MAKS_CT = 60000;
-constexpr size_t TOKEN_LENGTE = 43;
-const char *const LID = "X-Brenvala-Lid";
-const char *const GASHEER = "X-Brenvala-Gasheer";
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 
-int64_t nou()
+constexpr int BACKLOG = 4096;
+
+std::string foutJson(const char *woord)
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return std::string("{\"fout\":\"") + woord + "\"}";
 }
-
-bool isB64url(const std::string &s)
-{
-    for (const unsigned char c : s) {
-        const bool goed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-        if (!goed)
-            return false;
-    }
-    return true;
-}
-
-bool isToken(const std::string &s)
-{
-    return s.size() == TOKEN_LENGTE && isB64url(s);
-}
-
-// Only a hash of each token is kept, so the data file holds nothing that opens a table.
-QByteArray hashVan(const std::string &token)
-{
-    return Sha256::hash(QByteArray::fromStdString(token));
-}
-
-void antwoord(httplib::Response &res, int status, const std::string &json)
-{
-    res.status = status;
-    res.set_header("Cache-Control", "no-store");
-    res.set_content(json, "application/json");
-}
-
-void fout(httplib::Response &res, int status, const char *woord)
-{
-    antwoord(res, status, std::string("{\"fout\":\"") + woord + "\"}");
-}
-
-struct Stelling {
-    sqlite3_stmt *s = nullptr;
-    Stelling(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Stelling() { sqlite3_finalize(s); }
-    Stelling(const Stelling &) = delete;
-    Stelling &operator=(const Stelling &) = delete;
-    explicit operator bool() const { return s != nullptr; }
-    void bind(int i, const std::string &t) { sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT); }
-    void bind(int i, const QByteArray &b) { sqlite3_bind_blob(s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT); }
-    void bind(int i, int64_t v) { sqlite3_bind_int64(s, i, v); }
-    int stap() { return sqlite3_step(s); }
-    int64_t getal(int k) const { return sqlite3_column_int64(s, k); }
-    std::string teks(int k) const
-    {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, k));
-        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(s, k))) : std::string();
-    }
-    QByteArray blob(int k) const
-    {
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(s, k)), sqlite3_column_bytes(s, k));
-    }
-};
-
-struct Tafel {
-    QByteArray lid;
-    QByteArray gasheer;
-    int64_t laaste = 0;
-};
 
 } // namespace
 
 struct Relay::Binne {
     Opsies o;
-    httplib::Server bediener;
-    sqlite3 *db = nullptr;
-    std::mutex slot; // one connection, one writer at a time
+    Hanteerder hanteerder;
+    asio::io_context io;
+    tcp::acceptor aanvaarder{io};
+    asio::steady_timer rus{io};
     int poort = 0;
-    int64_t laasteSkoonmaak = 0;
-    int64_t venster = -1;
-    std::unordered_map<std::string, int> tellings;
+    std::atomic<int> oop{0};
+    std::mutex adresSlot;
+    std::unordered_map<std::string, int> perAdres;
 
-    ~Binne()
+    explicit Binne(Opsies opsies)
+        : o(std::move(opsies))
+        , hanteerder(o)
     {
-        if (db)
-            sqlite3_close(db);
     }
 
-    bool voer(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-    // Drops tables (and their messages) older than their life; at most once a minute.
-    void skoonmaak(int64_t t)
+    // Takes a place for a new connection from `adres`; false when a bound is reached.
+    bool neem(const std::string &adres)
     {
-        if (t - laasteSkoonmaak < 60000)
-            return;
-        laasteSkoonmaak = t;
-        Stelling b(db, "DELETE FROM boodskap WHERE tafel IN (SELECT id FROM tafel WHERE geskep <= ?1)");
-        b.bind(1, t - LEEF_MS);
-        b.stap();
-        Stelling a(db, "DELETE FROM tafel WHERE geskep <= ?1");
-        a.bind(1, t - LEEF_MS);
-        a.stap();
+        std::lock_guard hou(adresSlot);
+        int &n = perAdres[adres];
+        if (n >= o.verbindingsPerAdres || oop.load() >= o.verbindings) {
+            if (n == 0)
+                perAdres.erase(adres);
+            return false;
+        }
+        ++n;
+        ++oop;
+        return true;
     }
 
-    // Counts one request for the table; false once the minute's bound is passed.
-    bool binnePerk(const std::string &id, int64_t t)
+    void los(const std::string &adres)
     {
-        const int64_t minuut = t / 60000;
-        if (minuut != venster) {
-            venster = minuut;
-            tellings.clear();
-        }
-        return ++tellings[id] <= o.perMinuut;
+        std::lock_guard hou(adresSlot);
+        const auto it = perAdres.find(adres);
+        if (it != perAdres.end() && --it->second <= 0)
+            perAdres.erase(it);
+        --oop;
     }
 
-    // The live table of this id; nothing when there is none. A failed read sets `dbFout`,
-    // so that it is never taken for a missing table.
-    std::optional<Tafel> tafel(const std::string &id, int64_t t, bool &dbFout)
-    {
-        Stelling s(db, "SELECT lid, gasheer, laaste, geskep FROM tafel WHERE id = ?1");
-        s.bind(1, id);
-        const int kode = s.stap();
-        dbFout = kode != SQLITE_ROW && kode != SQLITE_DONE;
-        if (kode != SQLITE_ROW || s.getal(3) <= t - LEEF_MS)
-            return std::nullopt;
-        return Tafel{s.blob(0), s.blob(1), s.getal(2)};
-    }
-
-    // Common gate of POST and GET: bound, table, member token. Fills `res` and gives
-    // nothing when the request stops here.
-    std::optional<Tafel> toegang(const httplib::Request &req, httplib::Response &res, const std::string &id, int64_t t)
-    {
-        skoonmaak(t);
-        bool dbFout = false;
-        auto tf = tafel(id, t, dbFout);
-        if (dbFout) {
-            fout(res, 503, "stoor");
-            return std::nullopt;
-        }
-        const std::string lid = req.get_header_value(LID);
-        const bool lidGoed = tf && isToken(lid) && gelyk(hashVan(lid), tf->lid);
-        // Requests without the member token count apart, so strangers cannot use up
-        // the members' bound.
-        if (!binnePerk(lidGoed ? id : id + "!", t)) {
-            fout(res, 429, "te veel");
-            return std::nullopt;
-        }
-        if (!tf) {
-            fout(res, 404, "onbekend");
-            return std::nullopt;
-        }
-        if (!lidGoed) {
-            fout(res, 403, "verbode");
-            return std::nullopt;
-        }
-        return tf;
-    }
-
-    void registreer(const httplib::Request &req, httplib::Response &res, const std::string &id)
-    {
-        const std::string lid = req.get_header_value(LID);
-        const std::string gasheer = req.get_header_value(GASHEER);
-        const int64_t t = nou();
-        std::lock_guard hou(slot);
-        skoonmaak(t);
-        // Only the holder of the host token that gives this id counts against the
-        // table's own bound; anything else counts apart.
-        const bool gasheerGoed =
-            isToken(gasheer) && TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString() == id;
-        if (!binnePerk(gasheerGoed ? id : id + "!", t))
-            return fout(res, 429, "te veel");
-        if (!isToken(lid))
-            return fout(res, 400, "lid");
-        if (gasheer.empty())
-            return fout(res, 401, "gasheer");
-        if (!isToken(gasheer))
-            return fout(res, 400, "gasheer");
-        // The id is the host token's: nobody else can claim a table under it.
-        if (!gasheerGoed)
-            return fout(res, 403, "verbode");
-        const QByteArray lidHash = hashVan(lid);
-        const QByteArray gasheerHash = hashVan(gasheer);
-        bool dbFout = false;
-        const auto tf = tafel(id, t, dbFout);
-        if (dbFout)
-            return fout(res, 503, "stoor");
-        if (tf) {
-            // A repeated PUT (its reply was lost) is answered as before.
-            if (gelyk(lidHash, tf->lid) && gelyk(gasheerHash, tf->gasheer))
-                return antwoord(res, 200, "{\"ok\":true}");
-            return fout(res, 409, "bestaan");
-        }
-        if (!voer("BEGIN IMMEDIATE"))
-            return fout(res, 503, "stoor");
-        // An expired table of this id may still be on disk until the next clean-up.
-        Stelling weg(db, "DELETE FROM boodskap WHERE tafel = ?1");
-        weg.bind(1, id);
-        if (weg.stap() != SQLITE_DONE) {
-            voer("ROLLBACK");
-            return fout(res, 503, "stoor");
-        }
-        Stelling s(db, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste) VALUES (?1, ?2, ?3, ?4, 0)");
-        s.bind(1, id);
-        s.bind(2, lidHash);
-        s.bind(3, gasheerHash);
-        s.bind(4, t);
-        if (s.stap() != SQLITE_DONE || !voer("COMMIT")) {
-            voer("ROLLBACK");
-            return fout(res, 503, "stoor");
-        }
-        antwoord(res, 201, "{\"ok\":true}");
-    }
-
-    void plaas(const httplib::Request &req, httplib::Response &res)
-    {
-        const std::string id = req.matches[1];
-        const int64_t t = nou();
-        std::lock_guard hou(slot);
-        auto tf = toegang(req, res, id, t);
-        if (!tf)
-            return;
-        std::string baan = "g";
-        if (req.has_header(GASHEER)) {
-            const std::string gasheer = req.get_header_value(GASHEER);
-            if (!isToken(gasheer) || !gelyk(hashVan(gasheer), tf->gasheer))
-                return fout(res, 403, "verbode");
-            baan = "h";
-        }
-        if (req.body.empty())
-            return fout(res, 400, "leeg");
-        if (req.body.size() > MAKS_CT)
-            return fout(res, 413, "te groot");
-        if (!isB64url(req.body))
-            return fout(res, 400, "karakter");
-        if (tf->laaste >= o.maksBoodskappe)
-            return fout(res, 507, "vol");
-        const int64_t n = tf->laaste + 1;
-        if (!voer("BEGIN IMMEDIATE"))
-            return fout(res, 503, "stoor");
-        Stelling s(db, "INSERT INTO boodskap (tafel, n, baan, ct) VALUES (?1, ?2, ?3, ?4)");
-        s.bind(1, id);
-        s.bind(2, n);
-        s.bind(3, baan);
-        s.bind(4, req.body);
-        Stelling u(db, "UPDATE tafel SET laaste = ?2 WHERE id = ?1");
-        u.bind(1, id);
-        u.bind(2, n);
-        if (s.stap() != SQLITE_DONE || u.stap() != SQLITE_DONE || !voer("COMMIT")) {
-            voer("ROLLBACK");
-            return fout(res, 503, "stoor");
-        }
-        antwoord(res, 201, "{\"n\":" + std::to_string(n) + "}");
-    }
-
-    void haal(const httplib::Request &req, httplib::Response &res)
-    {
-        const std::string id = req.matches[1];
-        const int64_t t = nou();
-        std::lock_guard hou(slot);
-        auto tf = toegang(req, res, id, t);
-        if (!tf)
-            return;
-        const std::string naText = req.get_param_value("na");
-        if (naText.empty() || naText.size() > 18 || naText.find_first_not_of("0123456789") != std::string::npos)
-            return fout(res, 400, "na");
-        const int64_t na = std::stoll(naText);
-        Stelling s(db, "SELECT n, baan, ct FROM boodskap WHERE tafel = ?1 AND n > ?2 ORDER BY n LIMIT ?3");
-        s.bind(1, id);
-        s.bind(2, na);
-        s.bind(3, static_cast<int64_t>(o.bladsy));
-        std::string json = "{\"boodskappe\":[";
-        int getel = 0;
-        int64_t hoogste = na;
-        while (s.stap() == SQLITE_ROW) {
-            if (getel++)
-                json += ',';
-            hoogste = s.getal(0);
-            json += "{\"n\":" + std::to_string(hoogste) + ",\"baan\":\"" + s.teks(1) + "\",\"ct\":\"" + s.teks(2) + "\"}";
-        }
-        // A full page is complete up to its last message; a shorter one up to the newest.
-        const int64_t tot = getel < o.bladsy ? std::max(na, tf->laaste) : hoogste;
-        json += "],\"tot\":" + std::to_string(std::min(tot, tf->laaste)) + ",\"laaste\":" + std::to_string(tf->laaste) + "}";
-        antwoord(res, 200, json);
-    }
-
-    void weergawe(httplib::Response &res)
-    {
-        if (o.weergawe.empty())
-            return fout(res, 404, "geen");
-        std::ifstream in(o.weergawe, std::ios::binary);
-        if (!in)
-            return fout(res, 404, "geen");
-        std::ostringstream inhoud;
-        inhoud << in.rdbuf();
-        antwoord(res, 200, inhoud.str());
-    }
+    void aanvaar();
 };
 
-Relay::Relay(Opsies opsies)
-    : d(std::make_unique<Binne>())
+namespace {
+
+// One connection: waits (idle) for a request, reads its headers and body under one
+// deadline, answers, and waits again while the client keeps it alive.
+class Sessie : public std::enable_shared_from_this<Sessie> {
+public:
+    Sessie(tcp::socket sok, Relay::Binne &b, std::string adres)
+        : m_stroom(std::move(sok))
+        , m_ledig(m_stroom.get_executor())
+        , m_b(b)
+        , m_adres(std::move(adres))
+    {
+    }
+    ~Sessie() { m_b.los(m_adres); }
+
+    void begin() { wagVirVersoek(); }
+
+private:
+    void wagVirVersoek()
+    {
+        m_ontleder.emplace();
+        m_ontleder->header_limit(KOP_MAKS);
+        m_ontleder->body_limit(Hanteerder::MAKS_CT);
+        if (m_buffer.size() > 0)
+            return leesKop();
+        // Idle between requests: the deadline of a request starts at its first byte.
+        m_wag = true;
+        m_ledig.expires_after(std::chrono::seconds(m_b.o.ledigSekondes));
+        m_ledig.async_wait([self = shared_from_this()](beast::error_code ec) {
+            // Both handlers run on the connection's strand; a request that came in just
+            // before the timer is not cut off by it.
+            if (!ec && self->m_wag)
+                self->m_stroom.socket().cancel(ec);
+        });
+        m_stroom.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
+            self->m_wag = false;
+            self->m_ledig.cancel();
+            if (ec)
+                return self->sluit();
+            self->leesKop();
+        });
+    }
+
+    void leesKop()
+    {
+        m_stroom.expires_after(std::chrono::seconds(m_b.o.versoekSekondes));
+        http::async_read_header(m_stroom, m_buffer, *m_ontleder,
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) { self->naKop(ec); });
+    }
+
+    void naKop(beast::error_code ec)
+    {
+        if (ec)
+            return leesFout(ec);
+        if (const int status = raamFout(m_ontleder->get(), m_ontleder->content_length()))
+            return weier(status, status == 413 ? "te groot" : "raam");
+        const auto &kop = m_ontleder->get();
+        if (beast::iequals(kop[http::field::expect], "100-continue") && !m_ontleder->is_done()) {
+            // The client waits for a go-ahead before it sends the body.
+            auto voort = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+            return http::async_write(m_stroom, *voort, [self = shared_from_this(), voort](beast::error_code e, std::size_t) {
+                if (e)
+                    return self->sluit();
+                self->leesLyf();
+            });
+        }
+        leesLyf();
+    }
+
+    void leesLyf()
+    {
+        http::async_read(m_stroom, m_buffer, *m_ontleder,
+                         [self = shared_from_this()](beast::error_code e, std::size_t) { self->naLyf(e); });
+    }
+
+    void naLyf(beast::error_code ec)
+    {
+        if (ec)
+            return leesFout(ec);
+        auto &q = m_ontleder->get();
+        const bool hou = q.keep_alive();
+        const Versoek v = versoekVan(q, m_adres);
+        const Antwoord a = m_b.hanteerder.hanteer(v);
+        skryf(a.status, a.liggaam, hou);
+    }
+
+    void leesFout(beast::error_code ec)
+    {
+        if (ec == http::error::header_limit)
+            return weier(431, "koppe");
+        if (ec == http::error::body_limit)
+            return weier(413, "te groot");
+        if (ec.category() == http::make_error_code(http::error::end_of_stream).category() && ec != http::error::end_of_stream
+            && ec != http::error::partial_message && ec != http::error::need_more)
+            return weier(400, "versoek");
+        // Closed, reset, past the deadline or cut off: nothing to answer.
+        sluit();
+    }
+
+    // Answers and closes: after a refusal the rest of the stream cannot be trusted.
+    void weier(int status, const char *woord) { skryf(status, foutJson(woord), false); }
+
+    void skryf(int status, std::string liggaam, bool hou)
+    {
+        auto a = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status), 11);
+        a->set(http::field::content_type, "application/json");
+        a->set(http::field::cache_control, "no-store");
+        a->body() = std::move(liggaam);
+        a->keep_alive(hou);
+        a->prepare_payload();
+        m_stroom.expires_after(std::chrono::seconds(m_b.o.versoekSekondes));
+        http::async_write(m_stroom, *a, [self = shared_from_this(), a, hou](beast::error_code ec, std::size_t) {
+            if (ec)
+                return self->sluit();
+            if (!hou)
+                return self->sluitSag();
+            self->wagVirVersoek();
+        });
+    }
+
+    // Ends the sending side and reads (and drops) what the client still sends, for a
+    // short while and up to a bound, so that a close over unread data does not reset the
+    // connection before the client has read the answer.
+    void sluitSag()
+    {
+        beast::error_code ec;
+        m_stroom.socket().shutdown(tcp::socket::shutdown_send, ec);
+        m_stroom.expires_after(std::chrono::seconds(2));
+        m_afval = 0;
+        gooiWeg();
+    }
+
+    void gooiWeg()
+    {
+        m_buffer.clear();
+        m_stroom.async_read_some(m_buffer.prepare(16384), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+            self->m_afval += n;
+            if (ec || self->m_afval > 4 * 1024 * 1024)
+                return self->sluit();
+            self->gooiWeg();
+        });
+    }
+
+    void sluit()
+    {
+        beast::error_code ec;
+        m_stroom.socket().shutdown(tcp::socket::shutdown_send, ec);
+        m_stroom.socket().close(ec);
+    }
+
+    beast::tcp_stream m_stroom;
+    asio::steady_timer m_ledig;
+    beast::flat_buffer m_buffer{KOP_MAKS + Hanteerder::MAKS_CT + 4096};
+    std::optional<http::request_parser<http::string_body>> m_ontleder;
+    Relay::Binne &m_b;
+    std::string m_adres;
+    std::size_t m_afval = 0;
+    bool m_wag = false; // idle, waiting for the first byte of a request
+};
+
+} // namespace
+
+void Relay::Binne::aanvaar()
 {
-    d->o = std::move(opsies);
+    aanvaarder.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket sok) {
+        if (ec == asio::error::operation_aborted)
+            return;
+        if (ec) {
+            // Out of descriptors or memory: let the moment pass instead of spinning.
+            rus.expires_after(std::chrono::milliseconds(50));
+            rus.async_wait([this](beast::error_code e) {
+                if (!e)
+                    aanvaar();
+            });
+            return;
+        }
+        beast::error_code e;
+        const auto ander = sok.remote_endpoint(e);
+        if (!e) {
+            std::string adres = ander.address().to_string();
+            if (neem(adres)) {
+                sok.set_option(tcp::no_delay(true), e);
+                std::make_shared<Sessie>(std::move(sok), *this, std::move(adres))->begin();
+            } else {
+                sok.close(e);
+            }
+        }
+        aanvaar();
+    });
+}
+
+Relay::Relay(Opsies opsies)
+    : d(std::make_unique<Binne>(std::move(opsies)))
+{
 }
 
 Relay::~Relay() = default;
 
 bool Relay::begin(std::string &foutTeks)
 {
-    if (sqlite3_open_v2(d->o.data.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
-        != SQLITE_OK) {
-        foutTeks = "kan nie die datalêer oopmaak nie";
+    // The data file and its journals are the owner's alone, in a folder of the owner's.
+    ::umask(077);
+    std::error_code fs;
+    const auto gids = std::filesystem::absolute(d->o.data, fs).parent_path();
+    if (!fs && !std::filesystem::exists(gids, fs)) {
+        std::filesystem::create_directories(gids, fs);
+        ::chmod(gids.c_str(), 0700);
+    } else if (struct stat st{}; !fs && ::stat(gids.c_str(), &st) == 0 && (st.st_mode & 077)) {
+        std::cerr << "brenvala-relay: waarskuwing: ander gebruikers kan die gids van die datalêer lees\n";
+    }
+    if (!d->hanteerder.begin(foutTeks))
+        return false;
+    for (const char *agter : {"", "-wal", "-shm"})
+        ::chmod((d->o.data + agter).c_str(), 0600);
+
+    beast::error_code ec;
+    const auto adres = asio::ip::make_address(d->o.adres, ec);
+    if (ec) {
+        foutTeks = "ongeldige adres";
         return false;
     }
-    sqlite3_busy_timeout(d->db, 2000);
-    const bool skema = d->voer("PRAGMA journal_mode=WAL") && d->voer("PRAGMA synchronous=NORMAL")
-        && d->voer("CREATE TABLE IF NOT EXISTS tafel (id TEXT PRIMARY KEY, lid BLOB NOT NULL, gasheer BLOB NOT NULL,"
-                   " geskep INTEGER NOT NULL, laaste INTEGER NOT NULL)")
-        && d->voer("CREATE TABLE IF NOT EXISTS boodskap (tafel TEXT NOT NULL, n INTEGER NOT NULL, baan TEXT NOT NULL,"
-                   " ct TEXT NOT NULL, PRIMARY KEY (tafel, n)) WITHOUT ROWID");
-    if (!skema) {
-        foutTeks = "kan nie die datalêer inrig nie";
+    const tcp::endpoint punt(adres, static_cast<unsigned short>(d->o.poort));
+    auto &a = d->aanvaarder;
+    a.open(punt.protocol(), ec);
+    if (!ec)
+        a.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec)
+        a.bind(punt, ec);
+    if (!ec)
+        a.listen(BACKLOG, ec);
+    if (ec) {
+        foutTeks = "kan nie aan die poort bind nie";
         return false;
     }
-    d->skoonmaak(nou());
-
-    auto &b = d->bediener;
-    b.set_payload_max_length(MAKS_CT + 4096);
-    b.set_read_timeout(10, 0);
-    b.set_write_timeout(10, 0);
-    b.set_keep_alive_max_count(100);
-    b.set_tcp_nodelay(true);
-    const std::string pad = R"(/api/v1/tafel/([0-9a-f]{32}))";
-    // A request without a length has no body, but the server would read one until the peer
-    // closes: such a PUT is answered here, before any reading, and such a POST refused.
-    b.set_pre_routing_handler([this, padRe = std::regex(pad)](const httplib::Request &q, httplib::Response &r) {
-        const bool sonderLengte = !q.has_header("Content-Length") && q.get_header_value("Transfer-Encoding") != "chunked";
-        if (!sonderLengte || (q.method != "POST" && q.method != "PUT"))
-            return httplib::Server::HandlerResponse::Unhandled;
-        std::smatch m;
-        if (q.method == "POST")
-            fout(r, 411, "lengte");
-        else if (std::regex_match(q.path, m, padRe))
-            d->registreer(q, r, m[1]);
-        else
-            fout(r, 404, "onbekend");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    b.Put(pad, [this](const httplib::Request &q, httplib::Response &r) { d->registreer(q, r, q.matches[1]); });
-    b.Post(pad + "/boodskappe", [this](const httplib::Request &q, httplib::Response &r) { d->plaas(q, r); });
-    b.Get(pad + "/boodskappe", [this](const httplib::Request &q, httplib::Response &r) { d->haal(q, r); });
-    b.Get("/weergawe.json", [this](const httplib::Request &, httplib::Response &r) { d->weergawe(r); });
-
-    if (d->o.poort == 0) {
-        d->poort = b.bind_to_any_port(d->o.adres);
-        if (d->poort <= 0) {
-            foutTeks = "kan nie aan 'n poort bind nie";
-            return false;
-        }
-    } else {
-        if (!b.bind_to_port(d->o.adres, d->o.poort)) {
-            foutTeks = "kan nie aan die poort bind nie";
-            return false;
-        }
-        d->poort = d->o.poort;
-    }
+    d->poort = a.local_endpoint().port();
     return true;
 }
 
@@ -398,19 +327,23 @@ int Relay::poort() const
 
 void Relay::luister()
 {
-    d->bediener.listen_after_bind();
+    d->aanvaar();
+    std::vector<std::thread> drade;
+    for (int i = 1; i < d->o.drade; ++i)
+        drade.emplace_back([this] { d->io.run(); });
+    d->io.run();
+    for (auto &t : drade)
+        t.join();
 }
 
 void Relay::stop()
 {
-    d->bediener.stop();
+    d->io.stop();
 }
 
 void Relay::sluitEnEindig()
 {
-    d->slot.lock();
-    sqlite3_close(d->db);
-    d->db = nullptr;
+    d->hanteerder.sluit();
     std::_Exit(0);
 }
 

@@ -1,24 +1,16 @@
 #pragma once
 
-#include <cstdint>
+#include "Hanteerder.h"
+
 #include <memory>
 #include <string>
 
 namespace brenvala::relay {
 
-struct Opsies {
-    std::string adres = "127.0.0.1";
-    int poort = 8787; // 0 picks a free port
-    std::string data;  // SQLite file
-    std::string weergawe; // file served as /weergawe.json; empty for none
-    int bladsy = 50;      // messages per page
-    int perMinuut = 600;  // requests per table per minute
-    int maksBoodskappe = 10000; // stored messages per table
-};
-
-// The live-table relay: tables registered by their host, sealed messages in two
-// lanes, numbered per table and paged. It stores only hashes of the tokens and
-// logs nothing about requests.
+// The live-table relay over HTTP/1.1: an event-driven server (connections hold no
+// thread) in front of the Hanteerder. It bounds connections in total and per client
+// address, gives a whole request (headers and body) one deadline, enforces the header
+// and body caps while reading and refuses ambiguous framing.
 class Relay {
 public:
     explicit Relay(Opsies opsies);
@@ -37,8 +29,9 @@ public:
     // once, without waiting for idle keep-alive connections.
     [[noreturn]] void sluitEnEindig();
 
+    struct Binne; // shared with the connections
+
 private:
-    struct Binne;
     std::unique_ptr<Binne> d;
 };
 

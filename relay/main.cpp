@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -17,14 +19,17 @@ namespace {
 void gebruik()
 {
     std::cerr << "gebruik: brenvala-relay --data LEER [--poort N] [--adres IP] [--weergawe LEER]\n"
-                 "                        [--bladsy N] [--per-minuut N] [--maks-boodskappe N]\n";
+                 "                        [--bladsy N] [--bladsy-grepe N] [--per-minuut N] [--maks-boodskappe N]\n"
+                 "                        [--maks-tafel-grepe N] [--maks-data-mb N] [--tafels-per-uur N]\n"
+                 "                        [--verbindings N] [--verbindings-per-adres N] [--versoek-sekondes N]\n"
+                 "                        [--ledig-sekondes N] [--drade N]\n";
 }
 
-bool getal(const char *teks, int min, int &uit)
+bool getal(const char *teks, int min, int &uit, long maks = 1000000)
 {
     char *einde = nullptr;
     const long v = std::strtol(teks, &einde, 10);
-    if (!*teks || *einde || v < min || v > 1000000)
+    if (!*teks || *einde || v < min || v > maks)
         return false;
     uit = static_cast<int>(v);
     return true;
@@ -53,6 +58,24 @@ int main(int argc, char **argv)
             reg = getal(v, 1, o.perMinuut);
         else if (a == "--maks-boodskappe" && v)
             reg = getal(v, 1, o.maksBoodskappe);
+        else if (a == "--bladsy-grepe" && v)
+            reg = getal(v, 1, o.bladsyGrepe, 900000);
+        else if (a == "--maks-tafel-grepe" && v)
+            reg = getal(v, 1, o.maksTafelGrepe, 1L << 30);
+        else if (a == "--maks-data-mb" && v)
+            reg = getal(v, 1, o.maksDataMb);
+        else if (a == "--tafels-per-uur" && v)
+            reg = getal(v, 1, o.tafelsPerUur);
+        else if (a == "--verbindings" && v)
+            reg = getal(v, 1, o.verbindings);
+        else if (a == "--verbindings-per-adres" && v)
+            reg = getal(v, 1, o.verbindingsPerAdres);
+        else if (a == "--versoek-sekondes" && v)
+            reg = getal(v, 1, o.versoekSekondes, 3600);
+        else if (a == "--ledig-sekondes" && v)
+            reg = getal(v, 1, o.ledigSekondes, 3600);
+        else if (a == "--drade" && v)
+            reg = getal(v, 1, o.drade, 256);
         else
             reg = false;
         if (!reg) {
@@ -63,6 +86,16 @@ int main(int argc, char **argv)
     if (o.data.empty()) {
         gebruik();
         return 2;
+    }
+    // Every connection is a descriptor: take all the process may have, and keep the bound
+    // on connections below it with room for the data file.
+    rlimit grens{};
+    if (getrlimit(RLIMIT_NOFILE, &grens) == 0) {
+        grens.rlim_cur = grens.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &grens);
+        getrlimit(RLIMIT_NOFILE, &grens);
+        if (grens.rlim_cur != RLIM_INFINITY && grens.rlim_cur > 64)
+            o.verbindings = static_cast<int>(std::min<rlim_t>(static_cast<rlim_t>(o.verbindings), grens.rlim_cur - 64));
     }
 
     // SIGINT and SIGTERM are taken by a thread of their own, which stops the server.

@@ -11,7 +11,8 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 3 -type f -executable -name 'fuzz_*' -printf '%f\n' | sort)
 fi
-status=0
+# Any finding, undefined behaviour included, ends the run at once with failure.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}
 for t in "${targets[@]}"; do
   bin=$(find build-fuzz/fuzz -type f -executable -name "$t" | head -n 1)
   corpus="build-fuzz/corpus/$t"
@@ -20,6 +21,5 @@ for t in "${targets[@]}"; do
   [ -d "fuzz/corpus/$t" ] && seeds=("fuzz/corpus/$t")
   echo "== $t for $minutes min"
   "$bin" -max_total_time=$((minutes * 60)) -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus" "${seeds[@]}" || status=1
+    -print_final_stats=1 "$corpus" "${seeds[@]}" || { echo "== $t failed"; exit 1; }
 done
-exit $status

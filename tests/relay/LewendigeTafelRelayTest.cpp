@@ -115,6 +115,32 @@ TEST_F(LewendigeTafelRelay, VervalsteEnHerhaaldeGasheerBoodskap)
     EXPECT_EQ(pas(gas2).size(), 1) << "the genuine message once, the replay and the forgery not";
 }
 
+// A member who posts the largest messages the relay takes cannot jam the table: the
+// pages stay below the client's cap, and the next small message still arrives.
+TEST_F(LewendigeTafelRelay, GroteBoodskappeBlokkeerNie)
+{
+    pas(gasheer);
+    const auto s = *tafel(gas1).sleutels();
+    auto k = brenvala::test::kliënt(relay);
+    const httplib::Headers lid{{"X-Brenvala-Lid", s.lidToken().toStdString()}};
+    const std::string pad = "/api/v1/tafel/" + s.id().toStdString() + "/boodskappe";
+    for (int i = 0; i < 50; ++i) {
+        const auto r = k->Post(pad.c_str(), lid, std::string(60000, static_cast<char>('a' + i % 26)), "text/plain");
+        ASSERT_TRUE(r && r->status == 201) << i;
+    }
+    ASSERT_TRUE(gas1.store->stuur(S, QStringLiteral("QZK:klein")));
+    pas(gas1);
+    ASSERT_TRUE(gas1.store->afgelewer(S));
+    Boodskappe ontvang;
+    for (int i = 0; i < 5 && ontvang.isEmpty(); ++i) {
+        ontvang = pas(gasheer);
+        EXPECT_FALSE(gasheer.store->uitstel(S)) << "every page was read";
+        wagUit();
+    }
+    EXPECT_EQ(ontvang, (Boodskappe{{S, false, QStringLiteral("QZK:klein")}}));
+    EXPECT_EQ(tafel(gasheer).laasteN, 51);
+}
+
 TEST_F(LewendigeTafelRelay, VerkeerdeLidTokenIsDood)
 {
     pas(gasheer);

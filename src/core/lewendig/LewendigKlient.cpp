@@ -77,15 +77,27 @@ QCoro::Task<LewendigKlient::Bladsy> LewendigKlient::haal(TafelSleutels s, QStrin
 {
     const QString u = url(s, true) + QStringLiteral("?na=") + QString::number(na);
     const HttpAntwoord a = co_await httpVersoek(QStringLiteral("GET"), u, koppe(s, gasheerToken), std::nullopt);
+    co_return leesBladsy(s, na, a.status, a.liggaam);
+}
+
+LewendigKlient::Bladsy LewendigKlient::leesBladsy(const TafelSleutels &s, qint64 na, qint32 status, const QString &liggaam)
+{
     Bladsy p;
-    p.status = a.status;
+    p.status = status;
     p.tot = na;
     p.laaste = na;
-    if (a.status != 200)
-        co_return p;
+    if (status != 200)
+        return p;
+    const std::optional<qint64> einde = getal(totRe(), liggaam);
+    if (!liggaam.startsWith(QLatin1String("{\"boodskappe\":[")) || !einde) {
+        // Read as an empty page it would hide the messages for good; as a failure it is
+        // fetched again after a back-off.
+        p.status = 0;
+        return p;
+    }
     qint64 hoogste = na;
     bool enige = false;
-    auto it = boodskapRe().globalMatch(a.liggaam);
+    auto it = boodskapRe().globalMatch(liggaam);
     while (it.hasNext()) {
         const auto m = it.next();
         bool ok = false;
@@ -97,10 +109,9 @@ QCoro::Task<LewendigKlient::Bladsy> LewendigKlient::haal(TafelSleutels s, QStrin
         hoogste = enige ? std::max(hoogste, n) : n;
         enige = true;
     }
-    p.laaste = getal(laasteRe(), a.liggaam).value_or(na);
-    const qint64 einde = getal(totRe(), a.liggaam).value_or(na);
-    p.tot = std::min(std::max(hoogste, einde), p.laaste);
-    co_return p;
+    p.laaste = getal(laasteRe(), liggaam).value_or(na);
+    p.tot = std::min(std::max(hoogste, *einde), p.laaste);
+    return p;
 }
 
 } // namespace brenvala

@@ -38,7 +38,11 @@ public:
     QCoro::Task<qint32> registreer(TafelSleutels s, QString gasheerToken) const;
     // Seals `kode` for the lane of the sender ("h" with a host token) under a fresh nonce.
     QCoro::Task<qint32> stuur(TafelSleutels s, QString gasheerToken, QString kode) const;
+    // A 200 whose body is no readable page (empty, as the HTTP layer leaves a body over
+    // its cap, or of another shape) counts as a failed fetch: status 0, nothing read.
     QCoro::Task<Bladsy> haal(TafelSleutels s, QString gasheerToken, qint64 na) const;
+    // Reads one reply to a fetch after `na`.
+    static Bladsy leesBladsy(const TafelSleutels &s, qint64 na, qint32 status, const QString &liggaam);
 
 private:
     QString url(const TafelSleutels &s, bool boodskappe) const;

@@ -27,7 +27,7 @@ std::string boodskap(qint64 n, const char *baan, const QString &ct)
 TEST(LewendigKlient, VersoekeEnKoppe)
 {
     SkripBediener bediener([](const auto &v) -> SkripBediener::Antwoord {
-        return {v.metode == "POST" ? 201 : 200, "{}"};
+        return {v.metode == "POST" ? 201 : 200, "{\"boodskappe\":[],\"tot\":5,\"laaste\":5}"};
     });
     const LewendigKlient k(bediener.basis());
     const auto s = sleutels();
@@ -101,6 +101,25 @@ TEST(LewendigKlient, BladsyLees)
     EXPECT_EQ(p.boodskappe[0], (LewendigKlient::Bladsy::Boodskap{1, false, QStringLiteral("QZV1:1:QZK:g")}));
     EXPECT_EQ(p.boodskappe[1], (LewendigKlient::Bladsy::Boodskap{2, true, QStringLiteral("QZV1:1:QZA:h")}));
     EXPECT_EQ(p.boodskappe[2], (LewendigKlient::Bladsy::Boodskap{3, true, std::nullopt})) << "sealed for the other lane";
+}
+
+// A 200 that holds no readable page is a failed fetch, never an empty page: a body over
+// the HTTP layer's cap arrives empty, and read as "no messages" it would stall the table.
+TEST(LewendigKlient, OnleesbareBladsyMisluk)
+{
+    const auto s = sleutels();
+    const std::string groot = "{\"boodskappe\":[" + boodskap(7, "g", QString(60000, QLatin1Char('a'))) + std::string(1100000, ' ')
+        + "],\"tot\":7,\"laaste\":7}";
+    for (const std::string &liggaam : {std::string(), groot, std::string("<html>fout</html>"), std::string("{}"),
+                                       std::string("{\"boodskappe\":[]}"), std::string("{\"tot\":4,\"laaste\":9}")}) {
+        SCOPED_TRACE(liggaam.substr(0, 40));
+        SkripBediener bediener([&](const auto &) -> SkripBediener::Antwoord { return {200, liggaam}; });
+        const auto p = wagVir(LewendigKlient(bediener.basis()).haal(s, QString(), 3));
+        EXPECT_EQ(p.status, 0);
+        EXPECT_EQ(p.tot, 3);
+        EXPECT_EQ(p.laaste, 3);
+        EXPECT_TRUE(p.boodskappe.isEmpty());
+    }
 }
 
 TEST(LewendigKlient, GeenBedienerIsStatusNul)

@@ -147,6 +147,16 @@ TEST_F(SinkroniseerTest, UitboksMetEenGeweier)
     EXPECT_FALSE(gas.store->afgelewer(S)) << "a new message is queued";
 }
 
+// A page the HTTP layer dropped (over its cap, so 200 with no body) is a failed fetch:
+// the table backs off and keeps its place instead of taking it as "nothing new".
+TEST_F(SinkroniseerTest, LeeBladsyIsMislukking)
+{
+    antwoord([&](const Versoek &) -> Antwoord { return {200, std::string(1100000, ' ')}; });
+    pas(gas);
+    EXPECT_EQ(tafel(gas).laasteN, 0);
+    EXPECT_TRUE(gas.store->uitstel(S)) << "backs off as after any failure";
+}
+
 // The relay refused the newest message for good: it is dropped, and not reported delivered.
 TEST_F(SinkroniseerTest, GeweierdeNuutsteIsNieAfgelewer)
 {

@@ -1,0 +1,548 @@
+#include "Hanteerder.h"
+
+#include "core/kripto/Gelyk.h"
+#include "core/kripto/Sha256.h"
+#include "core/lewendig/TafelSleutels.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace brenvala::relay {
+namespace {
+
+constexpr int64_t LEEF_MS = 1209600000; // 14 days
+constexpr size_t TOKEN_LENGTE = 43;
+constexpr size_t ID_LENGTE = 32;
+constexpr std::string_view LID = "X-Brenvala-Lid";
+constexpr std::string_view GASHEER = "X-Brenvala-Gasheer";
+constexpr std::string_view PAD = "/api/v1/tafel/";
+constexpr std::string_view BOODSKAPPE = "/boodskappe";
+
+int64_t nou()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+bool isB64url(std::string_view s)
+{
+    for (const unsigned char c : s) {
+        const bool goed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!goed)
+            return false;
+    }
+    return true;
+}
+
+bool isToken(const std::string &s)
+{
+    return s.size() == TOKEN_LENGTE && isB64url(s);
+}
+
+bool isId(std::string_view s)
+{
+    return s.size() == ID_LENGTE && s.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool gelykSonderKas(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
+           });
+}
+
+// Only a hash of each token is kept, so the data file holds nothing that opens a table.
+QByteArray hashVan(const std::string &token)
+{
+    return Sha256::hash(QByteArray::fromStdString(token));
+}
+
+Antwoord json(int status, std::string liggaam)
+{
+    return {status, std::move(liggaam)};
+}
+
+Antwoord fout(int status, const char *woord)
+{
+    return {status, std::string("{\"fout\":\"") + woord + "\"}"};
+}
+
+struct Stelling {
+    sqlite3_stmt *s = nullptr;
+    Stelling(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    ~Stelling() { sqlite3_finalize(s); }
+    Stelling(const Stelling &) = delete;
+    Stelling &operator=(const Stelling &) = delete;
+    void bind(int i, std::string_view t) { sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT); }
+    void bind(int i, const QByteArray &b) { sqlite3_bind_blob(s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT); }
+    void bind(int i, int64_t v) { sqlite3_bind_int64(s, i, v); }
+    int stap() { return s ? sqlite3_step(s) : SQLITE_ERROR; }
+    int64_t getal(int k) const { return sqlite3_column_int64(s, k); }
+    std::string_view teks(int k) const
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, k));
+        return p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(s, k))) : std::string_view();
+    }
+    QByteArray blob(int k) const
+    {
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(s, k)), sqlite3_column_bytes(s, k));
+    }
+};
+
+struct Tafel {
+    QByteArray lid;
+    QByteArray gasheer;
+    int64_t laaste = 0;
+    int64_t grepe = 0;  // message bytes, both lanes
+    int64_t nH = 0;     // messages in the host lane
+    int64_t grepeH = 0; // message bytes in the host lane
+};
+
+// Counts per key in fixed windows; all counts start afresh with each window.
+struct Venster {
+    int64_t venster = -1;
+    std::unordered_map<std::string, int> tellings;
+
+    // Keys one window may hold; past it new keys are refused until the next window, so a
+    // flood of made-up ids cannot grow the counts without end.
+    static constexpr size_t MAKS_SLEUTELS = 200000;
+
+    // Counts one more for `sleutel`; false once the window's `perk` is passed.
+    bool tel(const std::string &sleutel, int64_t tydvak, int perk)
+    {
+        if (tydvak != venster) {
+            venster = tydvak;
+            tellings.clear();
+        }
+        const auto it = tellings.find(sleutel);
+        if (it == tellings.end())
+            return tellings.size() < MAKS_SLEUTELS && (tellings.emplace(sleutel, 1), 1 <= perk);
+        return ++it->second <= perk;
+    }
+    int telling(const std::string &sleutel, int64_t tydvak) const
+    {
+        if (tydvak != venster)
+            return 0;
+        const auto it = tellings.find(sleutel);
+        return it == tellings.end() ? 0 : it->second;
+    }
+};
+
+} // namespace
+
+const std::string *Versoek::kop(std::string_view naam) const
+{
+    for (const auto &[k, w] : koppe) {
+        if (gelykSonderKas(k, naam))
+            return &w;
+    }
+    return nullptr;
+}
+
+struct Hanteerder::Binne {
+    Opsies o;
+    sqlite3 *db = nullptr;
+    std::mutex slot; // one connection, one writer at a time
+    int64_t laasteSkoonmaak = 0;
+    int64_t totaalGrepe = 0; // message bytes of all tables
+    Venster lede;     // requests with a table's tokens
+    Venster vreemdes; // requests without them: capped in keys apart, so a flood of
+                      // made-up ids never refuses a member
+    Venster nuutPerUur;
+    // Checkpoints of the log run on a connection and thread of their own, so that their
+    // disk syncs never hold up a request.
+    std::thread kontrolepunt;
+    std::mutex wagSlot;
+    std::condition_variable wag;
+    bool klaar = false;
+
+    ~Binne()
+    {
+        stopKontrolepunt();
+        if (db)
+            sqlite3_close(db);
+    }
+
+    void stopKontrolepunt()
+    {
+        {
+            std::lock_guard hou(wagSlot);
+            klaar = true;
+        }
+        wag.notify_all();
+        if (kontrolepunt.joinable())
+            kontrolepunt.join();
+    }
+
+    void beginKontrolepunt()
+    {
+        sqlite3 *ander = nullptr;
+        if (sqlite3_open_v2(o.data.c_str(), &ander, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(ander);
+            voer("PRAGMA wal_autocheckpoint=1000");
+            return;
+        }
+        sqlite3_busy_timeout(ander, 1000);
+        kontrolepunt = std::thread([this, ander] {
+            std::unique_lock hou(wagSlot);
+            while (!wag.wait_for(hou, std::chrono::seconds(1), [this] { return klaar; }))
+                sqlite3_exec(ander, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+            sqlite3_close(ander);
+        });
+    }
+
+    bool voer(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    void telTotaal()
+    {
+        Stelling s(db, "SELECT COALESCE(SUM(grepe), 0) FROM tafel");
+        totaalGrepe = s.stap() == SQLITE_ROW ? s.getal(0) : 0;
+    }
+
+    // Drops tables (and their messages) older than their life; at most once a minute.
+    void skoonmaak(int64_t t)
+    {
+        if (t - laasteSkoonmaak < 60000)
+            return;
+        laasteSkoonmaak = t;
+        Stelling b(db, "DELETE FROM boodskap WHERE tafel IN (SELECT id FROM tafel WHERE geskep <= ?1)");
+        b.bind(1, t - LEEF_MS);
+        b.stap();
+        Stelling a(db, "DELETE FROM tafel WHERE geskep <= ?1");
+        a.bind(1, t - LEEF_MS);
+        a.stap();
+        telTotaal();
+    }
+
+    // Counts one request under `sleutel`; false once the minute's bound is passed.
+    bool binnePerk(Venster &w, const std::string &sleutel, int64_t t) { return w.tel(sleutel, t / 60000, o.perMinuut); }
+
+    // The live table of this id; nothing when there is none. A failed read sets `dbFout`,
+    // so that it is never taken for a missing table.
+    std::optional<Tafel> tafel(std::string_view id, int64_t t, bool &dbFout)
+    {
+        Stelling s(db, "SELECT lid, gasheer, laaste, geskep, grepe, n_h, grepe_h FROM tafel WHERE id = ?1");
+        s.bind(1, id);
+        const int kode = s.stap();
+        dbFout = kode != SQLITE_ROW && kode != SQLITE_DONE;
+        if (kode != SQLITE_ROW || s.getal(3) <= t - LEEF_MS)
+            return std::nullopt;
+        return Tafel{s.blob(0), s.blob(1), s.getal(2), s.getal(4), s.getal(5), s.getal(6)};
+    }
+
+    // Common gate of POST and GET: table, member token, and the bound of the sender's lane
+    // at its address. Gives the table and whether the valid host token came along.
+    std::optional<std::pair<Tafel, bool>> toegang(const Versoek &v, const std::string &id, int64_t t, Antwoord &a)
+    {
+        skoonmaak(t);
+        bool dbFout = false;
+        auto tf = tafel(id, t, dbFout);
+        if (dbFout) {
+            a = fout(503, "stoor");
+            return std::nullopt;
+        }
+        const std::string *lid = v.kop(LID);
+        const bool lidGoed = tf && lid && isToken(*lid) && gelyk(hashVan(*lid), tf->lid);
+        const std::string *gasheer = v.kop(GASHEER);
+        const bool gasheerGoed = lidGoed && gasheer && isToken(*gasheer) && gelyk(hashVan(*gasheer), tf->gasheer);
+        // Each lane at each address has its own bound, so one member cannot spend the
+        // others' share; requests without the member token count apart, so strangers
+        // cannot use up the members' bound.
+        const bool perk = lidGoed ? binnePerk(lede, id + (gasheerGoed ? "|h|" : "|g|") + v.adres, t) : binnePerk(vreemdes, id + "!", t);
+        if (!perk) {
+            a = fout(429, "te veel");
+            return std::nullopt;
+        }
+        if (!tf) {
+            a = fout(404, "onbekend");
+            return std::nullopt;
+        }
+        if (!lidGoed) {
+            a = fout(403, "verbode");
+            return std::nullopt;
+        }
+        return std::pair{*tf, gasheerGoed};
+    }
+
+    Antwoord registreer(const Versoek &v, const std::string &id)
+    {
+        const std::string lid = v.kop(LID) ? *v.kop(LID) : std::string();
+        const std::string gasheer = v.kop(GASHEER) ? *v.kop(GASHEER) : std::string();
+        const int64_t t = nou();
+        const bool gasheerGoed =
+            isToken(gasheer) && TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString() == id;
+        std::lock_guard hou(slot);
+        skoonmaak(t);
+        bool dbFout = false;
+        const auto tf = gasheerGoed ? tafel(id, t, dbFout) : std::nullopt;
+        // Only the holder of the host token of a registered table counts against the
+        // table's own bound; anything else, a new table too, counts with the strangers.
+        const QByteArray gasheerHash = gasheerGoed ? hashVan(gasheer) : QByteArray();
+        const bool eie = tf && gelyk(gasheerHash, tf->gasheer);
+        if (!(eie ? binnePerk(lede, id + "|h|" + v.adres, t) : binnePerk(vreemdes, id + "!", t)))
+            return fout(429, "te veel");
+        if (dbFout)
+            return fout(503, "stoor");
+        if (!isToken(lid))
+            return fout(400, "lid");
+        if (gasheer.empty())
+            return fout(401, "gasheer");
+        if (!isToken(gasheer))
+            return fout(400, "gasheer");
+        // The id is the host token's: nobody else can claim a table under it.
+        if (!gasheerGoed)
+            return fout(403, "verbode");
+        const QByteArray lidHash = hashVan(lid);
+        if (tf) {
+            // A repeated PUT (its reply was lost) is answered as before.
+            if (gelyk(lidHash, tf->lid) && eie)
+                return json(200, "{\"ok\":true}");
+            return fout(409, "bestaan");
+        }
+        const int64_t uur = t / 3600000;
+        if (nuutPerUur.telling(v.adres, uur) >= o.tafelsPerUur)
+            return fout(429, "tafels");
+        if (!voer("BEGIN IMMEDIATE"))
+            return fout(503, "stoor");
+        // An expired table of this id may still be on disk until the next clean-up.
+        Stelling weg(db, "DELETE FROM boodskap WHERE tafel = ?1");
+        weg.bind(1, id);
+        Stelling s(db, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h) VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0)");
+        s.bind(1, id);
+        s.bind(2, lidHash);
+        s.bind(3, gasheerHash);
+        s.bind(4, t);
+        if (weg.stap() != SQLITE_DONE || s.stap() != SQLITE_DONE || !voer("COMMIT")) {
+            voer("ROLLBACK");
+            return fout(503, "stoor");
+        }
+        // The bytes of an expired table replaced here leave the total at the next clean-up.
+        nuutPerUur.tel(v.adres, uur, o.tafelsPerUur);
+        return json(201, "{\"ok\":true}");
+    }
+
+    Antwoord plaas(const Versoek &v, const std::string &id)
+    {
+        if (!v.lengteBekend)
+            return fout(411, "lengte");
+        const int64_t t = nou();
+        std::lock_guard hou(slot);
+        Antwoord a;
+        const auto toe = toegang(v, id, t, a);
+        if (!toe)
+            return a;
+        const auto &[tf, gasheer] = *toe;
+        // Only the host token posts into the host lane.
+        if (v.kop(GASHEER) && !gasheer)
+            return fout(403, "verbode");
+        if (v.liggaam.empty())
+            return fout(400, "leeg");
+        if (v.liggaam.size() > MAKS_CT)
+            return fout(413, "te groot");
+        if (!isB64url(v.liggaam))
+            return fout(400, "karakter");
+        const auto grootte = static_cast<int64_t>(v.liggaam.size());
+        // Each lane has the table's bounds to itself, so guests who fill theirs never stop
+        // the host's messages (the settlement among them).
+        const int64_t getalBaan = gasheer ? tf.nH : tf.laaste - tf.nH;
+        const int64_t grepeBaan = gasheer ? tf.grepeH : tf.grepe - tf.grepeH;
+        if (getalBaan >= o.maksBoodskappe || grepeBaan + grootte > o.maksTafelGrepe)
+            return fout(507, "vol");
+        if (totaalGrepe + grootte > int64_t{o.maksDataMb} * 1024 * 1024)
+            return fout(507, "stoor vol");
+        const int64_t n = tf.laaste + 1;
+        if (!voer("BEGIN IMMEDIATE"))
+            return fout(503, "stoor");
+        Stelling s(db, "INSERT INTO boodskap (tafel, n, baan, ct) VALUES (?1, ?2, ?3, ?4)");
+        s.bind(1, id);
+        s.bind(2, n);
+        s.bind(3, std::string_view(gasheer ? "h" : "g"));
+        s.bind(4, v.liggaam);
+        Stelling u(db, "UPDATE tafel SET laaste = ?2, grepe = grepe + ?3, n_h = n_h + ?4, grepe_h = grepe_h + ?5 WHERE id = ?1");
+        u.bind(1, id);
+        u.bind(2, n);
+        u.bind(3, grootte);
+        u.bind(4, int64_t{gasheer ? 1 : 0});
+        u.bind(5, gasheer ? grootte : 0);
+        if (s.stap() != SQLITE_DONE || u.stap() != SQLITE_DONE || !voer("COMMIT")) {
+            voer("ROLLBACK");
+            return fout(503, "stoor");
+        }
+        totaalGrepe += grootte;
+        return json(201, "{\"n\":" + std::to_string(n) + "}");
+    }
+
+    Antwoord haal(const Versoek &v, const std::string &id, std::string_view navraag)
+    {
+        const int64_t t = nou();
+        std::lock_guard hou(slot);
+        Antwoord a;
+        const auto toe = toegang(v, id, t, a);
+        if (!toe)
+            return a;
+        const Tafel &tf = toe->first;
+        std::optional<std::string_view> naText;
+        while (!navraag.empty() && !naText) {
+            const size_t en = navraag.find('&');
+            const std::string_view deel = navraag.substr(0, en);
+            if (deel.substr(0, 3) == "na=")
+                naText = deel.substr(3);
+            navraag = en == std::string_view::npos ? std::string_view() : navraag.substr(en + 1);
+        }
+        if (!naText || naText->empty() || naText->size() > 18 || naText->find_first_not_of("0123456789") != std::string_view::npos)
+            return fout(400, "na");
+        const int64_t na = std::stoll(std::string(*naText));
+        Stelling s(db, "SELECT n, baan, ct FROM boodskap WHERE tafel = ?1 AND n > ?2 ORDER BY n LIMIT ?3");
+        s.bind(1, id);
+        s.bind(2, na);
+        s.bind(3, static_cast<int64_t>(o.bladsy));
+        std::string uit = "{\"boodskappe\":[";
+        int getel = 0;
+        int64_t hoogste = na;
+        int64_t grepe = 0;
+        bool vol = false;
+        while (s.stap() == SQLITE_ROW) {
+            const std::string_view ct = s.teks(2);
+            // A page is bounded in bytes as well: a message that would pass the bound
+            // starts the next page (the first one always fits, as messages are capped).
+            grepe += static_cast<int64_t>(ct.size()) + 32;
+            if (getel > 0 && grepe > o.bladsyGrepe) {
+                vol = true;
+                break;
+            }
+            if (getel++)
+                uit += ',';
+            hoogste = s.getal(0);
+            uit += "{\"n\":" + std::to_string(hoogste) + ",\"baan\":\"";
+            uit += s.teks(1);
+            uit += "\",\"ct\":\"";
+            uit += ct;
+            uit += "\"}";
+        }
+        vol = vol || getel >= o.bladsy;
+        // A full page is complete up to its last message; a shorter one up to the newest.
+        const int64_t tot = vol ? hoogste : std::max(na, tf.laaste);
+        uit += "],\"tot\":" + std::to_string(std::min(tot, tf.laaste)) + ",\"laaste\":" + std::to_string(tf.laaste) + "}";
+        return json(200, std::move(uit));
+    }
+
+    Antwoord weergawe()
+    {
+        if (o.weergawe.empty())
+            return fout(404, "geen");
+        std::ifstream in(o.weergawe, std::ios::binary);
+        if (!in)
+            return fout(404, "geen");
+        std::ostringstream inhoud;
+        inhoud << in.rdbuf();
+        return json(200, inhoud.str());
+    }
+};
+
+Hanteerder::Hanteerder(Opsies opsies)
+    : d(std::make_unique<Binne>())
+{
+    d->o = std::move(opsies);
+}
+
+Hanteerder::~Hanteerder() = default;
+
+bool Hanteerder::begin(std::string &foutTeks)
+{
+    if (sqlite3_open_v2(d->o.data.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+        != SQLITE_OK) {
+        foutTeks = "kan nie die datalêer oopmaak nie";
+        return false;
+    }
+    sqlite3_busy_timeout(d->db, 2000);
+    // WAL with synchronous=NORMAL: a commit is in the log before its reply, so a killed
+    // process loses nothing it acknowledged.
+    const bool skema = d->voer("PRAGMA journal_mode=WAL") && d->voer("PRAGMA synchronous=NORMAL")
+        && d->voer("CREATE TABLE IF NOT EXISTS tafel (id TEXT PRIMARY KEY, lid BLOB NOT NULL, gasheer BLOB NOT NULL,"
+                   " geskep INTEGER NOT NULL, laaste INTEGER NOT NULL, grepe INTEGER NOT NULL DEFAULT 0,"
+                   " n_h INTEGER NOT NULL DEFAULT 0, grepe_h INTEGER NOT NULL DEFAULT 0)")
+        && d->voer("CREATE TABLE IF NOT EXISTS boodskap (tafel TEXT NOT NULL, n INTEGER NOT NULL, baan TEXT NOT NULL,"
+                   " ct TEXT NOT NULL, PRIMARY KEY (tafel, n)) WITHOUT ROWID");
+    if (!skema) {
+        foutTeks = "kan nie die datalêer inrig nie";
+        return false;
+    }
+    // A file from before the byte counts gets the columns and their sums.
+    std::vector<std::string> kolomme;
+    {
+        Stelling k(d->db, "SELECT name FROM pragma_table_info('tafel')");
+        while (k.stap() == SQLITE_ROW)
+            kolomme.emplace_back(k.teks(0));
+    }
+    bool bygevoeg = false;
+    for (const char *kolom : {"grepe", "n_h", "grepe_h"}) {
+        if (std::find(kolomme.begin(), kolomme.end(), kolom) != kolomme.end())
+            continue;
+        if (!d->voer((std::string("ALTER TABLE tafel ADD COLUMN ") + kolom + " INTEGER NOT NULL DEFAULT 0").c_str())) {
+            foutTeks = "kan nie die datalêer inrig nie";
+            return false;
+        }
+        bygevoeg = true;
+    }
+    if (bygevoeg
+        && !d->voer("UPDATE tafel SET"
+                    " grepe = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id),"
+                    " n_h = (SELECT COUNT(*) FROM boodskap WHERE tafel = tafel.id AND baan = 'h'),"
+                    " grepe_h = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id AND baan = 'h')")) {
+        foutTeks = "kan nie die datalêer inrig nie";
+        return false;
+    }
+    d->skoonmaak(nou());
+    d->telTotaal();
+    if (d->o.data != ":memory:" && d->voer("PRAGMA wal_autocheckpoint=0"))
+        d->beginKontrolepunt();
+    return true;
+}
+
+Antwoord Hanteerder::hanteer(const Versoek &v)
+{
+    std::string_view pad = v.teiken;
+    std::string_view navraag;
+    if (const size_t q = pad.find('?'); q != std::string_view::npos) {
+        navraag = pad.substr(q + 1);
+        pad = pad.substr(0, q);
+    }
+    if (pad == "/weergawe.json")
+        return v.metode == "GET" ? d->weergawe() : fout(405, "metode");
+    if (pad.substr(0, PAD.size()) != PAD)
+        return fout(404, "onbekend");
+    pad.remove_prefix(PAD.size());
+    const std::string_view id = pad.substr(0, ID_LENGTE);
+    const std::string_view rest = pad.size() >= ID_LENGTE ? pad.substr(ID_LENGTE) : std::string_view();
+    if (!isId(id) || (!rest.empty() && rest != BOODSKAPPE))
+        return fout(404, "onbekend");
+    const std::string idTeks(id);
+    if (rest.empty())
+        return v.metode == "PUT" ? d->registreer(v, idTeks) : fout(405, "metode");
+    if (v.metode == "POST")
+        return d->plaas(v, idTeks);
+    if (v.metode == "GET")
+        return d->haal(v, idTeks, navraag);
+    return fout(405, "metode");
+}
+
+void Hanteerder::sluit()
+{
+    d->stopKontrolepunt();
+    d->slot.lock();
+    if (d->db)
+        sqlite3_close(d->db);
+    d->db = nullptr;
+}
+
+} // namespace brenvala::relay
