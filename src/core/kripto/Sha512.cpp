@@ -1,7 +1,6 @@
 #include "core/kripto/Sha512.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 namespace brenvala::Sha512 {
@@ -55,62 +54,113 @@ void stoorBe(uint8_t *p, uint64_t w)
     }
 }
 
-void pers(std::array<uint64_t, 8> &h, const uint8_t *blok)
+// Round t: T1 = h + S1(e) + Ch(e,f,g) + K[t] + W[t]; d += T1; h = T1 + S0(a) + Maj(a,b,c). The
+// eight variables stay in place and change roles from round to round.
+#define BRENVALA_RONDE(a, b, c, d, e, f, g, h, t, w)                                               \
+    do {                                                                                           \
+        const uint64_t t1 = h + (rotr(e, 14) ^ rotr(e, 18) ^ rotr(e, 41)) + (g ^ (e & (f ^ g))) + K[t] + (w); \
+        d += t1;                                                                                   \
+        h = t1 + (rotr(a, 28) ^ rotr(a, 34) ^ rotr(a, 39)) + ((a & b) | (c & (a | b)));            \
+    } while (0)
+
+// W[t] for t >= 16 in a ring of 16: W[t] = s1(W[t-2]) + W[t-7] + s0(W[t-15]) + W[t-16].
+#define BRENVALA_W(w, t)                                                                           \
+    (w[(t) & 15] += (rotr(w[((t) - 2) & 15], 19) ^ rotr(w[((t) - 2) & 15], 61) ^ (w[((t) - 2) & 15] >> 6)) \
+                    + w[((t) - 7) & 15]                                                            \
+                    + (rotr(w[((t) - 15) & 15], 1) ^ rotr(w[((t) - 15) & 15], 8) ^ (w[((t) - 15) & 15] >> 7)))
+
+#define BRENVALA_ACHT(t, W)                                                                        \
+    BRENVALA_RONDE(a, b, c, d, e, f, g, h, (t) + 0, W((t) + 0));                                   \
+    BRENVALA_RONDE(h, a, b, c, d, e, f, g, (t) + 1, W((t) + 1));                                   \
+    BRENVALA_RONDE(g, h, a, b, c, d, e, f, (t) + 2, W((t) + 2));                                   \
+    BRENVALA_RONDE(f, g, h, a, b, c, d, e, (t) + 3, W((t) + 3));                                   \
+    BRENVALA_RONDE(e, f, g, h, a, b, c, d, (t) + 4, W((t) + 4));                                   \
+    BRENVALA_RONDE(d, e, f, g, h, a, b, c, (t) + 5, W((t) + 5));                                   \
+    BRENVALA_RONDE(c, d, e, f, g, h, a, b, (t) + 6, W((t) + 6));                                   \
+    BRENVALA_RONDE(b, c, d, e, f, g, h, a, (t) + 7, W((t) + 7))
+
+void pers(std::array<uint64_t, 8> &s, const uint8_t *blokke, size_t aantal)
 {
-    std::array<uint64_t, 80> w{};
-    for (int t = 0; t < 16; ++t)
-        w[t] = laaiBe(blok + 8 * t);
-    for (int t = 16; t < 80; ++t) {
-        const uint64_t s0 = rotr(w[t - 15], 1) ^ rotr(w[t - 15], 8) ^ (w[t - 15] >> 7);
-        const uint64_t s1 = rotr(w[t - 2], 19) ^ rotr(w[t - 2], 61) ^ (w[t - 2] >> 6);
-        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
+    for (; aantal > 0; --aantal, blokke += 128) {
+        uint64_t w[16];
+        for (int t = 0; t < 16; ++t)
+            w[t] = laaiBe(blokke + 8 * t);
+        uint64_t a = s[0], b = s[1], c = s[2], d = s[3], e = s[4], f = s[5], g = s[6], h = s[7];
+#define BRENVALA_LEES(t) w[t]
+#define BRENVALA_REKEN(t) BRENVALA_W(w, t)
+        BRENVALA_ACHT(0, BRENVALA_LEES);
+        BRENVALA_ACHT(8, BRENVALA_LEES);
+        BRENVALA_ACHT(16, BRENVALA_REKEN);
+        BRENVALA_ACHT(24, BRENVALA_REKEN);
+        BRENVALA_ACHT(32, BRENVALA_REKEN);
+        BRENVALA_ACHT(40, BRENVALA_REKEN);
+        BRENVALA_ACHT(48, BRENVALA_REKEN);
+        BRENVALA_ACHT(56, BRENVALA_REKEN);
+        BRENVALA_ACHT(64, BRENVALA_REKEN);
+        BRENVALA_ACHT(72, BRENVALA_REKEN);
+#undef BRENVALA_LEES
+#undef BRENVALA_REKEN
+        s[0] += a; s[1] += b; s[2] += c; s[3] += d;
+        s[4] += e; s[5] += f; s[6] += g; s[7] += h;
     }
-    uint64_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
-    for (int t = 0; t < 80; ++t) {
-        const uint64_t S1 = rotr(e, 14) ^ rotr(e, 18) ^ rotr(e, 41);
-        const uint64_t ch = (e & f) ^ (~e & g);
-        const uint64_t t1 = hh + S1 + ch + K[t] + w[t];
-        const uint64_t S0 = rotr(a, 28) ^ rotr(a, 34) ^ rotr(a, 39);
-        const uint64_t maj = (a & b) ^ (a & c) ^ (b & c);
-        const uint64_t t2 = S0 + maj;
-        hh = g;
-        g = f;
-        f = e;
-        e = d + t1;
-        d = c;
-        c = b;
-        b = a;
-        a = t1 + t2;
-    }
-    h[0] += a; h[1] += b; h[2] += c; h[3] += d;
-    h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
 }
 
 } // namespace
 
+Stroom::Stroom() : m_h(H0), m_blok{} {}
+
+Stroom &Stroom::voegBy(const void *data, size_t n)
+{
+    const auto *p = static_cast<const uint8_t *>(data);
+    size_t gebruik = size_t(m_lengte % 128);
+    m_lengte += n;
+    if (gebruik > 0) {
+        const size_t stuk = std::min(n, 128 - gebruik);
+        std::memcpy(m_blok.data() + gebruik, p, stuk);
+        p += stuk;
+        n -= stuk;
+        gebruik += stuk;
+        if (gebruik < 128)
+            return *this;
+        pers(m_h, m_blok.data(), 1);
+    }
+    if (n >= 128) {
+        pers(m_h, p, n / 128);
+        p += n & ~size_t(127);
+        n &= 127;
+    }
+    if (n > 0)
+        std::memcpy(m_blok.data(), p, n);
+    return *this;
+}
+
+std::array<uint8_t, 64> Stroom::klaar()
+{
+    // 0x80, zeros, and the 128-bit bit length (high half from the byte count's top bits) end
+    // the last block (or one more).
+    size_t gebruik = size_t(m_lengte % 128);
+    m_blok[gebruik++] = 0x80;
+    if (gebruik > 112) {
+        std::memset(m_blok.data() + gebruik, 0, 128 - gebruik);
+        pers(m_h, m_blok.data(), 1);
+        gebruik = 0;
+    }
+    std::memset(m_blok.data() + gebruik, 0, 112 - gebruik);
+    stoorBe(m_blok.data() + 112, m_lengte >> 61);
+    stoorBe(m_blok.data() + 120, m_lengte << 3);
+    pers(m_h, m_blok.data(), 1);
+
+    std::array<uint8_t, 64> uit{};
+    for (int i = 0; i < 8; ++i)
+        stoorBe(uit.data() + 8 * i, m_h[size_t(i)]);
+    *this = Stroom();
+    return uit;
+}
+
 QByteArray hash(const QByteArray &data)
 {
-    // Message, 0x80, zeros, 128-bit bit length (high half zero): whole 128-byte blocks.
-    const auto n = static_cast<uint64_t>(data.size());
-    const uint64_t lengte = (n + 144) & ~uint64_t(127);
-    QByteArray buffer(static_cast<qsizetype>(lengte), '\0');
-    auto *b = reinterpret_cast<uint8_t *>(buffer.data());
-    if (n > 0)
-        std::memcpy(b, data.constData(), n);
-    b[n] = 0x80;
-    const uint64_t bits = n * 8;
-    for (int i = 0; i < 8; ++i)
-        b[lengte - 1 - i] = uint8_t(bits >> (8 * i));
-
-    std::array<uint64_t, 8> h = H0;
-    for (uint64_t blok = 0; blok < lengte; blok += 128)
-        pers(h, b + blok);
-
-    QByteArray uit(64, '\0');
-    auto *o = reinterpret_cast<uint8_t *>(uit.data());
-    for (int i = 0; i < 8; ++i)
-        stoorBe(o + 8 * i, h[i]);
-    return uit;
+    const auto d = Stroom().voegBy(data).klaar();
+    return QByteArray(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
 }
 
 } // namespace brenvala::Sha512
