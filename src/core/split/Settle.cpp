@@ -94,17 +94,29 @@ struct Indeling {
     qsizetype heel = 0; // the other pickers
 };
 
+// Appends the decimal digits of n (not negative).
+void voegGetal(QString& teks, qint64 n)
+{
+    char syfers[20];
+    int i = 20;
+    do {
+        syfers[--i] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && i > 0);
+    teks.append(QLatin1String(syfers + i, 20 - i));
+}
+
 // "Bier (2 van 4)" / "Bier (2 of 4)"; with `oor`, "Bier (1 van 4 oor)" / "Bier (1 of 4 left)".
-// Built once in the current language.
+// Built once, in the current language, with one allocation.
 QString eenheidEtiket(const BillItem& item, qint64 n, bool oor = false)
 {
     const bool engels = Taalstaat::instansie().huidige() == Taal::EN;
-    const QString stuks = QString::number(n);
-    const QString totaal = QString::number(item.qty);
     QString etiket;
-    etiket.reserve(item.name.size() + stuks.size() + totaal.size() + 12);
-    etiket.append(item.name).append(QLatin1String(" (")).append(stuks);
-    etiket.append(engels ? QLatin1String(" of ") : QLatin1String(" van ")).append(totaal);
+    etiket.reserve(item.name.size() + 2 * 20 + 12);
+    etiket.append(item.name).append(QLatin1String(" ("));
+    voegGetal(etiket, n);
+    etiket.append(engels ? QLatin1String(" of ") : QLatin1String(" van "));
+    voegGetal(etiket, item.qty);
     if (oor)
         etiket.append(engels ? QLatin1String(" left") : QLatin1String(" oor"));
     etiket.append(QLatin1Char(')'));
