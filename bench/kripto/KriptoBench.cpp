@@ -203,7 +203,7 @@ public:
 
     void druk() const
     {
-        std::printf("\nours: chacha20 %s, sha256 %s\n", ChaCha20::pad(), Sha256::pad());
+        std::printf("\nours: chacha20 %s, sha256 %s, sha512 %s\n", ChaCha20::pad(), Sha256::pad(), Sha512::pad());
         std::printf("%-28s %12s %12s %8s\n", "primitive", "ons (ns)", "openssl (ns)", "ons/ref");
         for (const auto &[naam, tyd] : m_tye) {
             if (naam.rfind("ons/", 0) != 0)

@@ -27,4 +27,8 @@ private:
 // FIPS 180-4 SHA-512 of the whole message; 64 bytes.
 QByteArray hash(const QByteArray &data);
 
+// The compression this process uses: "bmi2" (the portable code compiled for BMI2's rotations)
+// or "draagbaar" (portable).
+const char *pad();
+
 } // namespace brenvala::Sha512

@@ -34,6 +34,7 @@ Verwerker bepaal()
     // __builtin_cpu_supports also checks that the system saves the wide registers.
     v.avx2 = __builtin_cpu_supports("avx2");
     v.avx512 = __builtin_cpu_supports("avx512f");
+    v.bmi2 = __builtin_cpu_supports("bmi2");
     unsigned a = 0, b = 0, c = 0, d = 0;
     const bool sha = __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 29)) != 0;
     v.shaNi = sha && __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1");
@@ -42,6 +43,7 @@ Verwerker bepaal()
         v.avx2 = v.avx2 && !genoem(sonder, "avx2");
         v.avx512 = v.avx512 && !genoem(sonder, "avx512");
         v.shaNi = v.shaNi && !genoem(sonder, "shani");
+        v.bmi2 = v.bmi2 && !genoem(sonder, "bmi2");
     }
     return v;
 }

@@ -28,6 +28,7 @@ TEST(KriptoPad, VolgVerwerkerEnOmgewing)
 {
     std::string chacha = "draagbaar";
     std::string sha256 = "draagbaar";
+    std::string sha512 = "draagbaar";
 #if defined(__x86_64__)
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512f") && !afgeskakel("avx512"))
@@ -38,11 +39,15 @@ TEST(KriptoPad, VolgVerwerkerEnOmgewing)
     if (__get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 29)) && __builtin_cpu_supports("sse4.1")
         && !afgeskakel("shani"))
         sha256 = "shani";
+    if (__builtin_cpu_supports("bmi2") && !afgeskakel("bmi2"))
+        sha512 = "bmi2";
 #endif
     EXPECT_EQ(ChaCha20::pad(), chacha);
     EXPECT_EQ(Sha256::pad(), sha256);
+    EXPECT_EQ(Sha512::pad(), sha512);
     RecordProperty("chacha20", ChaCha20::pad());
     RecordProperty("sha256", Sha256::pad());
+    RecordProperty("sha512", Sha512::pad());
 }
 
 // A stream fed in pieces of every shape gives the one-shot digest.
