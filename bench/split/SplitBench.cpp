@@ -58,6 +58,29 @@ void BM_Settle(benchmark::State& state)
 }
 BENCHMARK(BM_Settle)->ArgNames({"items", "people"})->Args({500, 200})->Args({2000, 500})->Unit(benchmark::kMillisecond);
 
+// Only the walk over every claim's picks (the sets and maps of the table above) that settling
+// starts with: its cost per pick shows what the larger table's memory adds by itself.
+void BM_ClaimWalk(benchmark::State& state)
+{
+    const Tafel t = groteTafel(int(state.range(0)), int(state.range(1)));
+    qsizetype keuses = 0;
+    for (auto _ : state) {
+        qint64 som = 0;
+        keuses = 0;
+        for (const Claim& c : t.claims) {
+            for (const qint32 id : c.itemIds)
+                som += id;
+            for (const auto& [id, n] : c.aantal)
+                som += n;
+            keuses += qsizetype(c.itemIds.size() + c.aantal.size());
+        }
+        benchmark::DoNotOptimize(som);
+    }
+    state.counters["per_entry"] = benchmark::Counter(double(keuses), benchmark::Counter::kIsIterationInvariantRate
+                                                                         | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ClaimWalk)->ArgNames({"items", "people"})->Args({500, 200})->Args({2000, 500})->Unit(benchmark::kMillisecond);
+
 TableBill maksimaleRekening()
 {
     TableBill b;
