@@ -116,6 +116,8 @@ Stroom::Stroom() : m_h(H0), m_blok{} {}
 
 Stroom &Stroom::voegBy(const void *data, size_t n)
 {
+    if (n == 0)
+        return *this;
     const auto *p = static_cast<const uint8_t *>(data);
     size_t gebruik = size_t(m_lengte % 64);
     m_lengte += n;

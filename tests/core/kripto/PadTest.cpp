@@ -70,6 +70,8 @@ TEST(KriptoPad, StroomInStukke)
         Sha256::Stroom s256;
         Sha512::Stroom s512;
         HmacSha256::Stroom mac(sleutel);
+        s256.voegBy(nullptr, 0); // nothing to add, nothing read
+        s512.voegBy(nullptr, 0);
         for (qsizetype i = 0; i < m.size(); i += g.stuk) {
             const QByteArray stuk = m.mid(i, g.stuk);
             s256.voegBy(stuk);
