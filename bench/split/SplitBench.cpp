@@ -58,7 +58,7 @@ void BM_Settle(benchmark::State& state)
 }
 BENCHMARK(BM_Settle)->ArgNames({"items", "people"})->Args({500, 200})->Args({2000, 500})->Unit(benchmark::kMillisecond);
 
-// Only the walk over every claim's picks (the sets and maps of the table above) that settling
+// Only the walk over every claim's picks (the flat sets and maps of the table above) that settling
 // starts with: its cost per pick shows what the larger table's memory adds by itself.
 void BM_ClaimWalk(benchmark::State& state)
 {
