@@ -36,6 +36,7 @@ const auto *u8(const QByteArray &a) { return reinterpret_cast<const unsigned cha
 
 const QByteArray boodskap64 = vul(64, 1);
 const QByteArray boodskap2k = vul(2048, 2);
+const QByteArray boodskap64k = vul(65536, 6);
 const QByteArray sleutel32 = vul(32, 3);
 const QByteArray nonce12 = vul(12, 4);
 const QByteArray saad = vul(32, 5);
@@ -45,11 +46,13 @@ void onsSha256(benchmark::State &s, const QByteArray &m)
 {
     for (auto _ : s)
         benchmark::DoNotOptimize(Sha256::hash(m));
+    s.SetBytesProcessed(int64_t(s.iterations()) * m.size());
 }
 void onsSha512(benchmark::State &s, const QByteArray &m)
 {
     for (auto _ : s)
         benchmark::DoNotOptimize(Sha512::hash(m));
+    s.SetBytesProcessed(int64_t(s.iterations()) * m.size());
 }
 void refHash(benchmark::State &s, const EVP_MD *md, const QByteArray &m)
 {
@@ -59,42 +62,47 @@ void refHash(benchmark::State &s, const EVP_MD *md, const QByteArray &m)
         EVP_Digest(m.constData(), size_t(m.size()), uit, &n, md, nullptr);
         benchmark::DoNotOptimize(uit);
     }
+    s.SetBytesProcessed(int64_t(s.iterations()) * m.size());
 }
 
 // --- HMAC-SHA256 ---
-void onsHmac(benchmark::State &s)
+void onsHmac(benchmark::State &s, const QByteArray &m)
 {
     for (auto _ : s)
-        benchmark::DoNotOptimize(HmacSha256::mac(sleutel32, boodskap2k));
+        benchmark::DoNotOptimize(HmacSha256::mac(sleutel32, m));
+    s.SetBytesProcessed(int64_t(s.iterations()) * m.size());
 }
-void refHmac(benchmark::State &s)
+void refHmac(benchmark::State &s, const QByteArray &m)
 {
     unsigned char uit[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
     for (auto _ : s) {
-        HMAC(EVP_sha256(), sleutel32.constData(), 32, u8(boodskap2k), size_t(boodskap2k.size()), uit, &n);
+        HMAC(EVP_sha256(), sleutel32.constData(), 32, u8(m), size_t(m.size()), uit, &n);
         benchmark::DoNotOptimize(uit);
     }
+    s.SetBytesProcessed(int64_t(s.iterations()) * m.size());
 }
 
 // --- ChaCha20 ---
-void onsChaCha(benchmark::State &s)
+void onsChaCha(benchmark::State &s, const QByteArray &m)
 {
     for (auto _ : s)
-        benchmark::DoNotOptimize(ChaCha20::xor_(sleutel32, nonce12, boodskap2k, 1));
+        benchmark::DoNotOptimize(ChaCha20::xor_(sleutel32, nonce12, m, 1));
+    s.SetBytesProcessed(int64_t(s.iterations()) * m.size());
 }
-void refChaCha(benchmark::State &s)
+void refChaCha(benchmark::State &s, const QByteArray &m)
 {
     QByteArray iv = QByteArray::fromHex("01000000") + nonce12;
-    QByteArray uit(boodskap2k.size(), '\0');
+    QByteArray uit(m.size(), '\0');
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     for (auto _ : s) {
         int n = 0;
         EVP_EncryptInit_ex(ctx, EVP_chacha20(), nullptr, u8(sleutel32), u8(iv));
-        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(uit.data()), &n, u8(boodskap2k), int(boodskap2k.size()));
+        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char *>(uit.data()), &n, u8(m), int(m.size()));
         benchmark::DoNotOptimize(uit.data());
     }
     EVP_CIPHER_CTX_free(ctx);
+    s.SetBytesProcessed(int64_t(s.iterations()) * m.size());
 }
 
 // --- Ed25519 ---
@@ -194,10 +202,18 @@ void registreer()
     benchmark::RegisterBenchmark("openssl/sha512_64", refHash, EVP_sha512(), boodskap64);
     benchmark::RegisterBenchmark("ons/sha512_2k", onsSha512, boodskap2k);
     benchmark::RegisterBenchmark("openssl/sha512_2k", refHash, EVP_sha512(), boodskap2k);
-    benchmark::RegisterBenchmark("ons/hmac_sha256_2k", onsHmac);
-    benchmark::RegisterBenchmark("openssl/hmac_sha256_2k", refHmac);
-    benchmark::RegisterBenchmark("ons/chacha20_2k", onsChaCha);
-    benchmark::RegisterBenchmark("openssl/chacha20_2k", refChaCha);
+    benchmark::RegisterBenchmark("ons/sha256_64k", onsSha256, boodskap64k);
+    benchmark::RegisterBenchmark("openssl/sha256_64k", refHash, EVP_sha256(), boodskap64k);
+    benchmark::RegisterBenchmark("ons/sha512_64k", onsSha512, boodskap64k);
+    benchmark::RegisterBenchmark("openssl/sha512_64k", refHash, EVP_sha512(), boodskap64k);
+    benchmark::RegisterBenchmark("ons/hmac_sha256_2k", onsHmac, boodskap2k);
+    benchmark::RegisterBenchmark("openssl/hmac_sha256_2k", refHmac, boodskap2k);
+    benchmark::RegisterBenchmark("ons/hmac_sha256_64k", onsHmac, boodskap64k);
+    benchmark::RegisterBenchmark("openssl/hmac_sha256_64k", refHmac, boodskap64k);
+    benchmark::RegisterBenchmark("ons/chacha20_2k", onsChaCha, boodskap2k);
+    benchmark::RegisterBenchmark("openssl/chacha20_2k", refChaCha, boodskap2k);
+    benchmark::RegisterBenchmark("ons/chacha20_64k", onsChaCha, boodskap64k);
+    benchmark::RegisterBenchmark("openssl/chacha20_64k", refChaCha, boodskap64k);
     benchmark::RegisterBenchmark("ons/ed25519_publiek", onsPubliek);
     benchmark::RegisterBenchmark("openssl/ed25519_publiek", refPubliek);
     benchmark::RegisterBenchmark("sodium/ed25519_publiek", sodiumPubliek);
@@ -230,6 +246,7 @@ public:
 
     void druk() const
     {
+        std::printf("\nours: chacha20 %s, sha256 %s, sha512 %s\n", ChaCha20::pad(), Sha256::pad(), Sha512::pad());
         std::printf("\n%-28s %12s %12s %8s %12s %8s\n", "primitive", "ons (ns)", "openssl (ns)", "ons/ref",
                     "sodium (ns)", "ons/sod");
         for (const auto &[naam, tyd] : m_tye) {

@@ -9,26 +9,26 @@ using namespace brenvala;
 
 namespace {
 
-// 500 items (every seventh shared by all, some with units, two discounts) and 200 people
-// who each pick about a fifth of the items, half of them by the unit.
+// `items` items (every seventh shared by all, some with units, two discounts) and `mense`
+// people who each pick a fifth of the items, half of them by the unit.
 struct Tafel {
     TableBill bill;
     QList<Claim> claims;
 };
 
-Tafel groteTafel()
+Tafel groteTafel(int items = 500, int mense = 200)
 {
     Tafel t;
     t.bill.sessionId = QStringLiteral("ABC234");
     t.bill.hostName = QStringLiteral("Gasheer");
-    for (int i = 0; i < 500; ++i) {
-        const bool afslag = i == 250 || i == 499;
+    for (int i = 0; i < items; ++i) {
+        const bool afslag = i == items / 2 || i == items - 1;
         t.bill.items.append(BillItem{QStringLiteral("Item %1").arg(i), afslag ? -5000 : 1000 + i * 37, 1 + i % 6,
                                      !afslag && i % 7 == 0});
     }
-    for (int p = 0; p < 200; ++p) {
+    for (int p = 0; p < mense; ++p) {
         Claim c{QStringLiteral("ABC234"), QStringLiteral("Persoon %1").arg(p), {}, {}, {}};
-        for (int i = p % 5; i < 500; i += 5) {
+        for (int i = p % 5; i < items; i += 5) {
             c.itemIds.insert(i);
             if ((i + p) % 2)
                 c.aantal[i] = 1;
@@ -38,15 +38,48 @@ Tafel groteTafel()
     return t;
 }
 
-void BM_Settle500x200(benchmark::State& state)
+// Settling is meant to cost in proportion to the lines it produces: "per_line" should stay
+// about the same from the smaller table to the larger.
+void BM_Settle(benchmark::State& state)
 {
-    const Tafel t = groteTafel();
+    const Tafel t = groteTafel(int(state.range(0)), int(state.range(1)));
+    qsizetype lyne = 0;
     for (auto _ : state) {
         const Settlement s = Settle::settle(t.bill, t.claims, 1500, RoundTo::R5, true, 1500, true, false);
+        lyne = 0;
+        for (const auto& p : s.people)
+            lyne += p.lines.size();
         benchmark::DoNotOptimize(s.paidCents);
     }
+    state.counters["lines"] = double(lyne);
+    // Seconds of CPU per line produced (printed with an SI prefix: "90n" is 90 ns).
+    state.counters["per_line"] = benchmark::Counter(double(lyne), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Settle500x200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Settle)->ArgNames({"items", "people"})->Args({500, 200})->Args({2000, 500})->Unit(benchmark::kMillisecond);
+
+// Only the walk over every claim's picks (the flat sets and maps of the table above) that settling
+// starts with: its cost per pick shows what the larger table's memory adds by itself.
+void BM_ClaimWalk(benchmark::State& state)
+{
+    const Tafel t = groteTafel(int(state.range(0)), int(state.range(1)));
+    qsizetype keuses = 0;
+    for (auto _ : state) {
+        qint64 som = 0;
+        keuses = 0;
+        for (const Claim& c : t.claims) {
+            for (const qint32 id : c.itemIds)
+                som += id;
+            for (const auto& [id, n] : c.aantal)
+                som += n;
+            keuses += qsizetype(c.itemIds.size() + c.aantal.size());
+        }
+        benchmark::DoNotOptimize(som);
+    }
+    state.counters["per_entry"] = benchmark::Counter(double(keuses), benchmark::Counter::kIsIterationInvariantRate
+                                                                         | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ClaimWalk)->ArgNames({"items", "people"})->Args({500, 200})->Args({2000, 500})->Unit(benchmark::kMillisecond);
 
 TableBill maksimaleRekening()
 {

@@ -15,4 +15,9 @@ QByteArray blok(const QByteArray &sleutel, int32_t teller, const QByteArray &non
 // (`xor` is a reserved word in C++, hence the underscore.)
 QByteArray xor_(const QByteArray &sleutel, const QByteArray &nonce, const QByteArray &data, int32_t teller);
 
+// The implementation this process uses: "avx512" (16 blocks at once, then 8 with AVX2),
+// "avx2" (8 blocks at once) or "draagbaar" (portable, one block at a time); what is left
+// over after the wide groups always takes the portable path.
+const char *pad();
+
 } // namespace brenvala::ChaCha20

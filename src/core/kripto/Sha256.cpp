@@ -1,7 +1,12 @@
 #include "core/kripto/Sha256.h"
 
-#include <array>
-#include <cstdint>
+#include "core/kripto/Verwerker.h"
+
+#if defined(BRENVALA_KRIPTO_X86)
+#include "core/kripto/Sha256Kern.h"
+#endif
+
+#include <algorithm>
 #include <cstring>
 
 namespace brenvala::Sha256 {
@@ -39,62 +44,139 @@ void stoorBe(uint8_t *p, uint32_t w)
     p[3] = uint8_t(w);
 }
 
-void pers(std::array<uint32_t, 8> &h, const uint8_t *blok)
+// Round t: T1 = h + S1(e) + Ch(e,f,g) + K[t] + W[t]; d += T1; h = T1 + S0(a) + Maj(a,b,c). The
+// eight variables stay in place and change roles from round to round.
+#define BRENVALA_RONDE(a, b, c, d, e, f, g, h, t, w)                                               \
+    do {                                                                                           \
+        const uint32_t t1 = h + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + (g ^ (e & (f ^ g))) + K[t] + (w); \
+        d += t1;                                                                                   \
+        h = t1 + (rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) | (c & (a | b)));             \
+    } while (0)
+
+// W[t] for t >= 16 in a ring of 16: W[t] = s1(W[t-2]) + W[t-7] + s0(W[t-15]) + W[t-16].
+#define BRENVALA_W(w, t)                                                                           \
+    (w[(t) & 15] += (rotr(w[((t) - 2) & 15], 17) ^ rotr(w[((t) - 2) & 15], 19) ^ (w[((t) - 2) & 15] >> 10)) \
+                    + w[((t) - 7) & 15]                                                            \
+                    + (rotr(w[((t) - 15) & 15], 7) ^ rotr(w[((t) - 15) & 15], 18) ^ (w[((t) - 15) & 15] >> 3)))
+
+#define BRENVALA_ACHT(t, W)                                                                        \
+    BRENVALA_RONDE(a, b, c, d, e, f, g, h, (t) + 0, W((t) + 0));                                   \
+    BRENVALA_RONDE(h, a, b, c, d, e, f, g, (t) + 1, W((t) + 1));                                   \
+    BRENVALA_RONDE(g, h, a, b, c, d, e, f, (t) + 2, W((t) + 2));                                   \
+    BRENVALA_RONDE(f, g, h, a, b, c, d, e, (t) + 3, W((t) + 3));                                   \
+    BRENVALA_RONDE(e, f, g, h, a, b, c, d, (t) + 4, W((t) + 4));                                   \
+    BRENVALA_RONDE(d, e, f, g, h, a, b, c, (t) + 5, W((t) + 5));                                   \
+    BRENVALA_RONDE(c, d, e, f, g, h, a, b, (t) + 6, W((t) + 6));                                   \
+    BRENVALA_RONDE(b, c, d, e, f, g, h, a, (t) + 7, W((t) + 7))
+
+void draagbaar(uint32_t *s, const uint8_t *blokke, size_t aantal)
 {
-    std::array<uint32_t, 64> w{};
-    for (int t = 0; t < 16; ++t)
-        w[t] = laaiBe(blok + 4 * t);
-    for (int t = 16; t < 64; ++t) {
-        const uint32_t s0 = rotr(w[t - 15], 7) ^ rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
-        const uint32_t s1 = rotr(w[t - 2], 17) ^ rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
-        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
+    for (; aantal > 0; --aantal, blokke += 64) {
+        uint32_t w[16];
+        for (int t = 0; t < 16; ++t)
+            w[t] = laaiBe(blokke + 4 * t);
+        uint32_t a = s[0], b = s[1], c = s[2], d = s[3], e = s[4], f = s[5], g = s[6], h = s[7];
+#define BRENVALA_LEES(t) w[t]
+#define BRENVALA_REKEN(t) BRENVALA_W(w, t)
+        BRENVALA_ACHT(0, BRENVALA_LEES);
+        BRENVALA_ACHT(8, BRENVALA_LEES);
+        BRENVALA_ACHT(16, BRENVALA_REKEN);
+        BRENVALA_ACHT(24, BRENVALA_REKEN);
+        BRENVALA_ACHT(32, BRENVALA_REKEN);
+        BRENVALA_ACHT(40, BRENVALA_REKEN);
+        BRENVALA_ACHT(48, BRENVALA_REKEN);
+        BRENVALA_ACHT(56, BRENVALA_REKEN);
+#undef BRENVALA_LEES
+#undef BRENVALA_REKEN
+        s[0] += a; s[1] += b; s[2] += c; s[3] += d;
+        s[4] += e; s[5] += f; s[6] += g; s[7] += h;
     }
-    uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
-    for (int t = 0; t < 64; ++t) {
-        const uint32_t S1 = rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25);
-        const uint32_t ch = (e & f) ^ (~e & g);
-        const uint32_t t1 = hh + S1 + ch + K[t] + w[t];
-        const uint32_t S0 = rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22);
-        const uint32_t maj = (a & b) ^ (a & c) ^ (b & c);
-        const uint32_t t2 = S0 + maj;
-        hh = g;
-        g = f;
-        f = e;
-        e = d + t1;
-        d = c;
-        c = b;
-        b = a;
-        a = t1 + t2;
-    }
-    h[0] += a; h[1] += b; h[2] += c; h[3] += d;
-    h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
+}
+
+using Pers = void (*)(uint32_t *, const uint8_t *, size_t);
+
+Pers kies()
+{
+#if defined(BRENVALA_KRIPTO_X86)
+    if (kripto::verwerker().shaNi)
+        return kern::shaNi;
+#endif
+    return draagbaar;
+}
+
+void pers(std::array<uint32_t, 8> &h, const uint8_t *blokke, size_t aantal)
+{
+    static const Pers gekies = kies();
+    gekies(h.data(), blokke, aantal);
 }
 
 } // namespace
 
+Stroom::Stroom() : m_h(H0), m_blok{} {}
+
+Stroom &Stroom::voegBy(const void *data, size_t n)
+{
+    if (n == 0)
+        return *this;
+    const auto *p = static_cast<const uint8_t *>(data);
+    size_t gebruik = size_t(m_lengte % 64);
+    m_lengte += n;
+    if (gebruik > 0) {
+        const size_t stuk = std::min(n, 64 - gebruik);
+        std::memcpy(m_blok.data() + gebruik, p, stuk);
+        p += stuk;
+        n -= stuk;
+        gebruik += stuk;
+        if (gebruik < 64)
+            return *this;
+        pers(m_h, m_blok.data(), 1);
+    }
+    if (n >= 64) {
+        pers(m_h, p, n / 64);
+        p += n & ~size_t(63);
+        n &= 63;
+    }
+    if (n > 0)
+        std::memcpy(m_blok.data(), p, n);
+    return *this;
+}
+
+std::array<uint8_t, 32> Stroom::klaar()
+{
+    // 0x80, zeros, and the 64-bit bit length end the last block (or one more).
+    const uint64_t bits = m_lengte * 8;
+    size_t gebruik = size_t(m_lengte % 64);
+    m_blok[gebruik++] = 0x80;
+    if (gebruik > 56) {
+        std::memset(m_blok.data() + gebruik, 0, 64 - gebruik);
+        pers(m_h, m_blok.data(), 1);
+        gebruik = 0;
+    }
+    std::memset(m_blok.data() + gebruik, 0, 56 - gebruik);
+    stoorBe(m_blok.data() + 56, uint32_t(bits >> 32));
+    stoorBe(m_blok.data() + 60, uint32_t(bits));
+    pers(m_h, m_blok.data(), 1);
+
+    std::array<uint8_t, 32> uit{};
+    for (int i = 0; i < 8; ++i)
+        stoorBe(uit.data() + 4 * i, m_h[size_t(i)]);
+    *this = Stroom();
+    return uit;
+}
+
 QByteArray hash(const QByteArray &data)
 {
-    // Message, 0x80, zeros, 64-bit bit length: whole 64-byte blocks.
-    const auto n = static_cast<uint64_t>(data.size());
-    const uint64_t lengte = (n + 72) & ~uint64_t(63);
-    QByteArray buffer(static_cast<qsizetype>(lengte), '\0');
-    auto *b = reinterpret_cast<uint8_t *>(buffer.data());
-    if (n > 0)
-        std::memcpy(b, data.constData(), n);
-    b[n] = 0x80;
-    const uint64_t bits = n * 8;
-    for (int i = 0; i < 8; ++i)
-        b[lengte - 1 - i] = uint8_t(bits >> (8 * i));
+    const auto d = Stroom().voegBy(data).klaar();
+    return QByteArray(reinterpret_cast<const char *>(d.data()), qsizetype(d.size()));
+}
 
-    std::array<uint32_t, 8> h = H0;
-    for (uint64_t blok = 0; blok < lengte; blok += 64)
-        pers(h, b + blok);
-
-    QByteArray uit(32, '\0');
-    auto *o = reinterpret_cast<uint8_t *>(uit.data());
-    for (int i = 0; i < 8; ++i)
-        stoorBe(o + 4 * i, h[i]);
-    return uit;
+const char *pad()
+{
+#if defined(BRENVALA_KRIPTO_X86)
+    if (kripto::verwerker().shaNi)
+        return "shani";
+#endif
+    return "draagbaar";
 }
 
 } // namespace brenvala::Sha256

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/split/Plat.h"
+
 #include <QHashFunctions>
 #include <QString>
 
-#include <map>
 #include <optional>
-#include <set>
 
 namespace brenvala {
 
@@ -13,9 +13,9 @@ namespace brenvala {
 struct Claim {
     QString sessionId;
     QString person;
-    std::set<qint32> itemIds;
+    PlatStel<qint32> itemIds;
     QString van; // the sending device's id; empty when none was given
-    std::map<qint32, qint32> aantal; // units taken per item id
+    PlatKaart<qint32, qint32> aantal; // units taken per item id
 
     // The units taken of item id: an aantal entry above 0 for a picked item; else none.
     std::optional<qint32> stuks(qint32 id) const;

@@ -2,6 +2,8 @@
 
 // The diagnostic text form of records: Name(field=value, field=value).
 
+#include "core/split/Plat.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -35,6 +37,10 @@ template <typename T>
 QString waarde(const std::set<T>& stel);
 template <typename K, typename V>
 QString waarde(const std::map<K, V>& kaart);
+template <typename T>
+QString waarde(const PlatStel<T>& stel);
+template <typename K, typename V>
+QString waarde(const PlatKaart<K, V>& kaart);
 
 // Records provide toString(const T&) found by argument lookup.
 template <typename T>
@@ -67,6 +73,22 @@ QString waarde(const std::set<T>& stel)
 }
 template <typename K, typename V>
 QString waarde(const std::map<K, V>& kaart)
+{
+    QStringList dele;
+    for (const auto& [k, v] : kaart)
+        dele << waarde(k) + QLatin1Char('=') + waarde(v);
+    return QLatin1Char('{') + dele.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+template <typename T>
+QString waarde(const PlatStel<T>& stel)
+{
+    QStringList dele;
+    for (const auto& v : stel)
+        dele << waarde(v);
+    return QLatin1Char('[') + dele.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+template <typename K, typename V>
+QString waarde(const PlatKaart<K, V>& kaart)
 {
     QStringList dele;
     for (const auto& [k, v] : kaart)

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace brenvala::Settle {
 
@@ -25,43 +26,101 @@ qint64 vloerMod(qint64 a, qint64 n)
     return r < 0 ? r + n : r;
 }
 
-// One line list per distinct name; each claim points at the list of its name.
-struct Lyne {
-    QList<QList<PersonLine>> lyste;
-    QList<qsizetype> vanClaim;
-
-    void gelykop(qint32 draai, const QString& etiket, qint64 bedrag, const QList<qsizetype>& wie)
+// One line list per distinct person text (claims with the same text share one), each
+// reserved once at its exact size, with a running subtotal per list.
+class Lyne {
+public:
+    Lyne(std::vector<qint32> vanClaim, qsizetype lyste)
+        : m_vanClaim(std::move(vanClaim)), m_lyste(size_t(lyste)), m_som(size_t(lyste), 0)
     {
-        const qint64 n = wie.size();
+    }
+
+    qint32 lys(qsizetype claim) const { return m_vanClaim[size_t(claim)]; }
+
+    // Room for tel[c] lines of claim c and `elkeen` lines each claim gets.
+    void reserveer(const std::vector<qsizetype>& tel, qsizetype elkeen)
+    {
+        std::vector<qsizetype> perLys(m_lyste.size(), 0);
+        for (size_t c = 0; c < tel.size(); ++c)
+            perLys[size_t(m_vanClaim[c])] += tel[c] + elkeen;
+        for (size_t l = 0; l < m_lyste.size(); ++l)
+            m_lyste[l].reserve(perLys[l]);
+    }
+
+    void voeg(qsizetype claim, const QString& etiket, qint64 deel, qint32 met)
+    {
+        const size_t l = size_t(m_vanClaim[size_t(claim)]);
+        m_lyste[l].append(PersonLine{etiket, deel, met});
+        m_som[l] = wrap::plus(m_som[l], deel);
+    }
+
+    // bedrag in n shares as equal as cents allow; the extra cents go to the pickers from
+    // position draai on (modulo n). wie(i) is the i-th picker's claim.
+    template <typename Wie>
+    void gelykop(qint32 draai, const QString& etiket, qint64 bedrag, qint64 n, Wie wie)
+    {
         const qint64 basis = vloerDeel(bedrag, n);
         const qint64 ekstra = vloerMod(bedrag, n);
+        qint64 plek = vloerMod(-qint64(draai), n); // (i - draai) mod n, stepped along with i
         for (qint64 i = 0; i < n; ++i) {
-            const qint64 deel = vloerMod(i - draai, n) < ekstra ? basis + 1 : basis;
-            lyste[vanClaim[wie[i]]].append(PersonLine{etiket, deel, qint32(n)});
+            voeg(wie(i), etiket, plek < ekstra ? basis + 1 : basis, qint32(n));
+            if (++plek == n)
+                plek = 0;
         }
     }
 
-    qint64 subtotaal(qsizetype claim) const
+    qint64 subtotaal(qsizetype claim) const { return m_som[size_t(m_vanClaim[size_t(claim)])]; }
+
+    // The lists, none holding more room than its lines (a discount that passes over a
+    // person leaves one line of the reserved room unused).
+    std::vector<QList<PersonLine>> klaar()
     {
-        qint64 som = 0;
-        for (const auto& l : lyste[vanClaim[claim]])
-            som = wrap::plus(som, l.shareCents);
-        return som;
+        for (auto& l : m_lyste)
+            if (l.capacity() > l.size())
+                l.squeeze();
+        return std::move(m_lyste);
     }
+
+private:
+    std::vector<qint32> m_vanClaim;
+    std::vector<QList<PersonLine>> m_lyste;
+    std::vector<qint64> m_som;
 };
 
-QString eenheidEtiket(const BillItem& item, qint64 n, Taal taal)
+// How an item's pickers split: by the unit (quantity 2 or more and units given) or whole.
+struct Indeling {
+    qsizetype eenheid = 0; // pickers by the unit
+    qint64 eenhede = 0; // the units they took together
+    qsizetype heel = 0; // the other pickers
+};
+
+// Appends the decimal digits of n (not negative).
+void voegGetal(QString& teks, qint64 n)
 {
-    const QString stuk = item.name + QStringLiteral(" (") + QString::number(n);
-    return brenvala::tr(taal, stuk + QStringLiteral(" van ") + QString::number(item.qty) + QLatin1Char(')'),
-                        stuk + QStringLiteral(" of ") + QString::number(item.qty) + QLatin1Char(')'));
+    char syfers[20];
+    int i = 20;
+    do {
+        syfers[--i] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0 && i > 0);
+    teks.append(QLatin1String(syfers + i, 20 - i));
 }
 
-QString oorEtiket(const BillItem& item, qint64 n, Taal taal)
+// "Bier (2 van 4)" / "Bier (2 of 4)"; with `oor`, "Bier (1 van 4 oor)" / "Bier (1 of 4 left)".
+// Built once, in the given language, with one allocation.
+QString eenheidEtiket(const BillItem& item, qint64 n, Taal taal, bool oor = false)
 {
-    const QString stuk = item.name + QStringLiteral(" (") + QString::number(n);
-    return brenvala::tr(taal, stuk + QStringLiteral(" van ") + QString::number(item.qty) + QStringLiteral(" oor)"),
-                        stuk + QStringLiteral(" of ") + QString::number(item.qty) + QStringLiteral(" left)"));
+    const bool engels = taal == Taal::EN;
+    QString etiket;
+    etiket.reserve(item.name.size() + 2 * 20 + 12);
+    etiket.append(item.name).append(QLatin1String(" ("));
+    voegGetal(etiket, n);
+    etiket.append(engels ? QLatin1String(" of ") : QLatin1String(" van "));
+    voegGetal(etiket, item.qty);
+    if (oor)
+        etiket.append(engels ? QLatin1String(" left") : QLatin1String(" oor"));
+    etiket.append(QLatin1Char(')'));
+    return etiket;
 }
 
 } // namespace
@@ -77,63 +136,109 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                   bool splitUnclaimed, qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal)
 {
     Settlement s;
-    Lyne lyne;
-    QHash<QString, qsizetype> lysVan;
-    QList<qsizetype> almal;
-    for (qsizetype c = 0; c < claims.size(); ++c) {
-        auto it = lysVan.constFind(claims[c].person);
-        if (it == lysVan.cend()) {
-            it = lysVan.insert(claims[c].person, lyne.lyste.size());
-            lyne.lyste.append(QList<PersonLine>());
-            lyne.lyste.back().reserve(std::min<qsizetype>(bill.items.size(), 1024)); // about one line per item
+    const qsizetype mense = claims.size();
+    std::vector<qint32> vanClaim(static_cast<size_t>(mense));
+    qsizetype aantalLyste = 0;
+    {
+        QHash<QString, qint32> lysVan;
+        lysVan.reserve(mense);
+        for (qsizetype c = 0; c < mense; ++c) {
+            auto it = lysVan.constFind(claims[c].person);
+            if (it == lysVan.cend())
+                it = lysVan.insert(claims[c].person, qint32(aantalLyste++));
+            vanClaim[size_t(c)] = *it;
         }
-        lyne.vanClaim.append(*it);
-        almal.append(c);
     }
-    const bool mense = !claims.isEmpty();
+    Lyne lyne(std::move(vanClaim), aantalLyste);
+    const auto almal = [](qint64 i) { return qsizetype(i); };
 
     if (gelyk) {
-        if (mense)
+        if (mense > 0) {
+            lyne.reserveer(std::vector<qsizetype>(size_t(mense), 0), 1);
             lyne.gelykop(0, brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share")),
-                         bill.totalCents(), almal);
+                         bill.totalCents(), mense, almal);
+        }
     } else {
-        // Pickers of every item in claim order, gathered once from the claims' own picks.
+        // Pickers of every item in claim order, gathered from one walk over the claims' own
+        // picks into one flat array (begin[k] .. begin[k + 1] for item k).
         struct Keuse {
-            qsizetype claim;
-            std::optional<qint32> stuks;
+            qint32 claim; // while gathering: the item id
+            qint32 stuks; // units taken; 0 for none
         };
         const qsizetype aantalItems = bill.items.size();
-        QList<qsizetype> begin(aantalItems + 1, 0);
+        size_t hoogstens = 0;
         for (const auto& c : claims)
-            for (const qint32 id : c.itemIds)
-                if (id >= 0 && id < aantalItems)
-                    ++begin[id + 1];
-        for (qsizetype k = 0; k < aantalItems; ++k)
+            hoogstens += c.itemIds.size();
+        std::vector<Keuse> perClaim;
+        perClaim.reserve(hoogstens);
+        std::vector<size_t> claimEinde(static_cast<size_t>(mense));
+        std::vector<qsizetype> begin(size_t(aantalItems) + 1, 0);
+        for (qsizetype c = 0; c < mense; ++c) {
+            // itemIds and aantal are both sorted: walk them together (Claim::stuks).
+            auto a = claims[c].aantal.begin();
+            const auto aEnd = claims[c].aantal.end();
+            for (const qint32 id : claims[c].itemIds) {
+                while (a != aEnd && a->first < id)
+                    ++a;
+                if (id < 0 || id >= aantalItems)
+                    continue;
+                perClaim.push_back(Keuse{id, (a != aEnd && a->first == id && a->second > 0) ? a->second : 0});
+                ++begin[size_t(id) + 1];
+            }
+            claimEinde[size_t(c)] = perClaim.size();
+        }
+        for (size_t k = 0; k < size_t(aantalItems); ++k)
             begin[k + 1] += begin[k];
-        QList<Keuse> keuses(begin[aantalItems]);
+        std::vector<Keuse> keuses(perClaim.size());
         {
-            QList<qsizetype> plek(begin.begin(), begin.end() - 1);
-            for (qsizetype c = 0; c < claims.size(); ++c) {
-                // itemIds and aantal are both sorted: walk them together (Claim::stuks).
-                auto a = claims[c].aantal.begin();
-                const auto aEnd = claims[c].aantal.end();
-                for (const qint32 id : claims[c].itemIds) {
-                    while (a != aEnd && a->first < id)
-                        ++a;
-                    if (id < 0 || id >= aantalItems)
-                        continue;
-                    std::optional<qint32> stuks;
-                    if (a != aEnd && a->first == id && a->second > 0)
-                        stuks = a->second;
-                    keuses[plek[id]++] = Keuse{c, stuks};
+            std::vector<qsizetype> plek(begin.begin(), begin.end() - 1);
+            size_t j = 0;
+            for (qsizetype c = 0; c < mense; ++c)
+                for (; j < claimEinde[size_t(c)]; ++j)
+                    keuses[size_t(plek[size_t(perClaim[j].claim)]++)] = Keuse{qint32(c), perClaim[j].stuks};
+        }
+        const auto indeling = [&](const BillItem& item, qsizetype k) {
+            Indeling d;
+            for (qsizetype j = begin[size_t(k)]; j < begin[size_t(k) + 1]; ++j) {
+                if (item.qty >= 2 && keuses[size_t(j)].stuks > 0) {
+                    ++d.eenheid;
+                    d.eenhede += keuses[size_t(j)].stuks;
+                } else {
+                    ++d.heel;
                 }
             }
+            return d;
+        };
+
+        // Lines per list, counted before any is made: one per pick that gets a line, and one
+        // per person for each line everyone gets (shared items, unclaimed ones split among
+        // all, discounts).
+        {
+            std::vector<qsizetype> tel(size_t(mense), 0);
+            qsizetype elkeen = 0;
+            for (qsizetype k = 0; k < aantalItems; ++k) {
+                const BillItem& item = bill.items[k];
+                if (item.cents < 0 || item.almal) {
+                    ++elkeen;
+                    continue;
+                }
+                const Indeling d = indeling(item, k);
+                const qint64 oor = item.qty - d.eenhede >= 1 ? item.qty - d.eenhede : 0;
+                const bool heelKry = d.eenheid == 0 || (oor >= 1 && d.heel >= 1);
+                for (qsizetype j = begin[size_t(k)]; j < begin[size_t(k) + 1]; ++j) {
+                    const Keuse& kies = keuses[size_t(j)];
+                    if ((item.qty >= 2 && kies.stuks > 0) || heelKry)
+                        ++tel[size_t(kies.claim)];
+                }
+                if (splitUnclaimed && ((d.eenheid == 0 && d.heel == 0) || (d.eenheid > 0 && oor >= 1 && d.heel == 0)))
+                    ++elkeen;
+            }
+            lyne.reserveer(tel, elkeen);
         }
 
-        QList<qsizetype> kiesers;
-        QList<qsizetype> eenheidKiesers;
-        QList<qint64> eenhede;
-        QList<qsizetype> heelKiesers;
+        std::vector<qsizetype> eenheidKiesers;
+        std::vector<qint64> eenhede;
+        std::vector<qsizetype> heelKiesers;
         QList<qint64> gewigte;
         for (qsizetype k = 0; k < aantalItems; ++k) {
             const BillItem& item = bill.items[k];
@@ -141,33 +246,34 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             if (item.cents < 0)
                 continue;
             if (item.almal) {
-                if (mense)
-                    lyne.gelykop(id, item.name, item.cents, almal);
+                if (mense > 0)
+                    lyne.gelykop(id, item.name, item.cents, mense, almal);
                 continue;
             }
-            kiesers.clear();
+            const Keuse* kies = keuses.data() + begin[size_t(k)];
+            const qsizetype aantalKiesers = begin[size_t(k) + 1] - begin[size_t(k)];
             eenheidKiesers.clear();
             eenhede.clear();
             heelKiesers.clear();
-            for (qsizetype j = begin[k]; j < begin[k + 1]; ++j) {
-                const Keuse& keuse = keuses[j];
-                kiesers.append(keuse.claim);
-                if (item.qty >= 2 && keuse.stuks) {
-                    eenheidKiesers.append(keuse.claim);
-                    eenhede.append(*keuse.stuks);
-                } else {
-                    heelKiesers.append(keuse.claim);
+            if (item.qty >= 2) {
+                for (qsizetype j = 0; j < aantalKiesers; ++j) {
+                    if (kies[j].stuks > 0) {
+                        eenheidKiesers.push_back(kies[j].claim);
+                        eenhede.push_back(kies[j].stuks);
+                    } else {
+                        heelKiesers.push_back(kies[j].claim);
+                    }
                 }
             }
 
-            if (eenheidKiesers.isEmpty()) {
-                if (!kiesers.isEmpty()) {
-                    lyne.gelykop(id, item.name, item.cents, kiesers);
+            if (eenheidKiesers.empty()) {
+                if (aantalKiesers > 0) {
+                    lyne.gelykop(id, item.name, item.cents, aantalKiesers, [kies](qint64 i) { return kies[i].claim; });
                 } else {
                     s.unclaimedIds.append(id);
                     s.unclaimedCents = wrap::plus(s.unclaimedCents, item.cents);
-                    if (splitUnclaimed && mense)
-                        lyne.gelykop(id, item.name, item.cents, almal);
+                    if (splitUnclaimed && mense > 0)
+                        lyne.gelykop(id, item.name, item.cents, mense, almal);
                 }
                 continue;
             }
@@ -177,7 +283,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             qint64 u = 0;
             for (const qint64 n : eenhede)
                 u += n;
-            const qint64 k2 = heelKiesers.size();
+            const qint64 k2 = qint64(heelKiesers.size());
             const qint64 oor = q - u >= 1 ? q - u : 0;
             if (u > q || (u == q && k2 >= 1))
                 s.oorgekies.append(id);
@@ -187,7 +293,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                 gewigte.append(n * faktor);
             if (oor >= 1) {
                 if (k2 >= 1)
-                    for (qsizetype i = 0; i < k2; ++i)
+                    for (qint64 i = 0; i < k2; ++i)
                         gewigte.append(oor);
                 else
                     gewigte.append(oor);
@@ -195,37 +301,38 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             const QList<qint64> dele = verdeel(item.cents, gewigte, id);
             QString etiket;
             qint64 etiketVir = 0;
-            for (qsizetype i = 0; i < eenheidKiesers.size(); ++i) {
+            for (size_t i = 0; i < eenheidKiesers.size(); ++i) {
                 if (etiket.isNull() || etiketVir != eenhede[i]) {
                     etiket = eenheidEtiket(item, eenhede[i], taal);
                     etiketVir = eenhede[i];
                 }
-                lyne.lyste[lyne.vanClaim[eenheidKiesers[i]]].append(PersonLine{etiket, dele[i], 1});
+                lyne.voeg(eenheidKiesers[i], etiket, dele[qsizetype(i)], 1);
             }
             if (oor >= 1 && k2 >= 1) {
                 etiket = eenheidEtiket(item, oor, taal);
-                for (qsizetype i = 0; i < k2; ++i)
-                    lyne.lyste[lyne.vanClaim[heelKiesers[i]]].append(
-                        PersonLine{etiket, dele[eenheidKiesers.size() + i], qint32(k2)});
+                for (qint64 i = 0; i < k2; ++i)
+                    lyne.voeg(heelKiesers[size_t(i)], etiket, dele[qsizetype(eenheidKiesers.size()) + i], qint32(k2));
             } else if (oor >= 1) {
                 const qint64 res = dele.back();
                 s.unclaimedIds.append(id);
                 s.unclaimedCents = wrap::plus(s.unclaimedCents, res);
-                if (splitUnclaimed && mense)
-                    lyne.gelykop(id, oorEtiket(item, oor, taal), res, almal);
+                if (splitUnclaimed && mense > 0)
+                    lyne.gelykop(id, eenheidEtiket(item, oor, taal, true), res, mense, almal);
             }
         }
 
-        if (mense) {
-            QList<qint64> subtotale(claims.size());
-            for (qsizetype k = 0; k < bill.items.size(); ++k) {
+        if (mense > 0) {
+            // Discounts in proportion to what each person's lines come to so far (earlier
+            // discounts included), never below zero.
+            QList<qint64> subtotale(mense);
+            for (qsizetype k = 0; k < aantalItems; ++k) {
                 const BillItem& item = bill.items[k];
                 if (item.cents >= 0)
                     continue;
                 const qint32 id = qint32(k);
                 qint64 som = 0;
                 qint32 m = 0;
-                for (qsizetype c = 0; c < claims.size(); ++c) {
+                for (qsizetype c = 0; c < mense; ++c) {
                     subtotale[c] = std::max<qint64>(lyne.subtotaal(c), 0);
                     som = wrap::plus(som, subtotale[c]);
                     if (subtotale[c] >= 1)
@@ -233,23 +340,23 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                 }
                 if (som > 0) {
                     const QList<qint64> dele = verdeel(wrap::neg(item.cents), subtotale, id);
-                    for (qsizetype c = 0; c < claims.size(); ++c)
+                    for (qsizetype c = 0; c < mense; ++c)
                         if (subtotale[c] >= 1)
-                            lyne.lyste[lyne.vanClaim[c]].append(
-                                PersonLine{item.name, -std::min(dele[c], subtotale[c]), m});
+                            lyne.voeg(c, item.name, -std::min(dele[c], subtotale[c]), m);
                 } else {
-                    lyne.gelykop(id, item.name, item.cents, almal);
+                    lyne.gelykop(id, item.name, item.cents, mense, almal);
                 }
             }
         }
     }
 
+    const std::vector<QList<PersonLine>> lyste = lyne.klaar();
     const qint64 stap = cents(roundTo);
-    s.people.reserve(claims.size());
-    for (qsizetype c = 0; c < claims.size(); ++c) {
+    s.people.reserve(mense);
+    for (qsizetype c = 0; c < mense; ++c) {
         PersonBill p;
         p.name = claims[c].person;
-        p.lines = lyne.lyste[lyne.vanClaim[c]];
+        p.lines = lyste[size_t(lyne.lys(c))];
         p.subtotalCents = lyne.subtotaal(c);
         const VatSplit btw = Vat::split(p.subtotalCents, vatBp, vatInclusive);
         const qint64 tip = Tip::cents(btw.grossCents, tipBp);

@@ -1,7 +1,12 @@
 #include "core/geld/Taalstaat.h"
 #include "core/split/Settle.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace brenvala;
 
@@ -229,6 +234,101 @@ TEST(Settle, EverySplitAddsUpExactly)
     for (const auto& p : alles.people)
         som += p.subtotalCents;
     EXPECT_EQ(som, b.totalCents());
+}
+
+// Random tables of every shape settle to the results recorded in settle_toevallig.txt (one
+// SHA-256 of toString(settlement) per table), each person's lines held without spare room. A change to how settling computes must keep
+// every line, label and total; BRENVALA_SKRYF_GOUD=1 writes the file afresh.
+class Toeval {
+public:
+    explicit Toeval(uint64_t saad) : gen_(saad) {}
+    // 0..n-1 from the raw generator, the same with every standard library.
+    qint64 onder(qint64 n) { return qint64(gen_() % quint64(n)); }
+    bool kans(int persent) { return onder(100) < persent; }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+struct Geval {
+    TableBill bill;
+    QList<Claim> claims;
+    qint32 tipBp;
+    RoundTo roundTo;
+    bool splitUnclaimed;
+    qint32 vatBp;
+    bool vatInclusive;
+    bool gelyk;
+    Taal taal;
+};
+
+Geval toevalligeTafel(uint64_t saad)
+{
+    Toeval t(saad);
+    Geval g{rekening({}), {}, qint32(t.onder(2500)), ALLE_ROUNDTO[size_t(t.onder(4))], t.kans(50),
+            qint32(t.onder(2000)), t.kans(70), t.kans(10), t.kans(50) ? Taal::AF : Taal::EN};
+    const qint64 items = t.onder(30);
+    for (qint64 i = 0; i < items; ++i) {
+        qint64 cents = t.onder(60000);
+        if (t.kans(15))
+            cents = -1 - t.onder(12000);
+        else if (t.kans(5))
+            cents = 0;
+        const QString naam = t.kans(10) ? QStringLiteral("Dieselfde") : QStringLiteral("Item %1").arg(i);
+        g.bill.items.append(BillItem{naam, cents, qint32(1 + t.onder(6)), t.kans(12)});
+    }
+    const qint64 mense = t.onder(9);
+    for (qint64 p = 0; p < mense; ++p) {
+        // Now and then a repeated name, which shares one list of lines.
+        Claim c{QStringLiteral("T1"), QStringLiteral("P%1").arg(t.kans(8) ? 0 : p), {}, {}, {}};
+        for (qint64 i = -1; i <= items + 1; ++i) {
+            if (t.kans(35))
+                c.itemIds.insert(qint32(i));
+            if (t.kans(25))
+                c.aantal[qint32(i)] = qint32(t.onder(6)) - 1;
+        }
+        g.claims.append(c);
+    }
+    return g;
+}
+
+TEST(Settle, ToevalligeTafelsSoosOpgeteken)
+{
+    const QString pad = QStringLiteral(SPLIT_TOETSDATA "/settle_toevallig.txt");
+    constexpr int aantal = 400;
+    QStringList uitkoms;
+    for (int saad = 1; saad <= aantal; ++saad) {
+        const Geval g = toevalligeTafel(uint64_t(saad));
+        Taalgreep taal(g.taal);
+        const Settlement s = Settle::settle(g.bill, g.claims, g.tipBp, g.roundTo, g.splitUnclaimed, g.vatBp,
+                                            g.vatInclusive, g.gelyk);
+        // Each person's lines were reserved at their exact number.
+        for (const PersonBill& p : s.people)
+            ASSERT_EQ(p.lines.capacity(), p.lines.size()) << "table " << saad << ", " << p.name.toStdString();
+        uitkoms << QStringLiteral("%1 %2").arg(saad).arg(QString::fromLatin1(
+                       QCryptographicHash::hash(toString(s).toUtf8(), QCryptographicHash::Sha256).toHex()));
+    }
+    if (qEnvironmentVariableIntValue("BRENVALA_SKRYF_GOUD") == 1) {
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(uitkoms.join(QLatin1Char('\n')).toUtf8() + '\n');
+        GTEST_SKIP() << "wrote " << pad.toStdString();
+    }
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
+    const QStringList verwag = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(verwag.size(), aantal);
+    for (int i = 0; i < aantal; ++i) {
+        if (uitkoms[i] != verwag[i]) {
+            const Geval g = toevalligeTafel(uint64_t(i + 1));
+            ADD_FAILURE() << "table " << (i + 1) << " settles differently; its claims and result:\n"
+                          << toString(g.bill).toStdString() << "\n"
+                          << toString(Settle::settle(g.bill, g.claims, g.tipBp, g.roundTo, g.splitUnclaimed,
+                                                     g.vatBp, g.vatInclusive, g.gelyk))
+                                 .toStdString();
+            break;
+        }
+    }
 }
 
 } // namespace
