@@ -4,13 +4,40 @@ import QtQuick.Layouts
 
 // The in-app share panel over the whole app: what is being shared, and the ways to
 // hand it on. It shows while DeelPaneel has an offer open; every way out closes it.
+// While open it holds the keyboard focus (Tab and Shift+Tab go round its buttons), and
+// Esc or the mouse's back button closes it; the focus then goes back where it was.
 Item {
     id: root
 
     property DeelPaneel bron: DeelPaneel
+    property Item vorigeFokus: null
 
     anchors.fill: parent
     visible: bron.oop
+
+    Connections {
+        target: root.bron
+        function onOopChanged() {
+            if (root.bron.oop) {
+                const w = root.Window.window
+                if (w && w.activeFocusItem && !root.binne(w.activeFocusItem))
+                    root.vorigeFokus = w.activeFocusItem
+            } else if (root.vorigeFokus) {
+                const terug = root.vorigeFokus
+                root.vorigeFokus = null
+                terug.forceActiveFocus(Qt.OtherFocusReason)
+            }
+        }
+    }
+
+    // Whether `item` lies inside the panel.
+    function binne(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === root)
+                return true
+        }
+        return false
+    }
 
     component PaneelKnoppie: Drukknop {
         id: knop
@@ -41,6 +68,7 @@ Item {
             color: knop.hoof ? Kleur.papier : Kleur.ink
             font.pixelSize: Kit.sp(16)
             font.weight: Font.DemiBold
+            Accessible.ignored: true
         }
     }
 
@@ -48,7 +76,60 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.bron.oop
-        sourceComponent: Item {
+        onLoaded: item.begin()
+        sourceComponent: FocusScope {
+            id: skerm
+            focus: true
+
+            // The first button of the sheet takes the focus.
+            function begin() {
+                forceActiveFocus(Qt.OtherFocusReason)
+                const eerste = skerm.volgende(null, true)
+                if (eerste)
+                    eerste.forceActiveFocus(Qt.TabFocusReason)
+            }
+            // The next (or previous) control of the sheet after `van`, round at the ends.
+            function volgende(van, vorentoe) {
+                const knoppe = [kopieer, stoor, epos, sluit].filter((k) => k.visible && k.enabled)
+                if (knoppe.length === 0)
+                    return null
+                const i = knoppe.indexOf(van)
+                if (i < 0)
+                    return vorentoe ? knoppe[0] : knoppe[knoppe.length - 1]
+                return knoppe[(i + (vorentoe ? 1 : knoppe.length - 1)) % knoppe.length]
+            }
+            function fokusItem() {
+                const w = root.Window.window
+                return w ? w.activeFocusItem : null
+            }
+
+            Keys.onEscapePressed: (e) => {
+                e.accepted = true
+                root.bron.sluit()
+            }
+            Keys.onBackPressed: (e) => {
+                e.accepted = true
+                root.bron.sluit()
+            }
+            Keys.onTabPressed: (e) => {
+                e.accepted = true
+                const n = skerm.volgende(skerm.fokusItem(), true)
+                if (n)
+                    n.forceActiveFocus(Qt.TabFocusReason)
+            }
+            Keys.onBacktabPressed: (e) => {
+                e.accepted = true
+                const n = skerm.volgende(skerm.fokusItem(), false)
+                if (n)
+                    n.forceActiveFocus(Qt.BacktabFocusReason)
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.BackButton
+                onClicked: root.bron.sluit()
+            }
+
             Rectangle {
                 objectName: "deelAgter"
                 anchors.fill: parent
@@ -89,6 +170,8 @@ Item {
                         font.family: Kit.wordmark
                         font.weight: Font.Bold
                         font.pixelSize: Kit.grootPx(22)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -115,10 +198,13 @@ Item {
                                 color: Kleur.ink
                                 font.family: Kit.mono
                                 font.pixelSize: Kit.sp(13)
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                         }
                     }
                     PaneelKnoppie {
+                        id: kopieer
                         objectName: "deelKopieer"
                         visible: !root.bron.isLeer
                         hoof: true
@@ -126,18 +212,21 @@ Item {
                         onClicked: root.bron.kopieer()
                     }
                     PaneelKnoppie {
+                        id: stoor
                         objectName: "deelStoor"
                         hoof: root.bron.isLeer
                         text: Kit.tr("Stoor as lêer", "Save as a file")
                         onClicked: root.bron.stoor()
                     }
                     PaneelKnoppie {
+                        id: epos
                         objectName: "deelEpos"
                         visible: !root.bron.isLeer
                         text: Kit.tr("Stuur per e-pos", "Send by e-mail")
                         onClicked: root.bron.epos()
                     }
                     PaneelKnoppie {
+                        id: sluit
                         objectName: "deelSluit"
                         text: Kit.tr("Maak toe", "Close")
                         onClicked: root.bron.sluit()

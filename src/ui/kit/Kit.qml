@@ -77,4 +77,21 @@ QtObject {
         versamel(item)
         return dele.join(" ")
     }
+
+    // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
+    function wysInBlad(item) {
+        let doel = item
+        for (let p = item.parent; p; p = p.parent) {
+            if (p.contentY === undefined || p.contentItem === undefined || p.flicking === undefined)
+                continue
+            const bo = doel.mapToItem(p.contentItem, 0, 0).y - 12
+            const onder = bo + doel.height + 24
+            const maks = Math.max(0, p.contentHeight - p.height)
+            if (bo < p.contentY)
+                p.contentY = Math.max(0, Math.min(maks, bo))
+            else if (onder > p.contentY + p.height)
+                p.contentY = Math.max(0, Math.min(maks, onder - p.height))
+            doel = p
+        }
+    }
 }

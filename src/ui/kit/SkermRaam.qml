@@ -59,6 +59,9 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideNone
                 clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
             Row {
                 id: aksieRy

@@ -63,6 +63,7 @@ Row {
         // No polite live region in Qt 6.4: a change of the name is reported instead.
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        Accessible.ignored: !visible
     }
     Stap {
         objectName: "meer"

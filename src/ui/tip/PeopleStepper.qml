@@ -71,6 +71,9 @@ Rectangle {
                     font.family: Kit.mono
                     font.weight: Font.Bold
                     font.pixelSize: Kit.grootPx(30)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
                 Connections {
                     target: root
@@ -101,6 +104,9 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
         }
 }

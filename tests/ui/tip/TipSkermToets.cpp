@@ -31,7 +31,7 @@ QStringList sigbareTekste(QQuickItem *item)
     QStringList uit;
     if (!item || !item->isVisible() || item->opacity() == 0)
         return uit;
-    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
+    if (item->inherits("QQuickText")) {
         const QString teks = item->property("text").toString();
         if (!teks.isEmpty())
             uit << teks;
