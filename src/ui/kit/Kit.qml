@@ -16,6 +16,15 @@ QtObject {
     readonly property string ikone: "Material Icons"
     readonly property var temaKeuses: [TemaKeuse.STELSEL, TemaKeuse.LIG, TemaKeuse.DONKER]
 
+    // The widest a screen's content column grows: a wide window shows the phone layout
+    // in its middle.
+    readonly property real maksKolom: 520
+
+    // The content column's width in a screen `breedte` wide with `rand` at each side.
+    function kolomWydte(breedte, rand) {
+        return Math.max(0, Math.min(breedte - 2 * rand, maksKolom))
+    }
+
     // The Afrikaans or the English text, for the current language.
     function tr(af, en) {
         void Taalstaat.huidige

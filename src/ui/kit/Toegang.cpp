@@ -228,8 +228,10 @@ void Toegang::meldWaarde(QQuickItem *item)
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
     if (!iface || !iface->valueInterface())
         return;
-    QAccessibleValueChangeEvent gebeurtenis(item, iface->valueInterface()->currentValue());
+    const QVariant waarde = iface->valueInterface()->currentValue();
+    QAccessibleValueChangeEvent gebeurtenis(item, waarde);
     QAccessible::updateAccessibility(&gebeurtenis);
+    emit gemeld(item, QAccessible::ValueChanged, waarde);
 }
 
 void Toegang::meldAan(QQuickItem *item)
@@ -241,6 +243,7 @@ void Toegang::meldAan(QQuickItem *item)
     verander.focusable = true;
     QAccessibleStateChangeEvent gebeurtenis(item, verander);
     QAccessible::updateAccessibility(&gebeurtenis);
+    emit gemeld(item, QAccessible::StateChanged, !item->isEnabled());
 }
 
 } // namespace brenvala::ui

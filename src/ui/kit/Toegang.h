@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -37,6 +38,10 @@ public:
     Q_INVOKABLE void meldWaarde(QQuickItem *item);
     // A button became enabled or disabled.
     Q_INVOKABLE void meldAan(QQuickItem *item);
+
+signals:
+    // Each change sent, also where no screen reader listens (QAccessible then drops it).
+    void gemeld(QObject *item, int gebeurtenis, const QVariant &waarde);
 };
 
 } // namespace brenvala::ui
