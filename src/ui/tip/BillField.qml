@@ -74,7 +74,7 @@ Rectangle {
                 // The digits shrink (down to a floor) so that the whole amount shows; past
                 // the floor the field scrolls so that the caret's end stays in view.
                 readonly property real volGrootte: Kit.grootPx(root.kompak ? 30 : 38)
-                readonly property real nodig: maat.advanceWidth + cursorRectangle.width + 2
+                readonly property real nodig: maat.advanceWidth + 6
                 width: parent.width
                 clip: true
                 activeFocusOnTab: true
