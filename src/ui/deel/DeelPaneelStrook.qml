@@ -11,13 +11,32 @@ Item {
 
     property DeelPaneel bron: DeelPaneel
     property Item vorigeFokus: null
+    property bool wasOop: false
+    // The open sheet, which keeps Tab among its buttons.
+    property Item skerm: null
+
+    function tabNa(van, vorentoe) {
+        const n = skerm ? skerm.volgende(van, vorentoe) : null
+        if (n)
+            n.forceActiveFocus(vorentoe ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
 
     anchors.fill: parent
-    visible: bron.oop
+    visible: bron.oop || StoorDialoog.oop
+
+    // The desktop's save dialog, while StoorDialoog asks where a file goes; from its own
+    // file, so that the dialog module loads only when first needed.
+    Loader {
+        active: StoorDialoog.oop
+        source: "StoorDialoogVenster.qml"
+    }
 
     Connections {
         target: root.bron
-        function onOopChanged() {
+        function onVeranderd() {
+            if (root.bron.oop === root.wasOop)
+                return
+            root.wasOop = root.bron.oop
             if (root.bron.oop) {
                 const w = root.Window.window
                 if (w && w.activeFocusItem && !root.binne(w.activeFocusItem))
@@ -46,6 +65,15 @@ Item {
         implicitHeight: Math.max(52, etiket.implicitHeight + 20)
         Accessible.role: Accessible.Button
         Accessible.name: text
+        // The focused button receives Tab before anything around it.
+        Keys.onTabPressed: (e) => {
+            e.accepted = true
+            root.tabNa(knop, true)
+        }
+        Keys.onBacktabPressed: (e) => {
+            e.accepted = true
+            root.tabNa(knop, false)
+        }
         background: Rectangle {
             radius: 16
             color: knop.hoof ? Kleur.ink : "transparent"
@@ -76,10 +104,13 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.bron.oop
-        onLoaded: item.begin()
+        // Once the layer shows: an item that is not visible takes no focus.
+        onLoaded: Qt.callLater(() => { if (item) item.begin() })
         sourceComponent: FocusScope {
             id: skerm
             focus: true
+            Component.onCompleted: root.skerm = skerm
+            Component.onDestruction: if (root.skerm === skerm) root.skerm = null
 
             // The first button of the sheet takes the focus.
             function begin() {
@@ -111,17 +142,14 @@ Item {
                 e.accepted = true
                 root.bron.sluit()
             }
+            // Tab from anywhere else on the sheet goes to its buttons too.
             Keys.onTabPressed: (e) => {
                 e.accepted = true
-                const n = skerm.volgende(skerm.fokusItem(), true)
-                if (n)
-                    n.forceActiveFocus(Qt.TabFocusReason)
+                root.tabNa(skerm.fokusItem(), true)
             }
             Keys.onBacktabPressed: (e) => {
                 e.accepted = true
-                const n = skerm.volgende(skerm.fokusItem(), false)
-                if (n)
-                    n.forceActiveFocus(Qt.BacktabFocusReason)
+                root.tabNa(skerm.fokusItem(), false)
             }
 
             MouseArea {

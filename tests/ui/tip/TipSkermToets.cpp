@@ -444,6 +444,20 @@ TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
     EXPECT_EQ(model->property("tip").toInt(), 1600);
     EXPECT_EQ(fokusNaam(toets), QStringLiteral("tipSkuif"));
 
+    // The people stepper counts with the arrows; at one person the focus leaves the
+    // disabled "−" for "+".
+    QTest::keyClick(toets.venster(), Qt::Key_Tab);
+    toets.wag();
+    ASSERT_EQ(fokusNaam(toets), QStringLiteral("minder"));
+    QTest::keyClick(toets.venster(), Qt::Key_Up);
+    QTest::keyClick(toets.venster(), Qt::Key_Down);
+    QTest::keyClick(toets.venster(), Qt::Key_Down);
+    toets.wag();
+    EXPECT_EQ(model->property("mense").toInt(), 1);
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("meer"));
+    QTest::keyClick(toets.venster(), Qt::Key_Down);
+    EXPECT_EQ(model->property("mense").toInt(), 1);
+
     // A press of the mouse focuses without the ring.
     QQuickItem *pil = toets.vind(QStringLiteral("vooraf1250"));
     toets.klik(pil);
