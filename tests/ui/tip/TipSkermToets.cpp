@@ -528,6 +528,8 @@ TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
                 EXPECT_GE(x, strokieBoks.left()) << item->property("text").toString().toStdString();
                 EXPECT_LE(x + wyd, strokieBoks.right()) << item->property("text").toString().toStdString();
             }
+            // The keyboard's ring on a pill, for the eye.
+            toets.vind(QStringLiteral("vooraf1800"))->forceActiveFocus(Qt::TabFocusReason);
             ASSERT_TRUE(toets.prent().save(QStringLiteral(TIP_SKOTE "/tip-%1-%2.png")
                                                .arg(breedte)
                                                .arg(donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
