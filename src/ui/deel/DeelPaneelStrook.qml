@@ -13,7 +13,7 @@ Item {
     property Item vorigeFokus: null
     property bool wasOop: false
     // The open sheet, which keeps Tab among its buttons.
-    property Item skerm: null
+    property var skerm: null
 
     function tabNa(van, vorentoe) {
         const n = skerm ? skerm.volgende(van, vorentoe) : null
@@ -100,12 +100,21 @@ Item {
         }
     }
 
+    Timer {
+        id: beginTyd
+        interval: 0
+        onTriggered: if (root.skerm) root.skerm.begin()
+    }
+
     // The sheet exists only while an offer is open.
+    // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
+    // so the loaded content reads the ids outside it.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         active: root.bron.oop
         // Once the layer shows: an item that is not visible takes no focus.
-        onLoaded: Qt.callLater(() => { if (item) item.begin() })
+        onLoaded: beginTyd.start()
         sourceComponent: FocusScope {
             id: skerm
             focus: true
@@ -121,7 +130,11 @@ Item {
             }
             // The next (or previous) control of the sheet after `van`, round at the ends.
             function volgende(van, vorentoe) {
-                const knoppe = [kopieer, stoor, epos, sluit].filter((k) => k.visible && k.enabled)
+                const knoppe = []
+                for (const k of [kopieer, stoor, epos, sluit]) {
+                    if (k.visible && k.enabled)
+                        knoppe.push(k)
+                }
                 if (knoppe.length === 0)
                     return null
                 const i = knoppe.indexOf(van)
@@ -263,4 +276,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -27,7 +27,7 @@ Item {
     // The focus came from a press of the mouse or a finger: no ring then.
     property bool muisFokus: false
     // The radius the focus ring follows.
-    property real rondheid: background && background.radius !== undefined ? background.radius : 8
+    property real rondheid: Kit.hoekRadius(background)
     // Our own accessibility interface (Toegang) answers for this item.
     readonly property int toegangSoort: Toegang.Knop
     signal clicked()

@@ -87,6 +87,11 @@ QtObject {
         return dele.join(" ")
     }
 
+    // An item's corner radius where it has one (a Rectangle), else 8.
+    function hoekRadius(item) {
+        return item && item.radius !== undefined ? item.radius : 8
+    }
+
     // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
     function wysInBlad(item) {
         let doel = item
