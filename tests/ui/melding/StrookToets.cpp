@@ -148,7 +148,11 @@ TEST(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
     EXPECT_EQ(fokus(), "deelSluit");
     QTest::keyClick(toets.venster(), Qt::Key_Tab);
     EXPECT_EQ(fokus(), "deelStoor");
-    DeelPaneel::instance()->sluit();
+    // The mouse's back button closes it too.
+    QTest::mouseClick(toets.venster(), Qt::BackButton, {}, QPoint(195, 300));
+    toets.wag();
+    EXPECT_FALSE(DeelPaneel::instance()->oop());
+    EXPECT_EQ(wortel->property("terug").toInt(), 1);
     DeelPaneel::instance()->setBediener(nullptr);
 }
 
