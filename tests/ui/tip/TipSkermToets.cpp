@@ -66,12 +66,13 @@ protected:
     void TearDown() override { ui::LocalToestel::stel(nullptr); }
 
     // The tip screen inside the theme root, in a window tall enough for all of it.
-    QQuickItem *laai(QmlToets &toets, bool donker = false)
+    QQuickItem *laai(QmlToets &toets, bool donker = false, int breedte = 390)
     {
-        return toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900; donker: %1\n"
+        return toets.laai(QStringLiteral("BrenvalaTheme { width: %2; height: 1900; donker: %1\n"
                                          "  TipScreen { id: s; objectName: 'skerm'; anchors.fill: parent\n"
                                          "    onBtwIngesluit: (i) => s.btw = { bp: s.btw.bp, ingesluit: i } } }")
-                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false")));
+                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(breedte));
     }
 
     // Types the bill and picks 15 %, three people and R5, as in a restaurant.
@@ -469,21 +470,18 @@ TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
     }
 }
 
-// At 320, 360 and 1400 wide the wordmark stops before the icon row; a bill of
+// At 320, 360, 375 and 1400 wide the wordmark stops before the icon row; a bill of
 // R 123 456 789,99 shows whole in the pay panel and in the bill field, and each receipt
 // amount stays inside the receipt. Screenshots in both palettes.
 TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
 {
     QDir().mkpath(QStringLiteral(TIP_SKOTE));
-    for (const int breedte : {320, 360, 1400}) {
+    for (const int breedte : {320, 360, 375, 1400}) {
         for (const bool donker : {false, true}) {
             SCOPED_TRACE(breedte);
             QmlToets toets({breedte, 1900});
             ui::TemaStaat::instance()->setSkermBreedte(breedte);
-            toets.laai(QStringLiteral("BrenvalaTheme { width: %1; height: 1900; donker: %2\n"
-                                      "  TipScreen { id: s; objectName: 'skerm'; anchors.fill: parent } }")
-                           .arg(breedte)
-                           .arg(donker ? QStringLiteral("true") : QStringLiteral("false")));
+            laai(toets, donker, breedte);
             QQuickItem *invoer = toets.vind(QStringLiteral("rekeningInvoer"));
             toets.tik(invoer, QStringLiteral("123456789,99"));
             toets.wag(400);
