@@ -28,6 +28,8 @@ packages=(
   fonts-material-design-icons-iconfont
   # services and tools the tests use
   dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb
+  # the screen-reader test: the AT-SPI bus and its Python client
+  at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -12,7 +12,7 @@ namespace {
 TEST(Module, ElkeTipeLaaiSonderWaarskuwing)
 {
     const char *const tipes[] = {
-        "AanpasRy", "BevestigDialoog", "BrenvalaLogo", "BrenvalaTheme", "Etiket", "GooiRekeningWegDialoog", "Ikoon",
+        "AanpasRy", "BevestigDialoog", "BrenvalaLogo", "BrenvalaTheme", "Etiket", "FokusRing", "PasTeks", "GooiRekeningWegDialoog", "Ikoon",
         "Kaart", "Keuse", "Knoppie", "NaamEnBedrag", "OngedaanStrook", "QrPrent", "QrTeken", "RondeIkoonKnoppie",
         "SkakelRy", "Skakel", "Skakelaar", "SkermRaam", "StuksKieser", "TeksKnoppie", "Tikvlak", "UitveeSkakel", "Veld",
     };

@@ -62,6 +62,26 @@ TEST(SkermRaam, TitelTweeReelsEnVasteVoet)
     EXPECT_DOUBLE_EQ(voet->mapToScene({0, 0}).y(), voetY);
 }
 
+// In a wide window the title row, body and bar keep the phone layout's width, centred.
+TEST(SkermRaam, KolomHouOpGroeiInBreeVenster)
+{
+    for (const int breedte : {320, 393, 1400}) {
+        SCOPED_TRACE(breedte);
+        QmlToets toets({breedte, 700});
+        QQuickItem *raam = toets.laai(u"SkermRaam { titel: 'Profiel'\n"
+                                      "  voet: Knoppie { objectName: 'voet'; teks: 'Stoor' }\n"
+                                      "  Rectangle { objectName: 'inhoud'; width: parent.width; height: 50 } }"_qs);
+        ASSERT_TRUE(raam);
+        const double wyd = std::min(breedte - 44.0, 520.0);
+        for (const char *naam : {"inhoud", "voet"}) {
+            QQuickItem *item = toets.vind(QString::fromLatin1(naam));
+            EXPECT_DOUBLE_EQ(item->width(), wyd) << naam;
+            EXPECT_DOUBLE_EQ(item->mapToScene({0, 0}).x(), (breedte - wyd) / 2) << naam;
+        }
+        EXPECT_GE(toets.vindSpraak(u"Terug"_qs)->mapToScene({0, 0}).x(), (breedte - wyd) / 2 - 4);
+    }
+}
+
 TEST(Kaart, OpvullingRandEnDonker)
 {
     QmlToets toets;

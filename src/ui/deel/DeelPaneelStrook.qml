@@ -4,13 +4,59 @@ import QtQuick.Layouts
 
 // The in-app share panel over the whole app: what is being shared, and the ways to
 // hand it on. It shows while DeelPaneel has an offer open; every way out closes it.
+// While open it holds the keyboard focus (Tab and Shift+Tab go round its buttons), and
+// Esc or the mouse's back button closes it; the focus then goes back where it was.
 Item {
     id: root
 
     property DeelPaneel bron: DeelPaneel
+    property Item vorigeFokus: null
+    property bool wasOop: false
+    // The open sheet, which keeps Tab among its buttons.
+    property var skerm: null
+
+    function tabNa(van, vorentoe) {
+        const n = skerm ? skerm.volgende(van, vorentoe) : null
+        if (n)
+            n.forceActiveFocus(vorentoe ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
 
     anchors.fill: parent
-    visible: bron.oop
+    visible: bron.oop || StoorDialoog.oop
+
+    // The desktop's save dialog, while StoorDialoog asks where a file goes; from its own
+    // file, so that the dialog module loads only when first needed.
+    Loader {
+        active: StoorDialoog.oop
+        source: "StoorDialoogVenster.qml"
+    }
+
+    Connections {
+        target: root.bron
+        function onVeranderd() {
+            if (root.bron.oop === root.wasOop)
+                return
+            root.wasOop = root.bron.oop
+            if (root.bron.oop) {
+                const w = root.Window.window
+                if (w && w.activeFocusItem && !root.binne(w.activeFocusItem))
+                    root.vorigeFokus = w.activeFocusItem
+            } else if (root.vorigeFokus) {
+                const terug = root.vorigeFokus
+                root.vorigeFokus = null
+                terug.forceActiveFocus(Qt.OtherFocusReason)
+            }
+        }
+    }
+
+    // Whether `item` lies inside the panel.
+    function binne(item) {
+        for (let p = item; p; p = p.parent) {
+            if (p === root)
+                return true
+        }
+        return false
+    }
 
     component PaneelKnoppie: Drukknop {
         id: knop
@@ -19,6 +65,15 @@ Item {
         implicitHeight: Math.max(52, etiket.implicitHeight + 20)
         Accessible.role: Accessible.Button
         Accessible.name: text
+        // The focused button receives Tab before anything around it.
+        Keys.onTabPressed: (e) => {
+            e.accepted = true
+            root.tabNa(knop, true)
+        }
+        Keys.onBacktabPressed: (e) => {
+            e.accepted = true
+            root.tabNa(knop, false)
+        }
         background: Rectangle {
             radius: 16
             color: knop.hoof ? Kleur.ink : "transparent"
@@ -41,7 +96,14 @@ Item {
             color: knop.hoof ? Kleur.papier : Kleur.ink
             font.pixelSize: Kit.sp(16)
             font.weight: Font.DemiBold
+            Accessible.ignored: true
         }
+    }
+
+    Timer {
+        id: beginTyd
+        interval: 0
+        onTriggered: if (root.skerm) root.skerm.begin()
     }
 
     // The sheet exists only while an offer is open.
@@ -51,7 +113,64 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.bron.oop
-        sourceComponent: Item {
+        // Once the layer shows: an item that is not visible takes no focus.
+        onLoaded: beginTyd.start()
+        sourceComponent: FocusScope {
+            id: skerm
+            focus: true
+            Component.onCompleted: root.skerm = skerm
+            Component.onDestruction: if (root.skerm === skerm) root.skerm = null
+
+            // The first button of the sheet takes the focus.
+            function begin() {
+                forceActiveFocus(Qt.OtherFocusReason)
+                const eerste = skerm.volgende(null, true)
+                if (eerste)
+                    eerste.forceActiveFocus(Qt.TabFocusReason)
+            }
+            // The next (or previous) control of the sheet after `van`, round at the ends.
+            function volgende(van, vorentoe) {
+                const knoppe = []
+                for (const k of [kopieer, stoor, epos, sluit]) {
+                    if (k.visible && k.enabled)
+                        knoppe.push(k)
+                }
+                if (knoppe.length === 0)
+                    return null
+                const i = knoppe.indexOf(van)
+                if (i < 0)
+                    return vorentoe ? knoppe[0] : knoppe[knoppe.length - 1]
+                return knoppe[(i + (vorentoe ? 1 : knoppe.length - 1)) % knoppe.length]
+            }
+            function fokusItem() {
+                const w = root.Window.window
+                return w ? w.activeFocusItem : null
+            }
+
+            Keys.onEscapePressed: (e) => {
+                e.accepted = true
+                root.bron.sluit()
+            }
+            Keys.onBackPressed: (e) => {
+                e.accepted = true
+                root.bron.sluit()
+            }
+            // Tab from anywhere else on the sheet goes to its buttons too.
+            Keys.onTabPressed: (e) => {
+                e.accepted = true
+                root.tabNa(skerm.fokusItem(), true)
+            }
+            Keys.onBacktabPressed: (e) => {
+                e.accepted = true
+                root.tabNa(skerm.fokusItem(), false)
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.BackButton
+                onClicked: root.bron.sluit()
+            }
+
             Rectangle {
                 objectName: "deelAgter"
                 anchors.fill: parent
@@ -92,6 +211,8 @@ Item {
                         font.family: Kit.wordmark
                         font.weight: Font.Bold
                         font.pixelSize: Kit.grootPx(22)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -118,10 +239,13 @@ Item {
                                 color: Kleur.ink
                                 font.family: Kit.mono
                                 font.pixelSize: Kit.sp(13)
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                         }
                     }
                     PaneelKnoppie {
+                        id: kopieer
                         objectName: "deelKopieer"
                         visible: !root.bron.isLeer
                         hoof: true
@@ -129,18 +253,21 @@ Item {
                         onClicked: root.bron.kopieer()
                     }
                     PaneelKnoppie {
+                        id: stoor
                         objectName: "deelStoor"
                         hoof: root.bron.isLeer
                         text: Kit.tr("Stoor as lêer", "Save as a file")
                         onClicked: root.bron.stoor()
                     }
                     PaneelKnoppie {
+                        id: epos
                         objectName: "deelEpos"
                         visible: !root.bron.isLeer
                         text: Kit.tr("Stuur per e-pos", "Send by e-mail")
                         onClicked: root.bron.epos()
                     }
                     PaneelKnoppie {
+                        id: sluit
                         objectName: "deelSluit"
                         text: Kit.tr("Maak toe", "Close")
                         onClicked: root.bron.sluit()

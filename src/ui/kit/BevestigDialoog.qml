@@ -70,6 +70,9 @@ T.Popup {
             font.pixelSize: Kit.sp(24)
             font.weight: Font.Bold
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         Text {
             objectName: "teks"
@@ -79,6 +82,9 @@ T.Popup {
             color: Kleur.grys
             font.pixelSize: Kit.sp(14)
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         Row {
             anchors.right: parent.right

@@ -8,7 +8,8 @@ Item {
 
     implicitWidth: 108
     implicitHeight: 108
-    Accessible.role: Accessible.Graphic
+    // Drawn next to the name it shows: decoration only.
+    Accessible.ignored: true
 
     component Vlak: ShapePath {
         property alias pad: svg.path

@@ -1,10 +1,12 @@
 import QtQuick
+import Brenvala
 
 // The base of the kit's buttons, from plain Qt Quick items so that the start needs no
 // control module: a background under and a content item within the padding (both
 // sized like a toolkit control's, and no implicit size of its own), `pressed` while a
 // finger or mouse holds it inside or Space holds it, and `clicked` on a tap, on Space while it has the
-// keyboard focus, and on a screen reader's press action. A press takes the focus.
+// keyboard focus (or Enter), and on a screen reader's press action. A press takes the
+// focus; focus from the keyboard shows a ring and scrolls the button into view.
 Item {
     id: root
 
@@ -22,18 +24,33 @@ Item {
     readonly property real implicitContentHeight: contentItem ? contentItem.implicitHeight : 0
     readonly property bool pressed: area.containsPress || sleutel
     property bool sleutel: false
+    // The focus came from a press of the mouse or a finger: no ring then.
+    property bool muisFokus: false
+    // The radius the focus ring follows.
+    property real rondheid: Kit.hoekRadius(background)
+    // Our own accessibility interface (Toegang) answers for this item.
+    readonly property int toegangSoort: Toegang.Knop
     signal clicked()
+
+    // What a screen reader's press (or toggle) does.
+    function druk() {
+        if (enabled)
+            clicked()
+    }
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.focusable: true
-    Accessible.onPressAction: if (root.enabled) root.clicked()
+    Accessible.ignored: !visible
 
     Keys.onPressed: (e) => {
         if (e.key === Qt.Key_Space && !e.isAutoRepeat) {
             root.sleutel = true
             e.accepted = true
+        } else if ((e.key === Qt.Key_Return || e.key === Qt.Key_Enter) && !e.isAutoRepeat) {
+            e.accepted = true
+            root.clicked()
         }
     }
     Keys.onReleased: (e) => {
@@ -43,8 +60,19 @@ Item {
             root.clicked()
         }
     }
-    onActiveFocusChanged: if (!activeFocus) sleutel = false
-    onEnabledChanged: if (!enabled) sleutel = false
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            Kit.wysInBlad(root)
+        } else {
+            sleutel = false
+            muisFokus = false
+        }
+    }
+    onEnabledChanged: {
+        if (!enabled)
+            sleutel = false
+        Toegang.meldAan(root)
+    }
 
     // Placed when set, and once more when complete: a value given where the button is
     // declared may arrive before these handlers are connected.
@@ -77,7 +105,15 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
-        onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
+        onPressed: {
+            root.muisFokus = true
+            root.forceActiveFocus(Qt.MouseFocusReason)
+        }
         onClicked: root.clicked()
+    }
+    FokusRing {
+        teiken: root
+        rondheid: root.rondheid
+        wys: root.activeFocus && !root.muisFokus
     }
 }

@@ -13,4 +13,7 @@ Text {
     font.letterSpacing: Kit.sp(1.5)
     wrapMode: Text.Wrap
     width: parent ? parent.width : implicitWidth
+    Accessible.role: Accessible.StaticText
+    Accessible.name: teks
+    Accessible.ignored: !visible
 }

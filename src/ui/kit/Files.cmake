@@ -12,6 +12,7 @@ list(APPEND brenvala_ui_sources
   kit/Spraak.cpp kit/Spraak.h
   kit/Taal.cpp kit/Taal.h
   kit/TemaStaat.cpp kit/TemaStaat.h
+  kit/Toegang.cpp kit/Toegang.h
 )
 set(brenvala_ui_kit_singletons
   kit/Kit.qml
@@ -23,12 +24,14 @@ list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
   kit/BrenvalaTheme.qml
   kit/Drukknop.qml
   kit/Etiket.qml
+  kit/FokusRing.qml
   kit/GooiRekeningWegDialoog.qml
   kit/Ikoon.qml
   kit/Kaart.qml
   kit/Keuse.qml
   kit/Knoppie.qml
   kit/OngedaanStrook.qml
+  kit/PasTeks.qml
   kit/QrPrent.qml
   kit/RondeIkoonKnoppie.qml
   kit/SkakelRy.qml

@@ -12,5 +12,4 @@ Tikvlak {
     Accessible.checkable: true
     Accessible.checked: gekies
     Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
-    Accessible.onPressAction: clicked()
 }

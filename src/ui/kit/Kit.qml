@@ -16,6 +16,15 @@ QtObject {
     readonly property string ikone: "Material Icons"
     readonly property var temaKeuses: [TemaKeuse.STELSEL, TemaKeuse.LIG, TemaKeuse.DONKER]
 
+    // The widest a screen's content column grows: a wide window shows the phone layout
+    // in its middle.
+    readonly property real maksKolom: 520
+
+    // The content column's width in a screen `breedte` wide with `rand` at each side.
+    function kolomWydte(breedte, rand) {
+        return Math.max(0, Math.min(breedte - 2 * rand, maksKolom))
+    }
+
     // The Afrikaans or the English text, for the current language.
     function tr(af, en) {
         void Taalstaat.huidige
@@ -76,5 +85,27 @@ QtObject {
         }
         versamel(item)
         return dele.join(" ")
+    }
+
+    // An item's corner radius where it has one (a Rectangle), else 8.
+    function hoekRadius(item) {
+        return item && item.radius !== undefined ? item.radius : 8
+    }
+
+    // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
+    function wysInBlad(item) {
+        let doel = item
+        for (let p = item.parent; p; p = p.parent) {
+            if (p.contentY === undefined || p.contentItem === undefined || p.flicking === undefined)
+                continue
+            const bo = doel.mapToItem(p.contentItem, 0, 0).y - 12
+            const onder = bo + doel.height + 24
+            const maks = Math.max(0, p.contentHeight - p.height)
+            if (bo < p.contentY)
+                p.contentY = Math.max(0, Math.min(maks, bo))
+            else if (onder > p.contentY + p.height)
+                p.contentY = Math.max(0, Math.min(maks, onder - p.height))
+            doel = p
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/kit/Module.h"
 
+#include "ui/kit/Toegang.h"
+
 #include <QQmlEngine>
 
 namespace brenvala::ui {
@@ -7,6 +9,7 @@ namespace brenvala::ui {
 void voorberei(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    Toegang::installeer();
 }
 
 } // namespace brenvala::ui

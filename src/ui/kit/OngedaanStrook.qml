@@ -88,6 +88,9 @@ Item {
                 color: Kleur.papier
                 font.pixelSize: Kit.sp(15)
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
             TeksKnoppie {
                 objectName: "ongedaan"

@@ -2,7 +2,8 @@ import QtQuick
 import Brenvala
 
 // Makes its content (`contentItem`, a settings row holding a Skakelaar) one toggle:
-// a tap anywhere reports change(!aan). It adds no size or padding.
+// a tap, Space or Enter, or a screen reader's toggle or press reports change(!aan).
+// It adds no size or padding.
 Tikvlak {
     id: root
 
@@ -16,6 +17,4 @@ Tikvlak {
     Accessible.checkable: true
     Accessible.checked: aan
     Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
-    Accessible.onToggleAction: change(!aan)
-    Accessible.onPressAction: change(!aan)
 }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Brenvala
 
 // The frame of a sub-screen: a top row with the round back button and the title (and
-// the screen's own actions), a scrolling body and an optional bar pinned to the bottom.
+// the screen's own actions), a scrolling body and an optional bar pinned to the bottom,
+// each in a column that stops growing at Kit.maksKolom and stays centred.
 Rectangle {
     id: root
 
@@ -25,9 +26,9 @@ Rectangle {
 
         RowLayout {
             id: ry
-            x: 18
+            width: Kit.kolomWydte(root.width, 18)
+            x: (root.width - width) / 2
             y: 14
-            width: root.width - 36
             spacing: 0
 
             RondeIkoonKnoppie {
@@ -59,6 +60,9 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideNone
                 clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
             Row {
                 id: aksieRy
@@ -79,9 +83,10 @@ Rectangle {
 
         Column {
             id: kolom
-            x: 22
+            objectName: "kolom"
+            width: Kit.kolomWydte(lyf.width, 22)
+            x: (lyf.width - width) / 2
             y: 12
-            width: lyf.width - 44
         }
     }
 
@@ -95,9 +100,9 @@ Rectangle {
 
         Column {
             id: voetKolom
-            x: 22
+            width: Kit.kolomWydte(root.width, 22)
+            x: (root.width - width) / 2
             y: 12
-            width: root.width - 44
         }
     }
 }

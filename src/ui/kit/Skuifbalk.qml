@@ -1,8 +1,9 @@
 import QtQuick
+import Brenvala
 
 // A slider from plain Qt Quick items: `value` comes from the caller (a binding to the
 // state), a drag, a tap on the track, the arrow keys, Home and End, and a screen
-// reader's increase and decrease actions report the wanted value, snapped to
+// reader's increase and decrease actions and value report the wanted value, snapped to
 // `stepSize`, through `moved`; the handle follows once the caller's state does.
 // `background` and `handle` are placed by the caller with `visualPosition`.
 Item {
@@ -24,13 +25,25 @@ Item {
     readonly property real position: to > from ? Math.max(0, Math.min(1, (value - from) / (to - from))) : 0
     readonly property real visualPosition: LayoutMirroring.enabled ? 1 - position : position
     readonly property bool pressed: area.pressed
+    // A screen reader reads the value, range and step times this, and `spraakWaarde`
+    // (when set) as the value's text.
+    property real spraakFaktor: 1
+    property string spraakWaarde
+    property bool muisFokus: false
+    readonly property int toegangSoort: Toegang.Skuif
     signal moved(real waarde)
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Slider
     Accessible.focusable: true
-    Accessible.onIncreaseAction: stap(1)
-    Accessible.onDecreaseAction: stap(-1)
+    Accessible.ignored: !visible
+    onValueChanged: Toegang.meldWaarde(root)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            Kit.wysInBlad(root)
+        else
+            muisFokus = false
+    }
 
     // The value within the range, on a step.
     function gesnap(v) {
@@ -83,6 +96,7 @@ Item {
         onPressed: (muis) => {
             beginX = muis.x
             preventStealing = false
+            root.muisFokus = true
             root.forceActiveFocus(Qt.MouseFocusReason)
             root.vra(root.vanPlek(muis.x))
         }
@@ -95,5 +109,10 @@ Item {
         }
         onReleased: preventStealing = false
         onCanceled: preventStealing = false
+    }
+    FokusRing {
+        teiken: root
+        rondheid: height / 2
+        wys: root.activeFocus && !root.muisFokus
     }
 }

@@ -14,6 +14,24 @@ Row {
     property real maksBreedte: parent ? parent.width : 1e9
     signal change(int nuut)
 
+    // With either button focused the arrow keys count up and down; a button about to be
+    // disabled hands the keyboard focus to the other.
+    function tree(n) {
+        const weg = n === min ? minderKnop : n === maks ? meerKnop : null
+        if (weg && weg.activeFocus)
+            (weg === minderKnop ? meerKnop : minderKnop).forceActiveFocus(weg.muisFokus ? Qt.MouseFocusReason : Qt.TabFocusReason)
+        change(n)
+    }
+    Keys.onPressed: (e) => {
+        if (e.key === Qt.Key_Up || e.key === Qt.Key_Right)
+            meerKnop.druk()
+        else if (e.key === Qt.Key_Down || e.key === Qt.Key_Left)
+            minderKnop.druk()
+        else
+            return
+        e.accepted = true
+    }
+
     component Stap: Drukknop {
         id: stap
         property string teken
@@ -41,11 +59,12 @@ Row {
     }
 
     Stap {
+        id: minderKnop
         objectName: "minder"
         teken: "\u2212"
         enabled: root.waarde > root.min
         Accessible.name: Kit.tr("Minder", "Fewer")
-        onClicked: root.change(root.waarde - 1)
+        onClicked: root.tree(root.waarde - 1)
     }
     Text {
         objectName: "etiket"
@@ -63,12 +82,14 @@ Row {
         // No polite live region in Qt 6.4: a change of the name is reported instead.
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        Accessible.ignored: !visible
     }
     Stap {
+        id: meerKnop
         objectName: "meer"
         teken: "+"
         enabled: root.waarde < root.maks
         Accessible.name: Kit.tr("Meer", "More")
-        onClicked: root.change(root.waarde + 1)
+        onClicked: root.tree(root.waarde + 1)
     }
 }

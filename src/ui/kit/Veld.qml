@@ -22,8 +22,9 @@ Rectangle {
     implicitHeight: Math.max(invoer.implicitHeight, plek.visible ? plek.implicitHeight : 0) + 22
     radius: 12
     color: Kleur.papier
-    border.width: 1
-    border.color: Kleur.lyn
+    // The caret and a heavier accent border show the focus.
+    border.width: invoer.activeFocus ? 2 : 1
+    border.color: invoer.activeFocus ? Kleur.tamatie : Kleur.lyn
 
     onWaardeChanged: if (invoer.text !== waarde) invoer.text = waarde
 
@@ -43,6 +44,7 @@ Rectangle {
         // qmllint enable type
         horizontalAlignment: root.regs ? Text.AlignRight : Text.AlignLeft
         wrapMode: Text.Wrap
+        Accessible.ignored: true
     }
 
     TextInput {
@@ -60,6 +62,10 @@ Rectangle {
         horizontalAlignment: root.regs ? TextInput.AlignRight : TextInput.AlignLeft
         inputMethodHints: root.sleutelbord
         selectByMouse: true
+        activeFocusOnTab: true
+        Accessible.name: root.plekhouer
+        Accessible.ignored: !root.visible
+        onActiveFocusChanged: if (activeFocus) Kit.wysInBlad(root)
         cursorDelegate: Rectangle {
             width: 2
             color: Kleur.tamatie

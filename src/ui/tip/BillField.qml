@@ -18,8 +18,9 @@ Rectangle {
     implicitHeight: ry.implicitHeight + 2 * (kompak ? 8 : 14)
     radius: 18
     color: Kleur.strokie
-    border.width: 1.5
-    border.color: Kleur.lyn
+    // A heavier accent border shows the keyboard focus.
+    border.width: invoer.activeFocus ? 2.5 : 1.5
+    border.color: invoer.activeFocus ? Kleur.tamatie : Kleur.lyn
 
     RowLayout {
         id: ry
@@ -37,6 +38,7 @@ Rectangle {
             font.family: Kit.wordmark
             font.weight: Font.Bold
             font.pixelSize: Kit.grootPx(root.kompak ? 28 : 34)
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignVCenter
         }
         Item {
@@ -51,6 +53,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Qt.rgba(Kleur.grys.r, Kleur.grys.g, Kleur.grys.b, 0.75)
                 font: invoer.font
+                Accessible.ignored: true
             }
             TextInput {
                 id: invoer
@@ -69,12 +72,27 @@ Rectangle {
                     vorigeKursor = cursorPosition
                 }
 
+                // The digits shrink (down to a floor) so that the whole amount shows; past
+                // the floor the field scrolls so that the caret's end stays in view.
+                readonly property real volGrootte: Kit.grootPx(root.kompak ? 30 : 38)
+                readonly property real nodig: maat.advanceWidth + 6
                 width: parent.width
                 clip: true
+                activeFocusOnTab: true
                 color: Kleur.ink
                 font.family: Kit.mono
                 font.weight: Font.Bold
-                font.pixelSize: Kit.grootPx(root.kompak ? 30 : 38)
+                font.pixelSize: width > 0 && nodig > width ? Math.max(Kit.sp(20), Math.floor(volGrootte * width / nodig * 4) / 4)
+                                                           : volGrootte
+                onActiveFocusChanged: if (activeFocus) Kit.wysInBlad(root)
+
+                TextMetrics {
+                    id: maat
+                    font.family: invoer.font.family
+                    font.weight: invoer.font.weight
+                    font.pixelSize: invoer.volGrootte
+                    text: invoer.text
+                }
                 inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
                 selectByMouse: true
                 cursorDelegate: Rectangle {

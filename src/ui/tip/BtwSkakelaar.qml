@@ -23,6 +23,9 @@ Item {
         color: Kleur.grys
         font.pixelSize: Kit.sp(13)
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
     }
 
     Drukknop {

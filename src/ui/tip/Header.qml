@@ -23,7 +23,8 @@ Column {
             id: logo
             visible: !Kit.minPlek
             metLeuse: false
-            maksWydte: parent.width - ikone.width
+            // Cut before the icon row, with a gap, never drawn under it.
+            maksWydte: parent.width - ikone.width - 8
             anchors.verticalCenter: parent.verticalCenter
         }
         KopIkone {

@@ -9,4 +9,7 @@ Text {
     color: Kleur.grys
     font.pixelSize: Kit.sp(14)
     wrapMode: Text.Wrap
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.ignored: !visible
 }

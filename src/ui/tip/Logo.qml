@@ -8,6 +8,7 @@ Column {
     property bool metLeuse: true
     // The room the wordmark may take; it is cut at the edge, never wrapped.
     property real maksWydte: 10000
+    readonly property alias merk: merk
 
     spacing: 0
 
@@ -27,6 +28,9 @@ Column {
             font.weight: Font.Bold
             font.pixelSize: Kit.grootPx(34)
             wrapMode: Text.NoWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         Rectangle {
             x: woord.implicitWidth + 4

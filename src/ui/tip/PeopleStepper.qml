@@ -11,6 +11,24 @@ Rectangle {
     signal gevra(int n)
 
     implicitHeight: Math.max(minder.height, ry.implicitHeight) + 16
+
+    // With either button focused the arrow keys count up and down.
+    function tree(n) {
+        // A button about to be disabled hands the keyboard focus to the other.
+        const weg = n === 1 ? minder : n === 99 ? meer : null
+        if (weg && weg.activeFocus)
+            (weg === minder ? meer : minder).forceActiveFocus(weg.muisFokus ? Qt.MouseFocusReason : Qt.TabFocusReason)
+        root.gevra(n)
+    }
+    Keys.onPressed: (e) => {
+        if (e.key === Qt.Key_Up || e.key === Qt.Key_Right)
+            meer.druk()
+        else if (e.key === Qt.Key_Down || e.key === Qt.Key_Left)
+            minder.druk()
+        else
+            return
+        e.accepted = true
+    }
     radius: 18
     color: Kleur.strokie
     border.width: 1
@@ -24,7 +42,7 @@ Rectangle {
         teks: "\u2212"
         aan: root.mense > 1
         sterk: false
-        onClicked: root.gevra(root.mense - 1)
+        onClicked: root.tree(root.mense - 1)
     }
     RoundButton {
         id: meer
@@ -35,7 +53,7 @@ Rectangle {
         teks: "+"
         aan: root.mense < 99
         sterk: true
-        onClicked: root.gevra(root.mense + 1)
+        onClicked: root.tree(root.mense + 1)
     }
     ColumnLayout {
         id: ry
@@ -71,6 +89,9 @@ Rectangle {
                     font.family: Kit.mono
                     font.weight: Font.Bold
                     font.pixelSize: Kit.grootPx(30)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
                 Connections {
                     target: root
@@ -101,6 +122,9 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
             }
         }
 }

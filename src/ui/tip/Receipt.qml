@@ -80,6 +80,9 @@ Item {
             font.family: Kit.mono
             font.pixelSize: Kit.sp(12)
             font.letterSpacing: Kit.sp(2)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
         Item { width: 1; height: 14 }
 
@@ -119,6 +122,9 @@ Item {
                     color: ry.soort === StrokieRyModel.Afrond ? Kleur.tamatie : Kleur.grys
                     font.family: Kit.mono
                     font.pixelSize: Kit.sp(ry.soort === StrokieRyModel.Afrond ? 11 : 12)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
             }
         }
@@ -161,6 +167,9 @@ Item {
                     font.pixelSize: Kit.sp(12)
                     font.weight: Font.Bold
                     font.letterSpacing: Kit.sp(1.5)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
                 Item { width: 1; height: 4 }
                 Item {
@@ -176,19 +185,17 @@ Item {
                         font: elkeen.font
                         opacity: 0
                     }
-                    Text {
+                    PasTeks {
                         id: elkeen
                         objectName: "elkeen"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: root.teks.elkeen
-                        textFormat: Text.PlainText
-                        maximumLineCount: 1
-                        elide: Text.ElideNone
                         color: Kleur.ink
                         font.family: Kit.mono
                         font.weight: Font.Bold
-                        font.pixelSize: Kit.grootPx(36)
+                        volGrootte: Kit.grootPx(36)
+                        vloer: Kit.sp(20)
                         property string vorige: text
                         onTextChanged: {
                             vorigeElkeen.text = vorige
@@ -213,6 +220,9 @@ Item {
                     color: Kleur.grys
                     font.family: Kit.mono
                     font.pixelSize: Kit.sp(12)
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                 }
             }
         }

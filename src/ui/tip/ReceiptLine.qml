@@ -2,7 +2,9 @@ import QtQuick
 import Brenvala
 import QtQuick.Layouts
 
-// A receipt row: label and amount side by side, or stacked when room is short.
+// A receipt row: label and amount side by side, or stacked when room is short. A
+// screen reader reads it as one text, "label amount". The amount shrinks rather than
+// spill or be cut.
 Item {
     id: root
 
@@ -13,6 +15,9 @@ Item {
     readonly property real grootte: Kit.sp(vet ? 17 : 15)
 
     implicitHeight: stapel ? kolom.implicitHeight + 8 : ry.implicitHeight + 10
+    Accessible.role: Accessible.StaticText
+    Accessible.name: etiket + " " + bedrag
+    Accessible.ignored: !visible
 
     RowLayout {
         id: ry
@@ -20,7 +25,7 @@ Item {
         x: 0
         y: 5
         width: root.width
-        spacing: 0
+        spacing: 8
         Text {
             objectName: "etiket"
             Layout.fillWidth: true
@@ -33,15 +38,19 @@ Item {
             font.weight: root.vet ? Font.Bold : Font.Normal
             font.pixelSize: root.grootte
         }
-        Text {
+        PasTeks {
             objectName: "bedrag"
             Layout.alignment: Qt.AlignVCenter
+            // The amount takes what it needs up to two thirds of the row.
+            Layout.preferredWidth: Math.min(volWydte, root.width * 2 / 3)
+            horizontalAlignment: Text.AlignRight
             text: root.bedrag
-            textFormat: Text.PlainText
             color: Kleur.ink
             font.family: Kit.mono
             font.weight: root.vet ? Font.Bold : Font.Normal
-            font.pixelSize: root.grootte
+            volGrootte: root.grootte
+            vloer: Kit.sp(10)
+            Accessible.ignored: true
         }
     }
     Column {
@@ -59,16 +68,17 @@ Item {
             font.weight: root.vet ? Font.Bold : Font.Normal
             font.pixelSize: root.grootte
         }
-        Text {
+        PasTeks {
+            objectName: "bedragGestapel"
             width: parent.width
             horizontalAlignment: Text.AlignRight
-            clip: true
             text: root.bedrag
-            textFormat: Text.PlainText
             color: Kleur.ink
             font.family: Kit.mono
             font.weight: root.vet ? Font.Bold : Font.Normal
-            font.pixelSize: root.grootte
+            volGrootte: root.grootte
+            vloer: Kit.sp(10)
+            Accessible.ignored: true
         }
     }
 }

@@ -30,6 +30,9 @@ RowLayout {
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.grootPx(14, 1.2)
             verticalAlignment: Text.AlignVCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
     Item {
@@ -47,5 +50,8 @@ RowLayout {
         font.weight: Font.DemiBold
         font.pixelSize: Kit.sp(17)
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
     }
 }

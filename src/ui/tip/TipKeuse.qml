@@ -50,6 +50,9 @@ ColumnLayout {
             stepSize: 1
             value: root.tip / 50
             Accessible.name: Kit.tr("Brenvala", "Tip")
+            // Read as the tip in percent: the slider counts half percents.
+            spraakFaktor: 0.5
+            spraakWaarde: TipTeks.persent(root.tip)
             onMoved: (waarde) => root.skuif(waarde)
 
             background: Rectangle {
@@ -85,6 +88,9 @@ ColumnLayout {
             font.family: Kit.mono
             font.weight: Font.Bold
             font.pixelSize: Kit.sp(18)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
         }
     }
 
@@ -97,5 +103,8 @@ ColumnLayout {
         color: Kleur.grys
         font.pixelSize: Kit.sp(13)
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: !visible
     }
 }

@@ -56,8 +56,8 @@ Rectangle {
 
         Column {
             id: kolom
-            x: 22
-            width: blad.width - 44
+            width: Kit.kolomWydte(blad.width, 22)
+            x: (blad.width - width) / 2
             spacing: 0
 
             Item { width: 1; height: 18 }
@@ -145,6 +145,9 @@ Rectangle {
                     width: parent.width
                     text: Kit.tr("Rond elkeen se deel op na die naaste", "Round each share up to the nearest")
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     wrapMode: Text.Wrap
                     color: Kleur.ink
                     font.pixelSize: Kit.sp(15)

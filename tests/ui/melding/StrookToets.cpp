@@ -1,9 +1,11 @@
 #include "../QmlToets.h"
 
 #include "ui/deel/DeelPaneel.h"
+#include "ui/deel/StoorDialoog.h"
 #include "ui/melding/Meldings.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,4 +97,99 @@ TEST(DeelPaneelStrook, EveryWayOutClosesThePanel)
                                             QStringLiteral("stoor:brenvala.txt:b"),
                                             QStringLiteral("stoor:brenvala-history.csv:x")}));
     DeelPaneel::instance()->setBediener(nullptr);
+}
+
+// The open panel takes the focus from the screen below, Tab and Shift+Tab go round its
+// buttons only, Esc closes it without reaching the screen (the route stays), and the
+// focus goes back to the button that opened it.
+TEST(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
+{
+    Bediener bediener;
+    DeelPaneel::instance()->setBediener(&bediener);
+    QmlToets toets({390, 844});
+    QQuickItem *wortel = toets.laai(QStringLiteral(
+        "Item { width: 390; height: 844; property int terug: 0\n"
+        "  Item { anchors.fill: parent; focus: true; Keys.onEscapePressed: parent.terug++\n"
+        "    Column { Knoppie { objectName: 'onder'; teks: 'Deel' } Knoppie { objectName: 'ander'; teks: 'Ander' } } }\n"
+        "  DeelPaneelStrook {} }"));
+    ASSERT_TRUE(wortel);
+    QQuickItem *onder = toets.vind(QStringLiteral("onder"));
+    onder->forceActiveFocus(Qt::TabFocusReason);
+    DeelPaneel::instance()->wysTeks(QStringLiteral("a"), QStringLiteral("t"));
+    toets.wag();
+    const auto fokus = [&] {
+        QQuickItem *f = toets.venster()->activeFocusItem();
+        return f ? f->objectName().toStdString() : std::string();
+    };
+    EXPECT_EQ(fokus(), "deelKopieer");
+    QStringList rondte;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(toets.venster(), Qt::Key_Tab);
+        rondte << QString::fromStdString(fokus());
+    }
+    EXPECT_EQ(rondte.join(u' ').toStdString(), "deelStoor deelEpos deelSluit deelKopieer");
+    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    EXPECT_EQ(fokus(), "deelSluit");
+
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    toets.wag();
+    EXPECT_FALSE(DeelPaneel::instance()->oop());
+    EXPECT_EQ(wortel->property("terug").toInt(), 0);
+    EXPECT_TRUE(onder->hasActiveFocus());
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    EXPECT_EQ(wortel->property("terug").toInt(), 1) << "with the panel closed Esc goes back again";
+    EXPECT_TRUE(bediener.gedoen.isEmpty());
+
+    // A file offer has no copy or mail: the ring goes round what shows.
+    DeelPaneel::instance()->wysLeer(QStringLiteral("x.csv"), QByteArrayLiteral("x"), QStringLiteral("t"));
+    toets.wag();
+    EXPECT_EQ(fokus(), "deelStoor");
+    QTest::keyClick(toets.venster(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), "deelSluit");
+    QTest::keyClick(toets.venster(), Qt::Key_Tab);
+    EXPECT_EQ(fokus(), "deelStoor");
+    // The mouse's back button closes it too.
+    QTest::mouseClick(toets.venster(), Qt::BackButton, {}, QPoint(195, 300));
+    toets.wag();
+    EXPECT_FALSE(DeelPaneel::instance()->oop());
+    EXPECT_EQ(wortel->property("terug").toInt(), 1);
+    DeelPaneel::instance()->setBediener(nullptr);
+}
+
+// The save question: open with the folder, the suggested file and a filter for its kind
+// while it waits; answered once (a new question cancels the old one), and the panel's
+// layer shows the desktop's dialog for it without a QML error.
+TEST(StoorDialoog, AsksOnceAndAnswersOnce)
+{
+    QmlToets toets({390, 844});
+    QList<QQmlError> foute;
+    QObject::connect(&toets.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError> &nuut) { foute += nuut; });
+    toets.laai(QStringLiteral("Item { width: 390; height: 844; DeelPaneelStrook {} }"));
+    StoorDialoog *dialoog = StoorDialoog::instance();
+    QStringList antwoorde;
+    const auto onthou = [&](std::optional<QString> pad) { antwoorde << pad.value_or(QStringLiteral("-")); };
+
+    dialoog->kies(QStringLiteral("/home/a/Dokumente/brenvala.txt"), onthou);
+    toets.wag();
+    EXPECT_TRUE(dialoog->oop());
+    EXPECT_EQ(dialoog->gids(), QUrl::fromLocalFile(QStringLiteral("/home/a/Dokumente")));
+    EXPECT_EQ(dialoog->voorstel(), QUrl::fromLocalFile(QStringLiteral("/home/a/Dokumente/brenvala.txt")));
+    EXPECT_EQ(dialoog->filters(), (QStringList{QStringLiteral("Teks (*.txt)"), QStringLiteral("Alle lêers (*)")}));
+    dialoog->kies(QStringLiteral("/home/a/Prente/strokie.png"), onthou);
+    EXPECT_EQ(dialoog->filters().value(0), QStringLiteral("Prent (*.png)"));
+    dialoog->gekies(QUrl::fromLocalFile(QStringLiteral("/tmp/x.png")));
+    dialoog->gekies(QUrl::fromLocalFile(QStringLiteral("/tmp/y.png"))); // no question open: nothing
+    EXPECT_FALSE(dialoog->oop());
+    EXPECT_EQ(antwoorde, (QStringList{QStringLiteral("-"), QStringLiteral("/tmp/x.png")}));
+
+    dialoog->kies(QStringLiteral("/home/a/x.csv"), onthou);
+    dialoog->gekies(QUrl(QStringLiteral("https://example.org/x.csv"))); // not a local file: a cancel
+    dialoog->kies(QStringLiteral("/home/a/x.csv"), onthou);
+    dialoog->staak();
+    toets.wag();
+    EXPECT_EQ(antwoorde.size(), 3);
+    EXPECT_EQ(antwoorde.last(), QStringLiteral("-"));
+    EXPECT_FALSE(dialoog->oop());
+    for (const QQmlError &fout : foute)
+        ADD_FAILURE() << fout.toString().toStdString();
 }

@@ -9,7 +9,11 @@
 #include "ui/kit/Taal.h"
 #include "ui/kit/TemaStaat.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QDir>
+#include <QTest>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -31,7 +35,7 @@ QStringList sigbareTekste(QQuickItem *item)
     QStringList uit;
     if (!item || !item->isVisible() || item->opacity() == 0)
         return uit;
-    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
+    if (item->inherits("QQuickText")) {
         const QString teks = item->property("text").toString();
         if (!teks.isEmpty())
             uit << teks;
@@ -62,12 +66,13 @@ protected:
     void TearDown() override { ui::LocalToestel::stel(nullptr); }
 
     // The tip screen inside the theme root, in a window tall enough for all of it.
-    QQuickItem *laai(QmlToets &toets, bool donker = false)
+    QQuickItem *laai(QmlToets &toets, bool donker = false, int breedte = 390)
     {
-        return toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900; donker: %1\n"
+        return toets.laai(QStringLiteral("BrenvalaTheme { width: %2; height: 1900; donker: %1\n"
                                          "  TipScreen { objectName: 'skerm'; anchors.fill: parent\n"
                                          "    model: TipModel { onBtwIngesluitGekies: (i) => btwIngesluit = i } } }")
-                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false")));
+                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(breedte));
     }
 
     // Types the bill and picks 15 %, three people and R5, as in a restaurant.
@@ -271,4 +276,263 @@ TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
     QDir().mkpath(QStringLiteral(TIP_SKOTE));
     EXPECT_TRUE(toets.prent().save(QStringLiteral(TIP_SKOTE "/tip-min-plek.png")));
     ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
+}
+
+namespace {
+
+// Every node a screen reader reaches below `iface` that is not invisible, as "role name".
+void spraakBoom(QAccessibleInterface *iface, QStringList &uit)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *kind = iface->child(i);
+        if (!kind)
+            continue;
+        if (!kind->state().invisible)
+            uit << QStringLiteral("%1 %2").arg(int(kind->role())).arg(kind->text(QAccessible::Name));
+        spraakBoom(kind, uit);
+    }
+}
+
+QString teksNode(const QString &naam)
+{
+    return QStringLiteral("%1 %2").arg(int(QAccessible::StaticText)).arg(naam);
+}
+
+QString nbsp(QString s)
+{
+    static const QRegularExpression bedrag(QStringLiteral("R (?=\\d)"));
+    return s.replace(bedrag, QStringLiteral("R") + NBSP);
+}
+
+// The object name of the focused control, or of the nearest named item around it.
+QString fokusNaam(QmlToets &toets)
+{
+    for (QQuickItem *item = toets.venster()->activeFocusItem(); item; item = item->parentItem()) {
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+    }
+    return {};
+}
+
+} // namespace
+
+// What a screen reader reads of the filled-in screen: the headings' numbers and texts,
+// each receipt line as one text, the amount each pays, the count; the disabled "−" at
+// one person; the slider as the tip in percent, which a value set through it changes.
+TEST_F(TipSkerm, ScreenReaderReadsTheReceiptAndWorksTheControls)
+{
+    for (const Taal taal : {Taal::AF, Taal::EN}) {
+        SCOPED_TRACE(int(taal));
+        QmlToets toets({390, 1900});
+        brenvala::test::TaalVas t(taal);
+        laai(toets);
+        const bool af = taal == Taal::AF;
+
+        QAccessibleInterface *minder = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("minder")));
+        EXPECT_TRUE(minder->state().disabled);
+        EXPECT_EQ(minder->text(QAccessible::Name), af ? QStringLiteral("Een persoon minder") : QStringLiteral("One person fewer"));
+        QAccessibleInterface *deel = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("deel")));
+        EXPECT_TRUE(deel->state().disabled);
+        EXPECT_FALSE(deel->state().focusable);
+
+        vulIn(toets);
+        QStringList boom;
+        spraakBoom(QAccessible::queryAccessibleInterface(toets.venster()), boom);
+        const QStringList verwag = af
+            ? QStringList{"Brenvala", "Wat los ons vir die kelner?", "1", "Wat staan op die rekening?", "2",
+                          "Hoeveel brenvala?", "15%", "3", "mense", "*** JOU STROKIE ***", "Rekening R 350,00",
+                          "Brenvala 15% R 55,00", "TOTAAL R 405,00", "ELKEEN VAN DIE 3 BETAAL", "R 135,00",
+                          "waarvan R 18,33 brenvala"}
+            : QStringList{"Brenvala", "What do we leave the waiter?", "1", "What's on the bill?", "2", "How much tip?",
+                          "15%", "3", "people", "*** YOUR SLIP ***", "Bill R 350,00", "Tip 15% R 55,00",
+                          "TOTAL R 405,00", "EACH OF THE 3 PAYS", "R 135,00", "of which R 18,33 is tip"};
+        for (const QString &teks : verwag)
+            EXPECT_TRUE(boom.contains(teksNode(nbsp(teks)))) << teks.toStdString() << "\n" << boom.join(u'\n').toStdString();
+        // Decoration and the hidden parts stay out: the "R" before the bill, the faint "0,00".
+        EXPECT_FALSE(boom.contains(teksNode(QStringLiteral("R"))));
+        EXPECT_FALSE(boom.contains(teksNode(QStringLiteral("0,00"))));
+        EXPECT_FALSE(minder->state().disabled);
+
+        QAccessibleInterface *skuif = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("tipSkuif")));
+        ASSERT_TRUE(skuif && skuif->valueInterface());
+        EXPECT_DOUBLE_EQ(skuif->valueInterface()->currentValue().toDouble(), 15);
+        EXPECT_DOUBLE_EQ(skuif->valueInterface()->maximumValue().toDouble(), 30);
+        EXPECT_DOUBLE_EQ(skuif->valueInterface()->minimumStepSize().toDouble(), 0.5);
+        EXPECT_EQ(skuif->text(QAccessible::Value), QStringLiteral("15%"));
+        skuif->valueInterface()->setCurrentValue(20);
+        toets.wag();
+        QObject *model = toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
+        EXPECT_EQ(model->property("tip").toInt(), 2000);
+        EXPECT_EQ(toets.vind(QStringLiteral("tipLees"))->property("text").toString(), QStringLiteral("20%"));
+
+        // The VAT card toggles, a pill and a rounding choice press; each offers one press.
+        QAccessibleInterface *btw = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("btwKaart")));
+        EXPECT_EQ(btw->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(btw->state().checked);
+        btw->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        toets.wag();
+        EXPECT_FALSE(btw->state().checked);
+        QAccessibleInterface *pil = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("vooraf1000")));
+        EXPECT_EQ(pil->actionInterface()->actionNames().count(QAccessibleActionInterface::pressAction()), 1);
+        pil->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        toets.wag();
+        EXPECT_EQ(model->property("tip").toInt(), 1000);
+        EXPECT_TRUE(pil->state().checked);
+        QAccessibleInterface *rond = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("rond0")));
+        rond->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        toets.wag();
+        EXPECT_EQ(model->property("rond").toInt(), 0);
+    }
+}
+
+// Tab walks the controls in reading order, the bill field included, skipping what is
+// disabled; Shift+Tab walks back; each focused button shows its ring; Space and Enter
+// work the focused control and the arrows move the slider and are kept by it.
+TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
+{
+    QmlToets toets({390, 700});
+    laai(toets);
+    toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("100"));
+    toets.vind(QStringLiteral("skerm"))->forceActiveFocus();
+    toets.wag();
+    const QStringList orde{"beginOor", "geskiedenis", "instellings", "rekeningInvoer", "btwKaart", "vooraf1000",
+                           "vooraf1250", "vooraf1500", "vooraf1800", "vooraf2000", "tipSkuif", "meer", "rond0",
+                           "rond1", "rond2", "rond3", "deel"};
+    QStringList gesien;
+    QQuickItem *blad = toets.vind(QStringLiteral("blad"));
+    for (int i = 0; i < orde.size(); ++i) {
+        QTest::keyClick(toets.venster(), Qt::Key_Tab);
+        toets.wag();
+        gesien << fokusNaam(toets);
+        QQuickItem *fokus = toets.venster()->activeFocusItem();
+        // In view: inside the page's visible part.
+        const QRectF plek = fokus->mapRectToItem(blad, QRectF(0, 0, fokus->width(), fokus->height()));
+        EXPECT_GE(plek.top(), 0) << gesien.last().toStdString();
+        EXPECT_LE(plek.bottom(), blad->height()) << gesien.last().toStdString();
+        if (fokus->property("toegangSoort").isValid()) {
+            QQuickItem *ring = nullptr;
+            for (QQuickItem *k : fokus->childItems()) {
+                if (k->objectName() == QLatin1String("fokusRing"))
+                    ring = k;
+            }
+            ASSERT_TRUE(ring) << gesien.last().toStdString();
+            EXPECT_TRUE(ring->isVisible()) << gesien.last().toStdString();
+        }
+    }
+    EXPECT_EQ(lyne(gesien), lyne(orde));
+    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    toets.wag();
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("rond2"));
+    QTest::keyClick(toets.venster(), Qt::Key_Space);
+    toets.wag();
+    QObject *model = toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
+    EXPECT_EQ(model->property("rond").toInt(), 2);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    QTest::keyClick(toets.venster(), Qt::Key_Return);
+    toets.wag();
+    EXPECT_EQ(model->property("mense").toInt(), 2);
+    // "−" is enabled now, and so in the order again.
+    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    toets.wag();
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("minder"));
+    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    toets.wag();
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("tipSkuif"));
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
+    toets.wag();
+    EXPECT_EQ(model->property("tip").toInt(), 1600);
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("tipSkuif"));
+
+    // The people stepper counts with the arrows; at one person the focus leaves the
+    // disabled "−" for "+".
+    QTest::keyClick(toets.venster(), Qt::Key_Tab);
+    toets.wag();
+    ASSERT_EQ(fokusNaam(toets), QStringLiteral("minder"));
+    QTest::keyClick(toets.venster(), Qt::Key_Up);
+    QTest::keyClick(toets.venster(), Qt::Key_Down);
+    QTest::keyClick(toets.venster(), Qt::Key_Down);
+    toets.wag();
+    EXPECT_EQ(model->property("mense").toInt(), 1);
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("meer"));
+    QTest::keyClick(toets.venster(), Qt::Key_Down);
+    EXPECT_EQ(model->property("mense").toInt(), 1);
+
+    // A press of the mouse focuses without the ring.
+    QQuickItem *pil = toets.vind(QStringLiteral("vooraf1250"));
+    toets.klik(pil);
+    EXPECT_TRUE(pil->hasActiveFocus());
+    for (QQuickItem *k : pil->childItems()) {
+        if (k->objectName() == QLatin1String("fokusRing")) {
+            EXPECT_FALSE(k->isVisible());
+        }
+    }
+}
+
+// At 320, 360, 375 and 1400 wide the wordmark stops before the icon row; a bill of
+// R 123 456 789,99 shows whole in the pay panel and in the bill field, and each receipt
+// amount stays inside the receipt. Screenshots in both palettes.
+TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
+{
+    QDir().mkpath(QStringLiteral(TIP_SKOTE));
+    for (const int breedte : {320, 360, 375, 1400}) {
+        for (const bool donker : {false, true}) {
+            SCOPED_TRACE(breedte);
+            QmlToets toets({breedte, 1900});
+            ui::TemaStaat::instance()->setSkermBreedte(breedte);
+            laai(toets, donker, breedte);
+            QQuickItem *invoer = toets.vind(QStringLiteral("rekeningInvoer"));
+            toets.tik(invoer, QStringLiteral("123456789,99"));
+            toets.wag(400);
+            ASSERT_EQ(invoer->property("text").toString(), QStringLiteral("123456789,99"));
+
+            QQuickItem *ikone = toets.vind(QStringLiteral("beginOor"))->parentItem();
+            QQuickItem *merk = nullptr;
+            for (QQuickItem *item : toets.items()) {
+                if (item->objectName() == QLatin1String("woordmerk") && item->isVisible())
+                    merk = item->parentItem(); // the clipping box
+            }
+            ASSERT_TRUE(merk && ikone);
+            const QRectF merkBoks = merk->mapRectToScene(QRectF(0, 0, merk->width(), merk->height()));
+            const QRectF ikoonBoks = ikone->mapRectToScene(QRectF(0, 0, ikone->width(), ikone->height()));
+            EXPECT_FALSE(merkBoks.intersects(ikoonBoks)) << breedte;
+            EXPECT_GT(merkBoks.width(), 0);
+
+            // The bill field: the first digit starts inside, the caret's end is in view.
+            const QRectF eerste = invoer->property("cursorRectangle").toRectF();
+            QRectF begin;
+            QMetaObject::invokeMethod(invoer, "positionToRectangle", Q_RETURN_ARG(QRectF, begin), Q_ARG(int, 0));
+            EXPECT_GE(begin.left(), 0);
+            EXPECT_LE(eerste.right(), invoer->width());
+
+            QQuickItem *strokie = toets.vind(QStringLiteral("strokie"));
+            const QRectF strokieBoks = strokie->mapRectToScene(QRectF(0, 0, strokie->width(), strokie->height()));
+            QQuickItem *elkeen = toets.vind(QStringLiteral("elkeen"));
+            const QString bedrag = elkeen->property("text").toString();
+            static const QRegularExpression heel(QStringLiteral("^R\\W?\\d{3}\\W\\d{3}\\W\\d{3},\\d{2}$"));
+            EXPECT_TRUE(heel.match(bedrag).hasMatch()) << bedrag.toStdString();
+            EXPECT_LE(elkeen->property("contentWidth").toReal(), elkeen->width() + 0.5);
+            EXPECT_FALSE(elkeen->property("truncated").toBool());
+            for (QQuickItem *item : toets.items()) {
+                if (!item->isVisible() || !item->inherits("QQuickText") || !strokie->isAncestorOf(item))
+                    continue;
+                const qreal links = item->mapToScene({0, 0}).x();
+                const qreal wyd = item->property("contentWidth").toReal();
+                const qreal x = item->property("horizontalAlignment").toInt() == Qt::AlignRight
+                    ? links + item->width() - wyd
+                    : item->property("horizontalAlignment").toInt() == Qt::AlignHCenter ? links + (item->width() - wyd) / 2
+                                                                                       : links;
+                EXPECT_GE(x, strokieBoks.left()) << item->property("text").toString().toStdString();
+                EXPECT_LE(x + wyd, strokieBoks.right()) << item->property("text").toString().toStdString();
+            }
+            // The keyboard's ring on a pill, for the eye.
+            toets.vind(QStringLiteral("vooraf1800"))->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(toets.prent().save(QStringLiteral(TIP_SKOTE "/tip-%1-%2.png")
+                                               .arg(breedte)
+                                               .arg(donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
+            ui::TemaStaat::instance()->setSkermBreedte(393);
+        }
+    }
 }

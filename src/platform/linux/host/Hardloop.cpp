@@ -54,6 +54,20 @@ Opdrag leesOpdrag(const QStringList &argumente)
         opdrag.fout = ontleder.errorText();
         return opdrag;
     }
+    // Qt's own options (QGuiApplication reads them); any other unknown option is an error.
+    static const QStringList qtOpsies{
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+        QStringLiteral("qwindowicon"), QStringLiteral("reverse"), QStringLiteral("session"),
+        QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("display"),
+        QStringLiteral("geometry"), QStringLiteral("name"), QStringLiteral("title"),
+        QStringLiteral("visual"), QStringLiteral("qmljsdebugger")};
+    for (const QString &naam : ontleder.unknownOptionNames()) {
+        if (!qtOpsies.contains(naam)) {
+            opdrag.fout = QStringLiteral("unknown option '%1'; see --help").arg(naam);
+            return opdrag;
+        }
+    }
     if (ontleder.isSet(hulp) || ontleder.isSet(weergawe)) {
         std::fputs(qPrintable(ontleder.isSet(hulp) ? ontleder.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenvala"))
                                                    : QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER)),

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace brenvala::linux_host {
@@ -26,6 +27,9 @@ LinuxToestel::LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString de
 LinuxToestel::~LinuxToestel()
 {
     m_paneel.setBediener(nullptr);
+    // An open save question would answer into a device that is gone.
+    if (m_kieser)
+        m_kieser->staak();
 }
 
 void LinuxToestel::toast(const QString &teks, bool lank)
@@ -95,12 +99,43 @@ void LinuxToestel::kopieerTeks(const QString &teks)
 
 void LinuxToestel::stoorLeer(const QString &naam, const QByteArray &inhoud)
 {
-    const QString pad = skryfPrivaat(m_deelGids, naam, inhoud);
-    if (pad.isEmpty()) {
+    // The name comes from the caller: only a bare name is offered.
+    if (naam.isEmpty() || naam == QLatin1String(".") || naam == QLatin1String("..") || naam.contains(QLatin1Char('/'))
+        || naam.contains(QChar(0)) || !m_kieser) {
         toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
         return;
     }
-    toast(brenvala::tr(QStringLiteral("Gestoor: "), QStringLiteral("Saved: ")) + QDir::toNativeSeparators(pad), true);
+    m_kieser->kies(QDir(voorstelGids(naam)).filePath(naam), [this, inhoud](std::optional<QString> pad) {
+        if (!pad)
+            return; // cancelled: nothing to say
+        if (!skryf(*pad, inhoud)) {
+            toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
+            return;
+        }
+        toast(brenvala::tr(QStringLiteral("Gestoor: "), QStringLiteral("Saved: ")) + QDir::toNativeSeparators(*pad),
+              true);
+    });
+}
+
+QString LinuxToestel::voorstelGids(const QString &naam)
+{
+    const bool prent = QFileInfo(naam).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const QString gids = QStandardPaths::writableLocation(prent ? QStandardPaths::PicturesLocation
+                                                                : QStandardPaths::DocumentsLocation);
+    return gids.isEmpty() ? QDir::homePath() : gids;
+}
+
+bool LinuxToestel::skryf(const QString &pad, const QByteArray &inhoud)
+{
+    if (pad.isEmpty() || QFileInfo(pad).isDir())
+        return false;
+    QSaveFile leer(pad);
+    if (!leer.open(QIODevice::WriteOnly))
+        return false;
+    leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (leer.write(inhoud) != inhoud.size() || !leer.commit())
+        return false;
+    return QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void LinuxToestel::eposTeks(const QString &teks)

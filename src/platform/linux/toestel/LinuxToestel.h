@@ -2,6 +2,7 @@
 
 #include "core/platform/Toestel.h"
 #include "ui/deel/DeelPaneel.h"
+#include "ui/deel/StoorDialoog.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,7 +14,7 @@ class Meldings;
 namespace brenvala::linux_host {
 
 // The device services of the Linux desktop host. Sharing opens the app's own share
-// panel (copy, save as a file in the app's folder, mail); toasts go to the toast
+// panel (copy, save as a file through the save dialog, mail); toasts go to the toast
 // strip; links open only for https: and mailto:.
 class LinuxToestel final : public Toestel, public ui::DeelBediener
 {
@@ -24,7 +25,7 @@ public:
         QString beskrywing;
     };
 
-    // `deelGids` is the private folder that saved files go to (made 0700 on first use).
+    // `deelGids` is the app's private folder for files handed on (made 0700 on first use).
     LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::Meldings &meldings,
                  ui::DeelPaneel &paneel);
     ~LinuxToestel() override;
@@ -45,6 +46,9 @@ public:
     bool maakSkakelOop(const QString &url) override;
     void epos(const QString &aan, const QString &onderwerp, const QString &teks) override;
 
+    // Where "Stoor as lêer" asks for a place; the desktop's save dialog unless set.
+    void setKieser(ui::LeerKieser *kieser) { m_kieser = kieser; }
+
     void kopieerTeks(const QString &teks) override;
     void stoorLeer(const QString &naam, const QByteArray &inhoud) override;
     void eposTeks(const QString &teks) override;
@@ -57,6 +61,14 @@ public:
     // the path written, or empty when the name is unusable or the write failed.
     static QString skryfPrivaat(const QString &gids, const QString &naam, const QByteArray &inhoud);
 
+    // The folder a file of this name is first offered in: Pictures for a PNG, Documents
+    // for text, CSV and the rest (the home folder where the desktop names neither).
+    static QString voorstelGids(const QString &naam);
+
+    // Writes `inhoud` to `pad` as a whole (a failed write leaves any file there as it
+    // was), private to the user; false when it could not.
+    static bool skryf(const QString &pad, const QByteArray &inhoud);
+
     // Deletes every entry of `gids` last modified more than an hour before `nou`.
     static void ruimOp(const QString &gids, const QDateTime &nou = QDateTime::currentDateTimeUtc());
 
@@ -66,6 +78,7 @@ private:
     QString m_deelGids;
     ui::Meldings &m_meldings;
     ui::DeelPaneel &m_paneel;
+    ui::LeerKieser *m_kieser = ui::StoorDialoog::instance();
 };
 
 } // namespace brenvala::linux_host

@@ -116,6 +116,11 @@ TEST(Opdrag, CommandLine)
     EXPECT_TRUE(lees({QStringLiteral("--oorsprong")}).fout);
     // Qt's own options are left for Qt.
     EXPECT_FALSE(lees({QStringLiteral("-platform"), QStringLiteral("offscreen")}).fout);
+    // Anything else unknown is refused with one line.
+    const auto onbekend = lees({QStringLiteral("--oorsprng"), QStringLiteral("http://127.0.0.1:8080")});
+    ASSERT_TRUE(onbekend.fout);
+    EXPECT_EQ(*onbekend.fout, QStringLiteral("unknown option 'oorsprng'; see --help"));
+    EXPECT_TRUE(lees({QStringLiteral("-x")}).fout);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -45,12 +46,28 @@ public slots:
     void maakOop(const QUrl &url) { skakels << url; }
 };
 
+// Answers the save question as a user would, without a dialog: the path it holds
+// (or a cancel when empty).
+class Kieser final : public ui::LeerKieser
+{
+public:
+    void kies(const QString &voorstel, Antwoord klaar) override
+    {
+        voorstelle << voorstel;
+        klaar(antwoord.isEmpty() ? std::nullopt : std::optional<QString>(antwoord));
+    }
+    void staak() override {}
+    QString antwoord;
+    QStringList voorstelle;
+};
+
 class LinuxToestelTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(tydelik.isValid());
+        toestel.setKieser(&kieser);
         for (const char *skema : {"https", "mailto", "http", "file", "custom"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(skema), &vanger, "maakOop");
     }
@@ -68,6 +85,7 @@ protected:
     ui::Meldings meldings{nullptr};
     ui::DeelPaneel paneel{nullptr};
     Vanger vanger;
+    Kieser kieser;
     LinuxToestel toestel{voorkeure, {QStringLiteral("1.0.0"), 7, QStringLiteral("Linux")}, deelGids(), meldings, paneel};
 };
 
@@ -147,15 +165,17 @@ TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), teks);
     EXPECT_EQ(meldings.teks(), QStringLiteral("Copied"));
 
+    // Saved where the user chose, offered in Documents under the text's name, private.
+    const QString pad = tydelik.filePath(QStringLiteral("ons rekening.txt"));
+    kieser.antwoord = pad;
     toestel.deelTeks(teks, QStringLiteral("Share via"));
     paneel.stoor();
-    const QString pad = QDir(deelGids()).filePath(ui::DeelPaneel::teksLeerNaam());
+    EXPECT_EQ(kieser.voorstelle, QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                                 .filePath(ui::DeelPaneel::teksLeerNaam())});
     QFile leer(pad);
     ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
     EXPECT_EQ(leer.readAll(), teks.toUtf8());
     EXPECT_EQ(QFileInfo(pad).permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(QFileInfo(deelGids()).permissions() & ELKEEN,
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(meldings.teks(), QStringLiteral("Saved: ") + pad);
     EXPECT_TRUE(meldings.melding()->lank);
 
@@ -179,12 +199,47 @@ TEST_F(LinuxToestelTest, FileNamesStayInsideTheShareFolder)
     }
     EXPECT_FALSE(QFile::exists(tydelik.filePath(QStringLiteral("uit.csv"))));
 
-    // A second share of the same name overwrites the first; zero bytes give an empty file.
-    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("a"), {});
+    EXPECT_TRUE(kieser.voorstelle.isEmpty()) << "an unusable name is never offered";
+}
+
+// Each save asks where: a picture is offered in Pictures, a CSV in Documents. Only a
+// place the user chose (and confirmed, where a file is there) is written, 0600; a
+// cancel writes and says nothing; a failed write says "Kon nie deel nie".
+TEST_F(LinuxToestelTest, SavingAsksWhereAndWritesOnlyThere)
+{
+    Taalstaat::instansie().setHuidige(Taal::AF);
+    const QString csv = tydelik.filePath(QStringLiteral("geskiedenis.csv"));
+    kieser.antwoord = csv;
+    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("a,b"), {});
     paneel.stoor();
     toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArray(), {});
+    paneel.stoor(); // replaces it: the dialog asked
+    EXPECT_EQ(QFileInfo(csv).size(), 0);
+    EXPECT_EQ(QFileInfo(csv).permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(kieser.voorstelle.value(0), QDir(dokumente.isEmpty() ? QDir::homePath() : dokumente)
+                                              .filePath(QStringLiteral("brenvala-history.csv")));
+
+    kieser.antwoord = tydelik.filePath(QStringLiteral("strokie.png"));
+    toestel.deelLeer(QStringLiteral("brenvala-strokie.png"), QStringLiteral("image/png"), QByteArrayLiteral("png"), {});
     paneel.stoor();
-    EXPECT_EQ(QFileInfo(QDir(deelGids()).filePath(QStringLiteral("brenvala-history.csv"))).size(), 0);
+    const QString prente = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    EXPECT_EQ(kieser.voorstelle.value(2),
+              QDir(prente.isEmpty() ? QDir::homePath() : prente).filePath(QStringLiteral("brenvala-strokie.png")));
+    EXPECT_EQ(meldings.teks(), QStringLiteral("Gestoor: ") + tydelik.filePath(QStringLiteral("strokie.png")));
+
+    const QString voor = meldings.teks();
+    kieser.antwoord.clear();
+    toestel.deelLeer(QStringLiteral("x.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("x"), {});
+    paneel.stoor();
+    EXPECT_EQ(meldings.teks(), voor);
+
+    for (const QString &sleg : {tydelik.filePath(QStringLiteral("geen/gids/x.csv")), tydelik.path()}) {
+        kieser.antwoord = sleg;
+        toestel.deelLeer(QStringLiteral("x.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("x"), {});
+        paneel.stoor();
+        EXPECT_EQ(meldings.teks(), QStringLiteral("Kon nie deel nie"));
+    }
 }
 
 TEST_F(LinuxToestelTest, ClipboardReadsNothingForBlankText)

@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Dialogs
+import Brenvala
+
+// The desktop's save dialog for StoorDialoog's question: the suggested file in its
+// folder, a filter for its kind; it confirms before replacing a file.
+FileDialog {
+    objectName: "stoorDialoog"
+    title: Kit.tr("Stoor as lêer", "Save as a file")
+    fileMode: FileDialog.SaveFile
+    currentFolder: StoorDialoog.gids
+    selectedFile: StoorDialoog.voorstel
+    nameFilters: StoorDialoog.filters
+    Component.onCompleted: open()
+    onAccepted: StoorDialoog.gekies(selectedFile)
+    onRejected: StoorDialoog.gekanselleer()
+}

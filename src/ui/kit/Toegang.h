@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+class QQuickItem;
+
+namespace brenvala::ui {
+
+// The accessibility of the kit's press buttons (Drukknop and all built on it) and its
+// slider (Skuifbalk), which Qt Quick 6.4's own interface reports wrongly: a disabled
+// button as enabled, every button's press twice, a toggle that does nothing, a slider's
+// range from properties it does not have. An item takes this interface when its type
+// declares `toegangSoort` (Knop or Skuif); the rest keep Qt Quick's.
+//
+// From QML, `Toegang` sends the change events the interface cannot see for itself.
+class Toegang : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    enum Soort { Knop = 1, Skuif = 2 };
+    Q_ENUM(Soort)
+
+    explicit Toegang(QObject *parent);
+    static Toegang *instance();
+    static Toegang *create(QQmlEngine *, QJSEngine *);
+
+    // Puts the interface in front of Qt Quick's; once per process is enough, more is harmless.
+    static void installeer();
+
+    // The slider's value changed.
+    Q_INVOKABLE void meldWaarde(QQuickItem *item);
+    // A button became enabled or disabled.
+    Q_INVOKABLE void meldAan(QQuickItem *item);
+
+signals:
+    // Each change sent, also where no screen reader listens (QAccessible then drops it).
+    void gemeld(QObject *item, int gebeurtenis, const QVariant &waarde);
+};
+
+} // namespace brenvala::ui
