@@ -1,9 +1,9 @@
 #include "shell/Boodskap.h"
 
 #include "core/geld/Taalstaat.h"
-#include "core/platform/Voorkeure.h"
 #include "core/split/Codec.h"
 #include "core/split/SettledCodec.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 
 namespace brenvala {
 
@@ -18,7 +18,7 @@ std::optional<QString> vindBrenvalaKode(QStringView teks)
 void onthouKode(Voorkeure &prefs, QStringView teks)
 {
     if (auto kode = vindBrenvalaKode(teks))
-        prefs.edit().putString(QStringLiteral("knipbordKode"), *kode).apply();
+        AlgemeneInstellings(prefs).setKnipbordKode(*kode);
 }
 
 std::optional<QString> beskryfBoodskap(QStringView t)

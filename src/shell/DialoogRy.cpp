@@ -2,13 +2,13 @@
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
-#include "core/platform/Voorkeure.h"
 #include "shell/AppToestand.h"
 #include "shell/Boodskap.h"
 #include "shell/Inskrywing.h"
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
 #include "stores/Teks.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 
 #include <QUrl>
 
@@ -278,7 +278,7 @@ void DialoogRy::foutverslagWeg()
 
 void DialoogRy::watsNuutKlaar()
 {
-    m_toestel.voorkeure().edit().putInt(QStringLiteral("watsNuutGesien"), m_toestel.weergaweKode()).apply();
+    AlgemeneInstellings(m_toestel.voorkeure()).setWatsNuutGesien(m_toestel.weergaweKode());
     m_toestand.setWatsNuut(false);
 }
 
@@ -290,7 +290,7 @@ void DialoogRy::wysToer()
 void DialoogRy::toerKlaar()
 {
     m_toestand.setToer(false);
-    m_toestel.voorkeure().edit().putBoolean(QStringLiteral("toerGesien"), true).apply();
+    AlgemeneInstellings(m_toestel.voorkeure()).setToerGesien(true);
 }
 
 } // namespace brenvala

@@ -1,5 +1,7 @@
 #include "shell/Keuses.h"
 
+#include "stores/instellings/AlgemeneInstellings.h"
+
 namespace brenvala {
 
 QString naam(Modus m)
@@ -40,11 +42,21 @@ std::optional<Uitleg> uitlegVanNaam(const std::optional<QString> &n)
     return std::nullopt;
 }
 
+Modus verstekModus()
+{
+    return modusVanNaam(QString(AlgemeneInstellings::VERSTEK_MODUS)).value();
+}
+
+Uitleg verstekUitleg()
+{
+    return uitlegVanNaam(QString(AlgemeneInstellings::VERSTEK_UITLEG)).value();
+}
+
 QString temaVanNaam(const std::optional<QString> &n)
 {
     if (n && (*n == TEMA_LIG || *n == TEMA_DONKER || *n == TEMA_STELSEL))
         return *n;
-    return TEMA_STELSEL;
+    return AlgemeneInstellings::VERSTEK_TEMA;
 }
 
 } // namespace brenvala

@@ -26,12 +26,16 @@ QString naam(Uitleg u);
 // The constant whose name equals the text exactly; none for anything else.
 std::optional<Modus> modusVanNaam(const std::optional<QString> &naam);
 std::optional<Uitleg> uitlegVanNaam(const std::optional<QString> &naam);
+// The constants the general settings name as their defaults.
+Modus verstekModus();
+Uitleg verstekUitleg();
 
-// Theme choices, stored by name under "tema" (the kit turns the name into its palette).
+// Theme choices, stored by name in the general settings (the kit turns the name into its
+// palette).
 inline const QString TEMA_STELSEL = QStringLiteral("STELSEL");
 inline const QString TEMA_LIG = QStringLiteral("LIG");
 inline const QString TEMA_DONKER = QStringLiteral("DONKER");
-// The stored name when it names a theme choice; STELSEL otherwise.
+// The stored name when it names a theme choice; the settings' default otherwise.
 QString temaVanNaam(const std::optional<QString> &naam);
 
 } // namespace brenvala

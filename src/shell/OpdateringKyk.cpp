@@ -3,10 +3,10 @@
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Klok.h"
 #include "core/platform/Toestel.h"
-#include "core/platform/Voorkeure.h"
 #include "shell/AppToestand.h"
 #include "shell/DialoogRy.h"
 #include "shell/WortelInstellings.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 
 #include <QCoroTimer>
 #include <QPointer>
@@ -47,7 +47,7 @@ QCoro::Task<OpdateringUitslag> OpdateringKyk::vraManifes()
 void OpdateringKyk::neemOpdatering(const OpdateringUitslag &u)
 {
     if (!u.fout)
-        m_toestel.voorkeure().edit().putLong(QStringLiteral("opdateringLaas"), nouMillis()).apply();
+        AlgemeneInstellings(m_toestel.voorkeure()).setOpdateringLaas(nouMillis());
     if (u.nuut)
         m_dialoe.stelNuweWeergawe(u.nuut);
 }
@@ -91,7 +91,7 @@ QCoro::Task<> OpdateringKyk::hek(quint64 gen)
     QPointer<OpdateringKyk> self(this);
     if (!m_toestand.voorgrond() || !m_instellings.opdateringKyk() || m_toestel.weergaweKode() < 1)
         co_return;
-    if (nouMillis() - m_toestel.voorkeure().getLong(QStringLiteral("opdateringLaas"), 0) < Opdatering::ELKE_MS)
+    if (nouMillis() - AlgemeneInstellings(m_toestel.voorkeure()).opdateringLaas() < Opdatering::ELKE_MS)
         co_return;
     co_await QCoro::sleepFor(std::chrono::milliseconds(hekWagMs));
     if (!self || gen != m_hekGen)

@@ -2,11 +2,11 @@
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
-#include "core/platform/Voorkeure.h"
 #include "shell/Navigasie.h"
 #include "stores/HistoryStore.h"
 #include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 
 namespace brenvala {
 
@@ -47,7 +47,7 @@ void ProfielRoetes::veeProfielUit()
     m_history.veeEieBetaalInfoUit();
     m_split.syncName(QString());
     // The last bill code copied may carry a live-table secret and payment lines.
-    m_toestel.voorkeure().edit().remove(QStringLiteral("knipbordKode")).apply();
+    AlgemeneInstellings(m_toestel.voorkeure()).vergeetKnipbordKode();
     m_navigasie.terug();
 }
 

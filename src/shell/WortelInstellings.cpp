@@ -2,7 +2,6 @@
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
-#include "core/platform/Voorkeure.h"
 #include "shell/AppToestand.h"
 
 namespace brenvala {
@@ -10,23 +9,18 @@ namespace brenvala {
 WortelInstellings::WortelInstellings(Toestel &toestel, AppToestand &toestand, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_toestand(toestand)
 {
-    Voorkeure &p = prefs();
-    m_tema = temaVanNaam(p.getString(QStringLiteral("tema"), std::nullopt));
-    m_modus = modusVanNaam(p.getString(QStringLiteral("modus"), std::nullopt)).value_or(Modus::PRIVAAT);
-    m_uitleg = uitlegVanNaam(p.getString(QStringLiteral("uitleg"), std::nullopt)).value_or(Uitleg::STANDAARD);
-    m_btw = BtwInstelling{p.getInt(QStringLiteral("btwBp"), 1500), p.getBoolean(QStringLiteral("btwIngesluit"), true)};
-    m_lewendig = p.getBoolean(QStringLiteral("lewendig"), true);
-    m_opdateringKyk = p.getBoolean(QStringLiteral("opdateringKyk"), true);
+    const AlgemeneInstellings a = algemeen();
+    m_tema = temaVanNaam(a.tema());
+    m_modus = modusVanNaam(a.modus()).value_or(verstekModus());
+    m_uitleg = uitlegVanNaam(a.uitleg()).value_or(verstekUitleg());
+    m_btw = BtwInstelling{a.btwBp(), a.btwIngesluit()};
+    m_lewendig = a.lewendig();
+    m_opdateringKyk = a.opdateringKyk();
 }
 
-Voorkeure &WortelInstellings::prefs() const
+AlgemeneInstellings WortelInstellings::algemeen() const
 {
-    return m_toestel.voorkeure();
-}
-
-void WortelInstellings::skryf(const QString &sleutel, const QString &waarde)
-{
-    prefs().edit().putString(sleutel, waarde).apply();
+    return AlgemeneInstellings(m_toestel.voorkeure());
 }
 
 void WortelInstellings::stelModus(Modus m)
@@ -35,7 +29,7 @@ void WortelInstellings::stelModus(Modus m)
         m_modus = m;
         emit modusChanged();
     }
-    skryf(QStringLiteral("modus"), naam(m));
+    algemeen().setModus(naam(m));
 }
 
 void WortelInstellings::stelUitleg(Uitleg u)
@@ -46,7 +40,7 @@ void WortelInstellings::stelUitleg(Uitleg u)
     m_tydelikeUitleg.reset();
     if (was || voor != u)
         emit uitlegChanged();
-    skryf(QStringLiteral("uitleg"), naam(u));
+    algemeen().setUitleg(naam(u));
 }
 
 void WortelInstellings::stelBtw(BtwInstelling b)
@@ -55,7 +49,7 @@ void WortelInstellings::stelBtw(BtwInstelling b)
         m_btw = b;
         emit btwChanged();
     }
-    prefs().edit().putInt(QStringLiteral("btwBp"), b.bp).putBoolean(QStringLiteral("btwIngesluit"), b.ingesluit).apply();
+    algemeen().setBtw(b.bp, b.ingesluit);
 }
 
 void WortelInstellings::wysSakrekenaar()
@@ -76,7 +70,7 @@ void WortelInstellings::stelLewendig(bool aan)
         m_lewendig = aan;
         emit lewendigChanged();
     }
-    prefs().edit().putBoolean(QStringLiteral("lewendig"), aan).apply();
+    algemeen().setLewendig(aan);
 }
 
 void WortelInstellings::stelTema(const QString &tema)
@@ -86,7 +80,7 @@ void WortelInstellings::stelTema(const QString &tema)
         m_tema = t;
         emit temaChanged();
     }
-    skryf(QStringLiteral("tema"), t);
+    algemeen().setTema(t);
 }
 
 void WortelInstellings::stelOpdateringKyk(bool aan)
@@ -95,7 +89,7 @@ void WortelInstellings::stelOpdateringKyk(bool aan)
         m_opdateringKyk = aan;
         emit opdateringKykChanged();
     }
-    prefs().edit().putBoolean(QStringLiteral("opdateringKyk"), aan).apply();
+    algemeen().setOpdateringKyk(aan);
 }
 
 void WortelInstellings::btwIngesluitGekies(bool ingesluit)
@@ -123,13 +117,13 @@ void WortelInstellings::taalGekies(int taal)
 {
     const Taal t = taal == int(Taal::EN) ? Taal::EN : Taal::AF;
     Taalstaat::instansie().setHuidige(t);
-    skryf(QStringLiteral("taal"), kode(t));
+    algemeen().setTaal(kode(t));
 }
 
 void WortelInstellings::aflaaiGekies(const QString &teks)
 {
     m_toestand.setAflaai(teks.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(teks));
-    skryf(QStringLiteral("aflaaiSkakel"), teks);
+    algemeen().setAflaaiSkakel(teks);
 }
 
 } // namespace brenvala

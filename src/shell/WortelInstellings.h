@@ -2,6 +2,7 @@
 
 #include "core/geld/BtwInstelling.h"
 #include "shell/Keuses.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,6 @@ namespace brenvala {
 
 class AppToestand;
 class Toestel;
-class Voorkeure;
 
 // The root screen's settings: theme, home mode and layout, VAT, live tables and the
 // update check, read from the general store and written back on every choice; the
@@ -72,18 +72,17 @@ signals:
     void opdateringKykChanged();
 
 private:
-    Voorkeure &prefs() const;
-    void skryf(const QString &sleutel, const QString &waarde);
+    AlgemeneInstellings algemeen() const;
 
     Toestel &m_toestel;
     AppToestand &m_toestand;
     QString m_tema;
-    Modus m_modus = Modus::PRIVAAT;
-    Uitleg m_uitleg = Uitleg::STANDAARD;
+    Modus m_modus = verstekModus();
+    Uitleg m_uitleg = verstekUitleg();
     std::optional<Uitleg> m_tydelikeUitleg;
-    BtwInstelling m_btw{1500, true};
-    bool m_lewendig = true;
-    bool m_opdateringKyk = true;
+    BtwInstelling m_btw{AlgemeneInstellings::VERSTEK_BTW_BP, AlgemeneInstellings::VERSTEK_BTW_INGESLUIT};
+    bool m_lewendig = AlgemeneInstellings::VERSTEK_LEWENDIG;
+    bool m_opdateringKyk = AlgemeneInstellings::VERSTEK_OPDATERING_KYK;
 };
 
 } // namespace brenvala

@@ -17,11 +17,19 @@ protected:
 
 TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
 {
-    f.algemeen.edit().putString(QStringLiteral("tema"), QStringLiteral("PIENK")).putString(QStringLiteral("modus"), QString()).apply();
+    // A value of another kind reads as the default too, rather than stopping the start.
+    f.algemeen.edit()
+        .putString(QStringLiteral("tema"), QStringLiteral("PIENK"))
+        .putString(QStringLiteral("modus"), QString())
+        .putString(QStringLiteral("uitleg"), QStringLiteral("kompak"))
+        .putString(QStringLiteral("btwBp"), QStringLiteral("15"))
+        .putInt(QStringLiteral("lewendig"), 0)
+        .apply();
     f.maak();
     EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
     EXPECT_EQ(f.app->instellings().tema(), QStringLiteral("STELSEL"));
     EXPECT_EQ(f.app->instellings().modus(), Modus::PRIVAAT);
+    EXPECT_EQ(f.app->instellings().uitleg(), Uitleg::STANDAARD);
     EXPECT_EQ(f.app->instellings().btw(), (BtwInstelling{1500, true}));
     EXPECT_TRUE(f.app->instellings().lewendig());
     EXPECT_TRUE(f.app->instellings().opdateringKyk());

@@ -16,6 +16,9 @@ namespace brenvala {
 // listed for that store to use.
 class AlgemeneInstellings {
 public:
+    // The suite's name.
+    static constexpr QLatin1String SUITE{"brenvala"};
+
     // The app and its screens.
     static constexpr QLatin1String TAAL{"taal"};
     static constexpr QLatin1String TEMA{"tema"};
@@ -51,7 +54,11 @@ public:
     static constexpr QLatin1String PROFIEL_VAN{"profiel.van"};
     static constexpr QLatin1String PROFIEL_DEEL_BANK{"profiel.deelBank"};
 
-    // Defaults.
+    // Defaults. The theme, home mode and layout are stored by name; a missing or unknown
+    // name reads as these.
+    static constexpr QLatin1String VERSTEK_TEMA{"STELSEL"};
+    static constexpr QLatin1String VERSTEK_MODUS{"PRIVAAT"};
+    static constexpr QLatin1String VERSTEK_UITLEG{"STANDAARD"};
     static constexpr qint32 VERSTEK_BTW_BP = 1500;
     static constexpr bool VERSTEK_BTW_INGESLUIT = true;
     static constexpr bool VERSTEK_LEWENDIG = true;

@@ -7,6 +7,7 @@ namespace brenvala {
 // The bank preference suite ("brenvala_bank"): the profile's payment details, all texts
 // that are empty when unset. Older versions kept them in the general suite.
 struct BankInstellings {
+    static constexpr QLatin1String SUITE{"brenvala_bank"};
     static constexpr QLatin1String SELFOON{"profiel.selfoon"};
     static constexpr QLatin1String BANK{"profiel.bank"};
     static constexpr QLatin1String HOUER{"profiel.houer"};

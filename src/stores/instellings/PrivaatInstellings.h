@@ -8,6 +8,7 @@ namespace brenvala {
 // split in progress, which its stores encode themselves. The live tables are kept here
 // under the core's own key (LewendigStore::SLEUTEL, "lewendig.tafels").
 struct PrivaatInstellings {
+    static constexpr QLatin1String SUITE{"brenvala_privaat"};
     // The history as one compressed value, and backups of values that could not be read
     // (the prefix is followed by the time of the backup in milliseconds).
     static constexpr QLatin1String GESKIEDENIS{"geskiedenis"};

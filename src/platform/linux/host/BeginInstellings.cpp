@@ -1,27 +1,27 @@
 #include "platform/linux/host/BeginInstellings.h"
 
 #include "core/geld/Taalstaat.h"
-#include "core/platform/Voorkeure.h"
 #include "shell/AppToestand.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 #include "ui/instellings/AflaaiSkakel.h"
 
 namespace brenvala::linux_host {
 
-void pasBeginInstellingsToe(Voorkeure &algemeen, AppToestand &toestand, int bouNommer)
+void pasBeginInstellingsToe(Voorkeure &suite, AppToestand &toestand, int bouNommer)
 {
-    Taalstaat::instansie().setHuidige(taalVanKode(algemeen.getString(QStringLiteral("taal"), std::nullopt)));
+    AlgemeneInstellings algemeen(suite);
+    Taalstaat::instansie().setHuidige(taalVanKode(algemeen.taal()));
 
-    toestand.setToer(!algemeen.getBoolean(QStringLiteral("toerGesien"), false));
+    toestand.setToer(!algemeen.toerGesien());
 
-    const QString gesien = QStringLiteral("watsNuutGesien");
-    if (algemeen.contains(gesien)) {
-        toestand.setWatsNuut(algemeen.getInt(gesien, 0) < bouNommer);
+    if (const std::optional<qint32> gesien = algemeen.watsNuutGesien()) {
+        toestand.setWatsNuut(*gesien < bouNommer);
     } else {
-        algemeen.edit().putInt(gesien, bouNommer).apply();
+        algemeen.setWatsNuutGesien(bouNommer);
         toestand.setWatsNuut(false);
     }
 
-    const std::optional<QString> skakel = algemeen.getString(QStringLiteral("aflaaiSkakel"), verstekAflaai());
+    const std::optional<QString> skakel = algemeen.aflaaiSkakel(verstekAflaai());
     if (skakel && !skakel->isEmpty() && geldigeAflaaiSkakel(*skakel))
         toestand.setAflaai(*skakel);
     else

@@ -9,10 +9,10 @@ class Voorkeure;
 
 namespace brenvala::linux_host {
 
-// The start-up decisions taken once against the general store: the language from
-// "taal", the tour unless "toerGesien", the what's-new flag against "watsNuutGesien"
-// (written with the running build on a first start) and the download link from
-// "aflaaiSkakel" (default `verstekAflaai`) when it is a valid, non-empty link.
-void pasBeginInstellingsToe(Voorkeure &algemeen, AppToestand &toestand, int bouNommer);
+// The start-up decisions taken once against the general settings: the language, the tour
+// unless it was seen, the what's-new flag against the build whose news was last shown
+// (written with the running build on a first start) and the download link (default
+// `verstekAflaai`) when it is a valid, non-empty link.
+void pasBeginInstellingsToe(Voorkeure &suite, AppToestand &toestand, int bouNommer);
 
 } // namespace brenvala::linux_host

@@ -5,6 +5,9 @@
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/BeginInstellings.h"
+#include "stores/instellings/AlgemeneInstellings.h"
+#include "stores/instellings/BankInstellings.h"
+#include "stores/instellings/PrivaatInstellings.h"
 #include "ui/deel/DeelPaneel.h"
 #include "ui/melding/Meldings.h"
 
@@ -59,9 +62,9 @@ LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids)
     const auto open = [&dataGids](const QString &suite) {
         return std::async(std::launch::async, [suite, dataGids] { return std::make_unique<LinuxVoorkeure>(suite, dataGids); });
     };
-    auto voorkeure = open(QStringLiteral("brenvala"));
-    auto privaat = open(QStringLiteral("brenvala_privaat"));
-    auto bank = open(QStringLiteral("brenvala_bank"));
+    auto voorkeure = open(AlgemeneInstellings::SUITE);
+    auto privaat = open(PrivaatInstellings::SUITE);
+    auto bank = open(BankInstellings::SUITE);
     // Every one is waited for before any failure leaves.
     voorkeure.wait();
     privaat.wait();

@@ -1,5 +1,7 @@
 #include "platform/linux/qr/QrLees.h"
 
+#include "platform/linux/Logboek.h"
+
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
@@ -98,8 +100,9 @@ std::optional<QString> lees(const QImage &grys, bool deeglik)
                 continue;
             return QString::fromStdString(uitslag.text());
         }
-    } catch (const std::exception &) {
-        // The reader's own failure: no code.
+    } catch (const std::exception &e) {
+        // The reader's own failure: no code. What was read is a code and is not logged.
+        qCDebug(lcPlatform) << "QR picture not read:" << e.what();
     }
     return std::nullopt;
 }
