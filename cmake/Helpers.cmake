@@ -10,6 +10,9 @@ function(brenvala_subdirectories)
   endforeach()
 endfunction()
 
+# The shared folder of test data (receipts, test vectors), beside the clone.
+set(BRENVALA_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Shared test data folder")
+
 # brenvala_test(NAME name SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable whose cases ctest lists one by one. Its main creates a
 # QCoreApplication, or with GUI a QGuiApplication on the offscreen platform.
@@ -25,7 +28,7 @@ function(brenvala_test)
     GTest::gtest GTest::gmock brenvala_warnings)
   include(GoogleTest)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_NAME}."
-    PROPERTIES ENVIRONMENT "BRENVALA_SHARED=${PROJECT_SOURCE_DIR}/../shared;QT_QPA_PLATFORM=offscreen"
+    PROPERTIES ENVIRONMENT "BRENVALA_SHARED=${BRENVALA_SHARED_DIR};QT_QPA_PLATFORM=offscreen"
     TIMEOUT 300)
 endfunction()
 
