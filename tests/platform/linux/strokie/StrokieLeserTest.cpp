@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QImageWriter>
+#include <QTransform>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -372,4 +374,25 @@ TEST(StrokieLeser, EgteBonneHaalDieVloer)
     EXPECT_GE(t.presies, 1);
     EXPECT_GE(t.somReg, 3);
     EXPECT_GE(t.getref, 22);
+}
+
+// The four formats of the file dialog are read, and a camera's orientation tag turns
+// the picture upright.
+TEST(StrokieLeser, FormateEnOrientasie)
+{
+    QTemporaryDir gids;
+    ASSERT_TRUE(gids.isValid());
+    const QImage beeld = test::tekenBon(test::restaurantBon(), {.breedte = 300, .letter = 12});
+    for (const char *formaat : {"jpg", "png", "webp", "bmp"}) {
+        SCOPED_TRACE(formaat);
+        const QString pad = gids.filePath(QStringLiteral("bon.") + QLatin1String(formaat));
+        ASSERT_TRUE(beeld.save(pad, formaat));
+        EXPECT_EQ(strokie::leesLeer(pad).size(), beeld.size());
+    }
+    // Stored on its side with the tag "turn 90°", as a phone held upright writes it.
+    const QString pad = gids.filePath(QStringLiteral("gedraai.jpg"));
+    QImageWriter skrywer(pad, "jpeg");
+    skrywer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(skrywer.write(beeld.transformed(QTransform().rotate(-90))));
+    EXPECT_EQ(strokie::leesLeer(pad).size(), beeld.size());
 }
