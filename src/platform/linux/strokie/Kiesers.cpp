@@ -44,7 +44,8 @@ public:
         , m_antwoord(std::move(antwoord))
     {
     }
-    ~Ontvanger() override { antwoord(std::nullopt); }
+    // A dialog that goes without an answer (its window closed under it) is a cancel.
+    ~Ontvanger() override { antwoord(std::nullopt, false); }
 
 public slots:
     void aanvaar()
@@ -55,13 +56,14 @@ public slots:
     void verwerp() { antwoord(std::nullopt); }
 
 private:
-    void antwoord(std::optional<Foto> foto)
+    void antwoord(std::optional<Foto> foto, bool ruimOp = true)
     {
         if (!m_antwoord)
             return;
         auto a = std::move(m_antwoord);
         m_antwoord = nullptr;
-        m_dialoog->deleteLater();
+        if (ruimOp)
+            m_dialoog->deleteLater();
         a(std::move(foto));
     }
 
@@ -122,6 +124,10 @@ KameraKieser::KameraKieser(FotoBron &galery, std::function<bool()> kameraDaar, Q
 KameraKieser::~KameraKieser()
 {
     m_antwoord = nullptr;
+    // The session lets go of the camera and the picture before the window goes.
+    m_sessie.reset();
+    m_vang.reset();
+    m_kamera.reset();
     delete m_venster;
 }
 
@@ -197,12 +203,13 @@ void KameraKieser::klaar(std::optional<Foto> foto)
         m_venster->deleteLater();
     }
     // The session goes after this turn of the loop: a signal of it may be the caller.
-    QTimer::singleShot(0, this, [this, kamera = m_kamera.release(), vang = m_vang.release(), sessie = m_sessie.release()] {
-        delete sessie;
-        delete vang;
-        delete kamera;
-        Q_UNUSED(this);
-    });
+    const auto later = [](auto &p) {
+        if (p)
+            p.release()->deleteLater();
+    };
+    later(m_sessie);
+    later(m_vang);
+    later(m_kamera);
     a(std::move(foto));
 }
 
