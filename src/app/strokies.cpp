@@ -1,7 +1,7 @@
 // Scores the receipt reader over a folder of pictures with known items (NAME.json beside
 // NAME.jpg/.png): how many came out exactly and how many summed to the printed total.
-#include "platform/linux/strokie/Telling.h"
-#include "platform/linux/strokie/TesseractHerkenner.h"
+#include "platform/linux/fotoleser/Telling.h"
+#include "platform/linux/fotoleser/TesseractHerkenner.h"
 
 #include <QGuiApplication>
 
@@ -18,8 +18,8 @@ int main(int argc, char **argv)
     }
     try {
         brenvala::linux_host::TesseractHerkenner herkenner;
-        const auto telling = brenvala::linux_host::strokie::telBonne(argumente[1], herkenner);
-        std::fputs(qPrintable(brenvala::linux_host::strokie::verslag(telling)), stdout);
+        const auto telling = brenvala::linux_host::fotoleser::telBonne(argumente[1], herkenner);
+        std::fputs(qPrintable(brenvala::linux_host::fotoleser::verslag(telling)), stdout);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "brenvala-strokies: %s\n", e.what());
         return 1;

@@ -1,6 +1,6 @@
-#include "platform/linux/strokie/Telling.h"
+#include "platform/linux/fotoleser/Telling.h"
 
-#include "platform/linux/strokie/Lees.h"
+#include "platform/linux/fotoleser/Lees.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,7 +12,7 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace brenvala::linux_host::strokie {
+namespace brenvala::linux_host::fotoleser {
 
 Telling telBonne(const QString &gidsPad, Herkenner &herkenner)
 {
@@ -106,4 +106,4 @@ QString verslag(const Telling &t)
     return s;
 }
 
-} // namespace brenvala::linux_host::strokie
+} // namespace brenvala::linux_host::fotoleser

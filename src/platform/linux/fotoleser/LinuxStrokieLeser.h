@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/split/StrokieLeser.h"
-#include "platform/linux/strokie/FotoBron.h"
-#include "platform/linux/strokie/Herkenner.h"
+#include "platform/linux/fotoleser/FotoBron.h"
+#include "platform/linux/fotoleser/Herkenner.h"
 
 #include <QObject>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "platform/linux/strokie/Voorbereiding.h"
+#include "platform/linux/fotoleser/Voorbereiding.h"
 
 #include "core/split/StrokieLeser.h"
 
@@ -13,7 +13,7 @@
 #include <numeric>
 #include <vector>
 
-namespace brenvala::linux_host::strokie {
+namespace brenvala::linux_host::fotoleser {
 
 namespace {
 
@@ -331,4 +331,4 @@ Voorbereid voorberei(const QImage &beeld)
     return v;
 }
 
-} // namespace brenvala::linux_host::strokie
+} // namespace brenvala::linux_host::fotoleser

@@ -1,4 +1,4 @@
-#include "platform/linux/strokie/Vensters.h"
+#include "platform/linux/fotoleser/Vensters.h"
 
 #include <QGuiApplication>
 

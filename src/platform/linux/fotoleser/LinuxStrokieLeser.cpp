@@ -1,7 +1,7 @@
-#include "platform/linux/strokie/LinuxStrokieLeser.h"
+#include "platform/linux/fotoleser/LinuxStrokieLeser.h"
 
-#include "platform/linux/strokie/Lees.h"
-#include "platform/linux/strokie/TesseractHerkenner.h"
+#include "platform/linux/fotoleser/Lees.h"
+#include "platform/linux/fotoleser/TesseractHerkenner.h"
 
 #include <QPointer>
 
@@ -73,7 +73,7 @@ void LinuxStrokieLeser::antwoord(std::optional<Foto> foto)
         try {
             if (!m_herkenner)
                 m_herkenner = m_maak();
-            uitslag = strokie::leesFoto(foto, *m_herkenner);
+            uitslag = fotoleser::leesFoto(foto, *m_herkenner);
         } catch (...) {
             // Making the recogniser failed; the outcome above stands.
         }

@@ -1,8 +1,10 @@
-#include "platform/linux/strokie/TesseractHerkenner.h"
+#include "platform/linux/fotoleser/TesseractHerkenner.h"
 
 #include "core/split/StrokieLeser.h"
 
 #include <QRegularExpression>
+
+#include <omp.h>
 
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
@@ -56,6 +58,10 @@ QList<OcrLine> TesseractHerkenner::herken(const QImage &grysBeeld)
         misluk();
     if (!m_api)
         begin();
+    // Tesseract asks OpenMP for four threads; on a busy machine threads that wait for
+    // each other spin and a reading takes minutes. With dynamic threads OpenMP gives no
+    // more than the idle cores. The setting belongs to the calling thread.
+    omp_set_dynamic(1);
 
     m_api->SetImage(grysBeeld.constBits(), grysBeeld.width(), grysBeeld.height(), 1, int(grysBeeld.bytesPerLine()));
     const int uitslag = m_api->Recognize(nullptr);

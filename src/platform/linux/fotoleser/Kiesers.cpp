@@ -1,7 +1,7 @@
-#include "platform/linux/strokie/Kiesers.h"
+#include "platform/linux/fotoleser/Kiesers.h"
 
 #include "core/geld/Taalstaat.h"
-#include "platform/linux/strokie/Vensters.h"
+#include "platform/linux/fotoleser/Vensters.h"
 
 #include <QCamera>
 #include <QDir>

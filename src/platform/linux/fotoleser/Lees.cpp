@@ -1,6 +1,6 @@
-#include "platform/linux/strokie/Lees.h"
+#include "platform/linux/fotoleser/Lees.h"
 
-#include "platform/linux/strokie/Voorbereiding.h"
+#include "platform/linux/fotoleser/Voorbereiding.h"
 
 #include <QLoggingCategory>
 
@@ -9,9 +9,9 @@
 #include <limits>
 #include <new>
 
-Q_LOGGING_CATEGORY(lcStrokie, "brenvala.strokie")
+Q_LOGGING_CATEGORY(lcStrokie, "brenvala.fotoleser")
 
-namespace brenvala::linux_host::strokie {
+namespace brenvala::linux_host::fotoleser {
 
 namespace {
 
@@ -70,4 +70,4 @@ LeesUitslag leesFoto(const Foto &foto, Herkenner &herkenner)
     }
 }
 
-} // namespace brenvala::linux_host::strokie
+} // namespace brenvala::linux_host::fotoleser

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/strokie/FotoBron.h"
+#include "platform/linux/fotoleser/FotoBron.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/linux/strokie/Herkenner.h"
+#include "platform/linux/fotoleser/Herkenner.h"
 
 #include <QList>
 #include <QString>
 
-namespace brenvala::linux_host::strokie {
+namespace brenvala::linux_host::fotoleser {
 
 // How well the reader reads one receipt picture against its known items: each picture
 // NAME.jpg/.png has a NAME.json beside it with "items" (each with "cents"), and
@@ -38,4 +38,4 @@ Telling telBonne(const QString &gids, Herkenner &herkenner);
 // The scores as a short table for people.
 QString verslag(const Telling &t);
 
-} // namespace brenvala::linux_host::strokie
+} // namespace brenvala::linux_host::fotoleser

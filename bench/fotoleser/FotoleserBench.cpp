@@ -1,7 +1,7 @@
 // A 12-megapixel phone photo of a restaurant bill read end to end: JPEG decode, grey,
 // measure, cut and scale, Tesseract, parser.
-#include "platform/linux/strokie/Lees.h"
-#include "platform/linux/strokie/TesseractHerkenner.h"
+#include "platform/linux/fotoleser/Lees.h"
+#include "platform/linux/fotoleser/TesseractHerkenner.h"
 
 #include "TekenBon.h"
 
@@ -21,7 +21,7 @@ namespace {
 QGuiApplication &app()
 {
     static int argc = 1;
-    static char naam[] = "bench_strokie";
+    static char naam[] = "bench_fotoleser";
     static char *argv[] = {naam, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication a(argc, argv);
@@ -46,10 +46,10 @@ void BM_TwaalfMegapixelFoto(benchmark::State &state)
 
     TesseractHerkenner herkenner;
     // The models are loaded once per process, at the first picture.
-    benchmark::DoNotOptimize(strokie::leesFoto(Foto(pad), herkenner));
+    benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(pad), herkenner));
     qint64 items = 0;
     for (auto _ : state) {
-        const LeesUitslag u = strokie::leesFoto(Foto(pad), herkenner);
+        const LeesUitslag u = fotoleser::leesFoto(Foto(pad), herkenner);
         if (const auto *r = std::get_if<ParsedReceipt>(&u))
             items = r->items.size();
         benchmark::DoNotOptimize(u);

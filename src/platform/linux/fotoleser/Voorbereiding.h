@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-namespace brenvala::linux_host::strokie {
+namespace brenvala::linux_host::fotoleser {
 
 // The most a decoded picture may take, in MiB: a 12-megapixel photo needs 48.
 inline constexpr int TOEKENNING_MIB = 256;
@@ -41,4 +41,4 @@ struct Voorbereid {
 // Throws LeesFout "Kon nie die foto oopmaak nie" for an empty picture.
 Voorbereid voorberei(const QImage &beeld);
 
-} // namespace brenvala::linux_host::strokie
+} // namespace brenvala::linux_host::fotoleser

@@ -1,6 +1,6 @@
 #include "core/geld/Taalstaat.h"
-#include "platform/linux/strokie/Kiesers.h"
-#include "platform/linux/strokie/Vensters.h"
+#include "platform/linux/fotoleser/Kiesers.h"
+#include "platform/linux/fotoleser/Vensters.h"
 
 #include <QCoreApplication>
 #include <QDir>

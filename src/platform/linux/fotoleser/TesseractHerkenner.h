@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/strokie/Herkenner.h"
+#include "platform/linux/fotoleser/Herkenner.h"
 
 #include <QString>
 

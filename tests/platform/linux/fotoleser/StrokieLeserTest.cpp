@@ -1,9 +1,9 @@
 #include "core/split/StrokieLeser.h"
-#include "platform/linux/strokie/Lees.h"
-#include "platform/linux/strokie/LinuxStrokieLeser.h"
-#include "platform/linux/strokie/Telling.h"
-#include "platform/linux/strokie/TesseractHerkenner.h"
-#include "platform/linux/strokie/Voorbereiding.h"
+#include "platform/linux/fotoleser/Lees.h"
+#include "platform/linux/fotoleser/LinuxStrokieLeser.h"
+#include "platform/linux/fotoleser/Telling.h"
+#include "platform/linux/fotoleser/TesseractHerkenner.h"
+#include "platform/linux/fotoleser/Voorbereiding.h"
 
 #include "TekenBon.h"
 #include "TestSupport.h"
@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QImageWriter>
@@ -147,7 +148,7 @@ TEST(StrokieLeser, LeesGetekendeBonneSoosGedruk)
         const QImage beeld = test::tekenBon(bon, g.opname);
         // Saved and read back as a camera's JPEG would be.
         const QString pad = tydelikLeer(gids, QStringLiteral("bon.jpg"), jpeg(beeld));
-        const LeesUitslag uitslag = strokie::leesFoto(Foto(pad), herkenner);
+        const LeesUitslag uitslag = fotoleser::leesFoto(Foto(pad), herkenner);
         ASSERT_TRUE(std::holds_alternative<ParsedReceipt>(uitslag)) << std::get<LeesFout>(uitslag).boodskap.toStdString();
         const auto &r = std::get<ParsedReceipt>(uitslag);
         EXPECT_EQ(toString(r).toStdString(), toString(verwagting).toStdString());
@@ -170,7 +171,7 @@ TEST(StrokieLeser, KasteInDieRegopPrent)
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         const QImage beeld = test::tekenBon(bon, g.opname);
-        const QList<OcrLine> lyne = strokie::herkenFoto(Foto(beeld), herkenner);
+        const QList<OcrLine> lyne = fotoleser::herkenFoto(Foto(beeld), herkenner);
         const auto totaal = std::find_if(lyne.begin(), lyne.end(), [](const OcrLine &l) { return l.text.startsWith(QStringLiteral("TOTAAL")); });
         ASSERT_NE(totaal, lyne.end());
         // The drawn line: left margin two letters in, on the paper, about a letter high.
@@ -267,7 +268,9 @@ TEST(StrokieLeser, KanselleerEnTweedeBeginWordGeïgnoreer)
     t.galery.hou = false;
     t.galery.antwoord = Foto(test::tekenBon(test::restaurantBon(), {}));
     t.leser.galery();
-    for (int i = 0; i < 100 && t.op.besig.isEmpty(); ++i)
+    QElapsedTimer klok;
+    klok.start();
+    while (t.op.besig.isEmpty() && klok.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(t.op.besig, QList<bool>{true});
     t.leser.kamera();
@@ -368,8 +371,8 @@ TEST(StrokieLeser, EgteBonneHaalDieVloer)
     ASSERT_FALSE(gids.isEmpty()) << "the shared folder beside the repository is missing";
     ASSERT_TRUE(QDir(gids + QStringLiteral("/receipts")).exists()) << "shared/receipts is missing";
     TesseractHerkenner herkenner;
-    const auto t = strokie::telBonne(gids + QStringLiteral("/receipts"), herkenner);
-    SCOPED_TRACE(strokie::verslag(t).toStdString());
+    const auto t = fotoleser::telBonne(gids + QStringLiteral("/receipts"), herkenner);
+    SCOPED_TRACE(fotoleser::verslag(t).toStdString());
     EXPECT_GE(t.gemeet, 12);
     EXPECT_GE(t.presies, 1);
     EXPECT_GE(t.somReg, 3);
@@ -387,12 +390,12 @@ TEST(StrokieLeser, FormateEnOrientasie)
         SCOPED_TRACE(formaat);
         const QString pad = gids.filePath(QStringLiteral("bon.") + QLatin1String(formaat));
         ASSERT_TRUE(beeld.save(pad, formaat));
-        EXPECT_EQ(strokie::leesLeer(pad).size(), beeld.size());
+        EXPECT_EQ(fotoleser::leesLeer(pad).size(), beeld.size());
     }
     // Stored on its side with the tag "turn 90°", as a phone held upright writes it.
     const QString pad = gids.filePath(QStringLiteral("gedraai.jpg"));
     QImageWriter skrywer(pad, "jpeg");
     skrywer.setTransformation(QImageIOHandler::TransformationRotate90);
     ASSERT_TRUE(skrywer.write(beeld.transformed(QTransform().rotate(-90))));
-    EXPECT_EQ(strokie::leesLeer(pad).size(), beeld.size());
+    EXPECT_EQ(fotoleser::leesLeer(pad).size(), beeld.size());
 }
