@@ -24,6 +24,8 @@ if(NOT BRENVALA_FUZZ)
   find_package(QCoro6 REQUIRED COMPONENTS Qml)
   find_package(ZXing REQUIRED)
   pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
+  # Tesseract runs its line recogniser on OpenMP threads (GCC's libgomp).
+  find_package(OpenMP REQUIRED COMPONENTS CXX)
   pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
   pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)

@@ -10,6 +10,9 @@ function(brenvala_subdirectories)
   endforeach()
 endfunction()
 
+# The shared folder of test data (receipts, test vectors), beside the clone.
+set(BRENVALA_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Shared test data folder")
+
 # brenvala_test(NAME name SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable whose cases ctest lists one by one. Its main creates a
 # QCoreApplication, or with GUI a QGuiApplication on the offscreen platform.

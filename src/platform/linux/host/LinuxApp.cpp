@@ -5,6 +5,7 @@
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/BeginInstellings.h"
+#include "stores/StrokieUitslag.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "stores/instellings/BankInstellings.h"
 #include "stores/instellings/PrivaatInstellings.h"
@@ -93,6 +94,8 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     , lewendigStore(privaatVoorkeure, lewendigKlient, geheime)
     , toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"), *ui::Meldings::instance(),
               *ui::DeelPaneel::instance())
+    , kameraKieser(galeryKieser)
+    , strokieLeser(kameraKieser, galeryKieser, strokieBesig(splitStore), strokieKlaar(splitStore, toestel))
 {
     splitStore.onNameChanged = [this](const QString &naam) { profielStore.syncNaam(naam); };
     // Hand-off files live in their own folder: files the user saved are never swept.

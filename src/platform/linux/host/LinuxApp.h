@@ -3,6 +3,8 @@
 #include "core/lewendig/LewendigKlient.h"
 #include "core/lewendig/LewendigStore.h"
 #include "platform/linux/geheime/SecretServiceStoor.h"
+#include "platform/linux/fotoleser/Kiesers.h"
+#include "platform/linux/fotoleser/LinuxStrokieLeser.h"
 #include "platform/linux/toestel/LinuxToestel.h"
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 #include "shell/AppToestand.h"
@@ -52,6 +54,10 @@ public:
     LewendigStore lewendigStore;
     LinuxToestel toestel;
     AppToestand toestand;
+    // The receipt-photo reader: owned here, so that a reading outlives the scan screen.
+    GaleryKieser galeryKieser;
+    KameraKieser kameraKieser;
+    LinuxStrokieLeser strokieLeser;
 };
 
 } // namespace brenvala::linux_host

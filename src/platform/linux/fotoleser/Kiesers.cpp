@@ -1,0 +1,218 @@
+#include "platform/linux/fotoleser/Kiesers.h"
+
+#include "core/geld/Taalstaat.h"
+#include "platform/linux/fotoleser/Vensters.h"
+
+#include <QCamera>
+#include <QDir>
+#include <QImageCapture>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace brenvala::linux_host {
+
+namespace {
+
+QUrl prenteGids()
+{
+    QString gids = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (gids.isEmpty() || !QDir(gids).exists())
+        gids = QDir::homePath();
+    return QUrl::fromLocalFile(gids);
+}
+
+// Answers on the next turn of the event loop, as a dialog would.
+void later(QObject *konteks, FotoBron::Antwoord antwoord, std::optional<Foto> foto)
+{
+    QTimer::singleShot(0, konteks, [antwoord = std::move(antwoord), foto = std::move(foto)] { antwoord(foto); });
+}
+
+// Turns the dialog's two signals into one answer; destroyed with the dialog.
+class Ontvanger final : public QObject {
+    Q_OBJECT
+
+public:
+    Ontvanger(QObject *dialoog, FotoBron::Antwoord antwoord)
+        : QObject(dialoog)
+        , m_dialoog(dialoog)
+        , m_antwoord(std::move(antwoord))
+    {
+    }
+    // A dialog that goes without an answer (its window closed under it) is a cancel.
+    ~Ontvanger() override { antwoord(std::nullopt, false); }
+
+public slots:
+    void aanvaar()
+    {
+        const QUrl leer = m_dialoog->property("selectedFile").toUrl();
+        antwoord(leer.isLocalFile() ? Foto(leer.toLocalFile()) : Foto(GeenFoto{}));
+    }
+    void verwerp() { antwoord(std::nullopt); }
+
+private:
+    void antwoord(std::optional<Foto> foto, bool ruimOp = true)
+    {
+        if (!m_antwoord)
+            return;
+        auto a = std::move(m_antwoord);
+        m_antwoord = nullptr;
+        if (ruimOp)
+            m_dialoog->deleteLater();
+        a(std::move(foto));
+    }
+
+    QObject *m_dialoog;
+    FotoBron::Antwoord m_antwoord;
+};
+
+} // namespace
+
+GaleryKieser::GaleryKieser(QObject *parent)
+    : QObject(parent)
+{
+}
+
+GaleryKieser::~GaleryKieser()
+{
+    delete m_dialoog;
+}
+
+void GaleryKieser::kies(Antwoord antwoord)
+{
+    auto *bo = qobject_cast<QQuickWindow *>(boonsteVenster());
+    if (!bo) {
+        later(this, std::move(antwoord), std::nullopt);
+        return;
+    }
+    if (!m_enjin)
+        m_enjin = std::make_unique<QQmlEngine>();
+    QQmlComponent komponent(m_enjin.get(), QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/GaleryDialoog.qml")));
+    QObject *d = komponent.createWithInitialProperties({
+        {QStringLiteral("parentWindow"), QVariant::fromValue<QObject *>(bo)},
+        {QStringLiteral("currentFolder"), prenteGids()},
+        {QStringLiteral("title"), brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"), QStringLiteral("Choose a photo of the bill"))},
+        {QStringLiteral("nameFilters"),
+         QStringList{brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"))
+                     + QStringLiteral(" (*.jpg *.jpeg *.png *.webp *.bmp *.JPG *.JPEG *.PNG *.WEBP *.BMP)")}},
+    });
+    if (!d) {
+        later(this, std::move(antwoord), std::nullopt);
+        return;
+    }
+    delete m_dialoog;
+    m_dialoog = d;
+    // One answer whichever way the dialog ends, also when it goes without one.
+    auto *ontvang = new Ontvanger(d, std::move(antwoord));
+    connect(d, SIGNAL(accepted()), ontvang, SLOT(aanvaar()));
+    connect(d, SIGNAL(rejected()), ontvang, SLOT(verwerp()));
+    QMetaObject::invokeMethod(d, "open");
+}
+
+KameraKieser::KameraKieser(FotoBron &galery, std::function<bool()> kameraDaar, QObject *parent)
+    : QObject(parent)
+    , m_galery(galery)
+    , m_kameraDaar(kameraDaar ? std::move(kameraDaar) : std::function<bool()>([] { return !QMediaDevices::videoInputs().isEmpty(); }))
+{
+}
+
+KameraKieser::~KameraKieser()
+{
+    m_antwoord = nullptr;
+    // The session lets go of the camera and the picture before the window goes.
+    m_sessie.reset();
+    m_vang.reset();
+    m_kamera.reset();
+    delete m_venster;
+}
+
+void KameraKieser::kies(Antwoord antwoord)
+{
+    if (!m_kameraDaar()) {
+        m_galery.kies(std::move(antwoord));
+        return;
+    }
+    if (!m_enjin)
+        m_enjin = std::make_unique<QQmlEngine>();
+    QQmlComponent komponent(m_enjin.get(), QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/KameraVenster.qml")));
+    QObject *o = komponent.createWithInitialProperties({
+        {QStringLiteral("titel"), brenvala::tr(QStringLiteral("Neem 'n foto van die rekening"), QStringLiteral("Take a photo of the bill"))},
+        {QStringLiteral("neemTeks"), brenvala::tr(QStringLiteral("Neem"), QStringLiteral("Take"))},
+        {QStringLiteral("kanselleerTeks"), brenvala::tr(QStringLiteral("Kanselleer"), QStringLiteral("Cancel"))},
+    });
+    auto *venster = qobject_cast<QQuickWindow *>(o);
+    if (!venster) {
+        delete o;
+        later(this, std::move(antwoord), std::nullopt);
+        return;
+    }
+    m_antwoord = std::move(antwoord);
+    m_venster = venster;
+
+    m_sessie = std::make_unique<QMediaCaptureSession>();
+    m_kamera = std::make_unique<QCamera>(QMediaDevices::defaultVideoInput());
+    m_vang = std::make_unique<QImageCapture>();
+    m_sessie->setCamera(m_kamera.get());
+    m_sessie->setImageCapture(m_vang.get());
+    m_sessie->setVideoOutput(venster->property("uitset").value<QObject *>());
+
+    connect(m_vang.get(), &QImageCapture::readyForCaptureChanged, venster,
+            [venster](bool gereed) { venster->setProperty("gereed", gereed); });
+    // The still arrives as a picture in memory; nothing is saved.
+    connect(m_vang.get(), &QImageCapture::imageCaptured, this, [this](int, const QImage &beeld) {
+        klaar(beeld.isNull() ? Foto(GeenFoto{}) : Foto(beeld));
+    });
+    connect(m_vang.get(), &QImageCapture::errorOccurred, this, [this] { klaar(Foto(GeenFoto{})); });
+    connect(m_kamera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error fout) {
+        if (fout != QCamera::NoError)
+            klaar(Foto(GeenFoto{}));
+    });
+    connect(venster, SIGNAL(neem()), this, SLOT(neem()));
+    connect(venster, SIGNAL(kanselleer()), this, SLOT(kanselleer()));
+
+    if (!wys(venster)) {
+        klaar(std::nullopt);
+        return;
+    }
+    m_kamera->start();
+}
+
+void KameraKieser::neem()
+{
+    if (m_vang && m_vang->isReadyForCapture())
+        m_vang->capture();
+}
+
+void KameraKieser::kanselleer() { klaar(std::nullopt); }
+
+void KameraKieser::klaar(std::optional<Foto> foto)
+{
+    if (!m_antwoord)
+        return;
+    auto a = std::move(m_antwoord);
+    m_antwoord = nullptr;
+    if (m_kamera)
+        m_kamera->stop();
+    if (m_venster) {
+        m_venster->hide();
+        m_venster->deleteLater();
+    }
+    // The session goes after this turn of the loop: a signal of it may be the caller.
+    const auto later = [](auto &p) {
+        if (p)
+            p.release()->deleteLater();
+    };
+    later(m_sessie);
+    later(m_vang);
+    later(m_kamera);
+    a(std::move(foto));
+}
+
+} // namespace brenvala::linux_host
+
+#include "Kiesers.moc"

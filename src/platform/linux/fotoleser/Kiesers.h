@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/linux/fotoleser/FotoBron.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+
+#include <functional>
+#include <memory>
+
+class QCamera;
+class QImageCapture;
+class QMediaCaptureSession;
+class QQmlEngine;
+
+
+namespace brenvala::linux_host {
+
+// "Kies uit galery": the toolkit's file dialog on the Pictures folder, for JPEG, PNG,
+// WebP and BMP, over the app's top-most window. Without any window to open it over,
+// the choice ends as cancelled.
+class GaleryKieser final : public QObject, public FotoBron {
+    Q_OBJECT
+
+public:
+    explicit GaleryKieser(QObject *parent = nullptr);
+    ~GaleryKieser() override;
+
+    void kies(Antwoord antwoord) override;
+
+    // The dialog while it is open, for tests.
+    QObject *dialoog() const { return m_dialoog; }
+
+private:
+    std::unique_ptr<QQmlEngine> m_enjin;
+    QPointer<QObject> m_dialoog;
+};
+
+// "Neem 'n foto": a window with the default camera's live picture and two buttons,
+// take and cancel. The still is captured into memory and never written to disk. With
+// no camera it opens the gallery instead.
+class KameraKieser final : public QObject, public FotoBron {
+    Q_OBJECT
+
+public:
+    // `galery`: where to go without a camera. `kameraDaar`: whether a camera is there,
+    // asked at every opening (the system's list of video inputs when not given).
+    explicit KameraKieser(FotoBron &galery, std::function<bool()> kameraDaar = {}, QObject *parent = nullptr);
+    ~KameraKieser() override;
+
+    void kies(Antwoord antwoord) override;
+
+    // The camera window while it is open, for tests.
+    QQuickWindow *venster() const { return m_venster; }
+
+private slots:
+    void neem();
+    void kanselleer();
+
+private:
+    void klaar(std::optional<Foto> foto);
+
+    FotoBron &m_galery;
+    std::function<bool()> m_kameraDaar;
+    std::unique_ptr<QQmlEngine> m_enjin;
+    QPointer<QQuickWindow> m_venster;
+    std::unique_ptr<QCamera> m_kamera;
+    std::unique_ptr<QImageCapture> m_vang;
+    std::unique_ptr<QMediaCaptureSession> m_sessie;
+    Antwoord m_antwoord;
+};
+
+} // namespace brenvala::linux_host

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/linux/fotoleser/Herkenner.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tesseract {
+class TessBaseAPI;
+}
+
+namespace brenvala::linux_host {
+
+// Tesseract 5 with the Afrikaans and English models: automatic page segmentation, one
+// box per text line, dictionaries off (prices are not words) and its own output
+// silenced. The models are loaded on the first picture.
+class TesseractHerkenner final : public Herkenner {
+public:
+    // `data`: the tessdata folder; empty for the system's own.
+    explicit TesseractHerkenner(QString data = {});
+    ~TesseractHerkenner() override;
+
+    QList<OcrLine> herken(const QImage &grys) override;
+
+private:
+    void begin();
+
+    QString m_data;
+    std::unique_ptr<tesseract::TessBaseAPI> m_api;
+};
+
+} // namespace brenvala::linux_host
