@@ -60,15 +60,20 @@ SkermRaam {
         onClicked: root.model.kiesPrent()
     }
 
-    Loader {
-        active: root.model.kiesPrentOop
-        sourceComponent: FileDialog {
-            id: dialoog
-            title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
-            nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
-            onAccepted: root.model.prentGekies(dialoog.selectedFile)
-            onRejected: root.model.prentGekanselleer()
+    FileDialog {
+        id: dialoog
+        title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
+        nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
+        onAccepted: root.model.prentGekies(dialoog.selectedFile)
+        onRejected: root.model.prentGekanselleer()
+    }
+    Connections {
+        target: root.model
+        function onKiesPrentOopChanged() {
+            if (root.model.kiesPrentOop)
+                dialoog.open()
+            else
+                dialoog.close()
         }
-        onLoaded: (item as FileDialog).open()
     }
 }
