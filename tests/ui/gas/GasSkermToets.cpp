@@ -42,13 +42,13 @@ struct Kant {
         foon.app->navigasie().stel(roetes);
         toets.reset();
         houer.reset();
-        toets = std::make_unique<QmlToets>(QSize{393, 1500});
+        toets = std::make_unique<QmlToets>(QSize{393, 852});
         ui::Kleur::instance()->setDonker(donker);
         houer = std::make_unique<QObject>();
         model = tabel->maakModel(roetes.last(), houer.get());
         const QString leer = tabel->ry(Roetes::pas(roetes.last()).soort)->leer;
         const QString tipe = leer.section(u'/', 1).chopped(4);
-        skerm = toets->laai(tipe + QStringLiteral(" { width: 393; height: 1500 }"),
+        skerm = toets->laai(tipe + QStringLiteral(" { width: 393; height: 852 }"),
                             {{QStringLiteral("model"), QVariant::fromValue(model)}});
         toets->wag(30);
         return model;
@@ -66,6 +66,7 @@ struct Kant {
     void skoot(const QString &naam, bool donker)
     {
         QDir().mkpath(QStringLiteral(GAS_SKOTE));
+        toets->wag(400); // the cards' colours have faded in
         const QImage p = toets->prent();
         EXPECT_TRUE(p.save(QStringLiteral(GAS_SKOTE "/%1-%2.png").arg(naam, donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
     }
@@ -158,6 +159,28 @@ TEST_F(GasSkerm, PastedBillPickedAndSentReachesTheHost)
 
     gasheerPlak();
     verwagKeuse();
+}
+
+TEST_F(GasSkerm, LeavingTheTableAsksFirst)
+{
+    gas.foon.app->inname().verwerk(Codec::encodeBill(rekening()));
+    gas.foon.split.saveGuestPicks({0}, {});
+    gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan")});
+    gas.klik(QStringLiteral("verlaat"));
+    const auto oop = [&] { return gas.model->property("bevestigOop").toBool(); };
+    ASSERT_TRUE(oop());
+    ASSERT_TRUE(gas.vind(QStringLiteral("kanselleer")));
+    gas.klik(QStringLiteral("kanselleer"));
+    EXPECT_FALSE(oop());
+    EXPECT_TRUE(gas.foon.split.guestBill());
+    gas.klik(QStringLiteral("verlaat"));
+    gas.klik(QStringLiteral("bevestig"));
+    EXPECT_FALSE(oop());
+    EXPECT_FALSE(gas.foon.split.guestBill());
+    EXPECT_TRUE(gas.foon.split.guestPicks().empty());
+    EXPECT_FALSE(gas.vind(QStringLiteral("tafelKaart"))->isVisible());
+    EXPECT_TRUE(gas.vind(QStringLiteral("nieAangesluit"))->isVisible());
+    EXPECT_EQ(gas.foon.app->navigasie().roete(), QStringLiteral("sluitaan"));
 }
 
 TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
