@@ -104,7 +104,7 @@ std::optional<QString> GasheerRoetes::kiesVirNaam() const
 QString GasheerRoetes::kiesVirTitel() const
 {
     const QString naam = kiesVirNaam().value_or(QString());
-    if (naam.compare(m_split.myName(), Qt::CaseInsensitive) == 0)
+    if (m_split.isEieNaam(naam))
         return QStringLiteral("My items");
     return brenvala::tr(QStringLiteral("Kies vir ") + naam, QStringLiteral("Pick for ") + naam);
 }

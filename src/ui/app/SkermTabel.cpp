@@ -1,7 +1,12 @@
 #include "ui/app/SkermTabel.h"
 
+#include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
 #include "shell/AppBeheer.h"
+#include "stores/SplitStore.h"
+#include "ui/gas/KiesModel.h"
+#include "ui/gas/SkandeerModel.h"
+#include "ui/gas/SluitAanModel.h"
 #include "ui/tip/TipModel.h"
 
 #include <QQmlEngine>
@@ -41,6 +46,138 @@ QObject *tipModel(const SkermBronne &bronne, QObject *ouer)
     return m;
 }
 
+// The join screen: scan or paste a bill, go on picking, leave the table.
+QObject *sluitAanModel(const SkermBronne &bronne, QObject *ouer)
+{
+    Navigasie &n = bronne.beheer.navigasie();
+    Inname &inname = bronne.beheer.inname();
+    auto *m = new gas::SluitAanModel(bronne.split, ouer);
+    QObject::connect(m, &gas::SluitAanModel::terugGevra, &n, &Navigasie::terug);
+    QObject::connect(m, &gas::SluitAanModel::skandeerGevra, &n, [&n] { n.push(QStringLiteral("skandeer-rekening")); });
+    QObject::connect(m, &gas::SluitAanModel::voortgaanGevra, &n, [&n] { n.push(QStringLiteral("gas-kies")); });
+    QObject::connect(m, &gas::SluitAanModel::plakGevra, &inname, &Inname::gasPlak);
+    return m;
+}
+
+// The QR scan screen: the host takes in picks, or the guest joins a bill.
+QObject *skandeerModel(const SkermBronne &bronne, Soort soort, QObject *ouer)
+{
+    AppBeheer &b = bronne.beheer;
+    Navigasie &n = b.navigasie();
+    gas::SkandeerModel *m = nullptr;
+    if (soort == Soort::SKANDEER_KEUSE) {
+        m = new gas::SkandeerModel(
+            bronne.toestel, [] { return brenvala::tr(QStringLiteral("Ontvang keuse"), QStringLiteral("Receive picks")); },
+            [] {
+                return brenvala::tr(QStringLiteral("Skandeer die QR-kode op die ander persoon se foon."),
+                                    QStringLiteral("Scan the QR code on the other person's phone."));
+            },
+            ouer);
+        GasheerRoetes &g = b.gasheer();
+        QObject::connect(m, &gas::SkandeerModel::plakGevra, &g, &GasheerRoetes::keuseGeplak);
+        QObject::connect(m, &gas::SkandeerModel::gelees, &g, &GasheerRoetes::keuseGeskandeer);
+    } else {
+        m = new gas::SkandeerModel(
+            bronne.toestel, [] { return brenvala::tr(QStringLiteral("Skandeer die tafel"), QStringLiteral("Scan the table")); },
+            [] {
+                return brenvala::tr(QStringLiteral("Skandeer die QR-kode op die foon van die persoon wat die rekening geskandeer het."),
+                                    QStringLiteral("Scan the QR code on the phone of the person who scanned the bill."));
+            },
+            ouer);
+        Inname &inname = b.inname();
+        QObject::connect(m, &gas::SkandeerModel::plakGevra, &inname, &Inname::gasPlak);
+        QObject::connect(m, &gas::SkandeerModel::gelees, &inname, &Inname::rekeningGeskandeer);
+    }
+    QObject::connect(m, &gas::SkandeerModel::terugGevra, &n, &Navigasie::terug);
+    return m;
+}
+
+// The kept state of a pick page lives with its route on the back stack.
+void bewaarBy(gas::KiesModel::Bron &bron, Navigasie &n, const QString &roete)
+{
+    const QString sleutel = QStringLiteral("kies");
+    bron.lees = [&n, roete, sleutel] { return n.gestoor(roete, sleutel); };
+    bron.skryf = [&n, roete, sleutel](const QVariant &v) { n.stoorSkerm(roete, sleutel, v); };
+}
+
+void volgTafel(gas::KiesModel *m, SplitStore &split)
+{
+    for (auto sein : {&SplitStore::hostBillChanged, &SplitStore::guestBillChanged, &SplitStore::claimsChanged,
+                      &SplitStore::myNameChanged})
+        QObject::connect(&split, sein, m, &gas::KiesModel::herlees);
+}
+
+// "gas-kies": the guest picks their own items on the joined bill.
+QObject *gasKiesModel(const SkermBronne &bronne, QObject *ouer)
+{
+    SplitStore &split = bronne.split;
+    Navigasie &n = bronne.beheer.navigasie();
+    GasRoetes &gasR = bronne.beheer.gas();
+    gas::KiesModel::Bron bron;
+    bron.rekening = [&split] { return split.guestBill(); };
+    bron.titel = [] { return brenvala::tr(QStringLiteral("Kies jou items"), QStringLiteral("Pick your items")); };
+    bron.knoppie = [] { return brenvala::tr(QStringLiteral("Klaar: stuur terug \u2192"), QStringLiteral("Done: send back \u2192")); };
+    bron.naam = [&split] { return split.myName(); };
+    bron.gekies = [&split] { return split.guestPicks(); };
+    bron.aantal = [&split] { return split.guestAantal(); };
+    bewaarBy(bron, n, QStringLiteral("gas-kies"));
+    auto *m = new gas::KiesModel(std::move(bron), ouer);
+    m->opStuur = [&gasR](const QString &naam, const gas::KiesModel::Ids &ids, const gas::KiesModel::Aantal &aantal) {
+        gasR.gasStuur(naam, ids, aantal);
+    };
+    QObject::connect(m, &gas::KiesModel::terugGevra, &n, &Navigasie::terug);
+    volgTafel(m, split);
+    return m;
+}
+
+// "kies-vir:" + name: the host picks for one person on the hosted bill.
+QObject *kiesVirModel(const SkermBronne &bronne, const QString &naam, QObject *ouer)
+{
+    SplitStore &split = bronne.split;
+    Navigasie &n = bronne.beheer.navigasie();
+    GasheerRoetes &g = bronne.beheer.gasheer();
+    gas::KiesModel::Bron bron;
+    bron.rekening = [&split] { return split.hostBill(); };
+    bron.titel = [&split, naam] {
+        if (split.isEieNaam(naam))
+            return QStringLiteral("My items");
+        return brenvala::tr(QStringLiteral("Kies vir ") + naam, QStringLiteral("Pick for ") + naam);
+    };
+    bron.knoppie = [] { return brenvala::tr(QStringLiteral("Stoor"), QStringLiteral("Save")); };
+    bron.naam = [naam] { return naam; };
+    bron.gekies = [&split, naam] {
+        const auto c = split.claimFor(naam);
+        return c ? c->itemIds : gas::KiesModel::Ids();
+    };
+    bron.aantal = [&split, naam] {
+        const auto c = split.claimFor(naam);
+        return c ? c->aantal : gas::KiesModel::Aantal();
+    };
+    bron.ookGekies = [&split, naam](qint32 i) {
+        QStringList uit;
+        for (const Claim &c : split.claims())
+            if (c.itemIds.count(i) && c.person.compare(naam, Qt::CaseInsensitive) != 0)
+                uit << c.person;
+        return uit;
+    };
+    bron.stuksAnder = [&split, naam](qint32 i) { return split.stuksGekies(i, naam); };
+    bron.mense = [&split, naam] { return qint32(split.claims().size()) + (split.claimFor(naam) ? 0 : 1); };
+    bron.kanVerwyder = [&split, naam] { return split.claimFor(naam).has_value(); };
+    bron.naamGeneem = [&split, naam](const QString &getik) {
+        return split.naamGeneem(getik, split.claimFor(naam) ? std::optional<QString>(naam) : std::nullopt);
+    };
+    bewaarBy(bron, n, QStringLiteral("kies-vir:") + naam);
+    auto *m = new gas::KiesModel(std::move(bron), ouer);
+    // Taps reach the page on top, so the shell's route is this page's route.
+    m->opStuur = [&g](const QString &persoon, const gas::KiesModel::Ids &ids, const gas::KiesModel::Aantal &aantal) {
+        g.kiesVirStuur(persoon, ids, aantal);
+    };
+    QObject::connect(m, &gas::KiesModel::verwyderGevra, &g, &GasheerRoetes::kiesVirVerwyder);
+    QObject::connect(m, &gas::KiesModel::terugGevra, &n, &Navigasie::terug);
+    volgTafel(m, split);
+    return m;
+}
+
 } // namespace
 
 SkermTabel::SkermTabel(QList<Ry> rye, QObject *parent) : QObject(parent), m_rye(std::move(rye)) {}
@@ -51,6 +188,16 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
     return {
         {Soort::TIP, QStringLiteral("tip/TipScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return tipModel(bronne, ouer); }},
+        {Soort::SLUITAAN, QStringLiteral("gas/SluitAanScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return sluitAanModel(bronne, ouer); }},
+        {Soort::SKANDEER_REKENING, QStringLiteral("gas/SkandeerScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return skandeerModel(bronne, Soort::SKANDEER_REKENING, ouer); }},
+        {Soort::SKANDEER_KEUSE, QStringLiteral("gas/SkandeerScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return skandeerModel(bronne, Soort::SKANDEER_KEUSE, ouer); }},
+        {Soort::GAS_KIES, QStringLiteral("gas/KiesScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return gasKiesModel(bronne, ouer); }},
+        {Soort::KIES_VIR, QStringLiteral("gas/KiesScreen.qml"),
+         [bronne](const RoeteTreffer &t, QObject *ouer) { return kiesVirModel(bronne, t.argument, ouer); }},
     };
 }
 

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "core/split/TableBill.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace brenvala::gas {
+
+class KiesModel;
+
+// The pickable lines of the bill, one card each, in bill order.
+class KiesRyModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("part of KiesModel")
+
+public:
+    enum Rol {
+        IdRol = Qt::UserRole + 1,
+        TitelRol,   // "3× Castle" or the name alone
+        OokRol,     // "ook: Mia, Variz", empty when nobody else picked it
+        PrysRol,    // the whole line's price
+        GekiesRol,
+        StuksToonRol, // the units section shows: picked and more than one unit
+        StuksRol,
+        MaksRol,
+        StuksEtiketRol,
+        VerduidelikingRol,
+        OorgeeisRol, // more units claimed than the line has
+    };
+
+    explicit KiesRyModel(const KiesModel &kies, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The screen's state changed: rows reset when the pickable lines did, else refreshed.
+    void herlaai();
+
+private:
+    const KiesModel &m_kies;
+    QList<qint32> m_ids;
+};
+
+// The pick screen: one person's picks and units on a table bill, the name, the estimate
+// and the texts around it. The state (name, picks, units) belongs to the bill's session:
+// a bill of another session starts it again from the starting values. It is read from
+// and written to `bewaar` on every change, so a page made again for the same route and
+// session shows it as it was.
+class KiesModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the route table")
+    Q_PROPERTY(bool heeftRekening READ heeftRekening NOTIFY veranderd)
+    Q_PROPERTY(QString titel READ titel NOTIFY veranderd)
+    Q_PROPERTY(QString knoppie READ knoppie NOTIFY veranderd)
+    Q_PROPERTY(QString kop READ kop NOTIFY veranderd)
+    Q_PROPERTY(QString naam READ naam NOTIFY veranderd)
+    Q_PROPERTY(bool naamGeneem READ naamGeneem NOTIFY veranderd)
+    Q_PROPERTY(bool kanStuur READ kanStuur NOTIFY veranderd)
+    Q_PROPERTY(bool kanVerwyder READ kanVerwyder NOTIFY veranderd)
+    Q_PROPERTY(QString verwyderTitel READ verwyderTitel NOTIFY veranderd)
+    Q_PROPERTY(brenvala::gas::KiesRyModel *rye READ rye CONSTANT)
+    Q_PROPERTY(QVariantList virAlmal READ virAlmal NOTIFY veranderd)
+    Q_PROPERTY(QString virAlmalNota READ virAlmalNota NOTIFY veranderd)
+    Q_PROPERTY(QString afslag READ afslag NOTIFY veranderd)
+    Q_PROPERTY(QString telling READ telling NOTIFY veranderd)
+    Q_PROPERTY(QString skatting READ skattingTeks NOTIFY veranderd)
+    Q_PROPERTY(QString ingesluit READ ingesluit NOTIFY veranderd)
+
+public:
+    using Ids = std::set<qint32>;
+    using Aantal = std::map<qint32, qint32>;
+
+    // What the route gives the screen. Every function may be empty (its default).
+    struct Bron {
+        std::function<std::optional<TableBill>()> rekening;
+        std::function<QString()> titel;
+        std::function<QString()> knoppie;
+        // The starting name, picks and units, read when a session starts.
+        std::function<QString()> naam;
+        std::function<Ids()> gekies;
+        std::function<Aantal()> aantal;
+        std::function<QStringList(qint32)> ookGekies;
+        std::function<qint32(qint32)> stuksAnder;
+        std::function<qint32()> mense;
+        std::function<bool()> kanVerwyder;
+        std::function<bool(const QString &)> naamGeneem;
+        // The kept state of the page: read once, written on every change.
+        std::function<QVariant()> lees;
+        std::function<void(const QVariant &)> skryf;
+    };
+
+    // The estimate's parts, in cents.
+    struct Skatting {
+        qint64 eie = 0;
+        qint64 almal = 0;
+        qint64 subtotaal = 0;
+        qint64 skatting = 0;
+    };
+
+    explicit KiesModel(Bron bron, QObject *parent = nullptr);
+
+    // Sends the trimmed name, the counted picks and the counted units.
+    std::function<void(const QString &naam, const Ids &ids, const Aantal &aantal)> opStuur;
+
+    bool heeftRekening() const { return m_bill.has_value(); }
+    QString titel() const;
+    QString knoppie() const;
+    QString kop() const;
+    QString naam() const { return m_naam; }
+    bool naamGeneem() const;
+    bool kanStuur() const;
+    bool kanVerwyder() const;
+    QString verwyderTitel() const;
+    KiesRyModel *rye() const { return m_rye; }
+    QVariantList virAlmal() const;
+    QString virAlmalNota() const;
+    QString afslag() const;
+    QString telling() const;
+    QString skattingTeks() const;
+    QString ingesluit() const;
+
+    // The picks and units that count: pickable picks in pick order, units of picked
+    // lines of more than one unit.
+    QList<qint32> geldigGekies() const;
+    Aantal geldigeStuks() const;
+    Skatting skatting() const;
+
+    // Row values for the list.
+    const std::optional<TableBill> &rekening() const { return m_bill; }
+    bool isGekies(qint32 id) const;
+    qint32 stuksVan(qint32 id) const;
+    QStringList ookVan(qint32 id) const;
+    qint32 anderVan(qint32 id) const;
+
+    Q_INVOKABLE void stelNaam(const QString &teks);
+    Q_INVOKABLE void wissel(int id);
+    Q_INVOKABLE void stelStuks(int id, int n);
+    Q_INVOKABLE void stuur();
+    Q_INVOKABLE void verwyder();
+    Q_INVOKABLE void terug();
+
+    // The bill or a fact about the table changed.
+    void herlees();
+
+signals:
+    void veranderd();
+    void verwyderGevra();
+    void terugGevra();
+
+private:
+    Aantal alleStuks() const;
+    void begin(const QString &sessie);
+    void bewaar();
+    void klaar();
+
+    Bron m_bron;
+    KiesRyModel *m_rye;
+    std::optional<TableBill> m_bill;
+    QString m_sessie;
+    bool m_begin = false;
+    QString m_naam;
+    QList<qint32> m_gekies;
+    QList<qint32> m_stuks; // index, units, index, units, ...
+};
+
+} // namespace brenvala::gas

@@ -1,0 +1,51 @@
+#include "ui/gas/SkandeerModel.h"
+
+#include "core/geld/Taalstaat.h"
+#include "core/platform/Toestel.h"
+#include "ui/platform/QrKamera.h"
+
+namespace brenvala::gas {
+
+SkandeerModel::SkandeerModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent)
+    : QObject(parent), m_toestel(toestel), m_titel(std::move(titel)), m_teks(std::move(teks))
+{
+    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &SkandeerModel::veranderd);
+}
+
+void SkandeerModel::kode(const QString &teks)
+{
+    emit gelees(teks);
+}
+
+void SkandeerModel::kiesPrent()
+{
+    stelOop(true);
+}
+
+void SkandeerModel::prentGekies(const QUrl &leer)
+{
+    stelOop(false);
+    // Only a local file is read; the dialog gives nothing else.
+    const auto kode = leer.isLocalFile() ? ui::leesQrLeer(leer.toLocalFile()) : std::nullopt;
+    if (!kode) {
+        m_toestel.toast(brenvala::tr(QStringLiteral("Geen QR-kode in dié prent gevind nie."),
+                                     QStringLiteral("No QR code found in this picture.")));
+        return;
+    }
+    emit gelees(*kode);
+}
+
+void SkandeerModel::prentGekanselleer()
+{
+    stelOop(false);
+}
+
+void SkandeerModel::stelOop(bool oop)
+{
+    if (oop == m_kiesPrentOop)
+        return;
+    m_kiesPrentOop = oop;
+    emit kiesPrentOopChanged();
+}
+
+} // namespace brenvala::gas

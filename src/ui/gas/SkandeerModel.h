@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace brenvala {
+class Toestel;
+}
+
+namespace brenvala::gas {
+
+// The QR scan screen: a code read by the camera or from a picture file goes out through
+// `gelees`, the paste button through `plakGevra` (the receiver reads the clipboard).
+// Which picture to read is asked through `kiesPrentOop`: the screen shows its file
+// dialog while it is true and answers with prentGekies or prentGekanselleer.
+class SkandeerModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the route table")
+    Q_PROPERTY(QString titel READ titel NOTIFY veranderd)
+    Q_PROPERTY(QString teks READ teks NOTIFY veranderd)
+    Q_PROPERTY(bool kiesPrentOop READ kiesPrentOop NOTIFY kiesPrentOopChanged)
+
+public:
+    // `titel` and `teks` give the texts in the current language.
+    SkandeerModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent = nullptr);
+
+    QString titel() const { return m_titel(); }
+    QString teks() const { return m_teks(); }
+    bool kiesPrentOop() const { return m_kiesPrentOop; }
+
+    Q_INVOKABLE void plak() { emit plakGevra(); }
+    Q_INVOKABLE void terug() { emit terugGevra(); }
+    // From the camera scanner.
+    Q_INVOKABLE void kode(const QString &teks);
+    Q_INVOKABLE void kiesPrent();
+    // A local picture file: its first QR code goes out, or a toast says there is none.
+    Q_INVOKABLE void prentGekies(const QUrl &leer);
+    Q_INVOKABLE void prentGekanselleer();
+
+signals:
+    void veranderd();
+    void kiesPrentOopChanged();
+    void plakGevra();
+    void terugGevra();
+    void gelees(const QString &kode);
+
+private:
+    void stelOop(bool oop);
+
+    Toestel &m_toestel;
+    std::function<QString()> m_titel;
+    std::function<QString()> m_teks;
+    bool m_kiesPrentOop = false;
+};
+
+} // namespace brenvala::gas

@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Dialogs
+import Brenvala
+
+// The QR scan screen: the camera in a dark box, paste instead, or open a picture of a
+// QR code. What is read goes to `model`; the shell decides what it means.
+SkermRaam {
+    id: root
+
+    required property SkandeerModel model
+
+    titel: root.model.titel
+    onTerug: root.model.terug()
+
+    Text {
+        objectName: "teks"
+        width: parent.width
+        text: root.model.teks
+        textFormat: Text.PlainText
+        color: Kleur.grys
+        font.pixelSize: Kit.sp(14)
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Kit.sp(20)
+        wrapMode: Text.Wrap
+    }
+    Item { width: 1; height: 16 }
+    QrSkandeerder {
+        objectName: "skandeerder"
+        width: parent.width
+        height: width / 0.85
+        radius: 16
+        onGelees: kode => root.model.kode(kode)
+    }
+    Item { width: 1; height: 16 }
+    Knoppie {
+        objectName: "plak"
+        width: parent.width
+        teks: Kit.tr("Plak eerder 'n boodskap", "Paste a message instead")
+        styl: KnoppieStyl.Lyn
+        onClicked: root.model.plak()
+    }
+    Item { width: 1; height: 8 }
+    Text {
+        width: parent.width
+        text: Kit.tr("Kopieer die hele WhatsApp-boodskap eers (hou dit in en tik Kopieer).",
+                     "First copy the whole WhatsApp message (long-press it and tap Copy).")
+        textFormat: Text.PlainText
+        color: Kleur.grys
+        font.pixelSize: Kit.sp(12)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+    }
+    Item { width: 1; height: 16 }
+    Knoppie {
+        objectName: "prent"
+        width: parent.width
+        teks: Kit.tr("Maak 'n prent van die QR-kode oop", "Open a picture of the QR code")
+        styl: KnoppieStyl.Lyn
+        onClicked: root.model.kiesPrent()
+    }
+
+    FileDialog {
+        id: dialoog
+        title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
+        nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
+        onAccepted: root.model.prentGekies(dialoog.selectedFile)
+        onRejected: root.model.prentGekanselleer()
+    }
+    Connections {
+        target: root.model
+        function onKiesPrentOopChanged() {
+            if (root.model.kiesPrentOop)
+                dialoog.open()
+            else
+                dialoog.close()
+        }
+    }
+}

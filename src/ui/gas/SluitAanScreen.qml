@@ -1,0 +1,119 @@
+import QtQuick
+import Brenvala
+
+// The join screen: the joined table in a card (go on picking, or leave it after a
+// confirmation) and the two ways to join a table, scanning and pasting.
+SkermRaam {
+    id: root
+
+    required property SluitAanModel model
+
+    titel: Kit.tr("Sluit aan", "Join")
+    onTerug: root.model.terug()
+
+    Kaart {
+        objectName: "tafelKaart"
+        visible: root.model.aangesluit
+        Text {
+            objectName: "kaartTitel"
+            width: parent.width
+            text: root.model.kaartTitel
+            textFormat: Text.PlainText
+            color: Kleur.ink
+            font.pixelSize: Kit.sp(16)
+            font.weight: Font.Bold
+            wrapMode: Text.Wrap
+        }
+        Text {
+            objectName: "kaartReel"
+            width: parent.width
+            text: root.model.kaartReel
+            textFormat: Text.PlainText
+            color: Kleur.grys
+            font.pixelSize: Kit.sp(13)
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 12 }
+        Knoppie {
+            objectName: "voortgaan"
+            width: parent.width
+            teks: Kit.tr("Gaan voort met kies →", "Continue picking →")
+            styl: KnoppieStyl.Tamatie
+            hoogte: 50
+            onClicked: root.model.voortgaan()
+        }
+        Item { width: 1; height: 8 }
+        Skakel {
+            objectName: "verlaat"
+            contentItem: Text {
+                id: verlaatTeks
+                text: Kit.tr("Verlaat hierdie tafel", "Leave this table")
+                textFormat: Text.PlainText
+                color: Kleur.tamatie
+                font.pixelSize: Kit.sp(13)
+                font.weight: Font.DemiBold
+            }
+            onClicked: root.model.verlaat()
+        }
+    }
+    Column {
+        visible: root.model.aangesluit
+        width: parent.width
+        Item { width: 1; height: 24 }
+        Etiket { teks: Kit.tr("Of sluit by 'n ander tafel aan", "Or join another table") }
+        Item { width: 1; height: 10 }
+    }
+    Column {
+        objectName: "nieAangesluit"
+        visible: !root.model.aangesluit
+        width: parent.width
+        Text {
+            width: parent.width
+            text: Kit.tr("Iemand anders het die rekening geskandeer?", "Someone else scanned the bill?")
+            textFormat: Text.PlainText
+            color: Kleur.ink
+            font.weight: Font.Bold
+            font.pixelSize: Kit.grootPx(20)
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 6 }
+        Text {
+            width: parent.width
+            text: Kit.tr("Skandeer die QR-kode op hul foon, of kopieer die WhatsApp-boodskap wat hulle gestuur het en plak dit hier. Dit werk ook vir die afhandeling ná die ete.",
+                         "Scan the QR code on their phone, or copy the WhatsApp message they sent and paste it here. This also works for the settlement after the meal.")
+            textFormat: Text.PlainText
+            color: Kleur.grys
+            font.pixelSize: Kit.sp(14)
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Kit.sp(20)
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 20 }
+    }
+    Knoppie {
+        objectName: "skandeer"
+        width: parent.width
+        teks: Kit.tr("Skandeer QR-kode", "Scan QR code")
+        styl: KnoppieStyl.Ink
+        onClicked: root.model.skandeer()
+    }
+    Item { width: 1; height: 10 }
+    Knoppie {
+        objectName: "plak"
+        width: parent.width
+        teks: Kit.tr("Plak boodskap", "Paste message")
+        styl: KnoppieStyl.Lyn
+        onClicked: root.model.plak()
+    }
+
+    BevestigDialoog {
+        objectName: "verlaatDialoog"
+        visible: root.model.bevestigOop
+        titel: Kit.tr("Verlaat die tafel?", "Leave the table?")
+        teks: Kit.tr("Jou keuses vir hierdie rekening word op jou foon uitgevee. Jy kan weer aansluit met die QR-kode of boodskap.",
+                     "Your picks for this bill are deleted from your phone. You can join again with the QR code or message.")
+        bevestig: Kit.tr("Verlaat", "Leave")
+        onBevestigd: root.model.bevestigVerlaat()
+        onKanselleer: root.model.kanselleer()
+    }
+}
