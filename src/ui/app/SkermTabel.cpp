@@ -147,11 +147,11 @@ QObject *kiesVirModel(const SkermBronne &bronne, const QString &naam, QObject *o
     bron.naam = [naam] { return naam; };
     bron.gekies = [&split, naam] {
         const auto c = split.claimFor(naam);
-        return c ? c->itemIds : gas::KiesModel::Ids();
+        return c ? gas::KiesModel::Ids(c->itemIds.begin(), c->itemIds.end()) : gas::KiesModel::Ids();
     };
     bron.aantal = [&split, naam] {
         const auto c = split.claimFor(naam);
-        return c ? c->aantal : gas::KiesModel::Aantal();
+        return c ? gas::KiesModel::Aantal(c->aantal.begin(), c->aantal.end()) : gas::KiesModel::Aantal();
     };
     bron.ookGekies = [&split, naam](qint32 i) {
         QStringList uit;
