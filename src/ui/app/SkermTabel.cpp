@@ -2,6 +2,7 @@
 
 #include "core/platform/Toestel.h"
 #include "shell/AppBeheer.h"
+#include "ui/skandeer/SkandeerModel.h"
 #include "ui/tip/TipModel.h"
 
 #include <QQmlEngine>
@@ -41,6 +42,21 @@ QObject *tipModel(const SkermBronne &bronne, QObject *ouer)
     return m;
 }
 
+// The host's scan screen: the draft, the photo reader and the send action.
+QObject *skandeerModel(const SkermBronne &bronne, QObject *ouer)
+{
+    AppBeheer &b = bronne.beheer;
+    WortelInstellings &i = b.instellings();
+    GasheerRoetes &g = b.gasheer();
+    Navigasie &n = b.navigasie();
+    auto *m = new SkandeerModel(
+        bronne.split, bronne.toestel, bronne.strokieLeser, [&i] { return i.btw(); },
+        [&g](const QString &verwysing) { return g.betaalReels(verwysing); }, ouer);
+    QObject::connect(m, &SkandeerModel::terug, &n, &Navigasie::terug);
+    QObject::connect(m, &SkandeerModel::gestuur, &n, &Navigasie::skandeerGestuur);
+    return m;
+}
+
 } // namespace
 
 SkermTabel::SkermTabel(QList<Ry> rye, QObject *parent) : QObject(parent), m_rye(std::move(rye)) {}
@@ -51,6 +67,8 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
     return {
         {Soort::TIP, QStringLiteral("tip/TipScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return tipModel(bronne, ouer); }},
+        {Soort::SKANDEER, QStringLiteral("skandeer/HostScanScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return skandeerModel(bronne, ouer); }},
     };
 }
 
