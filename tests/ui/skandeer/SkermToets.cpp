@@ -73,7 +73,8 @@ protected:
         toets.wag(700);
         for (const bool donker : {false, true}) {
             ui::Kleur::instance()->setDonker(donker);
-            toets.wag(30);
+            // The mode switch's fill follows a palette change in an animation.
+            toets.wag(250);
             const QString leer = QStringLiteral(SKANDEER_SKOTE "/%1-%2.png").arg(naam, donker ? u"donker"_qs : u"lig"_qs);
             EXPECT_TRUE(toets.prent().save(leer)) << leer.toStdString();
         }
@@ -224,6 +225,9 @@ TEST_F(SkandeerSkerm, HubDiscardAsksAndCancelKeepsTheBill)
     f.split.setScanned({{QStringLiteral("Pizza"), 15000, 1, false}}, std::nullopt);
     toets.klik(sigbaar(QStringLiteral("modusTafel")));
     ASSERT_TRUE(wagTot([&] { return sigbaar(QStringLiteral("gasheerGooiWeg")) != nullptr; }));
+    f.split.joinTable(rekening());
+    toets.wag(20);
+    skiet(QStringLiteral("hub-aan-die-gang"));
     const auto knoppie = [&](const char *dialoog, const char *naam) -> QQuickItem * {
         auto *d = wortel->findChild<QObject *>(QLatin1String(dialoog));
         auto *inhoud = d ? d->property("contentItem").value<QQuickItem *>() : nullptr;
