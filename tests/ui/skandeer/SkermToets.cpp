@@ -111,6 +111,7 @@ TEST_F(SkandeerSkerm, FromTheTableHubToTheTable)
     // The host card's start button opens the scan screen on its start panel.
     toets.klik(sigbaar(QStringLiteral("gasheerBegin")));
     ASSERT_TRUE(wagTot([&] { return sigbaar(QStringLiteral("begin")) != nullptr; }));
+    toets.wag(700); // the page slides in
     EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("skandeer")}));
     EXPECT_FALSE(sigbaar(QStringLiteral("voet")));
     EXPECT_FALSE(sigbaar(QStringLiteral("gooiWeg")));
@@ -193,6 +194,7 @@ TEST_F(SkandeerSkerm, LockedListUnlocksAtOnceAndReadingsWarnOfTheBillsTotal)
     f.split.upsertClaim(Claim{f.split.hostBill()->sessionId, QStringLiteral("Sipho"), {0}, {}, {}});
     f.app->navigasie().push(QStringLiteral("skandeer"));
     ASSERT_TRUE(wagTot([&] { return sigbaar(QStringLiteral("geslote")) != nullptr; }));
+    toets.wag(700); // the page slides in
     // Locked: read-only lines, no scan-again link, no add button.
     EXPECT_EQ(alle(QStringLiteral("leesLyn")).size(), 2);
     EXPECT_FALSE(sigbaar(QStringLiteral("skandeerWeer")));
@@ -218,6 +220,36 @@ TEST_F(SkandeerSkerm, LockedListUnlocksAtOnceAndReadingsWarnOfTheBillsTotal)
     toets.klik(inhoud->findChild<QQuickItem *>(QStringLiteral("bevestig")));
     ASSERT_TRUE(wagTot([&] { return f.split.draft().isEmpty(); }));
     EXPECT_TRUE(wagTot([&] { return sigbaar(QStringLiteral("begin")) != nullptr; }));
+}
+
+TEST_F(SkandeerSkerm, RowUnitsSplitAndShareWithEveryone)
+{
+    f.split.setScanned({{QStringLiteral("Bier"), 4550, 1, false}, {QStringLiteral("Afslag"), -1000, 1, false}}, std::nullopt);
+    f.app->navigasie().push(QStringLiteral("skandeer"));
+    ASSERT_TRUE(wagTot([&] { return alle(QStringLiteral("itemStuks")).size() == 2; }));
+    // Taps land where the page rests once it has slid in.
+    toets.wag(700);
+    // One unit: "−" is off and there is no split link; a discount offers no sharing.
+    QQuickItem *stuks = alle(QStringLiteral("itemStuks")).at(0);
+    EXPECT_FALSE(stuks->findChild<QQuickItem *>(QStringLiteral("minder"))->isEnabled());
+    EXPECT_TRUE(alle(QStringLiteral("itemVerdeel")).isEmpty());
+    EXPECT_EQ(alle(QStringLiteral("almal")).size(), 1);
+
+    toets.klik(stuks->findChild<QQuickItem *>(QStringLiteral("meer")));
+    ASSERT_TRUE(wagTot([&] { return f.split.draft().at(0).qty == 2; }));
+    EXPECT_EQ(stuks->findChild<QQuickItem *>(QStringLiteral("etiket"))->property("text").toString(), QStringLiteral("2 stuks"));
+    ASSERT_TRUE(wagTot([&] { return alle(QStringLiteral("itemVerdeel")).size() == 1; }));
+
+    // One tap on the share row flips the line once.
+    toets.klik(alle(QStringLiteral("almal")).at(0));
+    ASSERT_TRUE(wagTot([&] { return f.split.draft().at(0).almal; }));
+    toets.wag(20);
+    EXPECT_TRUE(f.split.draft().at(0).almal);
+
+    toets.klik(alle(QStringLiteral("itemVerdeel")).at(0));
+    ASSERT_TRUE(wagTot([&] { return f.split.draft().size() == 3; }));
+    EXPECT_EQ(f.split.draft().at(0).qty, 1);
+    EXPECT_EQ(f.split.draft().at(1).qty, 1);
 }
 
 TEST_F(SkandeerSkerm, HubDiscardAsksAndCancelKeepsTheBill)
