@@ -27,17 +27,25 @@ GasheerRoetes::GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &
 
 QVariantMap GasheerRoetes::tafelStatus() const
 {
+    return status().kaart();
+}
+
+TafelStatus GasheerRoetes::status() const
+{
     const auto &h = m_split.hostBill();
     const auto &g = m_split.guestBill();
-    return {
-        {QStringLiteral("gasheerItems"), h ? int(h->items.size()) : int(m_split.draft().size())},
-        {QStringLiteral("gasheerTotaal"), h ? h->totalCents() : m_split.draftTotal()},
-        {QStringLiteral("gasheerKode"), h ? QVariant(h->sessionId) : QVariant()},
-        {QStringLiteral("keuses"), int(m_split.claims().size())},
-        {QStringLiteral("gasVan"), g ? QVariant(g->hostName) : QVariant()},
-        {QStringLiteral("gasKode"), g ? QVariant(g->sessionId) : QVariant()},
-        {QStringLiteral("gasGekies"), int(m_split.guestPicks().size())},
-    };
+    TafelStatus s;
+    s.gasheerItems = h ? qint32(h->items.size()) : qint32(m_split.draft().size());
+    s.gasheerTotaal = h ? h->totalCents() : m_split.draftTotal();
+    if (h)
+        s.gasheerKode = h->sessionId;
+    s.keuses = qint32(m_split.claims().size());
+    if (g) {
+        s.gasVan = g->hostName;
+        s.gasKode = g->sessionId;
+    }
+    s.gasGekies = qint32(m_split.guestPicks().size());
+    return s;
 }
 
 void GasheerRoetes::gooiWeg()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/split/SettledBill.h"
+#include "shell/TafelStatus.h"
 
 #include <QObject>
 #include <QString>
@@ -37,6 +38,7 @@ public:
     // The table hub's summary of the split in progress: gasheerItems, gasheerTotaal,
     // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none).
     QVariantMap tafelStatus() const;
+    TafelStatus status() const;
 
     // Home: the hosted table thrown away, the guest table left.
     Q_INVOKABLE void gooiWeg();

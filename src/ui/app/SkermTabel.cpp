@@ -5,8 +5,9 @@
 #include "shell/AppBeheer.h"
 #include "stores/SplitStore.h"
 #include "ui/gas/KiesModel.h"
-#include "ui/gas/SkandeerModel.h"
+#include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
+#include "ui/skandeer/SkandeerModel.h"
 #include "ui/tip/TipModel.h"
 
 #include <QQmlEngine>
@@ -60,13 +61,13 @@ QObject *sluitAanModel(const SkermBronne &bronne, QObject *ouer)
 }
 
 // The QR scan screen: the host takes in picks, or the guest joins a bill.
-QObject *skandeerModel(const SkermBronne &bronne, Soort soort, QObject *ouer)
+QObject *qrScanModel(const SkermBronne &bronne, Soort soort, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
-    gas::SkandeerModel *m = nullptr;
+    gas::QrScanModel *m = nullptr;
     if (soort == Soort::SKANDEER_KEUSE) {
-        m = new gas::SkandeerModel(
+        m = new gas::QrScanModel(
             bronne.toestel, [] { return brenvala::tr(QStringLiteral("Ontvang keuse"), QStringLiteral("Receive picks")); },
             [] {
                 return brenvala::tr(QStringLiteral("Skandeer die QR-kode op die ander persoon se foon."),
@@ -74,10 +75,10 @@ QObject *skandeerModel(const SkermBronne &bronne, Soort soort, QObject *ouer)
             },
             ouer);
         GasheerRoetes &g = b.gasheer();
-        QObject::connect(m, &gas::SkandeerModel::plakGevra, &g, &GasheerRoetes::keuseGeplak);
-        QObject::connect(m, &gas::SkandeerModel::gelees, &g, &GasheerRoetes::keuseGeskandeer);
+        QObject::connect(m, &gas::QrScanModel::plakGevra, &g, &GasheerRoetes::keuseGeplak);
+        QObject::connect(m, &gas::QrScanModel::gelees, &g, &GasheerRoetes::keuseGeskandeer);
     } else {
-        m = new gas::SkandeerModel(
+        m = new gas::QrScanModel(
             bronne.toestel, [] { return brenvala::tr(QStringLiteral("Skandeer die tafel"), QStringLiteral("Scan the table")); },
             [] {
                 return brenvala::tr(QStringLiteral("Skandeer die QR-kode op die foon van die persoon wat die rekening geskandeer het."),
@@ -85,10 +86,10 @@ QObject *skandeerModel(const SkermBronne &bronne, Soort soort, QObject *ouer)
             },
             ouer);
         Inname &inname = b.inname();
-        QObject::connect(m, &gas::SkandeerModel::plakGevra, &inname, &Inname::gasPlak);
-        QObject::connect(m, &gas::SkandeerModel::gelees, &inname, &Inname::rekeningGeskandeer);
+        QObject::connect(m, &gas::QrScanModel::plakGevra, &inname, &Inname::gasPlak);
+        QObject::connect(m, &gas::QrScanModel::gelees, &inname, &Inname::rekeningGeskandeer);
     }
-    QObject::connect(m, &gas::SkandeerModel::terugGevra, &n, &Navigasie::terug);
+    QObject::connect(m, &gas::QrScanModel::terugGevra, &n, &Navigasie::terug);
     return m;
 }
 
@@ -178,6 +179,21 @@ QObject *kiesVirModel(const SkermBronne &bronne, const QString &naam, QObject *o
     return m;
 }
 
+// The host's scan screen: the draft, the photo reader and the send action.
+QObject *skandeerModel(const SkermBronne &bronne, QObject *ouer)
+{
+    AppBeheer &b = bronne.beheer;
+    WortelInstellings &i = b.instellings();
+    GasheerRoetes &g = b.gasheer();
+    Navigasie &n = b.navigasie();
+    auto *m = new SkandeerModel(
+        bronne.split, bronne.toestel, bronne.strokieLeser, [&i] { return i.btw(); },
+        [&g](const QString &verwysing) { return g.betaalReels(verwysing); }, ouer);
+    QObject::connect(m, &SkandeerModel::terug, &n, &Navigasie::terug);
+    QObject::connect(m, &SkandeerModel::gestuur, &n, &Navigasie::skandeerGestuur);
+    return m;
+}
+
 } // namespace
 
 SkermTabel::SkermTabel(QList<Ry> rye, QObject *parent) : QObject(parent), m_rye(std::move(rye)) {}
@@ -190,14 +206,16 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &, QObject *ouer) { return tipModel(bronne, ouer); }},
         {Soort::SLUITAAN, QStringLiteral("gas/SluitAanScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return sluitAanModel(bronne, ouer); }},
-        {Soort::SKANDEER_REKENING, QStringLiteral("gas/SkandeerScreen.qml"),
-         [bronne](const RoeteTreffer &, QObject *ouer) { return skandeerModel(bronne, Soort::SKANDEER_REKENING, ouer); }},
-        {Soort::SKANDEER_KEUSE, QStringLiteral("gas/SkandeerScreen.qml"),
-         [bronne](const RoeteTreffer &, QObject *ouer) { return skandeerModel(bronne, Soort::SKANDEER_KEUSE, ouer); }},
+        {Soort::SKANDEER_REKENING, QStringLiteral("gas/QrScanScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return qrScanModel(bronne, Soort::SKANDEER_REKENING, ouer); }},
+        {Soort::SKANDEER_KEUSE, QStringLiteral("gas/QrScanScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return qrScanModel(bronne, Soort::SKANDEER_KEUSE, ouer); }},
         {Soort::GAS_KIES, QStringLiteral("gas/KiesScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return gasKiesModel(bronne, ouer); }},
         {Soort::KIES_VIR, QStringLiteral("gas/KiesScreen.qml"),
          [bronne](const RoeteTreffer &t, QObject *ouer) { return kiesVirModel(bronne, t.argument, ouer); }},
+        {Soort::SKANDEER, QStringLiteral("skandeer/HostScanScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return skandeerModel(bronne, ouer); }},
     };
 }
 

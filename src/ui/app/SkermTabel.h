@@ -15,6 +15,7 @@ class AppBeheer;
 class HistoryStore;
 class ProfielStore;
 class SplitStore;
+class StrokieLeser;
 class Toestel;
 } // namespace brenvala
 
@@ -28,6 +29,8 @@ struct SkermBronne {
     SplitStore &split;
     HistoryStore &history;
     ProfielStore &profiel;
+    // The receipt-photo reader, owned beside the split store; none: the photo buttons do nothing.
+    StrokieLeser *strokieLeser = nullptr;
 };
 
 // Which screen each kind of route shows: its QML file in the module and the factory of

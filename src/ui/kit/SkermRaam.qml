@@ -13,7 +13,8 @@ Rectangle {
     property alias voet: voetKolom.data
     default property alias inhoud: kolom.data
     readonly property alias lyf: lyf
-    readonly property bool heeftVoet: voetKolom.children.length > 0
+    // A footer whose content is all hidden counts as none.
+    readonly property bool heeftVoet: voetKolom.children.length > 0 && voetKolom.height > 0
     signal terug()
 
     anchors.fill: parent
@@ -92,9 +93,10 @@ Rectangle {
 
     Rectangle {
         id: voetBalk
-        visible: root.heeftVoet
+        // Shown always, so that a footer's own content decides whether there is one.
         width: root.width
-        height: voetKolom.height + 24
+        height: root.heeftVoet ? voetKolom.height + 24 : 0
+        clip: true
         y: root.height - height
         color: Kleur.papier
 

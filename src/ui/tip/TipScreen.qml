@@ -9,9 +9,26 @@ Rectangle {
 
     // The screen's state and what leaves it; made by the route table.
     required property TipModel model
-    // Filled in by the table hub and layouts when they exist.
-    property Component modusSkakelaar: null
-    property Component tafelHub: null
+    // Filled in by the layouts when they exist. The components read the ids outside them.
+    // qmllint disable unqualified
+    property Component modusSkakelaar: Component {
+        ModusSkakelaar {
+            objectName: "modusSkakelaar"
+            modus: root.model.modus
+            onGekies: (m) => root.model.kiesModus(m)
+        }
+    }
+    property Component tafelHub: Component {
+        TafelHub {
+            objectName: "tafelHub"
+            tafel: root.model.tafel
+            onGasheer: root.model.gasheer()
+            onGas: root.model.sluitAan()
+            onGooiWeg: root.model.gooiWeg()
+            onVerlaat: root.model.verlaat()
+        }
+    }
+    // qmllint enable unqualified
     property Component uitlegKnoppie: null
     property Component privaatUitleg: null
 

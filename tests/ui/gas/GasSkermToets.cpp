@@ -6,7 +6,7 @@
 #include "platform/linux/qr/ZxingQr.h"
 #include "ui/app/SkermTabel.h"
 #include "ui/gas/KiesModel.h"
-#include "ui/gas/SkandeerModel.h"
+#include "ui/gas/QrScanModel.h"
 #include "ui/kit/Kleur.h"
 #include "ui/kit/QrBron.h"
 #include "ui/platform/QrKamera.h"
@@ -189,7 +189,7 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     const QString pad = gids.filePath(QStringLiteral("tafel.png"));
     ASSERT_TRUE(ui::qrBeeld(Codec::encodeBill(rekening())).scaled(400, 400).save(pad));
 
-    auto *m = qobject_cast<gas::SkandeerModel *>(gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
+    auto *m = qobject_cast<gas::QrScanModel *>(gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
     ASSERT_TRUE(m);
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
     gas.klik(QStringLiteral("prent"));
@@ -211,7 +211,7 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     wit.fill(Qt::white);
     ASSERT_TRUE(wit.save(leeg));
     gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")});
-    qobject_cast<gas::SkandeerModel *>(gas.model)->prentGekies(QUrl::fromLocalFile(leeg));
+    qobject_cast<gas::QrScanModel *>(gas.model)->prentGekies(QUrl::fromLocalFile(leeg));
     EXPECT_EQ(gas.foon.toestel.laasteToast(), QStringLiteral("Geen QR-kode in dié prent gevind nie."));
     EXPECT_EQ(gas.foon.app->navigasie().roete(), QStringLiteral("skandeer-rekening"));
 }

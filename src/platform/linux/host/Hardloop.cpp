@@ -163,7 +163,7 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
     m_skerms = std::make_unique<ui::SkermTabel>(
-        ui::SkermTabel::standaard({*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore}));
+        ui::SkermTabel::standaard({*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore, &s.strokieLeser}));
 
     if (voorbereiding)
         voorbereiding->wag();

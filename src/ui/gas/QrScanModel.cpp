@@ -1,4 +1,4 @@
-#include "ui/gas/SkandeerModel.h"
+#include "ui/gas/QrScanModel.h"
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
@@ -6,23 +6,23 @@
 
 namespace brenvala::gas {
 
-SkandeerModel::SkandeerModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent)
+QrScanModel::QrScanModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_titel(std::move(titel)), m_teks(std::move(teks))
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &SkandeerModel::veranderd);
+    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &QrScanModel::veranderd);
 }
 
-void SkandeerModel::kode(const QString &teks)
+void QrScanModel::kode(const QString &teks)
 {
     emit gelees(teks);
 }
 
-void SkandeerModel::kiesPrent()
+void QrScanModel::kiesPrent()
 {
     stelOop(true);
 }
 
-void SkandeerModel::prentGekies(const QUrl &leer)
+void QrScanModel::prentGekies(const QUrl &leer)
 {
     stelOop(false);
     // Only a local file is read; the dialog gives nothing else.
@@ -35,12 +35,12 @@ void SkandeerModel::prentGekies(const QUrl &leer)
     emit gelees(*kode);
 }
 
-void SkandeerModel::prentGekanselleer()
+void QrScanModel::prentGekanselleer()
 {
     stelOop(false);
 }
 
-void SkandeerModel::stelOop(bool oop)
+void QrScanModel::stelOop(bool oop)
 {
     if (oop == m_kiesPrentOop)
         return;

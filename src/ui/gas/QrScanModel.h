@@ -17,7 +17,7 @@ namespace brenvala::gas {
 // `gelees`, the paste button through `plakGevra` (the receiver reads the clipboard).
 // Which picture to read is asked through `kiesPrentOop`: the screen shows its file
 // dialog while it is true and answers with prentGekies or prentGekanselleer.
-class SkandeerModel : public QObject
+class QrScanModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ class SkandeerModel : public QObject
 
 public:
     // `titel` and `teks` give the texts in the current language.
-    SkandeerModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent = nullptr);
+    QrScanModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent = nullptr);
 
     QString titel() const { return m_titel(); }
     QString teks() const { return m_teks(); }

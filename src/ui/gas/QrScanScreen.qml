@@ -8,7 +8,7 @@ import Brenvala
 SkermRaam {
     id: root
 
-    required property SkandeerModel model
+    required property QrScanModel model
 
     titel: root.model.titel
     onTerug: root.model.terug()

@@ -1,0 +1,198 @@
+import QtQuick
+import Brenvala
+
+// The host's scan screen: the start panel, the reading panel or the draft's editor,
+// with the discard button in the title bar and the total strip and send button pinned
+// at the bottom. Its state lives in `model`.
+SkermRaam {
+    id: root
+
+    // The screen's state and what leaves it; made by the route table.
+    required property SkandeerModel model
+
+    titel: Kit.tr("Die rekening", "The bill")
+    onTerug: root.model.terug()
+
+    aksies: RondeIkoonKnoppie {
+        objectName: "gooiWeg"
+        visible: root.model.metVoet
+        Accessible.name: Kit.tr("Gooi weg en begin skoon", "Discard and start fresh")
+        onClicked: root.model.vraGooiWeg()
+        Ikoon {
+            naam: "delete"
+            kleur: Kleur.tamatie
+        }
+    }
+
+    voet: Column {
+        objectName: "voet"
+        visible: root.model.metVoet
+        width: parent ? parent.width : 0
+        spacing: 0
+
+        Totaalstrook {
+            som: root.model.somTeks
+            waarskuwing: root.model.waarskuwing
+        }
+        Item { width: 1; height: 10 }
+        Knoppie {
+            objectName: "stuur"
+            teks: root.model.stuurEtiket
+            styl: KnoppieStyl.Tamatie
+            aan: root.model.kanStuur
+            onClicked: root.model.stuur()
+        }
+    }
+
+    // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
+    // so the loaded content reads the ids outside it.
+    // qmllint disable unqualified
+    Loader {
+        active: root.model.toonGooiWeg
+        sourceComponent: GooiRekeningWegDialoog {
+            objectName: "skandeerGooiWegDialoog"
+            gedeel: root.model.gesluit
+            onGooiWeg: root.model.gooiWeg()
+            onKanselleer: root.model.gooiWegKanselleer()
+        }
+    }
+
+    Loader {
+        width: parent.width
+        active: root.model.paneel === SkandeerModel.Lees
+        visible: active
+        sourceComponent: Lees { objectName: "lees" }
+    }
+    Loader {
+        width: parent.width
+        active: root.model.paneel === SkandeerModel.Begin
+        visible: active
+        sourceComponent: Begin {
+            objectName: "begin"
+            onFoto: root.model.kamera()
+            onGalery: root.model.galery()
+            onTik: root.model.voegBy()
+        }
+    }
+    Loader {
+        width: parent.width
+        active: root.model.paneel === SkandeerModel.Items
+        visible: active
+        sourceComponent: Column {
+            objectName: "redigeer"
+            spacing: 0
+
+            Etiket {
+                teks: Kit.tr("Jou naam", "Your name")
+            }
+            Item { width: 1; height: 8 }
+            Veld {
+                objectName: "naam"
+                width: parent.width
+                waarde: root.model.naam
+                plekhouer: Kit.tr("bv. Thandi", "e.g. Thandi")
+                onChange: (teks) => root.model.stelNaam(teks)
+            }
+            Item { width: 1; height: 20 }
+            Kaart {
+                objectName: "geslote"
+                visible: root.model.gesluit
+
+                Text {
+                    width: parent.width
+                    text: Kit.tr("Die tafel het reeds hierdie lys.", "The table already has this list.")
+                    textFormat: Text.PlainText
+                    color: Kleur.ink
+                    font.pixelSize: Kit.sp(16)
+                    font.weight: Font.Bold
+                    wrapMode: Text.Wrap
+                }
+                Item { width: 1; height: 4 }
+                Text {
+                    width: parent.width
+                    text: Kit.tr("As jy items verander, moet almal weer kies (keuses wat reeds ingekom het, val weg).",
+                                 "If you change items, everyone has to pick again (picks already received are dropped).")
+                    textFormat: Text.PlainText
+                    color: Kleur.grys
+                    font.pixelSize: Kit.sp(13)
+                    wrapMode: Text.Wrap
+                }
+                Item { width: 1; height: 10 }
+                Knoppie {
+                    objectName: "ontsluit"
+                    teks: Kit.tr("Ontsluit en wysig", "Unlock and edit")
+                    styl: KnoppieStyl.Lyn
+                    hoogte: 46
+                    onClicked: root.model.ontsluit()
+                }
+            }
+            Item { width: 1; height: 16; visible: root.model.gesluit }
+            Item {
+                width: parent.width
+                height: Math.max(opskrif.implicitHeight, weer.visible ? weer.implicitHeight : 0)
+
+                Etiket {
+                    id: opskrif
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (weer.visible ? weer.width : 0)
+                    teks: root.model.itemsOpskrif
+                }
+                Skakel {
+                    id: weer
+                    objectName: "skandeerWeer"
+                    visible: !root.model.gesluit
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    onClicked: root.model.kamera()
+                    contentItem: Text {
+                        text: Kit.tr("Skandeer weer", "Scan again")
+                        textFormat: Text.PlainText
+                        color: Kleur.tamatie
+                        font.pixelSize: Kit.sp(13)
+                        font.weight: Font.DemiBold
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+            Text {
+                width: parent.width
+                text: Kit.tr("Kyk of alles reg gelees is. Tik op 'n naam of prys om dit reg te maak.",
+                             "Check that everything was read correctly. Tap a name or price to fix it.")
+                textFormat: Text.PlainText
+                color: Kleur.grys
+                font.pixelSize: Kit.sp(13)
+                wrapMode: Text.Wrap
+            }
+            Item { width: 1; height: 12 }
+            Column {
+                objectName: "lyne"
+                width: parent.width
+                spacing: 8
+
+                Repeater {
+                    model: root.model.items
+                    delegate: ItemRy {
+                        id: lyn
+                        width: parent ? parent.width : 0
+                        gesluit: root.model.gesluit
+                        onNaamGetik: (teks) => root.model.stelItemNaam(lyn.key, teks)
+                        onPrysGetik: (teks) => root.model.stelItemPrys(lyn.key, teks)
+                        onVerwyder: root.model.verwyder(lyn.key)
+                        onVerdeel: root.model.verdeel(lyn.key)
+                        onStuksGekies: (n) => root.model.stelStuks(lyn.key, n)
+                        onAlmalGewissel: root.model.wisselAlmal(lyn.key)
+                    }
+                }
+            }
+            Item { width: 1; height: 12; visible: !root.model.gesluit }
+            Knoppie {
+                objectName: "voegBy"
+                visible: !root.model.gesluit
+                teks: Kit.tr("+ Voeg item by", "+ Add item")
+                styl: KnoppieStyl.Lyn
+                hoogte: 48
+                onClicked: root.model.voegBy()
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "shell/TafelStatus.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace brenvala::ui {
+
+// The table hub on the home screen in table mode: the texts of its host card and guest
+// card for the status it is given, and its two confirmations. It reads no store; the
+// cards' buttons and the confirmed actions leave through the signals.
+class TafelHubModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap tafel READ tafel WRITE setTafel NOTIFY statusChanged)
+    Q_PROPERTY(bool gasheerAanDieGang READ gasheerAanDieGang NOTIFY statusChanged)
+    Q_PROPERTY(bool gedeel READ gedeel NOTIFY statusChanged)
+    Q_PROPERTY(QString gasheerEtiket READ gasheerEtiket NOTIFY tekseChanged)
+    Q_PROPERTY(QString gasheerTitel READ gasheerTitel NOTIFY tekseChanged)
+    Q_PROPERTY(QString gasheerTeks READ gasheerTeks NOTIFY tekseChanged)
+    Q_PROPERTY(bool byTafel READ byTafel NOTIFY statusChanged)
+    Q_PROPERTY(QString gasEtiket READ gasEtiket NOTIFY tekseChanged)
+    Q_PROPERTY(QString gasTitel READ gasTitel NOTIFY tekseChanged)
+    Q_PROPERTY(QString gasTeks READ gasTeks NOTIFY tekseChanged)
+    Q_PROPERTY(bool vraGooiWeg READ vraGooiWeg NOTIFY vraChanged)
+    Q_PROPERTY(bool vraVerlaat READ vraVerlaat NOTIFY vraChanged)
+
+public:
+    explicit TafelHubModel(QObject *parent = nullptr);
+
+    const TafelStatus &status() const { return m_status; }
+    void setStatus(const TafelStatus &status);
+    QVariantMap tafel() const { return m_status.kaart(); }
+    void setTafel(const QVariantMap &kaart) { setStatus(TafelStatus::vanKaart(kaart)); }
+
+    // A bill of the host's own is in progress: the item count alone decides.
+    bool gasheerAanDieGang() const { return m_status.gasheerItems >= 1; }
+    // The hosted bill is at the table: the discard question warns about everyone's picks.
+    bool gedeel() const { return m_status.gasheerKode.has_value(); }
+    QString gasheerEtiket() const;
+    QString gasheerTitel() const;
+    QString gasheerTeks() const;
+    // At a table as a guest: the host's name alone decides.
+    bool byTafel() const { return m_status.gasVan.has_value(); }
+    QString gasEtiket() const;
+    QString gasTitel() const;
+    QString gasTeks() const;
+
+    bool vraGooiWeg() const { return m_vraGooiWeg; }
+    bool vraVerlaat() const { return m_vraVerlaat; }
+
+    // The danger buttons open their question; the questions' ways out close it first
+    // and only a confirmation calls on.
+    Q_INVOKABLE void vraOmWegTeGooi();
+    Q_INVOKABLE void gooiWegBevestig();
+    Q_INVOKABLE void gooiWegKanselleer();
+    Q_INVOKABLE void vraOmTeVerlaat();
+    Q_INVOKABLE void verlaatBevestig();
+    Q_INVOKABLE void verlaatKanselleer();
+
+signals:
+    void statusChanged();
+    void tekseChanged();
+    void vraChanged();
+    // What leaves the hub: the host's and the guest's next step, and the confirmed actions.
+    void gasheer();
+    void gas();
+    void gooiWeg();
+    void verlaat();
+
+private:
+    TafelStatus m_status;
+    bool m_vraGooiWeg = false;
+    bool m_vraVerlaat = false;
+};
+
+} // namespace brenvala::ui
