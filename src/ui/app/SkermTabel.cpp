@@ -2,6 +2,8 @@
 
 #include "core/platform/Toestel.h"
 #include "shell/AppBeheer.h"
+#include "ui/qr/QrFabriek.h"
+#include "ui/tafel/TafelFabriek.h"
 #include "ui/tip/TipModel.h"
 
 #include <QQmlEngine>
@@ -51,6 +53,16 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
     return {
         {Soort::TIP, QStringLiteral("tip/TipScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return tipModel(bronne, ouer); }},
+        {Soort::TAFEL, QStringLiteral("tafel/HostTableScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return tafel::tafelModel(bronne, ouer); }},
+        {Soort::VINNIG_KIES, QStringLiteral("tafel/VinnigKiesScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return tafel::vinnigKiesModel(bronne, ouer); }},
+        {Soort::QR_REKENING, QStringLiteral("qr/QrShowScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::AFGEHANDEL, QStringLiteral("qr/QrShowScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::GAS_STUUR, QStringLiteral("qr/QrShowScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
     };
 }
 

@@ -1,0 +1,49 @@
+#include "ui/tafel/RyeModel.h"
+
+#include <algorithm>
+
+namespace brenvala::ui::tafel {
+
+RyeModel::RyeModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObject *parent)
+    : QSortFilterProxyModel(parent), m_toets(std::move(toets)), m_rolle(std::move(rolle))
+{
+    const auto name = bron->roleNames();
+    int hoogste = Qt::UserRole;
+    for (auto i = name.cbegin(); i != name.cend(); ++i)
+        hoogste = std::max(hoogste, i.key());
+    m_eersteRol = hoogste + 1;
+    setSourceModel(bron);
+}
+
+QHash<int, QByteArray> RyeModel::roleNames() const
+{
+    QHash<int, QByteArray> name = sourceModel()->roleNames();
+    for (qsizetype i = 0; i < m_rolle.size(); ++i)
+        name.insert(m_eersteRol + int(i), m_rolle[i].naam);
+    return name;
+}
+
+QVariant RyeModel::data(const QModelIndex &indeks, int rol) const
+{
+    const qsizetype ekstra = rol - m_eersteRol;
+    if (ekstra >= 0 && ekstra < m_rolle.size()) {
+        if (!checkIndex(indeks, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return {};
+        return m_rolle[ekstra].waarde(mapToSource(indeks));
+    }
+    return QSortFilterProxyModel::data(indeks, rol);
+}
+
+void RyeModel::verfris()
+{
+    invalidateFilter();
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+bool RyeModel::filterAcceptsRow(int ry, const QModelIndex &ouer) const
+{
+    return !m_toets || m_toets(sourceModel()->index(ry, 0, ouer));
+}
+
+} // namespace brenvala::ui::tafel
