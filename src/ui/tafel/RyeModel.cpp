@@ -13,6 +13,21 @@ RyeModel::RyeModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObj
         hoogste = std::max(hoogste, i.key());
     m_eersteRol = hoogste + 1;
     setSourceModel(bron);
+    // The extra roles are worked out from the source's roles: whatever changed there may
+    // change them too, so they are named in every change of a row.
+    connect(bron, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &links, const QModelIndex &regs, const QList<int> &bronRolle) {
+                if (bronRolle.isEmpty() || m_rolle.isEmpty())
+                    return;
+                QList<int> ekstra;
+                for (qsizetype i = 0; i < m_rolle.size(); ++i)
+                    ekstra << m_eersteRol + int(i);
+                for (int r = links.row(); r <= regs.row(); ++r) {
+                    const QModelIndex i = mapFromSource(sourceModel()->index(r, 0));
+                    if (i.isValid())
+                        emit dataChanged(i, i, ekstra);
+                }
+            });
 }
 
 QHash<int, QByteArray> RyeModel::roleNames() const
