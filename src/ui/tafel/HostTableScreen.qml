@@ -95,6 +95,7 @@ Item {
             }
             Gat { h: 12 }
             AanpasRy {
+                width: parent.width
                 Knoppie {
                     objectName: "wysQr"
                     AanpasRy.gewig: 1

@@ -17,65 +17,60 @@ Tikvlak {
     Accessible.name: Kit.sonderEmoji(person + ", " + status + ", " + skatting)
 
     contentItem: Rectangle {
-        implicitHeight: inhoud.height + 24
+        implicitHeight: Math.max(34, ry.height) + 24
         radius: 14
         color: Kleur.strokie
         border.width: 1
         border.color: root.geenKeuses ? Kleur.tamatie : Kleur.strokie
         clip: true
 
-        Row {
-            id: inhoud
+        Rectangle {
             x: 12
-            y: 12
-            width: parent.width - 24
-            spacing: 12
-
-            Rectangle {
-                width: 34
-                height: 34
-                radius: 17
-                anchors.verticalCenter: parent.verticalCenter
-                color: Kleur.tamatieSag
-                Text {
-                    anchors.centerIn: parent
-                    text: root.voorletter
-                    textFormat: Text.PlainText
-                    color: Kleur.tamatie
-                    font.weight: Font.Bold
-                    font.pixelSize: Kit.sp(15)
-                }
+            width: 34
+            height: 34
+            radius: 17
+            anchors.verticalCenter: parent.verticalCenter
+            color: Kleur.tamatieSag
+            Text {
+                anchors.centerIn: parent
+                text: root.voorletter
+                textFormat: Text.PlainText
+                color: Kleur.tamatie
+                font.weight: Font.Bold
+                font.pixelSize: Kit.sp(15)
             }
-            NaamEnBedrag {
-                width: inhoud.width - 34 - 12
-                anchors.verticalCenter: parent.verticalCenter
-                naam: Column {
-                    Text {
-                        objectName: "naam"
-                        width: parent.width
-                        text: root.person
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.pixelSize: Kit.sp(15)
-                        font.weight: Font.DemiBold
-                        wrapMode: Text.Wrap
-                    }
-                    Text {
-                        width: parent.width
-                        text: root.status
-                        textFormat: Text.PlainText
-                        color: root.geenKeuses ? Kleur.tamatie : Kleur.grys
-                        font.pixelSize: Kit.sp(12)
-                        wrapMode: Text.Wrap
-                    }
-                }
-                bedrag: Text {
-                    text: root.skatting
+        }
+        NaamEnBedrag {
+            id: ry
+            x: 12 + 34 + 12
+            width: parent.width - x - 12
+            anchors.verticalCenter: parent.verticalCenter
+            naam: Column {
+                spacing: 0
+                Text {
+                    width: Math.min(implicitWidth, ry.width)
+                    text: root.person
                     textFormat: Text.PlainText
                     color: Kleur.ink
-                    font.family: Kit.mono
-                    font.pixelSize: Kit.sp(14)
+                    font.pixelSize: Kit.sp(15)
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
                 }
+                Text {
+                    width: Math.min(implicitWidth, ry.width)
+                    text: root.status
+                    textFormat: Text.PlainText
+                    color: root.geenKeuses ? Kleur.tamatie : Kleur.grys
+                    font.pixelSize: Kit.sp(12)
+                    wrapMode: Text.Wrap
+                }
+            }
+            bedrag: Text {
+                text: root.skatting
+                textFormat: Text.PlainText
+                color: Kleur.ink
+                font.family: Kit.mono
+                font.pixelSize: Kit.sp(14)
             }
         }
     }
