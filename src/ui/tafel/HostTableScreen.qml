@@ -95,7 +95,6 @@ Item {
             }
             Gat { h: 12 }
             AanpasRy {
-                width: parent.width
                 Knoppie {
                     objectName: "wysQr"
                     AanpasRy.gewig: 1

@@ -306,6 +306,27 @@ TEST_F(TafelSkerm, TeLangVirQrWysNetDeel)
     EXPECT_FALSE(toets.vind(u"wysAflaai"_qs)->isVisible());
 }
 
+TEST_F(TafelSkerm, DieRoetesWysHulSkerms)
+{
+    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    QmlToets toets;
+    ASSERT_TRUE(toets.laai(u"App { anchors.fill: parent }"_qs,
+                           {{u"beheer"_qs, QVariant::fromValue<QObject *>(f.app.get())},
+                            {u"toestand"_qs, QVariant::fromValue<QObject *>(&f.toestand)},
+                            {u"skerms"_qs, QVariant::fromValue<QObject *>(&skerms)}}));
+    f.split.voegNameBy({u"Ann"_qs});
+    const QList<std::pair<QString, QString>> roetes = {
+        {u"tafel"_qs, u"kode"_qs}, {u"vinnig-kies"_qs, u"watKop"_qs}, {u"qr-rekening"_qs, u"qrPrent"_qs}};
+    for (const auto &[roete, item] : roetes) {
+        nav().stel({u"tip"_qs, u"tafel"_qs, roete});
+        EXPECT_TRUE(wagTot([&] {
+            QQuickItem *i = toets.vind(item);
+            return i && i->isVisible();
+        })) << roete.toStdString();
+        EXPECT_EQ(nav().roete(), roete);
+    }
+}
+
 // Screenshots for looking at: the table empty, half and fully picked, and the QR code.
 TEST_F(TafelSkerm, Skote)
 {
