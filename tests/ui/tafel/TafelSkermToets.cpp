@@ -327,6 +327,42 @@ TEST_F(TafelSkerm, DieRoetesWysHulSkerms)
     }
 }
 
+// The settled bill and a guest's picks use the same screen with their own texts and codes.
+TEST_F(TafelSkerm, AfgehandelEnGasStuur)
+{
+    QObject houerObjek;
+    const SettledBill s = afhandeling(rekening.sessionId);
+    f.app->gasheer().afgehandel(s);
+    const RoeteTreffer afgehandel = nav().treffer();
+    ASSERT_EQ(afgehandel.soort, roete::Soort::AFGEHANDEL);
+    auto *a = qobject_cast<ui::qr::QrWysModel *>(ui::qr::qrWysModel(bronne(), afgehandel, &houerObjek));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->titel(), u"Afgehandel ✓"_qs);
+    EXPECT_EQ(a->kop(), u"Laat almal weet"_qs);
+    EXPECT_EQ(a->kode(), SettledCodec::encode(s));
+    EXPECT_TRUE(a->pas());
+    EXPECT_TRUE(a->teks().endsWith(u"(\"Sluit aan by 'n tafel\" → \"Skandeer QR-kode\")."_qs));
+    a->knoppieGetik();
+    EXPECT_EQ(nav().stapel(), QStringList{u"tip"_qs});
+
+    f.stelNaam(u"Sipho"_qs);
+    const TableBill gas = test::rekening(u"XYZ789"_qs, u"Thandi"_qs);
+    f.split.joinTable(gas);
+    f.split.saveGuestPicks({0, 2}, {});
+    nav().stel({u"tip"_qs, u"gas-stuur"_qs});
+    auto *g = qobject_cast<ui::qr::QrWysModel *>(ui::qr::qrWysModel(bronne(), nav().treffer(), &houerObjek));
+    ASSERT_TRUE(g);
+    const Claim c{gas.sessionId, u"Sipho"_qs, {0, 2}, f.split.toestelId(), {}};
+    EXPECT_EQ(g->kop(), u"Wys dit vir Thandi"_qs);
+    EXPECT_EQ(g->kode(), Codec::encodeClaim(c));
+    g->deel();
+    EXPECT_EQ(f.toestel.gedeel.last().first, keuseBoodskap(gas, c, Taal::AF));
+    EXPECT_EQ(f.toestel.gedeel.last().second, u"Stuur jou keuse"_qs);
+    TaalVir en(Taal::EN);
+    EXPECT_EQ(g->titel(), u"Send back"_qs);
+    EXPECT_EQ(g->kop(), u"Show it to Thandi"_qs);
+}
+
 // Screenshots for looking at: the table empty, half and fully picked, and the QR code.
 TEST_F(TafelSkerm, Skote)
 {
