@@ -31,6 +31,9 @@ class WortelInstellings : public QObject {
 public:
     WortelInstellings(Toestel &toestel, AppToestand &toestand, QObject *parent = nullptr);
 
+    // The app's state that the settings feed (the download link among it).
+    const AppToestand &toestand() const { return m_toestand; }
+
     const QString &tema() const { return m_tema; }
     Modus modus() const { return m_modus; }
     Uitleg uitleg() const { return m_uitleg; }

@@ -39,8 +39,19 @@ public:
         m_waardes.insert(plek, w);
         return true;
     }
+    // The number of values removed (0 or 1).
+    size_t erase(const T& w)
+    {
+        const auto plek = std::lower_bound(m_waardes.begin(), m_waardes.end(), w);
+        if (plek == m_waardes.end() || *plek != w)
+            return 0;
+        m_waardes.erase(plek);
+        return 1;
+    }
     bool contains(const T& w) const { return std::binary_search(m_waardes.begin(), m_waardes.end(), w); }
     size_t count(const T& w) const { return contains(w) ? 1 : 0; }
+    // For callers that keep picks as a std::set.
+    operator std::set<T>() const { return std::set<T>(m_waardes.begin(), m_waardes.end()); }
 
     const_iterator begin() const { return m_waardes.begin(); }
     const_iterator end() const { return m_waardes.end(); }
@@ -88,6 +99,18 @@ public:
         return plek != m_pare.end() && plek->first == k ? plek : m_pare.end();
     }
     bool contains(const K& k) const { return find(k) != end(); }
+    // The number of pairs removed (0 or 1).
+    size_t erase(const K& k)
+    {
+        const auto plek = std::lower_bound(m_pare.begin(), m_pare.end(), k,
+                                           [](const value_type& p, const K& sleutel) { return p.first < sleutel; });
+        if (plek == m_pare.end() || plek->first != k)
+            return 0;
+        m_pare.erase(plek);
+        return 1;
+    }
+    // For callers that keep units as a std::map.
+    operator std::map<K, V>() const { return std::map<K, V>(m_pare.begin(), m_pare.end()); }
 
     const_iterator begin() const { return m_pare.begin(); }
     const_iterator end() const { return m_pare.end(); }

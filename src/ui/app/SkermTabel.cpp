@@ -8,6 +8,8 @@
 #include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
 #include "ui/skandeer/SkandeerModel.h"
+#include "ui/qr/QrFabriek.h"
+#include "ui/tafel/TafelFabriek.h"
 #include "ui/tip/TipModel.h"
 
 #include <QQmlEngine>
@@ -216,6 +218,16 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &t, QObject *ouer) { return kiesVirModel(bronne, t.argument, ouer); }},
         {Soort::SKANDEER, QStringLiteral("skandeer/HostScanScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return skandeerModel(bronne, ouer); }},
+        {Soort::TAFEL, QStringLiteral("tafel/HostTableScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return tafel::tafelModel(bronne, ouer); }},
+        {Soort::VINNIG_KIES, QStringLiteral("tafel/VinnigKiesScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return tafel::vinnigKiesModel(bronne, ouer); }},
+        {Soort::QR_REKENING, QStringLiteral("qr/QrShowScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::AFGEHANDEL, QStringLiteral("qr/QrShowScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::GAS_STUUR, QStringLiteral("qr/QrShowScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
     };
 }
 

@@ -28,6 +28,13 @@ TEST(Plat, SoosStelEnKaart)
             platKaart[k] = v; // the last value for a key wins
             kaart[k] = v;
         }
+        for (int i = 0; i < 10; ++i) {
+            const int k = int(gen() % 30) - 5;
+            EXPECT_EQ(platStel.erase(k), stel.erase(k));
+            EXPECT_EQ(platKaart.erase(k), kaart.erase(k));
+        }
+        EXPECT_EQ(std::set<int>(platStel), stel);
+        EXPECT_EQ((std::map<int, int>(platKaart)), kaart);
         EXPECT_EQ(std::vector<int>(platStel.begin(), platStel.end()), std::vector<int>(stel.begin(), stel.end()));
         EXPECT_EQ(platStel, PlatStel<int>(stel));
         EXPECT_EQ(platKaart, (PlatKaart<int, int>(kaart)));

@@ -172,8 +172,7 @@ TEST_F(SkandeerSkerm, FromTheTableHubToTheTable)
     toets.tik(invoer(alle(QStringLiteral("itemNaam")).at(1)), QStringLiteral("Bier"));
     toets.tik(invoer(alle(QStringLiteral("itemPrys")).at(1)), QStringLiteral("45,5"));
 
-    // Send: the bill goes to the table and the table route opens (until its screen
-    // lands, the shell falls back home).
+    // Send: the bill goes to the table and the host table opens in the scan screen's place.
     QStringList roetes;
     QObject::connect(&f.app->navigasie(), &Navigasie::stapelChanged, wortel,
                      [&] { roetes << f.app->navigasie().stapel().join(QLatin1Char('/')); });
@@ -184,7 +183,8 @@ TEST_F(SkandeerSkerm, FromTheTableHubToTheTable)
     EXPECT_EQ(f.split.hostBill()->hostName, QStringLiteral("Thandi"));
     ASSERT_FALSE(roetes.isEmpty());
     EXPECT_EQ(roetes.first(), QStringLiteral("tip/tafel"));
-    EXPECT_TRUE(wagTot([&] { return f.app->navigasie().stapel() == QStringList{QStringLiteral("tip")}; }));
+    toets.wag(300);
+    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("tafel")}));
 }
 
 TEST_F(SkandeerSkerm, LockedListUnlocksAtOnceAndReadingsWarnOfTheBillsTotal)

@@ -1,0 +1,51 @@
+import QtQuick
+import Brenvala
+
+// An item of the table's sections: its line, a link that moves it, and its amount.
+Item {
+    id: root
+
+    required property int itemId
+    required property string reel
+    required property string bedrag
+    property string skakel
+    signal skakelGetik(int item)
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: ry.height + 6
+
+    NaamEnBedrag {
+        id: ry
+        y: 3
+        width: root.width
+        naam: Column {
+            Text {
+                width: parent.width
+                text: root.reel
+                textFormat: Text.PlainText
+                color: Kleur.ink
+                font.pixelSize: Kit.sp(14)
+                wrapMode: Text.Wrap
+            }
+            Skakel {
+                objectName: "skakel" + root.itemId
+                onClicked: root.skakelGetik(root.itemId)
+                contentItem: Text {
+                    text: root.skakel
+                    textFormat: Text.PlainText
+                    color: Kleur.tamatie
+                    font.pixelSize: Kit.sp(12)
+                    font.weight: Font.DemiBold
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+        bedrag: Text {
+            text: root.bedrag
+            textFormat: Text.PlainText
+            color: Kleur.grys
+            font.family: Kit.mono
+            font.pixelSize: Kit.sp(14)
+        }
+    }
+}
