@@ -11,6 +11,17 @@ using namespace brenvala::test;
 
 namespace {
 
+// Runs the event loop until the task ends.
+template <typename T>
+T wagVir(QCoro::Task<T> taak)
+{
+    std::optional<T> uit;
+    auto omhul = [&uit](QCoro::Task<T> t) -> QCoro::Task<> { uit.emplace(co_await std::move(t)); };
+    auto w = omhul(std::move(taak));
+    EXPECT_TRUE(wagTot([&] { return uit.has_value(); }, 15000));
+    return uit.value_or(T{});
+}
+
 TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
 {
     const qint64 nou = 2'000'000'000'000;
@@ -131,6 +142,56 @@ TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)
     EXPECT_TRUE(gasheer.split.claims().isEmpty());
     gasheer.app->instellings().stelLewendig(true);
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+}
+
+// The tables' syncs of one pass run side by side; what they bring is handed on in the
+// store's order, as one table after the other would.
+TEST(LusSaam, TwentyTablesHandOnInTheStoresOrder)
+{
+    // One message a page: the first tables hold two and need more fetches, so their syncs
+    // end after the later ones.
+    relay::RelayProses relay{{QStringLiteral("--bladsy"), QStringLiteral("1")}};
+    ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
+    Foon gasheer;
+    gasheer.toestand.setVoorgrond(false);
+    gasheer.maak(relay.basis());
+    GeheueVoorkeure gasPrefs;
+    GeheueGeheimeStoor gasGeheime;
+    const LewendigKlient klient(relay.basis());
+    LewendigStore gas(gasPrefs, klient, gasGeheime);
+    QHash<QString, QStringList> kodes;
+    for (int i = 0; i < 20; ++i) {
+        const QString sid = QStringLiteral("TAFEL%1").arg(i);
+        const QString kode = gasheer.lewendig->nuweGasheerTafel();
+        ASSERT_FALSE(kode.isEmpty());
+        gasheer.lewendig->begin(sid, kode, true);
+        wagVir(gasheer.lewendig->sinkroniseer(sid));
+        ASSERT_TRUE(gasheer.lewendig->get(sid)->geregistreer);
+        gas.begin(sid, kode, false);
+        for (int j = 0; j < (i < 8 ? 2 : 1); ++j) {
+            kodes[sid] << QStringLiteral("QZK:%1:%2").arg(i).arg(j);
+            ASSERT_TRUE(gas.stuur(sid, kodes[sid].last()));
+            wagVir(gas.sinkroniseer(sid));
+            ASSERT_TRUE(gas.afgelewer(sid));
+        }
+    }
+    QStringList verwag;
+    for (const LewendigeTafel &t : gasheer.lewendig->tafels())
+        verwag << kodes.value(t.sessionId);
+    ASSERT_EQ(verwag.size(), 28);
+
+    // A dialog waits, so the host holds what is handed on, in that order.
+    gasheer.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
+    bool klaar = false;
+    QObject::connect(&gasheer.app->lus(), &LewendigeLus::lusDeurlopeKlaar, [&] { klaar = true; });
+    gasheer.toestand.setVoorgrond(true);
+    ASSERT_TRUE(wagTot([&] { return klaar; }, 15000));
+    QStringList gekry;
+    for (const LewendigeBoodskap &m : gasheer.app->inname().lewendigeRy())
+        gekry << m.kode;
+    EXPECT_EQ(gekry, verwag);
+    for (const LewendigeTafel &t : gasheer.lewendig->tafels())
+        EXPECT_EQ(t.laasteN, kodes.value(t.sessionId).size()) << t.sessionId.toStdString();
 }
 
 } // namespace
