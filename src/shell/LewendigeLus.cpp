@@ -169,9 +169,9 @@ QCoro::Task<> LewendigeLus::deurloop(quint64 gen, QHash<QString, qint64> &laas)
             altyd.insert(g->sessionId);
     }
     const QStringList toe = toeTafels(m_store->tafels(), altyd, laas, nou);
-    // The due tables' syncs run side by side. While a dialog already holds messages back
-    // they run one at a time, so that the queue's bound is checked after each table.
-    const bool saam = m_inname.lewendigeRy().isEmpty();
+    // The due tables' syncs run side by side. While a dialog holds messages back they run
+    // one at a time, so that the queue's bound is checked after each table.
+    const bool saam = !m_inname.houBoodskappe() && m_inname.lewendigeRy().isEmpty();
     std::vector<Gang> gange;
     for (const QString &sid : toe) {
         // A pass of an earlier run may still be inside this table's sync.

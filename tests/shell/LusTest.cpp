@@ -145,53 +145,52 @@ TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)
 }
 
 // The tables' syncs of one pass run side by side; what they bring is handed on in the
-// store's order, as one table after the other would.
+// store's order, as one table after the other would: here each settlement's toast.
 TEST(LusSaam, TwentyTablesHandOnInTheStoresOrder)
 {
     // One message a page: the first tables hold two and need more fetches, so their syncs
     // end after the later ones.
     relay::RelayProses relay{{QStringLiteral("--bladsy"), QStringLiteral("1")}};
     ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
-    Foon gasheer;
-    gasheer.toestand.setVoorgrond(false);
-    gasheer.maak(relay.basis());
-    GeheueVoorkeure gasPrefs;
-    GeheueGeheimeStoor gasGeheime;
+    Foon gas;
+    gas.toestand.setVoorgrond(false);
+    gas.maak(relay.basis());
+    gas.stelNaam(QStringLiteral("Sipho"));
+    GeheueVoorkeure gasheerPrefs;
+    GeheueGeheimeStoor gasheerGeheime;
     const LewendigKlient klient(relay.basis());
-    LewendigStore gas(gasPrefs, klient, gasGeheime);
-    QHash<QString, QStringList> kodes;
+    LewendigStore gasheer(gasheerPrefs, klient, gasheerGeheime);
+    QHash<QString, QStringList> toasts;
     for (int i = 0; i < 20; ++i) {
         const QString sid = QStringLiteral("TAFEL%1").arg(i);
-        const QString kode = gasheer.lewendig->nuweGasheerTafel();
+        const QString naam = QStringLiteral("Gasheer%1").arg(i);
+        const QString kode = gasheer.nuweGasheerTafel();
         ASSERT_FALSE(kode.isEmpty());
-        gasheer.lewendig->begin(sid, kode, true);
-        wagVir(gasheer.lewendig->sinkroniseer(sid));
-        ASSERT_TRUE(gasheer.lewendig->get(sid)->geregistreer);
-        gas.begin(sid, kode, false);
+        gasheer.begin(sid, kode, true);
+        gas.lewendig->begin(sid, kode, false);
         for (int j = 0; j < (i < 8 ? 2 : 1); ++j) {
-            kodes[sid] << QStringLiteral("QZK:%1:%2").arg(i).arg(j);
-            ASSERT_TRUE(gas.stuur(sid, kodes[sid].last()));
-            wagVir(gas.sinkroniseer(sid));
-            ASSERT_TRUE(gas.afgelewer(sid));
+            SettledBill s = afhandeling(sid, naam, {naam, QStringLiteral("Sipho")});
+            s.people[1].totalCents += j;
+            ASSERT_TRUE(gasheer.stuur(sid, SettledCodec::encode(s)));
+            wagVir(gasheer.sinkroniseer(sid));
+            ASSERT_TRUE(gasheer.afgelewer(sid));
+            toasts[sid] << (j == 0 ? naam + QStringLiteral(" het afgehandel") : naam + QStringLiteral(" se afhandeling is bygewerk ✓"));
         }
     }
     QStringList verwag;
-    for (const LewendigeTafel &t : gasheer.lewendig->tafels())
-        verwag << kodes.value(t.sessionId);
+    for (const LewendigeTafel &t : gas.lewendig->tafels())
+        verwag << toasts.value(t.sessionId);
     ASSERT_EQ(verwag.size(), 28);
 
-    // A dialog waits, so the host holds what is handed on, in that order.
-    gasheer.toestand.setKnipbordVoorstel(Codec::encodeBill(rekening()));
     bool klaar = false;
-    QObject::connect(&gasheer.app->lus(), &LewendigeLus::lusDeurlopeKlaar, [&] { klaar = true; });
-    gasheer.toestand.setVoorgrond(true);
+    QObject::connect(&gas.app->lus(), &LewendigeLus::lusDeurlopeKlaar, [&] { klaar = true; });
+    gas.toestand.setVoorgrond(true);
     ASSERT_TRUE(wagTot([&] { return klaar; }, 15000));
     QStringList gekry;
-    for (const LewendigeBoodskap &m : gasheer.app->inname().lewendigeRy())
-        gekry << m.kode;
-    EXPECT_EQ(gekry, verwag);
-    for (const LewendigeTafel &t : gasheer.lewendig->tafels())
-        EXPECT_EQ(t.laasteN, kodes.value(t.sessionId).size()) << t.sessionId.toStdString();
+    for (const ToetsToestel::Toast &t : gas.toestel.toasts)
+        gekry << (t.teks.contains(QStringLiteral(" het afgehandel")) ? t.teks.left(t.teks.indexOf(QStringLiteral(": "))) : t.teks);
+    EXPECT_EQ(gekry.join(u'\n').toStdString(), verwag.join(u'\n').toStdString());
+    EXPECT_EQ(gas.history.entries().size(), 20);
 }
 
 } // namespace
