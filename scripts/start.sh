@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Cold start to the first frame: builds Release in build-start/ and starts the app's
-# start-up (bench_start_brenvala) and a one-rectangle Qt Quick window (bench_start_vloer,
-# the toolkit's floor) N times each as fresh processes (N = $1, default 20), offscreen and,
+# start-up (bench_start_brenvala), a one-rectangle Qt Quick window (bench_start_vloer, the
+# toolkit's floor) and that window with one line of text (bench_start_vloer_teks, so the
+# fonts' share shows) N times each as fresh processes (N = $1, default 20), offscreen and,
 # when xvfb-run exists, under Xvfb. Prints median and p90 of the time from starting the
 # process to its first frame swapped (each program prints the monotonic clock then), the
-# ratio app/floor of those, and the medians to exit. BUILD_DIR (default build-start) and
-# PROGRAMS ("name=path ..." instead of the two) select what runs. Fails only when a
-# program fails, never on the ratio.
+# ratio of each to the floor, and the medians to exit. BUILD_DIR (default build-start) and
+# PROGRAMS ("name=path ...", the first one the floor) select what runs. HISTORIE (default
+# 1000; 0 for none) adds the app started on a data folder that already holds that many
+# settled bills ("brenvala+N"). Fails only when a program fails, never on the ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
 build=${BUILD_DIR:-build-start}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" --target bench_start_vloer bench_start_brenvala
-export START_PROGRAMS=${PROGRAMS:-"floor=$build/bench/start/bench_start_vloer brenvala=$build/bench/start/bench_start_brenvala"}
+cmake --build "$build" -j "$(nproc)" --target bench_start_vloer bench_start_vloer_teks bench_start_brenvala bench_start_vul
+export START_PROGRAMS=${PROGRAMS:-"floor=$build/bench/start/bench_start_vloer floor+text=$build/bench/start/bench_start_vloer_teks brenvala=$build/bench/start/bench_start_brenvala"}
+historie=${HISTORIE:-1000}
+export START_SADE=""
+if [ -z "${PROGRAMS:-}" ] && [ "$historie" -gt 0 ]; then
+  # One filled data folder, copied afresh before each of these starts (the copy is not timed).
+  saad=$(mktemp -d /tmp/brenvala-saad-XXXXXX)
+  trap 'rm -rf "$saad"' EXIT
+  XDG_DATA_HOME=$saad XDG_CONFIG_HOME=$saad/config XDG_CACHE_HOME=$saad/cache QT_QPA_PLATFORM=offscreen \
+    "$build/bench/start/bench_start_vul" "$historie"
+  START_PROGRAMS="$START_PROGRAMS brenvala+$historie=$build/bench/start/bench_start_brenvala"
+  START_SADE="brenvala+$historie=$saad"
+fi
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 meet() { # platform-label, then the command that wraps each start (may be empty)
@@ -21,11 +34,14 @@ meet() { # platform-label, then the command that wraps each start (may be empty)
 import os, shutil, statistics, subprocess, sys, tempfile, time
 runs, label, wrap = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
 progs = dict(p.split("=", 1) for p in os.environ["START_PROGRAMS"].split())
+seeds = dict(p.split("=", 1) for p in os.environ.get("START_SADE", "").split())
 frame = {k: [] for k in progs}
 end = {k: [] for k in progs}
 for i in range(runs):
     for name, prog in progs.items():  # interleaved, so drift in load hits both alike
         data = tempfile.mkdtemp(prefix="brenvala-start-")
+        if name in seeds:
+            shutil.copytree(seeds[name], data, dirs_exist_ok=True)
         env = dict(os.environ, XDG_DATA_HOME=data, XDG_CONFIG_HOME=data + "/config",
                    XDG_CACHE_HOME=data + "/cache",
                    DBUS_SESSION_BUS_ADDRESS="unix:path=" + data + "/no-bus")

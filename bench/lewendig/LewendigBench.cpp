@@ -1,17 +1,21 @@
 // Live table: sealing, host signatures and a sync pass against the loopback relay.
 #include "RelayProses.h"
+#include "ShellToets.h"
+#include "VertraagProxy.h"
 
 #include "core/kripto/Ed25519.h"
 #include "core/lewendig/GeheimeStoor.h"
 #include "core/lewendig/LewendigStore.h"
 #include "core/lewendig/Omslag.h"
 #include "core/platform/GeheueVoorkeure.h"
+#include "shell/LewendigeLus.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace brenvala;
@@ -102,5 +106,67 @@ void BM_SinkPas20Tafels(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 20);
 }
 BENCHMARK(BM_SinkPas20Tafels)->Unit(benchmark::kMillisecond);
+
+// Twenty idle host tables of one phone, registered with a relay that a forwarder makes
+// answer one round trip of `ms` milliseconds later than it would.
+struct TwintigTafels {
+    relay::RelayProses relay{{QStringLiteral("--per-minuut"), QStringLiteral("1000000")}};
+    std::unique_ptr<bench::VertraagProxy> proxy;
+    test::Foon foon;
+    QStringList sessies;
+
+    bool begin(int ms)
+    {
+        app();
+        if (!relay.begin())
+            return false;
+        proxy = std::make_unique<bench::VertraagProxy>(static_cast<quint16>(relay.poort()), std::chrono::milliseconds(ms));
+        foon.toestand.setVoorgrond(false);
+        foon.maak(proxy->basis());
+        // No second pass within a measurement.
+        foon.app->lus().lusPouseMs = 3'600'000;
+        for (int i = 0; i < 20; ++i) {
+            const QString s = QStringLiteral("T%1").arg(i);
+            foon.lewendig->begin(s, foon.lewendig->nuweGasheerTafel(), true);
+            wag(foon.lewendig->sinkroniseer(s));
+            if (!foon.lewendig->get(s) || !foon.lewendig->get(s)->geregistreer)
+                return false;
+            sessies << s;
+        }
+        return true;
+    }
+};
+
+// The twenty syncs one after the other, as a pass ran them before they went side by side.
+void BM_SinkEenNaDieAnder20Tafels(benchmark::State &state)
+{
+    TwintigTafels t;
+    if (!t.begin(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("relay did not start");
+        return;
+    }
+    for (auto _ : state)
+        for (const QString &s : t.sessies)
+            benchmark::DoNotOptimize(wag(t.foon.lewendig->sinkroniseer(s)));
+}
+BENCHMARK(BM_SinkEenNaDieAnder20Tafels)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pass of the live-table loop over the twenty tables (a restart makes every table due).
+void BM_LusDeurloop20Tafels(benchmark::State &state)
+{
+    TwintigTafels t;
+    if (!t.begin(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("relay did not start");
+        return;
+    }
+    QEventLoop lus;
+    QObject::connect(&t.foon.app->lus(), &LewendigeLus::lusDeurlopeKlaar, &lus, &QEventLoop::quit);
+    for (auto _ : state) {
+        t.foon.toestand.setVoorgrond(true);
+        lus.exec();
+        t.foon.toestand.setVoorgrond(false);
+    }
+}
+BENCHMARK(BM_LusDeurloop20Tafels)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/WebOorsprong.h"
+#include "stores/HistoryStore.h"
 
 #include <QQmlEngine>
 
@@ -28,7 +29,8 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_gasheer(toestel, splitStore, historyStore, profielStore, m_navigasie, m_kanaal),
       m_gas(toestel, splitStore, historyStore, m_navigasie, m_kanaal),
       m_geskiedenis(toestel, historyStore, m_navigasie, m_kanaal, m_ongedaan),
-      m_profiel(toestel, splitStore, historyStore, profielStore, m_navigasie), m_lewendigStore(lewendigStore != nullptr)
+      m_profiel(toestel, splitStore, historyStore, profielStore, m_navigasie), m_history(historyStore),
+      m_lewendigStore(lewendigStore != nullptr)
 {
     m_navigasie.kiesNaamOop = [this] { return m_inname.kiesNaamRekening().has_value(); };
     // QML reads the parts; it never owns them.
@@ -50,23 +52,36 @@ void AppBeheer::begin()
             opTaal();
     });
     m_dialoe.begin();
-    m_inname.begin();
-    m_lus.begin();
     m_opdatering.begin();
     m_navigasie.begin();
 
     // The first run of each effect, in the order they depend on each other.
     if (opTaal)
         opTaal();
-    m_inname.kortpadEffek();
-    m_lus.tafelEffekte();
     m_opdatering.herbeginHek();
     m_dialoe.voorstelBeskryf();
+    if (m_history.gelaai())
+        beginInname();
+    else
+        // Queued: a first use that loads the history is not interrupted by the intake.
+        connect(&m_history, &HistoryStore::gelaaiChanged, this, &AppBeheer::beginInname,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_navigasie.kykTerugval();
+}
+
+void AppBeheer::beginInname()
+{
+    if (m_innameBegin)
+        return;
+    m_innameBegin = true;
+    m_inname.begin();
+    m_lus.begin();
+    m_inname.kortpadEffek();
+    m_lus.tafelEffekte();
     m_inname.dreineer();
     if (m_lewendigStore)
         m_lus.herbeginLus();
     m_inname.inkomendEffek();
-    m_navigasie.kykTerugval();
 }
 
 } // namespace brenvala

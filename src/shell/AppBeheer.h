@@ -62,7 +62,9 @@ public:
     // Called at the start and on every change of language; set before `begin`.
     std::function<void()> opTaal;
 
-    // Starts the effects: each runs once now and again when what it follows changes.
+    // Starts the effects: each runs once now and again when what it follows changes. The
+    // message intake and the live-table loop read the history to tell what is new: while
+    // it is not loaded they wait for it.
     void begin();
 
     Navigasie &navigasie() { return m_navigasie; }
@@ -89,6 +91,7 @@ private:
     GasRoetes *gasQml() { return &m_gas; }
     GeskiedenisRoetes *geskiedenisQml() { return &m_geskiedenis; }
     ProfielRoetes *profielQml() { return &m_profiel; }
+    void beginInname();
 
     // In the order they are built: each takes only the ones before it.
     WortelInstellings m_instellings;
@@ -103,8 +106,10 @@ private:
     GasRoetes m_gas;
     GeskiedenisRoetes m_geskiedenis;
     ProfielRoetes m_profiel;
+    HistoryStore &m_history;
     bool m_lewendigStore = false;
     bool m_begin = false;
+    bool m_innameBegin = false;
 };
 
 } // namespace brenvala

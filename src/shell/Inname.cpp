@@ -188,6 +188,11 @@ void Inname::stoorGas(const SettledBill &s, const QString &naam, bool vertrouNuu
 
 // --- live-table messages
 
+bool Inname::houBoodskappe() const
+{
+    return m_dialoe.houBoodskappe();
+}
+
 void Inname::hanteerLewendig(const LewendigeBoodskap &m)
 {
     if (m_dialoe.houBoodskappe()) {

@@ -49,6 +49,8 @@ public:
     void stoorGas(const SettledBill &s, const QString &naam, bool vertrouNuut);
     void hanteerLewendig(const LewendigeBoodskap &m);
     const QList<LewendigeBoodskap> &lewendigeRy() const { return m_lewendigeRy; }
+    // A dialog waits: live-table messages go into the queue.
+    bool houBoodskappe() const;
 
     // The settlement the name picker shows, when one waits for a name.
     const std::optional<SettledBill> &kiesNaamRekening() const { return m_kiesNaam; }

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <exception>
+#include <utility>
 
 namespace brenvala {
 
@@ -168,35 +169,53 @@ QCoro::Task<> LewendigeLus::deurloop(quint64 gen, QHash<QString, qint64> &laas)
             altyd.insert(g->sessionId);
     }
     const QStringList toe = toeTafels(m_store->tafels(), altyd, laas, nou);
+    // The due tables' syncs run side by side. While a dialog holds messages back they run
+    // one at a time, so that the queue's bound is checked after each table.
+    const bool saam = !m_inname.houBoodskappe() && m_inname.lewendigeRy().isEmpty();
+    std::vector<Gang> gange;
     for (const QString &sid : toe) {
         // A pass of an earlier run may still be inside this table's sync.
         if (m_inVlug.contains(sid))
             continue;
         laas.insert(sid, nou);
         m_inVlug.insert(sid);
-        QPointer<LewendigStore> store = m_store;
-        QList<LewendigeBoodskap> nuut;
-        std::exception_ptr fout;
-        // Kept whole and thrown again once the messages already taken are handled.
-        try {
-            nuut = co_await store->sinkroniseer(sid);
-        } catch (const std::exception &e) {
-            qCDebug(lcSkil) << "live-table sync failed:" << e.what();
-            fout = std::current_exception();
-        } catch (...) {
-            fout = std::current_exception();
-        }
-        if (!self)
+        gange.push_back({sid, m_store->sinkroniseer(sid)});
+        if (!saam && !co_await lewer(gen, std::exchange(gange, {})))
             co_return;
-        m_inVlug.remove(sid);
-        // The store has marked these as seen: deliver them even when this run was stopped.
-        for (const LewendigeBoodskap &m : nuut)
-            m_inname.hanteerLewendig(m);
-        if (fout)
-            std::rethrow_exception(fout);
-        if (gen != m_lusGen || !m_store || m_inname.lewendigeRy().size() >= RY_MAKS)
+        if (!self || !m_store)
             co_return;
     }
+    co_await lewer(gen, std::move(gange));
+}
+
+QCoro::Task<bool> LewendigeLus::lewer(quint64 gen, std::vector<Gang> gange)
+{
+    QPointer<LewendigeLus> self(this);
+    QList<QList<LewendigeBoodskap>> nuut(static_cast<qsizetype>(gange.size()));
+    std::exception_ptr fout;
+    for (std::size_t i = 0; i < gange.size(); ++i) {
+        // Kept whole and thrown again once the messages already taken are handed on.
+        try {
+            nuut[static_cast<qsizetype>(i)] = co_await std::move(gange[i].taak);
+        } catch (const std::exception &e) {
+            qCDebug(lcSkil) << "live-table sync failed:" << e.what();
+            if (!fout)
+                fout = std::current_exception();
+        } catch (...) {
+            if (!fout)
+                fout = std::current_exception();
+        }
+        if (!self)
+            co_return false;
+        m_inVlug.remove(gange[i].sessionId);
+    }
+    // The store has marked these as seen: deliver them even when this run was stopped.
+    for (const QList<LewendigeBoodskap> &lys : std::as_const(nuut))
+        for (const LewendigeBoodskap &m : lys)
+            m_inname.hanteerLewendig(m);
+    if (fout)
+        std::rethrow_exception(fout);
+    co_return gen == m_lusGen && m_store && m_inname.lewendigeRy().size() < RY_MAKS;
 }
 
 } // namespace brenvala

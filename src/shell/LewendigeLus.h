@@ -13,6 +13,7 @@
 #include <QCoroTask>
 
 #include <optional>
+#include <vector>
 
 namespace brenvala {
 
@@ -60,6 +61,14 @@ private:
     void gasTafelEffek();
     QCoro::Task<> lus(quint64 gen);
     QCoro::Task<> deurloop(quint64 gen, QHash<QString, qint64> &laas);
+    // A table's sync, started.
+    struct Gang {
+        QString sessionId;
+        QCoro::Task<QList<LewendigeBoodskap>> taak;
+    };
+    // Waits for the started syncs and hands on what they bring in their order; false when
+    // the pass stops here.
+    QCoro::Task<bool> lewer(quint64 gen, std::vector<Gang> gange);
 
     AppToestand &m_toestand;
     SplitStore &m_split;

@@ -89,12 +89,44 @@ std::optional<HistoryEntry> leesLyn(const QString& lyn, bool& volledig)
 } // namespace
 
 HistoryStore::HistoryStore(Voorkeure& prefs, Voorkeure& oud, QObject* parent)
+    : HistoryStore(prefs, oud, Laai::Nou, parent)
+{
+}
+
+HistoryStore::HistoryStore(Voorkeure& prefs, Voorkeure& oud, Laai wanneer, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
 {
     if (&oud != &prefs)
         migreer(oud);
+    if (wanneer == Laai::Nou) {
+        load();
+        m_gelaai = true;
+    }
+}
+
+void HistoryStore::laai()
+{
+    if (m_gelaai)
+        return;
     load();
+    m_gelaai = true;
+    if (!m_entries.isEmpty())
+        emit entriesChanged();
+    emit gelaaiChanged();
+}
+
+void HistoryStore::verseker() const
+{
+    // Loading is no change a reader can see: the entries were there all along.
+    if (!m_gelaai)
+        const_cast<HistoryStore*>(this)->laai();
+}
+
+const QList<HistoryEntry>& HistoryStore::entries() const
+{
+    verseker();
+    return m_entries;
 }
 
 void HistoryStore::migreer(Voorkeure& oud)
@@ -238,6 +270,7 @@ void HistoryStore::stel(QList<HistoryEntry> nuut)
 
 std::optional<HistoryEntry> HistoryStore::get(const QString& id) const
 {
+    verseker();
     for (const HistoryEntry& e : m_entries)
         if (e.id() == id)
             return e;
@@ -246,6 +279,7 @@ std::optional<HistoryEntry> HistoryStore::get(const QString& id) const
 
 void HistoryStore::upsert(const HistoryEntry& e)
 {
+    verseker();
     const QString id = e.id();
     QList<HistoryEntry> nuut;
     nuut.reserve(m_entries.size() + 1);
@@ -260,6 +294,7 @@ void HistoryStore::upsert(const HistoryEntry& e)
 
 void HistoryStore::setPaid(const QString& id, bool paid)
 {
+    verseker();
     QList<HistoryEntry> nuut = m_entries;
     for (HistoryEntry& e : nuut)
         if (e.id() == id)
@@ -270,6 +305,7 @@ void HistoryStore::setPaid(const QString& id, bool paid)
 
 void HistoryStore::togglePersonPaid(const QString& id, const QString& person)
 {
+    verseker();
     QList<HistoryEntry> nuut = m_entries;
     for (HistoryEntry& e : nuut) {
         if (e.id() != id || !e.settled)
@@ -287,6 +323,7 @@ void HistoryStore::togglePersonPaid(const QString& id, const QString& person)
 
 void HistoryStore::remove(const QString& id)
 {
+    verseker();
     QList<HistoryEntry> nuut;
     for (const HistoryEntry& e : m_entries)
         if (e.id() != id)
@@ -297,6 +334,7 @@ void HistoryStore::remove(const QString& id)
 
 void HistoryStore::veeEieBetaalInfoUit()
 {
+    verseker();
     QList<HistoryEntry> nuut = m_entries;
     for (HistoryEntry& e : nuut) {
         if (e.rol != Rol::GASHEER || !e.settled)
@@ -316,6 +354,7 @@ void HistoryStore::veeEieBetaalInfoUit()
 
 QStringList HistoryStore::vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening) const
 {
+    verseker();
     if (const auto gas = get(QStringLiteral("GAS:") + sessionId)) {
         if (!gas->vertroudeBetaal.isEmpty())
             return gas->vertroudeBetaal;
@@ -329,6 +368,7 @@ QStringList HistoryStore::vertroudeBetaal(const QString& sessionId, const std::o
 
 void HistoryStore::startGuest(const TableBill& bill, const QString& myName, qint64 estimateCents, qint64 now)
 {
+    verseker();
     const auto oud = get(QStringLiteral("GAS:") + bill.sessionId);
     if (oud && oud->afgehandel)
         return;
@@ -350,6 +390,7 @@ void HistoryStore::startGuest(const TableBill& bill, const QString& myName, qint
 QString HistoryStore::settle(const SettledBill& settled, Rol rol, const QString& myName, bool vanBoodskap,
                              bool vertrouNuut)
 {
+    verseker();
     const QString id = rolNaam(rol) + u':' + settled.sessionId;
     const auto oud = get(id);
 

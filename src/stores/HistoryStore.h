@@ -21,15 +21,25 @@ namespace brenvala {
 class HistoryStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<brenvala::HistoryEntry> entries READ entries NOTIFY entriesChanged)
+    Q_PROPERTY(bool gelaai READ gelaai NOTIFY gelaaiChanged)
 
 public:
     static inline const QString SLEUTEL = PrivaatInstellings::GESKIEDENIS;
     static inline const QString RUGSTEUN = PrivaatInstellings::GESKIEDENIS_RUGSTEUN;
 
+    // When the stored history is read and decoded: in the constructor, or at `laai` (or
+    // the first use before it), so that a start can leave it until its first frame.
+    enum class Laai { Nou, Later };
+
     // prefs is the history's home; oud the store older versions kept it in.
     HistoryStore(Voorkeure& prefs, Voorkeure& oud, QObject* parent = nullptr);
+    HistoryStore(Voorkeure& prefs, Voorkeure& oud, Laai wanneer, QObject* parent = nullptr);
 
-    const QList<HistoryEntry>& entries() const { return m_entries; }
+    // Every use reads the stored history first when it has not been read yet.
+    const QList<HistoryEntry>& entries() const;
+    bool gelaai() const { return m_gelaai; }
+    // Reads the stored history unless that is done; then gelaaiChanged.
+    void laai();
 
     Q_INVOKABLE void veeEieBetaalInfoUit();
     std::optional<HistoryEntry> get(const QString& id) const;
@@ -49,10 +59,13 @@ public:
 
 signals:
     void entriesChanged();
+    void gelaaiChanged();
 
 private:
     void migreer(Voorkeure& oud);
     void load();
+    // The stored history has been read (read-only uses too count as a first use).
+    void verseker() const;
     void save();
     void rugsteun(const QString& waarde);
     void stel(QList<HistoryEntry> nuut);
@@ -62,6 +75,7 @@ private:
     // The stored line of each entry as last saved, so that a save encodes only what changed.
     QHash<QString, std::pair<HistoryEntry, QString>> m_lyne;
     bool m_gehou = true;
+    bool m_gelaai = false;
 };
 
 } // namespace brenvala

@@ -38,6 +38,35 @@ TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("tema"), std::nullopt), QStringLiteral("PIENK"));
 }
 
+// The intake and the live-table loop read the history to tell what is new: while it is
+// unread they wait, so the start reads none of it, and they start once it is read.
+TEST_F(AppTest, IntakeAndLoopWaitForTheHistory)
+{
+    f.history.startGuest(rekening(), QStringLiteral("Sipho"), 1000, klok.nou);
+    HistoryStore later(f.privaat, f.algemeen, HistoryStore::Laai::Later);
+    GeheueGeheimeStoor geheime;
+    const LewendigKlient klient(QStringLiteral("http://127.0.0.1:9"));
+    LewendigStore lewendig(f.privaat, klient, geheime);
+    AppBeheer app(f.toestand, f.toestel, f.split, later, f.profiel, &lewendig,
+                  AppOpstelling{QStringLiteral("https://brenvala.example"), QStringLiteral("ontwikkelaar@brenvala.example"),
+                                Stelsel::LINUX});
+    app.lus().lusPouseMs = 20;
+    f.toestand.setInkomend(QStringLiteral("geen kode hier"));
+    app.begin();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(later.gelaai());
+    EXPECT_FALSE(app.lus().lusLoop());
+    EXPECT_TRUE(f.toestand.inkomend());
+    EXPECT_TRUE(f.toestel.toasts.isEmpty());
+
+    later.laai();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.lus().lusLoop());
+    EXPECT_FALSE(f.toestand.inkomend());
+    EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Geen Brenvala-boodskap in wat gedeel is nie."));
+    EXPECT_EQ(later.entries().size(), 1);
+}
+
 TEST_F(AppTest, BackStackKeepsScreenStateWhileTheRouteIsOnIt)
 {
     f.maak();

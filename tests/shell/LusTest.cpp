@@ -11,6 +11,17 @@ using namespace brenvala::test;
 
 namespace {
 
+// Runs the event loop until the task ends.
+template <typename T>
+T wagVir(QCoro::Task<T> taak)
+{
+    std::optional<T> uit;
+    auto omhul = [&uit](QCoro::Task<T> t) -> QCoro::Task<> { uit.emplace(co_await std::move(t)); };
+    auto w = omhul(std::move(taak));
+    EXPECT_TRUE(wagTot([&] { return uit.has_value(); }, 15000));
+    return uit.value_or(T{});
+}
+
 TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
 {
     const qint64 nou = 2'000'000'000'000;
@@ -131,6 +142,55 @@ TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)
     EXPECT_TRUE(gasheer.split.claims().isEmpty());
     gasheer.app->instellings().stelLewendig(true);
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+}
+
+// The tables' syncs of one pass run side by side; what they bring is handed on in the
+// store's order, as one table after the other would: here each settlement's toast.
+TEST(LusSaam, TwentyTablesHandOnInTheStoresOrder)
+{
+    // One message a page: the first tables hold two and need more fetches, so their syncs
+    // end after the later ones.
+    relay::RelayProses relay{{QStringLiteral("--bladsy"), QStringLiteral("1")}};
+    ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
+    Foon gas;
+    gas.toestand.setVoorgrond(false);
+    gas.maak(relay.basis());
+    gas.stelNaam(QStringLiteral("Sipho"));
+    GeheueVoorkeure gasheerPrefs;
+    GeheueGeheimeStoor gasheerGeheime;
+    const LewendigKlient klient(relay.basis());
+    LewendigStore gasheer(gasheerPrefs, klient, gasheerGeheime);
+    QHash<QString, QStringList> toasts;
+    for (int i = 0; i < 20; ++i) {
+        const QString sid = QStringLiteral("TAFEL%1").arg(i);
+        const QString naam = QStringLiteral("Gasheer%1").arg(i);
+        const QString kode = gasheer.nuweGasheerTafel();
+        ASSERT_FALSE(kode.isEmpty());
+        gasheer.begin(sid, kode, true);
+        gas.lewendig->begin(sid, kode, false);
+        for (int j = 0; j < (i < 8 ? 2 : 1); ++j) {
+            SettledBill s = afhandeling(sid, naam, {naam, QStringLiteral("Sipho")});
+            s.people[1].totalCents += j;
+            ASSERT_TRUE(gasheer.stuur(sid, SettledCodec::encode(s)));
+            wagVir(gasheer.sinkroniseer(sid));
+            ASSERT_TRUE(gasheer.afgelewer(sid));
+            toasts[sid] << (j == 0 ? naam + QStringLiteral(" het afgehandel") : naam + QStringLiteral(" se afhandeling is bygewerk ✓"));
+        }
+    }
+    QStringList verwag;
+    for (const LewendigeTafel &t : gas.lewendig->tafels())
+        verwag << toasts.value(t.sessionId);
+    ASSERT_EQ(verwag.size(), 28);
+
+    bool klaar = false;
+    QObject::connect(&gas.app->lus(), &LewendigeLus::lusDeurlopeKlaar, [&] { klaar = true; });
+    gas.toestand.setVoorgrond(true);
+    ASSERT_TRUE(wagTot([&] { return klaar; }, 15000));
+    QStringList gekry;
+    for (const ToetsToestel::Toast &t : gas.toestel.toasts)
+        gekry << (t.teks.contains(QStringLiteral(" het afgehandel")) ? t.teks.left(t.teks.indexOf(QStringLiteral(": "))) : t.teks);
+    EXPECT_EQ(gekry.join(u'\n').toStdString(), verwag.join(u'\n').toStdString());
+    EXPECT_EQ(gas.history.entries().size(), 20);
 }
 
 } // namespace

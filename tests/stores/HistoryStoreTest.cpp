@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace brenvala;
 
 namespace {
@@ -140,6 +142,48 @@ TEST_F(HistoryStoreTest, EntriesSurviveARestart)
     EXPECT_EQ(t2->me()->name, "Ben");
     EXPECT_EQ(s->get("GAS:T1")->vertroudeBetaal, QStringList{"Pay Ann"});
     EXPECT_TRUE(rugsteune(privaat).isEmpty());
+}
+
+// A store made to read later reads nothing until it is asked, and every use before that
+// reads first: a change never writes over a history it has not read.
+TEST_F(HistoryStoreTest, ReadingLaterLosesNothing)
+{
+    {
+        auto s = maak();
+        s->upsert(inskrywing("T1", Rol::GAS, 100));
+        s->upsert(inskrywing("T2", Rol::GAS, 200));
+    }
+    {
+        HistoryStore s(privaat, algemeen, HistoryStore::Laai::Later);
+        EXPECT_FALSE(s.gelaai());
+        int gelaai = 0, verander = 0;
+        QObject::connect(&s, &HistoryStore::gelaaiChanged, [&] { ++gelaai; });
+        QObject::connect(&s, &HistoryStore::entriesChanged, [&] { ++verander; });
+        s.laai();
+        s.laai();
+        EXPECT_TRUE(s.gelaai());
+        EXPECT_EQ(gelaai, 1);
+        EXPECT_EQ(verander, 1);
+        EXPECT_EQ(ids(s), (QStringList{"GAS:T2", "GAS:T1"}));
+    }
+    const struct {
+        const char* naam;
+        std::function<void(HistoryStore&)> gebruik;
+        QStringList verwag;
+    } gevalle[] = {
+        {"upsert", [](HistoryStore& s) { s.upsert(inskrywing("T3", Rol::GAS, 300)); }, {"GAS:T3", "GAS:T2", "GAS:T1"}},
+        {"remove", [](HistoryStore& s) { s.remove("GAS:T3"); }, {"GAS:T2", "GAS:T1"}},
+        {"get", [](HistoryStore& s) { EXPECT_TRUE(s.get("GAS:T1")); }, {"GAS:T2", "GAS:T1"}},
+    };
+    for (const auto& g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        {
+            HistoryStore s(privaat, algemeen, HistoryStore::Laai::Later);
+            g.gebruik(s);
+            EXPECT_TRUE(s.gelaai());
+        }
+        EXPECT_EQ(ids(*maak()), g.verwag);
+    }
 }
 
 TEST_F(HistoryStoreTest, LinesAreReadFieldByField)

@@ -25,6 +25,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdio>
 #include <exception>
@@ -170,6 +171,11 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     m_venster = maakVenster(*m_engine, *m_beheer, *m_skerms, s);
     if (!m_venster)
         return;
+    // The history is read once the first frame is out, so that its size does not hold it up.
+    QObject::connect(m_venster, &QQuickWindow::frameSwapped, &s.historyStore, [&s] { s.historyStore.laai(); },
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window that is never drawn (minimised from the start) still gets it soon.
+    QTimer::singleShot(1000, &s.historyStore, [&s] { s.historyStore.laai(); });
     m_venster->show();
     m_beheer->begin();
 }

@@ -63,6 +63,7 @@ public:
 
     // The shown window; nothing when the QML failed to load.
     QQuickWindow *venster() const { return m_venster; }
+    LinuxApp &samestelling() const { return *m_samestelling; }
 
 private:
     std::unique_ptr<LinuxApp> m_samestelling;

@@ -89,7 +89,7 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     , bankVoorkeure(*m_suites.bank)
     , profielStore(voorkeure, bankVoorkeure)
     , splitStore(voorkeure, privaatVoorkeure)
-    , historyStore(privaatVoorkeure, voorkeure)
+    , historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later)
     , lewendigKlient(webOorsprong().teks())
     , lewendigStore(privaatVoorkeure, lewendigKlient, geheime)
     , toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"), *ui::Meldings::instance(),

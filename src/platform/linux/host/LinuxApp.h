@@ -19,7 +19,8 @@
 namespace brenvala::linux_host {
 
 // The composition root: every long-lived object of the process, built once in this
-// order and kept until the process ends. The start-up settings run last.
+// order and kept until the process ends. The start-up settings run last. The history is
+// read when `historyStore.laai()` is called (or at its first use).
 class LinuxApp {
 public:
     // The three preference suites of a data folder. Each is a file to open and check

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 Q_IMPORT_QML_PLUGIN(BrenvalaPlugin)
 
 namespace brenvala::linux_host {
@@ -78,7 +80,17 @@ TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
     LopendeApp lopend(gids.path(), &voorbereiding);
     QQuickWindow *venster = lopend.venster();
     ASSERT_NE(venster, nullptr);
+    // The history is read after the first frame, not before it.
+    HistoryStore &history = lopend.samestelling().historyStore;
+    EXPECT_FALSE(history.gelaai());
+    std::optional<bool> gelaaiByEersteRaam;
+    QObject::connect(venster, &QQuickWindow::frameSwapped, venster, [&] {
+        if (!gelaaiByEersteRaam)
+            gelaaiByEersteRaam = history.gelaai();
+    }, Qt::DirectConnection);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history.gelaai(); }, 5000));
+    EXPECT_EQ(gelaaiByEersteRaam, std::optional<bool>(false));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
     // The start does without the toolkit's controls (the dialogs that use them load later):
