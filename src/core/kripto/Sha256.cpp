@@ -1,14 +1,12 @@
 #include "core/kripto/Sha256.h"
 
+#include "core/kripto/Blokstroom.h"
 #include "core/kripto/Sha256Konst.h"
 #include "core/kripto/Verwerker.h"
 
 #if defined(BRENVALA_KRIPTO_X86)
 #include "core/kripto/Sha256Kern.h"
 #endif
-
-#include <algorithm>
-#include <cstring>
 
 namespace brenvala::Sha256 {
 namespace {
@@ -107,47 +105,13 @@ Stroom::Stroom() : m_h(H0), m_blok{} {}
 
 Stroom &Stroom::voegBy(const void *data, size_t n)
 {
-    if (n == 0)
-        return *this;
-    const auto *p = static_cast<const uint8_t *>(data);
-    size_t gebruik = size_t(m_lengte % 64);
-    m_lengte += n;
-    if (gebruik > 0) {
-        const size_t stuk = std::min(n, 64 - gebruik);
-        std::memcpy(m_blok.data() + gebruik, p, stuk);
-        p += stuk;
-        n -= stuk;
-        gebruik += stuk;
-        if (gebruik < 64)
-            return *this;
-        pers(m_h, m_blok.data(), 1);
-    }
-    if (n >= 64) {
-        pers(m_h, p, n / 64);
-        p += n & ~size_t(63);
-        n &= 63;
-    }
-    if (n > 0)
-        std::memcpy(m_blok.data(), p, n);
+    kripto::voegBlokkeBy(m_blok, m_lengte, data, n, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     return *this;
 }
 
 std::array<uint8_t, 32> Stroom::klaar()
 {
-    // 0x80, zeros, and the 64-bit bit length end the last block (or one more).
-    const uint64_t bits = m_lengte * 8;
-    size_t gebruik = size_t(m_lengte % 64);
-    m_blok[gebruik++] = 0x80;
-    if (gebruik > 56) {
-        std::memset(m_blok.data() + gebruik, 0, 64 - gebruik);
-        pers(m_h, m_blok.data(), 1);
-        gebruik = 0;
-    }
-    std::memset(m_blok.data() + gebruik, 0, 56 - gebruik);
-    stoorBe(m_blok.data() + 56, uint32_t(bits >> 32));
-    stoorBe(m_blok.data() + 60, uint32_t(bits));
-    pers(m_h, m_blok.data(), 1);
-
+    kripto::sluitBlokkeAf<8>(m_blok, m_lengte, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     std::array<uint8_t, 32> uit{};
     for (int i = 0; i < 8; ++i)
         stoorBe(uit.data() + 4 * i, m_h[size_t(i)]);
