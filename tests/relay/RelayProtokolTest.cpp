@@ -1,9 +1,5 @@
 #include "RelayToets.h"
 
-#include "core/lewendig/TafelSleutels.h"
-#include "core/platform/VeiligeGrepe.h"
-#include "core/split/B64.h"
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -14,24 +10,11 @@
 using namespace brenvala;
 using brenvala::relay::RelayProses;
 using brenvala::test::kliënt;
+using brenvala::test::status;
+using brenvala::test::Tokens;
 using brenvala::test::sql;
 
 namespace {
-
-struct Tokens {
-    std::string gasheer = B64::encode(veiligeGrepe(32)).toStdString();
-    std::string lid = B64::encode(veiligeGrepe(32)).toStdString();
-    std::string id = TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString();
-    std::string pad() const { return "/api/v1/tafel/" + id; }
-    std::string boodskappe() const { return pad() + "/boodskappe"; }
-    httplib::Headers lidKop() const { return {{"X-Brenvala-Lid", lid}}; }
-    httplib::Headers albei() const { return {{"X-Brenvala-Lid", lid}, {"X-Brenvala-Gasheer", gasheer}}; }
-};
-
-int status(const httplib::Result &r)
-{
-    return r ? r->status : 0;
-}
 
 class RelayProtokol : public ::testing::Test {
 protected:

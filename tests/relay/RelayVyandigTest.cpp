@@ -3,9 +3,6 @@
 #include "RelayToets.h"
 
 #include "core/kripto/Sha256.h"
-#include "core/lewendig/TafelSleutels.h"
-#include "core/platform/VeiligeGrepe.h"
-#include "core/split/B64.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -27,23 +24,10 @@
 using namespace brenvala;
 using brenvala::relay::RelayProses;
 using brenvala::test::kliënt;
+using brenvala::test::status;
+using brenvala::test::Tokens;
 
 namespace {
-
-struct Tokens {
-    std::string gasheer = B64::encode(veiligeGrepe(32)).toStdString();
-    std::string lid = B64::encode(veiligeGrepe(32)).toStdString();
-    std::string id = TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString();
-    std::string pad() const { return "/api/v1/tafel/" + id; }
-    std::string boodskappe() const { return pad() + "/boodskappe"; }
-    httplib::Headers lidKop() const { return {{"X-Brenvala-Lid", lid}}; }
-    httplib::Headers albei() const { return {{"X-Brenvala-Lid", lid}, {"X-Brenvala-Gasheer", gasheer}}; }
-};
-
-int status(const httplib::Result &r)
-{
-    return r ? r->status : 0;
-}
 
 std::unique_ptr<QTcpSocket> verbind(int poort, const QString &bron = {})
 {

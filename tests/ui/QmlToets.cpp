@@ -152,4 +152,21 @@ QColor kleurBy(const QImage &prent, QQuickItem *item, QPointF plek)
     return prent.pixelColor(int(p.x() * skaal), int(p.y() * skaal));
 }
 
+void spraakBoom(QAccessibleInterface *iface, QStringList &uit)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *kind = iface->child(i);
+        if (!kind)
+            continue;
+        if (!kind->state().invisible)
+            uit << spraakNode(kind->role(), kind->text(QAccessible::Name));
+        spraakBoom(kind, uit);
+    }
+}
+
+QString spraakNode(QAccessible::Role rol, const QString &naam)
+{
+    return QStringLiteral("%1 %2").arg(int(rol)).arg(naam);
+}
+
 } // namespace brenvala::test

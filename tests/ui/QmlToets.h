@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -50,5 +52,10 @@ private:
 
 // The pixel colour at a point of an item (scene coordinates of its centre when none given).
 QColor kleurBy(const QImage &prent, QQuickItem *item, QPointF plek);
+
+// Every node a screen reader reaches below `iface` that is not invisible, as spraakNode's
+// "role name", depth first.
+void spraakBoom(QAccessibleInterface *iface, QStringList &uit);
+QString spraakNode(QAccessible::Role rol, const QString &naam);
 
 } // namespace brenvala::test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 using brenvala::test::QmlToets;
+using brenvala::test::spraakBoom;
+using brenvala::test::spraakNode;
 
 namespace {
 
@@ -19,28 +21,11 @@ QAccessibleInterface *spraak(QQuickItem *item)
 }
 
 // Every node a screen reader reaches from the window, as "role name", depth first.
-void versamel(QAccessibleInterface *iface, QStringList &uit)
-{
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface *kind = iface->child(i);
-        if (!kind)
-            continue;
-        if (!kind->state().invisible)
-            uit << QStringLiteral("%1 %2").arg(int(kind->role())).arg(kind->text(QAccessible::Name));
-        versamel(kind, uit);
-    }
-}
-
 QStringList boom(QmlToets &toets)
 {
     QStringList uit;
-    versamel(QAccessible::queryAccessibleInterface(toets.venster()), uit);
+    spraakBoom(QAccessible::queryAccessibleInterface(toets.venster()), uit);
     return uit;
-}
-
-QString node(QAccessible::Role rol, const QString &naam)
-{
-    return QStringLiteral("%1 %2").arg(int(rol)).arg(naam);
 }
 
 // The change events the kit sends (offscreen there is no bridge to receive them).
@@ -106,7 +91,7 @@ TEST(Toegang, DrukknoppeRolNaamAksiesEnAf)
             EXPECT_TRUE(iface->state().checkable);
             EXPECT_TRUE(iface->state().checked);
         }
-        EXPECT_TRUE(boom(toets).contains(node(g.rol, QString::fromUtf8(g.naam))));
+        EXPECT_TRUE(boom(toets).contains(spraakNode(g.rol, QString::fromUtf8(g.naam))));
         EXPECT_EQ(iface->parent(), QAccessible::queryAccessibleInterface(toets.venster()));
 
         for (const QString &aksie : g.aksies)
@@ -126,7 +111,7 @@ TEST(Toegang, DrukknoppeRolNaamAksiesEnAf)
         knop->setEnabled(true);
         knop->setVisible(false);
         toets.wag();
-        EXPECT_FALSE(boom(toets).contains(node(g.rol, QString::fromUtf8(g.naam))));
+        EXPECT_FALSE(boom(toets).contains(spraakNode(g.rol, QString::fromUtf8(g.naam))));
     }
 }
 
@@ -151,7 +136,7 @@ TEST(Toegang, StuksKieserMinderAfByMinimum)
     EXPECT_EQ(kieser->property("waarde").toInt(), 2);
     EXPECT_FALSE(minder->state().disabled);
     EXPECT_EQ(meldings.van(minder->object(), QAccessible::StateChanged), QList<QVariant>{false});
-    EXPECT_TRUE(boom(toets).contains(node(QAccessible::StaticText, u"1 stuk"_qs)));
+    EXPECT_TRUE(boom(toets).contains(spraakNode(QAccessible::StaticText, u"1 stuk"_qs)));
 }
 
 // The slider reads in the caller's units (here half steps read as percent): its range,
@@ -207,10 +192,10 @@ TEST(Toegang, TekseWatDieOogLeesEnNieVersiering)
                                     "  Item { width: 393; height: 200; OngedaanStrook { objectName: 'strook' } } }"_qs);
     ASSERT_TRUE(wortel);
     const QStringList tree = boom(toets);
-    EXPECT_TRUE(tree.contains(node(QAccessible::StaticText, u"Tema"_qs))) << tree.join(u'|').toStdString();
-    EXPECT_TRUE(tree.contains(node(QAccessible::StaticText, u"R 12,00"_qs)));
-    EXPECT_TRUE(tree.contains(node(QAccessible::EditableText, u"Naam"_qs)));
-    EXPECT_FALSE(tree.contains(node(QAccessible::StaticText, u"Weg"_qs)));
+    EXPECT_TRUE(tree.contains(spraakNode(QAccessible::StaticText, u"Tema"_qs))) << tree.join(u'|').toStdString();
+    EXPECT_TRUE(tree.contains(spraakNode(QAccessible::StaticText, u"R 12,00"_qs)));
+    EXPECT_TRUE(tree.contains(spraakNode(QAccessible::EditableText, u"Naam"_qs)));
+    EXPECT_FALSE(tree.contains(spraakNode(QAccessible::StaticText, u"Weg"_qs)));
     for (const QString &n : tree) {
         EXPECT_FALSE(n.contains(u"settings"_qs));
         EXPECT_FALSE(n.startsWith(QString::number(int(QAccessible::Graphic))));

@@ -57,6 +57,21 @@ QString aflaaiReel(const std::optional<QString>& aflaai, Taal taal)
               QStringLiteral("\U0001F4F2 Don't have Brenvala yet? Download it here: ") + *aflaai);
 }
 
+namespace {
+
+// A bill message's end: the download line where there is one, a blank line and the bill's link.
+QString eindigMetSkakel(QString t, const TableBill& bill, const std::optional<QString>& aflaai, Taal taal)
+{
+    const QString af = aflaaiReel(aflaai, taal);
+    if (!af.isEmpty())
+        t += af + QLatin1Char('\n');
+    t += QLatin1Char('\n');
+    t += Skakel::van(Codec::encodeBill(bill));
+    return gewoneSpasies(std::move(t));
+}
+
+} // namespace
+
 QString rekeningBoodskap(const TableBill& bill, const std::optional<QString>& aflaai, Taal taal)
 {
     const QString telling = QString::number(bill.items.size()) + QStringLiteral(" items, ") + bedrag(bill.totalCents());
@@ -69,12 +84,7 @@ QString rekeningBoodskap(const TableBill& bill, const std::optional<QString>& af
     t += tr(taal, QStringLiteral("(Of: maak Brenvala oop \u2192 \"Sluit aan by 'n tafel\" \u2192 \"Plak boodskap\")"),
             QStringLiteral("(Or: open Brenvala \u2192 \"Join a table\" \u2192 \"Paste message\")"));
     t += QLatin1Char('\n');
-    const QString af = aflaaiReel(aflaai, taal);
-    if (!af.isEmpty())
-        t += af + QLatin1Char('\n');
-    t += QLatin1Char('\n');
-    t += Skakel::van(Codec::encodeBill(bill));
-    return gewoneSpasies(std::move(t));
+    return eindigMetSkakel(std::move(t), bill, aflaai, taal);
 }
 
 QString keuseBoodskap(const TableBill& bill, const Claim& claim, Taal taal)
@@ -135,12 +145,7 @@ QString herinnerKiesBoodskap(const TableBill& bill, const QStringList& nogNiks, 
             QStringLiteral("Please pick your items in Brenvala: tap the link below "
                            "(or \"Join a table\" \u2192 \"Paste message\")."));
     t += QLatin1Char('\n');
-    const QString af = aflaaiReel(aflaai, taal);
-    if (!af.isEmpty())
-        t += af + QLatin1Char('\n');
-    t += QLatin1Char('\n');
-    t += Skakel::van(Codec::encodeBill(bill));
-    return gewoneSpasies(std::move(t));
+    return eindigMetSkakel(std::move(t), bill, aflaai, taal);
 }
 
 QString herinnerBetaalBoodskap(const QString& hostName, const QList<QPair<QString, qint64>>& uitstaande,

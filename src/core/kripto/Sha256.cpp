@@ -1,28 +1,17 @@
 #include "core/kripto/Sha256.h"
 
+#include "core/kripto/Blokstroom.h"
+#include "core/kripto/Sha256Konst.h"
 #include "core/kripto/Verwerker.h"
 
 #if defined(BRENVALA_KRIPTO_X86)
 #include "core/kripto/Sha256Kern.h"
 #endif
 
-#include <algorithm>
-#include <cstring>
-
 namespace brenvala::Sha256 {
 namespace {
 
-// First 32 bits of the fractional parts of the cube roots of the first 64 primes.
-constexpr std::array<uint32_t, 64> K = {
-    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
-};
+using kern::K;
 
 // First 32 bits of the fractional parts of the square roots of the first 8 primes.
 constexpr std::array<uint32_t, 8> H0 = {
@@ -116,47 +105,13 @@ Stroom::Stroom() : m_h(H0), m_blok{} {}
 
 Stroom &Stroom::voegBy(const void *data, size_t n)
 {
-    if (n == 0)
-        return *this;
-    const auto *p = static_cast<const uint8_t *>(data);
-    size_t gebruik = size_t(m_lengte % 64);
-    m_lengte += n;
-    if (gebruik > 0) {
-        const size_t stuk = std::min(n, 64 - gebruik);
-        std::memcpy(m_blok.data() + gebruik, p, stuk);
-        p += stuk;
-        n -= stuk;
-        gebruik += stuk;
-        if (gebruik < 64)
-            return *this;
-        pers(m_h, m_blok.data(), 1);
-    }
-    if (n >= 64) {
-        pers(m_h, p, n / 64);
-        p += n & ~size_t(63);
-        n &= 63;
-    }
-    if (n > 0)
-        std::memcpy(m_blok.data(), p, n);
+    kripto::voegBlokkeBy(m_blok, m_lengte, data, n, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     return *this;
 }
 
 std::array<uint8_t, 32> Stroom::klaar()
 {
-    // 0x80, zeros, and the 64-bit bit length end the last block (or one more).
-    const uint64_t bits = m_lengte * 8;
-    size_t gebruik = size_t(m_lengte % 64);
-    m_blok[gebruik++] = 0x80;
-    if (gebruik > 56) {
-        std::memset(m_blok.data() + gebruik, 0, 64 - gebruik);
-        pers(m_h, m_blok.data(), 1);
-        gebruik = 0;
-    }
-    std::memset(m_blok.data() + gebruik, 0, 56 - gebruik);
-    stoorBe(m_blok.data() + 56, uint32_t(bits >> 32));
-    stoorBe(m_blok.data() + 60, uint32_t(bits));
-    pers(m_h, m_blok.data(), 1);
-
+    kripto::sluitBlokkeAf<8>(m_blok, m_lengte, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     std::array<uint8_t, 32> uit{};
     for (int i = 0; i < 8; ++i)
         stoorBe(uit.data() + 4 * i, m_h[size_t(i)]);

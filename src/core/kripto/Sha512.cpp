@@ -1,13 +1,11 @@
 #include "core/kripto/Sha512.h"
 
+#include "core/kripto/Blokstroom.h"
 #include "core/kripto/Verwerker.h"
 
 #if defined(BRENVALA_KRIPTO_X86)
 #include "core/kripto/Sha512Kern.h"
 #endif
-
-#include <algorithm>
-#include <cstring>
 
 namespace brenvala::Sha512 {
 namespace {
@@ -50,47 +48,13 @@ Stroom::Stroom() : m_h(H0), m_blok{} {}
 
 Stroom &Stroom::voegBy(const void *data, size_t n)
 {
-    if (n == 0)
-        return *this;
-    const auto *p = static_cast<const uint8_t *>(data);
-    size_t gebruik = size_t(m_lengte % 128);
-    m_lengte += n;
-    if (gebruik > 0) {
-        const size_t stuk = std::min(n, 128 - gebruik);
-        std::memcpy(m_blok.data() + gebruik, p, stuk);
-        p += stuk;
-        n -= stuk;
-        gebruik += stuk;
-        if (gebruik < 128)
-            return *this;
-        pers(m_h, m_blok.data(), 1);
-    }
-    if (n >= 128) {
-        pers(m_h, p, n / 128);
-        p += n & ~size_t(127);
-        n &= 127;
-    }
-    if (n > 0)
-        std::memcpy(m_blok.data(), p, n);
+    kripto::voegBlokkeBy(m_blok, m_lengte, data, n, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     return *this;
 }
 
 std::array<uint8_t, 64> Stroom::klaar()
 {
-    // 0x80, zeros, and the 128-bit bit length (high half from the byte count's top bits) end
-    // the last block (or one more).
-    size_t gebruik = size_t(m_lengte % 128);
-    m_blok[gebruik++] = 0x80;
-    if (gebruik > 112) {
-        std::memset(m_blok.data() + gebruik, 0, 128 - gebruik);
-        pers(m_h, m_blok.data(), 1);
-        gebruik = 0;
-    }
-    std::memset(m_blok.data() + gebruik, 0, 112 - gebruik);
-    stoorBe(m_blok.data() + 112, m_lengte >> 61);
-    stoorBe(m_blok.data() + 120, m_lengte << 3);
-    pers(m_h, m_blok.data(), 1);
-
+    kripto::sluitBlokkeAf<16>(m_blok, m_lengte, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     std::array<uint8_t, 64> uit{};
     for (int i = 0; i < 8; ++i)
         stoorBe(uit.data() + 8 * i, m_h[size_t(i)]);

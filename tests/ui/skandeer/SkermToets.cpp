@@ -1,5 +1,4 @@
-#include "QmlToets.h"
-#include "ShellToets.h"
+#include "AppLaai.h"
 
 #include "core/split/StrokieLeser.h"
 #include "ui/app/SkermTabel.h"
@@ -38,10 +37,7 @@ protected:
         ui::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
         bronne.strokieLeser = &leser;
         skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(bronne));
-        wortel = toets.laai(QStringLiteral("App { anchors.fill: parent }"),
-                            {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
-                             {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
-                             {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(skerms.get())}});
+        wortel = laaiApp(toets, f, *skerms);
         ASSERT_TRUE(wortel);
         toets.wag(50);
     }

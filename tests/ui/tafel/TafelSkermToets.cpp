@@ -1,5 +1,4 @@
-#include "QmlToets.h"
-#include "ShellToets.h"
+#include "AppLaai.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "platform/linux/qr/ZxingQr.h"
@@ -310,10 +309,7 @@ TEST_F(TafelSkerm, DieRoetesWysHulSkerms)
 {
     ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
     QmlToets toets;
-    ASSERT_TRUE(toets.laai(u"App { anchors.fill: parent }"_qs,
-                           {{u"beheer"_qs, QVariant::fromValue<QObject *>(f.app.get())},
-                            {u"toestand"_qs, QVariant::fromValue<QObject *>(&f.toestand)},
-                            {u"skerms"_qs, QVariant::fromValue<QObject *>(&skerms)}}));
+    ASSERT_TRUE(laaiApp(toets, f, skerms));
     f.split.voegNameBy({u"Ann"_qs});
     const QList<std::pair<QString, QString>> roetes = {
         {u"tafel"_qs, u"kode"_qs}, {u"vinnig-kies"_qs, u"watKop"_qs}, {u"qr-rekening"_qs, u"qrPrent"_qs}};

@@ -23,6 +23,8 @@
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
 using brenvala::test::QmlToets;
+using brenvala::test::spraakBoom;
+using brenvala::test::spraakNode;
 using brenvala::test::verwagteTeks;
 
 namespace {
@@ -280,22 +282,9 @@ TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
 
 namespace {
 
-// Every node a screen reader reaches below `iface` that is not invisible, as "role name".
-void spraakBoom(QAccessibleInterface *iface, QStringList &uit)
-{
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface *kind = iface->child(i);
-        if (!kind)
-            continue;
-        if (!kind->state().invisible)
-            uit << QStringLiteral("%1 %2").arg(int(kind->role())).arg(kind->text(QAccessible::Name));
-        spraakBoom(kind, uit);
-    }
-}
-
 QString teksNode(const QString &naam)
 {
-    return QStringLiteral("%1 %2").arg(int(QAccessible::StaticText)).arg(naam);
+    return spraakNode(QAccessible::StaticText, naam);
 }
 
 QString nbsp(QString s)

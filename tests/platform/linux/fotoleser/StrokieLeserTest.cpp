@@ -10,7 +10,7 @@
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/GeheueVoorkeure.h"
-#include "core/platform/Toestel.h"
+#include "core/platform/NulToestel.h"
 #include "stores/SplitStore.h"
 #include "stores/StrokieUitslag.h"
 
@@ -286,25 +286,11 @@ TEST(StrokieLeser, KanselleerEnTweedeBeginWordGeïgnoreer)
 namespace {
 
 // Device services that keep the toasts.
-class OpneemToestel final : public Toestel {
+class OpneemToestel final : public NulToestel {
 public:
-    explicit OpneemToestel(Voorkeure &v) : m_voorkeure(v) {}
+    using NulToestel::NulToestel;
     QList<QPair<QString, bool>> toasts;
     void toast(const QString &teks, bool lank) override { toasts.append({teks, lank}); }
-    QString weergawe() const override { return QStringLiteral("0"); }
-    qint32 weergaweKode() const override { return 0; }
-    QString beskrywing() const override { return {}; }
-    Voorkeure &voorkeure() const override { return m_voorkeure; }
-    void deelTeks(const QString &, const QString &) override {}
-    void deelLeer(const QString &, const QString &, const QByteArray &, const QString &) override {}
-    void deelStrokie(const Strokie &, const std::optional<QString> &, const QString &) override {}
-    void kopieer(const QString &, const QString &) override {}
-    std::optional<QString> leesKnipbord() override { return std::nullopt; }
-    bool maakSkakelOop(const QString &) override { return false; }
-    void epos(const QString &, const QString &, const QString &) override {}
-
-private:
-    Voorkeure &m_voorkeure;
 };
 
 } // namespace
