@@ -49,17 +49,24 @@ T.Popup {
         color: Qt.rgba(0, 0, 0, 0.32)
     }
 
-    contentItem: Column {
+    contentItem: Inhoud { dlg: root; model: root.model }
+
+    // The content, apart so that its ids stay out of the deferred contentItem.
+    component Inhoud: Column {
+        id: inhoud
+        required property T.Popup dlg
+        required property SakrekenaarModel model
+
         spacing: 16
 
         Shortcut {
             sequence: "Escape"
-            enabled: root.visible
-            onActivated: root.sluit()
+            enabled: inhoud.dlg.visible
+            onActivated: inhoud.model.wysBrenvala = false
         }
         Text {
             objectName: "brenvalaTitel"
-            width: root.availableWidth
+            width: inhoud.dlg.availableWidth
             text: Kit.tr("Hoeveel brenvala?", "How much tip?")
             textFormat: Text.PlainText
             color: Kleur.ink
@@ -70,7 +77,7 @@ T.Popup {
             Accessible.name: text
         }
         Column {
-            width: root.availableWidth
+            width: inhoud.dlg.availableWidth
             spacing: 10
             Grid {
                 id: pille
@@ -78,14 +85,14 @@ T.Popup {
                 columns: 3
                 spacing: 6
                 Repeater {
-                    model: root.model.pille
+                    model: inhoud.model.pille
                     PercentPill {
                         required property var modelData
                         objectName: "pil" + modelData.bp
                         width: (pille.width - 2 * 6) / 3
                         teks: modelData.teks
-                        gekies: modelData.bp === root.model.tipBp
-                        onClicked: root.model.kiesTip(modelData.bp)
+                        gekies: modelData.bp === inhoud.model.tipBp
+                        onClicked: inhoud.model.kiesTip(modelData.bp)
                     }
                 }
             }
@@ -99,11 +106,11 @@ T.Popup {
                     from: 0
                     to: 60
                     stepSize: 1
-                    value: root.model.tipBp / 50
+                    value: inhoud.model.tipBp / 50
                     Accessible.name: Kit.tr("Brenvala", "Tip")
                     spraakFaktor: 0.5
-                    spraakWaarde: root.model.tipWaarde
-                    onMoved: (waarde) => root.model.skuif(waarde)
+                    spraakWaarde: inhoud.model.tipWaarde
+                    onMoved: (waarde) => inhoud.model.skuif(waarde)
                     background: Rectangle {
                         x: skuif.leftPadding
                         y: skuif.topPadding + skuif.availableHeight / 2 - height / 2
@@ -133,7 +140,7 @@ T.Popup {
                     height: 44
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
-                    text: root.model.tipWaarde
+                    text: inhoud.model.tipWaarde
                     textFormat: Text.PlainText
                     color: Kleur.ink
                     font.family: Kit.mono
@@ -150,7 +157,7 @@ T.Popup {
             teks: Kit.tr("Klaar", "Done")
             kleur: Kleur.tamatie
             vet: true
-            onClicked: root.sluit()
+            onClicked: inhoud.model.wysBrenvala = false
         }
     }
 }

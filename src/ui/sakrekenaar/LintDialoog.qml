@@ -49,18 +49,25 @@ T.Popup {
         color: Qt.rgba(0, 0, 0, 0.32)
     }
 
-    contentItem: Column {
+    contentItem: Inhoud { dlg: root; model: root.model }
+
+    // The content, apart so that its ids stay out of the deferred contentItem.
+    component Inhoud: Column {
+        id: inhoud
+        required property T.Popup dlg
+        required property SakrekenaarModel model
+
         spacing: 16
 
         Shortcut {
             sequence: "Escape"
-            enabled: root.visible
-            onActivated: root.klaar()
+            enabled: inhoud.dlg.visible
+            onActivated: inhoud.model.wysLint = false
         }
         Text {
             id: titel
             objectName: "lintTitel"
-            width: root.availableWidth
+            width: inhoud.dlg.availableWidth
             text: Kit.tr("Lint", "Tape")
             textFormat: Text.PlainText
             color: Kleur.ink
@@ -71,11 +78,11 @@ T.Popup {
         }
         Flickable {
             id: blad
-            width: root.availableWidth
+            width: inhoud.dlg.availableWidth
             // Scrolls when the entries are taller than the window leaves.
             height: Math.min(lys.implicitHeight,
-                             Math.max(80, (root.parent ? root.parent.height : 600) - 48 - root.topPadding
-                                          - root.bottomPadding - titel.height - knoppies.height - 32))
+                             Math.max(80, (inhoud.dlg.parent ? inhoud.dlg.parent.height : 600) - 48 - inhoud.dlg.topPadding
+                                          - inhoud.dlg.bottomPadding - titel.height - knoppies.height - 32))
             contentHeight: lys.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -94,7 +101,7 @@ T.Popup {
                 }
                 Item { width: 1; height: 8 }
                 Repeater {
-                    model: root.model.lint
+                    model: inhoud.model.lint
                     Drukknop {
                         id: inskrywing
                         required property int index
@@ -110,7 +117,7 @@ T.Popup {
                         bottomPadding: 8
                         rondheid: 10
                         text: uitdrukking + " = " + antwoordMooi
-                        onClicked: root.model.kiesLint(antwoord)
+                        onClicked: inhoud.model.kiesLint(antwoord)
                         background: Rectangle {
                             radius: 10
                             color: Kleur.ink
@@ -153,14 +160,14 @@ T.Popup {
                 objectName: "veeUit"
                 teks: Kit.tr("Vee uit", "Clear")
                 kleur: Kleur.grys
-                onClicked: root.model.veeLintUit()
+                onClicked: inhoud.model.veeLintUit()
             }
             TeksKnoppie {
                 objectName: "lintKlaar"
                 teks: Kit.tr("Klaar", "Done")
                 kleur: Kleur.tamatie
                 vet: true
-                onClicked: root.klaar()
+                onClicked: inhoud.model.wysLint = false
             }
         }
     }

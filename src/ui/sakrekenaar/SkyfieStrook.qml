@@ -125,7 +125,10 @@ Item {
 
     // Greedy lines: an item goes on the line while the least widths fit.
     function plaas() {
-        const items = [tipSkyfie, menseKas, rondSkyfie, btwSkyfie].filter(i => i.visible)
+        const items = []
+        for (const i of [tipSkyfie, menseKas, rondSkyfie, btwSkyfie])
+            if (i.visible)
+                items.push(i)
         const gaping = 6
         let lyne = [[]]
         let breedte = 0
@@ -142,9 +145,15 @@ Item {
         }
         let y = 0
         for (const lyn of lyne) {
-            const teels = lyn.filter(i => i !== menseKas)
-            const vas = lyn.filter(i => i === menseKas).reduce((s, i) => s + i.implicitWidth, 0)
-            const deel = teels.length > 0 ? Math.max(0, (root.width - vas - gaping * (lyn.length - 1)) / teels.length) : 0
+            let teels = 0
+            let vas = 0
+            for (const i of lyn) {
+                if (i === menseKas)
+                    vas += i.implicitWidth
+                else
+                    teels++
+            }
+            const deel = teels > 0 ? Math.max(0, (root.width - vas - gaping * (lyn.length - 1)) / teels) : 0
             let x = 0
             let h = 0
             for (const it of lyn)

@@ -242,10 +242,12 @@ TEST_F(SakrekenaarSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
     for (const Geval g : {Geval{false, false, "lig"}, Geval{true, false, "donker"}, Geval{false, true, "klein"},
                           Geval{true, true, "klein-donker"}}) {
         SCOPED_TRACE(g.naam);
+        model.reset();
         gestoor.clear();
         tuis.setRekening(QString());
-        ui::TemaStaat::instance()->setStelselLetterskaal(g.klein ? 1.4 : 1.0);
+        tuis.setMenseBeperk(1);
         QmlToets toets({390, 760});
+        ui::TemaStaat::instance()->setStelselLetterskaal(g.klein ? 1.4 : 1.0);
         laai(toets, !g.klein, g.donker);
         druk(toets, {"3", "5", "0", "+", "1", "2", ",", "5", "M+"});
         toets.klik(toets.vind(QStringLiteral("meer")));
