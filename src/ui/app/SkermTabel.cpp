@@ -9,6 +9,7 @@
 #include "ui/gas/SluitAanModel.h"
 #include "ui/skandeer/SkandeerModel.h"
 #include "ui/qr/QrFabriek.h"
+#include "ui/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tafel/TafelFabriek.h"
 #include "ui/tip/TipModel.h"
 
@@ -46,6 +47,8 @@ QObject *tipModel(const SkermBronne &bronne, QObject *ouer)
     QObject::connect(m, &tip::TipModel::uitlegGekies, &i, &WortelInstellings::uitlegGekies);
     QObject::connect(m, &tip::TipModel::gooiWeg, &g, &GasheerRoetes::gooiWeg);
     QObject::connect(m, &tip::TipModel::verlaat, &g, &GasheerRoetes::verlaat);
+    sakrekenaar::SakrekenaarModel::bewaarBy(*m, {[&n](const QString &k) { return n.gestoor(QStringLiteral("tip"), k); },
+                                                 [&n](const QString &k, const QVariant &v) { n.stoorSkerm(QStringLiteral("tip"), k, v); }});
     return m;
 }
 

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/geld/Desimaal.h"
+#include "ui/sakrekenaar/LintModel.h"
+#include "ui/tafel/SkermStoor.h"
+#include "ui/tip/TipModel.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace brenvala::sakrekenaar {
+
+using ui::tafel::SkermStoor;
+
+// The calculator body of the home screen: the expression, the memory and the tape, the
+// display texts, and the settings strip's tiles. The bill, tip, people, rounding and VAT
+// are the home screen's (`tip`): every key that finishes an evaluation hands its answer
+// over as the bill, and a bill changed elsewhere replaces the expression.
+//
+// The expression, memory, tape and the dialogs' flags are kept through the home route's
+// screen state (see `bewaarBy`), so a new model over the same home screen takes them up.
+class SakrekenaarModel : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(brenvala::tip::TipModel *tip READ tip WRITE setTip NOTIFY tipChanged)
+    Q_PROPERTY(QString uitdrukking READ uitdrukking NOTIFY changed)
+    // The expression in display form while it holds an operation; else "".
+    Q_PROPERTY(QString uitdrukkingLyn READ uitdrukkingLyn NOTIFY changed)
+    Q_PROPERTY(QString antwoord READ antwoord NOTIFY changed)
+    Q_PROPERTY(bool fout READ isFout NOTIFY changed)
+    // The answer's base text size: 38, 26 for a long answer, 20 for an error.
+    Q_PROPERTY(int antwoordGrootte READ antwoordGrootte NOTIFY changed)
+    // "Too big" or "negative" in place of the result lines; else "".
+    Q_PROPERTY(QString melding READ melding NOTIFY changed)
+    Q_PROPERTY(QString tipLyn READ tipLyn NOTIFY changed)
+    Q_PROPERTY(QString totaalLyn READ totaalLyn NOTIFY changed)
+    Q_PROPERTY(QString persoonLyn READ persoonLyn NOTIFY changed)
+    Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY changed)
+    Q_PROPERTY(bool heeftGeheue READ heeftGeheue NOTIFY changed)
+    Q_PROPERTY(QString geheue READ geheue NOTIFY changed) // the plain decimal text, "" when empty
+    Q_PROPERTY(QString geheueTeks READ geheueTeks NOTIFY changed)
+    Q_PROPERTY(QString geheueSpraak READ geheueSpraak NOTIFY changed)
+    Q_PROPERTY(brenvala::sakrekenaar::LintModel *lint READ lintModel CONSTANT)
+    Q_PROPERTY(QString lintTeks READ lintTeks NOTIFY changed)
+    Q_PROPERTY(bool heeftLint READ heeftLint NOTIFY changed)
+    Q_PROPERTY(bool wysLint READ wysLint WRITE setWysLint NOTIFY changed)
+    Q_PROPERTY(bool wysBrenvala READ wysBrenvala WRITE setWysBrenvala NOTIFY changed)
+    // The strip.
+    Q_PROPERTY(int tipBp READ tipBp NOTIFY changed)
+    Q_PROPERTY(QString tipWaarde READ tipWaarde NOTIFY changed)
+    Q_PROPERTY(int mense READ mense NOTIFY changed)
+    Q_PROPERTY(QString rondWaarde READ rondWaarde NOTIFY changed)
+    Q_PROPERTY(bool btwSigbaar READ btwSigbaar NOTIFY changed)
+    Q_PROPERTY(QString btwWaarde READ btwWaarde NOTIFY changed)
+    // The tip dialog's pills: {bp, teks} in order.
+    Q_PROPERTY(QVariantList pille READ pille CONSTANT)
+
+public:
+    // For QML: set `tip`; the kept state is the one `bewaarBy` gave that home model.
+    explicit SakrekenaarModel(QObject *parent = nullptr);
+    SakrekenaarModel(tip::TipModel &tip, SkermStoor stoor, QObject *parent = nullptr);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // Keeps the calculator's state of `tip`'s screen in `stoor`, dropped when another
+    // layout is chosen.
+    static void bewaarBy(tip::TipModel &tip, SkermStoor stoor);
+
+    tip::TipModel *tip() const { return m_tip; }
+    void setTip(tip::TipModel *tip);
+
+    QString uitdrukking() const { return m_uitdrukking; }
+    QString uitdrukkingLyn() const;
+    QString antwoord() const;
+    bool isFout() const;
+    int antwoordGrootte() const;
+    QString melding() const;
+    QString tipLyn() const;
+    QString totaalLyn() const;
+    QString persoonLyn() const;
+    bool kanDeel() const;
+    bool heeftGeheue() const { return m_geheue.has_value(); }
+    QString geheue() const { return m_geheue.value_or(QString()); }
+    QString geheueTeks() const;
+    QString geheueSpraak() const;
+    LintModel *lintModel() { return &m_lintModel; }
+    QString lintTeks() const { return m_lint; }
+    bool heeftLint() const { return m_lintModel.rowCount() > 0; }
+    bool wysLint() const { return m_wysLint; }
+    bool wysBrenvala() const { return m_wysBrenvala; }
+    void setWysLint(bool wys);
+    void setWysBrenvala(bool wys);
+    int tipBp() const;
+    QString tipWaarde() const;
+    int mense() const;
+    QString rondWaarde() const;
+    bool btwSigbaar() const;
+    QString btwWaarde() const;
+    QVariantList pille() const;
+
+    // One keypad key, by its label.
+    Q_INVOKABLE void druk(const QString &sleutel);
+    // A tapped tape entry's answer (calculator notation): put in, the dialog closed.
+    Q_INVOKABLE void kiesLint(const QString &antwoord);
+    // Empties the tape and closes its dialog.
+    Q_INVOKABLE void veeLintUit();
+    // The tip dialog: a pill (basis points), or the slider at position p (0..60).
+    Q_INVOKABLE void kiesTip(int bp);
+    Q_INVOKABLE void skuif(double p);
+    Q_INVOKABLE void minder();
+    Q_INVOKABLE void meer();
+    Q_INVOKABLE void volgendeRond();
+    Q_INVOKABLE void wisselBtw();
+    Q_INVOKABLE void deel();
+
+    // Text helpers of the display.
+    static QString rekeningNaUitdrukking(const QString &rekening);
+    static QString geldMooi(const Desimaal &g);
+    static QString mooiUitdrukking(const QString &u);
+    // A tape answer (calculator notation) grouped for reading; "" when it is no number.
+    static QString mooiVanTeks(const QString &antwoord);
+    // The answer text of the calculator notation as a number.
+    static std::optional<Desimaal> leesAntwoord(const QString &antwoord);
+    // The memory's plain decimal text grouped for reading.
+    static QString mooiVanPlat(const QString &plat);
+
+signals:
+    void tipChanged();
+    void changed();
+    // A light tick, on every key press.
+    void haptiek();
+
+private:
+    void begin();
+    void effek();
+    void stel(const QString &nuwe);
+    void bereken();
+    void bewaar();
+    void stelLint(const QString &lint);
+
+    tip::TipModel *m_tip = nullptr;
+    SkermStoor m_stoor;
+    bool m_klaar = false;
+    bool m_begin = false;
+
+    QString m_uitdrukking;
+    QString m_laasteRekening;
+    std::optional<QString> m_geheue;
+    QString m_lint;
+    bool m_wysLint = false;
+    bool m_wysBrenvala = false;
+    LintModel m_lintModel;
+
+    // The evaluation of m_uitdrukking.
+    enum class Soort { Getal, Fout, Leeg };
+    Soort m_soort = Soort::Leeg;
+    Desimaal m_waarde;
+    QString m_rede;
+    bool m_teGroot = false;
+};
+
+} // namespace brenvala::sakrekenaar

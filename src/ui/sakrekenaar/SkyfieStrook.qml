@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Brenvala
+
+// The calculator's settings strip: the tip tile, the people box, the rounding tile and,
+// with a VAT rate, the VAT tile. Items flow onto as many lines as the width needs, 6
+// apart; the tiles of a line share what the people box leaves.
+Item {
+    id: root
+
+    required property SakrekenaarModel model
+
+    implicitHeight: hoogte
+    property real hoogte: 50
+
+    // A 44 square button of the people box; `sterk` fills it with the accent.
+    component Klein: Drukknop {
+        id: k
+        property string teks
+        property bool sterk: false
+        implicitWidth: 44
+        implicitHeight: 44
+        rondheid: 12
+        background: Rectangle {
+            radius: 12
+            color: !k.enabled ? Kleur.papier : k.sterk ? Kleur.ink : Kleur.papier
+            border.width: 1
+            border.color: Kleur.lyn
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: Kleur.tamatie
+                opacity: k.pressed ? 0.15 : 0
+            }
+        }
+        contentItem: Text {
+            text: k.teks
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: !k.enabled ? Kleur.lyn : k.sterk ? Kleur.papier : Kleur.ink
+            font.pixelSize: Kit.sp(20)
+            font.weight: Font.Bold
+            Accessible.ignored: true
+        }
+    }
+
+    Skyfie {
+        id: tipSkyfie
+        onImplicitWidthChanged: root.plaas()
+        onImplicitHeightChanged: root.plaas()
+        onVisibleChanged: root.plaas()
+        objectName: "tipSkyfie"
+        etiket: Kit.tr("Brenvala", "Tip")
+        waarde: root.model.tipWaarde
+        onClicked: root.model.wysBrenvala = true
+    }
+    Rectangle {
+        id: menseKas
+        onImplicitWidthChanged: root.plaas()
+        objectName: "menseKas"
+        implicitWidth: menseRy.implicitWidth + 6
+        implicitHeight: menseRy.implicitHeight + 6
+        radius: 14
+        color: Kleur.strokie
+        border.width: 1
+        border.color: Kleur.lyn
+        Row {
+            id: menseRy
+            x: 3
+            y: 3
+            Klein {
+                objectName: "minder"
+                teks: "\u2212"
+                text: Kit.tr("Een persoon minder", "One person fewer")
+                enabled: root.model.mense > 1
+                onClicked: root.model.minder()
+            }
+            Text {
+                objectName: "telling"
+                height: 44
+                leftPadding: 6
+                rightPadding: 6
+                verticalAlignment: Text.AlignVCenter
+                text: String(root.model.mense)
+                textFormat: Text.PlainText
+                color: Kleur.ink
+                font.family: Kit.mono
+                font.weight: Font.Bold
+                font.pixelSize: Kit.sp(15)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Klein {
+                objectName: "meer"
+                teks: "+"
+                sterk: true
+                text: Kit.tr("Een persoon meer", "One more person")
+                enabled: root.model.mense < 99
+                onClicked: root.model.meer()
+            }
+        }
+    }
+    Skyfie {
+        id: rondSkyfie
+        onImplicitWidthChanged: root.plaas()
+        onImplicitHeightChanged: root.plaas()
+        onVisibleChanged: root.plaas()
+        objectName: "rondSkyfie"
+        etiket: Kit.tr("Rond", "Round")
+        waarde: root.model.rondWaarde
+        onClicked: root.model.volgendeRond()
+    }
+    Skyfie {
+        id: btwSkyfie
+        onImplicitWidthChanged: root.plaas()
+        onImplicitHeightChanged: root.plaas()
+        onVisibleChanged: root.plaas()
+        objectName: "btwSkyfie"
+        visible: root.model.btwSigbaar
+        etiket: Kit.tr("BTW", "VAT")
+        waarde: root.model.btwWaarde
+        onClicked: root.model.wisselBtw()
+    }
+
+    // Greedy lines: an item goes on the line while the least widths fit.
+    function plaas() {
+        const items = []
+        for (const i of [tipSkyfie, menseKas, rondSkyfie, btwSkyfie])
+            if (i.visible)
+                items.push(i)
+        const gaping = 6
+        let lyne = [[]]
+        let breedte = 0
+        for (const it of items) {
+            const lyn = lyne[lyne.length - 1]
+            const nodig = it.implicitWidth + (lyn.length > 0 ? gaping : 0)
+            if (lyn.length > 0 && breedte + nodig > root.width) {
+                lyne.push([it])
+                breedte = it.implicitWidth
+            } else {
+                lyn.push(it)
+                breedte += nodig
+            }
+        }
+        let y = 0
+        for (const lyn of lyne) {
+            let teels = 0
+            let vas = 0
+            for (const i of lyn) {
+                if (i === menseKas)
+                    vas += i.implicitWidth
+                else
+                    teels++
+            }
+            const deel = teels > 0 ? Math.max(0, (root.width - vas - gaping * (lyn.length - 1)) / teels) : 0
+            let x = 0
+            let h = 0
+            for (const it of lyn)
+                h = Math.max(h, it.implicitHeight)
+            for (const it of lyn) {
+                it.x = x
+                it.y = y
+                it.width = it === menseKas ? it.implicitWidth : deel
+                it.height = it === menseKas ? it.implicitHeight : h
+                x += it.width + gaping
+            }
+            y += h + gaping
+        }
+        root.hoogte = Math.max(0, y - gaping)
+    }
+    onWidthChanged: plaas()
+    Component.onCompleted: plaas()
+}
