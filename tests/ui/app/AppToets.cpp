@@ -155,6 +155,7 @@ TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
     EXPECT_FALSE(f.app->instellings().btwIngesluit());
     EXPECT_FALSE(model->property("btwIngesluit").toBool());
     // The home page lives while "tip" is on the stack: it comes back as it was.
+    f.app->navigasie().terug();
     ASSERT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
     QPointer<QObject> bewaar(tip);
     tip->setProperty("objectName", QStringLiteral("dieselfde"));

@@ -151,7 +151,7 @@ protected:
     }
     void skiet(const QString &naam, const QString &op)
     {
-        toets->wag(50);
+        toets->wag(400); // the page's entrance
         QQuickItem *lyf = lyfVan(toets->vind(op));
         if (lyf)
             lyf->setProperty("contentY", 0);
