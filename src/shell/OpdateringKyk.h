@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void kykNou();
     // The version line of the about screen: name and build number.
     Q_INVOKABLE QString weergaweOor() const;
+    // The product web origin it asks (the host the settings texts name).
+    const QString &oorsprong() const { return m_oorsprong; }
 
 private:
     QCoro::Task<> hek(quint64 gen);

@@ -101,7 +101,7 @@ TEST(TemaKeuse, NameLabelsEnDonker)
     EXPECT_EQ(staat->beskrywing(TemaKeuse::LIG), u"Altyd lig"_qs);
     Taalstaat::instance()->setHuidige(1);
     EXPECT_EQ(staat->label(TemaKeuse::STELSEL), u"System"_qs);
-    EXPECT_EQ(staat->beskrywing(TemaKeuse::STELSEL), u"Follows your phone"_qs);
+    EXPECT_EQ(staat->beskrywing(TemaKeuse::STELSEL), u"Follows your computer"_qs);
 
     EXPECT_FALSE(staat->isDonker(TemaKeuse::LIG));
     EXPECT_TRUE(staat->isDonker(TemaKeuse::DONKER));

@@ -7,6 +7,7 @@
 #include "ui/gas/KiesModel.h"
 #include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
+#include "ui/instellings/InstellingsFabriek.h"
 #include "ui/skandeer/SkandeerModel.h"
 #include "ui/qr/QrFabriek.h"
 #include "ui/sakrekenaar/SakrekenaarModel.h"
@@ -231,6 +232,10 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
         {Soort::GAS_STUUR, QStringLiteral("qr/QrShowScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::INSTELLINGS, QStringLiteral("instellings/InstellingsScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return instellings::instellingsModel(bronne, ouer); }},
+        {Soort::PROFIEL, QStringLiteral("instellings/ProfielScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return instellings::profielModel(bronne, r, ouer); }},
     };
 }
 

@@ -158,7 +158,7 @@ QString TemaStaat::beskrywing(int keuse) const
     case TemaKeuse::DONKER:
         return vertaal(u"Altyd donker", u"Always dark");
     default:
-        return vertaal(u"Volg die foon se instelling", u"Follows your phone");
+        return vertaal(u"Volg die rekenaar se instelling", u"Follows your computer");
     }
 }
 

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(AppToets, RoutesWithoutAScreenFallBackHome)
 {
-    f.app->navigasie().push(QStringLiteral("instellings"));
+    f.app->navigasie().push(QStringLiteral("kies-naam"));
     EXPECT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
 }
 
@@ -151,6 +151,7 @@ TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
     EXPECT_FALSE(f.app->instellings().btwIngesluit());
     EXPECT_FALSE(model->property("btwIngesluit").toBool());
     // The home page lives while "tip" is on the stack: it comes back as it was.
+    f.app->navigasie().terug();
     ASSERT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
     QPointer<QObject> bewaar(tip);
     tip->setProperty("objectName", QStringLiteral("dieselfde"));
@@ -191,8 +192,8 @@ TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
     }
     EXPECT_EQ(tabel.bron(QStringLiteral("tip")), ui::SkermTabel::moduleUrl(QStringLiteral("tip/TipScreen.qml")));
     // A kind without a row has no screen: the root screen falls back home.
-    EXPECT_TRUE(tabel.bron(QStringLiteral("instellings")).isEmpty());
-    EXPECT_EQ(tabel.maakModel(QStringLiteral("instellings"), nullptr), nullptr);
+    EXPECT_TRUE(tabel.bron(QStringLiteral("kies-naam")).isEmpty());
+    EXPECT_EQ(tabel.maakModel(QStringLiteral("kies-naam"), nullptr), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+import QtQuick
+import Brenvala
+
+// A label over a full-width field. The field shows `waarde` and reports each whole new
+// text through change(); the caller cleans it and passes back what it keeps.
+Column {
+    id: root
+
+    property string etiket
+    property string waarde
+    property string plekhouer
+    property int sleutelbord: Qt.ImhNone
+    readonly property alias veld: veld
+    signal change(string teks)
+
+    width: parent ? parent.width : implicitWidth
+
+    Text {
+        leftPadding: 4
+        bottomPadding: 4
+        width: root.width
+        text: root.etiket
+        textFormat: Text.PlainText
+        color: Kleur.ink
+        font.pixelSize: Kit.sp(13)
+        font.weight: Font.Medium
+        wrapMode: Text.Wrap
+    }
+    Veld {
+        id: veld
+        width: root.width
+        waarde: root.waarde
+        plekhouer: root.plekhouer
+        sleutelbord: root.sleutelbord
+        // Veld shows what the caller passes back after each edit.
+        onChange: function (teks) { root.change(teks) }
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/app/SkermTabel.h"
+
+namespace brenvala::ui::instellings {
+
+// The settings screen's model on the route "instellings", wired to the shell.
+QObject *instellingsModel(const SkermBronne &bronne, QObject *ouer);
+// The profile screen's model on "profiel" and "profiel:" + a route, wired to the shell.
+QObject *profielModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+
+} // namespace brenvala::ui::instellings

@@ -1,0 +1,165 @@
+#include "ui/instellings/InstellingsModel.h"
+
+#include "core/geld/Money.h"
+#include "core/geld/Taalstaat.h"
+#include "core/split/Utf8.h"
+#include "stores/Teks.h"
+#include "ui/instellings/AflaaiSkakel.h"
+#include "ui/instellings/ProfielModel.h"
+
+namespace brenvala::ui::instellings {
+
+namespace {
+const QString KOERS = QStringLiteral("koersTeks");
+const QString TE_HOOG = QStringLiteral("teHoog");
+const QString SKAKEL = QStringLiteral("skakelTeks");
+const QString OORDEEL = QStringLiteral("skakelOordeel");
+} // namespace
+
+InstellingsModel::InstellingsModel(Begin begin, tafel::SkermStoor stoor, QObject *parent)
+    : QObject(parent), m_begin(std::move(begin)), m_stoor(std::move(stoor)), m_btw(m_begin.btw)
+{
+    QString koers = Money::formatPercent(m_btw.bp);
+    koers.chop(1);
+    m_koersTeks = m_stoor(KOERS).isValid() ? m_stoor(KOERS).toString() : koers;
+    m_teHoog = m_stoor(TE_HOOG).toBool();
+    m_skakelTeks = m_stoor(SKAKEL).isValid() ? m_stoor(SKAKEL).toString() : m_begin.aflaai;
+    m_skakelOordeel = m_stoor(OORDEEL).isValid() ? m_stoor(OORDEEL).toString() : teks::trim(m_begin.aflaai);
+    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &InstellingsModel::veranderd);
+}
+
+void InstellingsModel::bewaar()
+{
+    m_stoor.stoor(KOERS, m_koersTeks);
+    m_stoor.stoor(TE_HOOG, m_teHoog);
+    m_stoor.stoor(SKAKEL, m_skakelTeks);
+    m_stoor.stoor(OORDEEL, m_skakelOordeel);
+}
+
+void InstellingsModel::setTema(const QString &tema)
+{
+    m_tema = tema;
+    emit veranderd();
+}
+
+void InstellingsModel::setUitleg(int uitleg)
+{
+    m_uitleg = uitleg;
+    emit veranderd();
+}
+
+void InstellingsModel::setBtw(BtwInstelling b)
+{
+    m_btw = b;
+    emit veranderd();
+}
+
+void InstellingsModel::setLewendig(bool aan)
+{
+    m_lewendig = aan;
+    emit veranderd();
+}
+
+void InstellingsModel::setOpdateringKyk(bool aan)
+{
+    m_opdateringKyk = aan;
+    emit veranderd();
+}
+
+void InstellingsModel::setProfiel(const Profiel &p)
+{
+    m_profiel = p;
+    emit veranderd();
+}
+
+int InstellingsModel::taal() const
+{
+    return int(Taalstaat::instansie().huidige());
+}
+
+void InstellingsModel::koersGeredigeer(const QString &t)
+{
+    const QString s = snyUtf16(Money::sanitizeInput(t, false), 5);
+    const qint64 bp = Money::parseToCents(s);
+    m_teHoog = bp > MAKS_BTW_BP;
+    m_koersTeks = s;
+    bewaar();
+    // Told even when nothing changed, so the field drops what the cleaning refused.
+    emit veranderd();
+    if (!m_teHoog)
+        emit btwGekies(int(bp), m_btw.ingesluit);
+}
+
+void InstellingsModel::aflaaiGeredigeer(const QString &t)
+{
+    m_skakelTeks = snyUtf16(t, MAKS_SKAKEL);
+    // The whole edit, not the cut one: a long paste is refused, never saved in part.
+    m_skakelOordeel = teks::trim(t);
+    bewaar();
+    emit veranderd();
+    if (geldigeAflaaiSkakel(m_skakelOordeel))
+        emit aflaaiGekies(m_skakelOordeel);
+}
+
+QString InstellingsModel::terugvoer() const
+{
+    if (m_skakelOordeel.size() > MAKS_SKAKEL)
+        return brenvala::tr(QStringLiteral("Die skakel is langer as 300 tekens. Dit word nie gestoor nie."),
+                            QStringLiteral("The link is longer than 300 characters. It isn't saved."));
+    if (!geldigeAflaaiSkakel(m_skakelOordeel))
+        return brenvala::tr(QStringLiteral("Dit lyk nie soos 'n https-skakel nie. Dit word nie gestoor nie."),
+                            QStringLiteral("That doesn't look like an https link. It isn't saved."));
+    if (m_skakelOordeel.isEmpty())
+        return brenvala::tr(QStringLiteral("Geen skakel nie."), QStringLiteral("No link."));
+    return brenvala::tr(QStringLiteral("Gestoor ✓"), QStringLiteral("Saved ✓"));
+}
+
+bool InstellingsModel::terugvoerFout() const
+{
+    return !geldigeAflaaiSkakel(m_skakelOordeel);
+}
+
+QString InstellingsModel::aflaaiUitleg() const
+{
+    const QString &h = m_begin.gasheer;
+    return brenvala::tr(QStringLiteral("Die skakel waar mense Brenvala kan aflaai (verstek: ") + h
+                            + QStringLiteral(", vir Android en iPhone). Dit kom onderaan rekening-boodskappe, en die QR-skerm "
+                                             "kan 'n aflaai-QR wys. Maak dit leeg vir geen skakel nie."),
+                        QStringLiteral("The link where people can download Brenvala (default: ") + h
+                            + QStringLiteral(", for Android and iPhone). It appears at the bottom of bill messages, and the "
+                                             "QR screen can show a download QR. Clear it for no link."));
+}
+
+QString InstellingsModel::lewendigTeks() const
+{
+    const QString &h = m_begin.gasheer;
+    return brenvala::tr(
+        QStringLiteral("Keuses en \"afgehandel\" gaan vanself tussen die fone by die tafel, via ") + h
+            + QStringLiteral(". End-tot-end versleutel: die bediener kan nie name, bedrae of bankbesonderhede lees nie, "
+                             "en alles word n\u00e1 14 dae uitgevee. Af = net QR-kodes en boodskappe, soos voorheen."),
+        QStringLiteral("Picks and \"settled\" go between the phones at the table by themselves, via ") + h
+            + QStringLiteral(". End-to-end encrypted: the server can't read names, amounts or bank details, and "
+                             "everything is deleted after 14 days. Off = only QR codes and messages, like before."));
+}
+
+QString InstellingsModel::opdateringTeks() const
+{
+    const QString &h = m_begin.gasheer;
+    return brenvala::tr(QStringLiteral("Een keer per dag kyk Brenvala op ") + h
+                            + QStringLiteral(" of daar 'n nuwe weergawe is, en vra dan of jy dit wil aflaai. Niks oor jou word gestuur nie."),
+                        QStringLiteral("Once a day Brenvala checks ") + h
+                            + QStringLiteral(" for a new version, then asks if you want to download it. Nothing about you is sent."));
+}
+
+QString InstellingsModel::avatar() const { return profielRy(m_profiel).letter; }
+QString InstellingsModel::profielNaam() const { return profielRy(m_profiel).naam; }
+QString InstellingsModel::profielTweede() const { return profielRy(m_profiel).tweede; }
+
+QString InstellingsModel::voetTeks() const
+{
+    // This build runs on a computer, not a phone.
+    return brenvala::tr(QStringLiteral("Geen rekening, geen advertensies nie. Jou data bly op jou rekenaar."),
+                        QStringLiteral("No account, no ads. Your data stays on your computer."));
+}
+
+} // namespace brenvala::ui::instellings

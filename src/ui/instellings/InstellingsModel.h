@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/geld/BtwInstelling.h"
+#include "stores/Profiel.h"
+#include "ui/tafel/SkermStoor.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace brenvala::ui::instellings {
+
+// The settings screen: every current value as the root screen hands it in, the VAT
+// rate field and the download-link field with their checks, and one signal per choice.
+// It stores nothing; each accepted edit leaves at once through its signal.
+class InstellingsModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the route table")
+
+    Q_PROPERTY(int taal READ taal NOTIFY veranderd)
+    Q_PROPERTY(QString tema READ tema NOTIFY veranderd)
+    Q_PROPERTY(int uitleg READ uitleg NOTIFY veranderd)
+    Q_PROPERTY(bool btwIngesluit READ btwIngesluit NOTIFY veranderd)
+    Q_PROPERTY(QString koersTeks READ koersTeks NOTIFY veranderd)
+    Q_PROPERTY(bool teHoog READ teHoog NOTIFY veranderd)
+    Q_PROPERTY(bool lewendig READ lewendig NOTIFY veranderd)
+    Q_PROPERTY(bool opdateringKyk READ opdateringKyk NOTIFY veranderd)
+    Q_PROPERTY(QString skakelTeks READ skakelTeks NOTIFY veranderd)
+    Q_PROPERTY(QString terugvoer READ terugvoer NOTIFY veranderd)
+    Q_PROPERTY(bool terugvoerFout READ terugvoerFout NOTIFY veranderd)
+    Q_PROPERTY(QString verstekAflaai READ verstekAflaai CONSTANT)
+    Q_PROPERTY(QString aflaaiUitleg READ aflaaiUitleg NOTIFY veranderd)
+    Q_PROPERTY(QString lewendigTeks READ lewendigTeks NOTIFY veranderd)
+    Q_PROPERTY(QString opdateringTeks READ opdateringTeks NOTIFY veranderd)
+    Q_PROPERTY(QString avatar READ avatar NOTIFY veranderd)
+    Q_PROPERTY(QString profielNaam READ profielNaam NOTIFY veranderd)
+    Q_PROPERTY(QString profielTweede READ profielTweede NOTIFY veranderd)
+    Q_PROPERTY(QString weergaweReel READ weergaweReel CONSTANT)
+    Q_PROPERTY(QString voetTeks READ voetTeks NOTIFY veranderd)
+
+public:
+    // The longest download link kept; a longer one is never valid.
+    static constexpr qsizetype MAKS_SKAKEL = 300;
+    static constexpr qint32 MAKS_BTW_BP = 5000;
+
+    struct Begin {
+        BtwInstelling btw{1500, true};
+        QString aflaai{};    // the link in force, "" for none
+        QString weergawe{};  // the app's version text
+        QString gasheer{};   // the product web host
+        QString verstekAflaai{};
+    };
+
+    explicit InstellingsModel(Begin begin, tafel::SkermStoor stoor = {}, QObject *parent = nullptr);
+
+    // What the root screen hands in again after each change.
+    void setTema(const QString &tema);
+    void setUitleg(int uitleg);
+    void setBtw(BtwInstelling b);
+    void setLewendig(bool aan);
+    void setOpdateringKyk(bool aan);
+    void setProfiel(const Profiel &p);
+
+    int taal() const;
+    QString tema() const { return m_tema; }
+    int uitleg() const { return m_uitleg; }
+    bool btwIngesluit() const { return m_btw.ingesluit; }
+    QString koersTeks() const { return m_koersTeks; }
+    bool teHoog() const { return m_teHoog; }
+    bool lewendig() const { return m_lewendig; }
+    bool opdateringKyk() const { return m_opdateringKyk; }
+    QString skakelTeks() const { return m_skakelTeks; }
+    QString terugvoer() const;
+    bool terugvoerFout() const;
+    QString verstekAflaai() const { return m_begin.verstekAflaai; }
+    QString aflaaiUitleg() const;
+    QString lewendigTeks() const;
+    QString opdateringTeks() const;
+    QString avatar() const;
+    QString profielNaam() const;
+    QString profielTweede() const;
+    QString weergaweReel() const { return QStringLiteral("Brenvala ") + m_begin.weergawe; }
+    QString voetTeks() const;
+
+    // The rate field's whole new text: cleaned, cut to five characters, and handed on
+    // unless it asks for more than 50 %.
+    Q_INVOKABLE void koersGeredigeer(const QString &t);
+    // The link field's whole new text: judged trimmed and whole, handed on when valid.
+    Q_INVOKABLE void aflaaiGeredigeer(const QString &t);
+    Q_INVOKABLE void kiesIngesluit(bool ingesluit) { emit btwGekies(m_btw.bp, ingesluit); }
+    Q_INVOKABLE void kiesTaal(int taal) { emit taalGekies(taal); }
+    Q_INVOKABLE void kiesTema(const QString &tema) { emit temaGekies(tema); }
+    Q_INVOKABLE void kiesUitleg(int uitleg) { emit uitlegGekies(uitleg); }
+    Q_INVOKABLE void wisselLewendig(bool aan) { emit lewendigGekies(aan); }
+    Q_INVOKABLE void wisselOpdateringKyk(bool aan) { emit opdateringKykGekies(aan); }
+    Q_INVOKABLE void kykNou() { emit kykNouGevra(); }
+    Q_INVOKABLE void profiel() { emit profielGevra(); }
+    Q_INVOKABLE void privaatheid() { emit privaatheidGevra(); }
+    Q_INVOKABLE void oor() { emit oorGevra(); }
+    Q_INVOKABLE void terug() { emit terugGevra(); }
+
+signals:
+    void veranderd();
+    void btwGekies(int bp, bool ingesluit);
+    void aflaaiGekies(const QString &skakel);
+    void taalGekies(int taal);
+    void temaGekies(const QString &tema);
+    void uitlegGekies(int uitleg);
+    void lewendigGekies(bool aan);
+    void opdateringKykGekies(bool aan);
+    void kykNouGevra();
+    void profielGevra();
+    void privaatheidGevra();
+    void oorGevra();
+    void terugGevra();
+
+private:
+    void bewaar();
+
+    Begin m_begin;
+    tafel::SkermStoor m_stoor;
+    QString m_tema;
+    int m_uitleg = 0;
+    BtwInstelling m_btw;
+    bool m_lewendig = true;
+    bool m_opdateringKyk = true;
+    Profiel m_profiel;
+    QString m_koersTeks;
+    bool m_teHoog = false;
+    QString m_skakelTeks;
+    // The last edit of the link field, trimmed and whole: what the feedback line judges.
+    QString m_skakelOordeel;
+};
+
+} // namespace brenvala::ui::instellings
