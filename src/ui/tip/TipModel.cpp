@@ -145,6 +145,18 @@ void TipModel::setTipBeperk(int bp)
     setTip(std::clamp(bp, 0, 3000));
 }
 
+void TipModel::stapTip(int bp)
+{
+    emit haptiek(Haptiek::Keuse);
+    setTipBeperk(bp);
+}
+
+void TipModel::kiesUitleg(int uitleg)
+{
+    emit haptiek(Haptiek::Keuse);
+    emit uitlegGekies(uitleg);
+}
+
 void TipModel::stelMense(int n)
 {
     emit haptiek(Haptiek::Keuse);

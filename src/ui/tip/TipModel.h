@@ -109,6 +109,11 @@ public:
     Q_INVOKABLE void skuif(double p);
     // From the compact and calculator layouts: limited to 0..3000, no haptic.
     Q_INVOKABLE void setTipBeperk(int bp);
+    // The compact layout's "−" and "+" and its pills: a tick, then the tip limited to
+    // 0..3000, so that a stored tip off the 50 grid steps to the limit, never past it.
+    Q_INVOKABLE void stapTip(int bp);
+    // A pick in the layout menu: a tick, then `uitlegGekies` (also for the current one).
+    Q_INVOKABLE void kiesUitleg(int uitleg);
     // The people stepper: a tick, then the count limited to 1..99.
     Q_INVOKABLE void stelMense(int n);
     // From the compact and calculator layouts: limited to 1..99, no haptic.

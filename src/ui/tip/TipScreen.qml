@@ -28,12 +28,24 @@ Rectangle {
             onVerlaat: root.model.verlaat()
         }
     }
+    property Component uitlegKnoppie: Component {
+        UitlegKnoppie {
+            uitleg: root.model.uitleg
+            onKies: (u) => root.model.kiesUitleg(u)
+        }
+    }
+    property Component privaatUitleg: Component {
+        PrivaatUitleg {
+            model: root.model
+            uitlegKnoppie: root.uitlegKnoppie
+            modusSkakelaar: root.modusSkakelaar
+        }
+    }
     // qmllint enable unqualified
-    property Component uitlegKnoppie: null
-    property Component privaatUitleg: null
 
     readonly property bool privaat: root.model.modus === 0
-    readonly property bool eieUitleg: privaat && root.model.uitleg !== 0 && privaatUitleg !== null
+    // The compact layout (1) has a body of its own; the calculator (2) shows the standard body until it joins.
+    readonly property bool eieUitleg: privaat && root.model.uitleg === 1 && privaatUitleg !== null
 
     color: Kleur.papier
 

@@ -384,7 +384,7 @@ TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("100"));
     toets.vind(QStringLiteral("skerm"))->forceActiveFocus();
     toets.wag();
-    const QStringList orde{"beginOor", "geskiedenis", "instellings", "modusPrivaat", "modusTafel", "rekeningInvoer",
+    const QStringList orde{"uitlegKnoppie", "beginOor", "geskiedenis", "instellings", "modusPrivaat", "modusTafel", "rekeningInvoer",
                            "btwKaart", "vooraf1000",
                            "vooraf1250", "vooraf1500", "vooraf1800", "vooraf2000", "tipSkuif", "meer", "rond0",
                            "rond1", "rond2", "rond3", "deel"};

@@ -1,0 +1,66 @@
+import QtQuick
+import Brenvala
+import QtQuick.Layouts
+
+// The private home in a layout of its own: the compact header, the mode switch and the
+// chosen layout's body, all bound to the tip screen's state. The page scrolls only with
+// little room; otherwise it fits the window and the body takes the height left.
+Rectangle {
+    id: root
+
+    required property TipModel model
+    property Component uitlegKnoppie: null
+    property Component modusSkakelaar: null
+    readonly property bool sonderRol: !Kit.minPlek
+
+    color: Kleur.papier
+
+    Flickable {
+        id: blad
+        objectName: "kompakBlad"
+        anchors.fill: parent
+        // qmllint disable type
+        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        // qmllint enable type
+        contentWidth: width
+        contentHeight: kolom.height
+        interactive: !root.sonderRol
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: kolom
+            width: Kit.kolomWydte(blad.width, 18)
+            x: (blad.width - width) / 2
+            height: root.sonderRol ? blad.height : implicitHeight
+            spacing: 0
+
+            KompakKop {
+                objectName: "kompakKop"
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                uitlegKnoppie: root.uitlegKnoppie
+                onInstellings: root.model.instellings()
+                onGeskiedenis: root.model.geskiedenis()
+                onBeginOor: root.model.beginOor()
+            }
+            Loader {
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                active: root.modusSkakelaar !== null
+                visible: active
+                sourceComponent: root.modusSkakelaar
+            }
+            // The calculator layout's body (SakrekenaarLyf, first `sonderRol`) goes here beside the compact one.
+            KompakInhoud {
+                objectName: "kompakInhoud"
+                Layout.fillWidth: true
+                Layout.fillHeight: root.sonderRol
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                sonderRol: root.sonderRol
+                model: root.model
+            }
+        }
+    }
+}
