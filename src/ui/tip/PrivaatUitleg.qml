@@ -51,16 +51,37 @@ Rectangle {
                 visible: active
                 sourceComponent: root.modusSkakelaar
             }
-            // The calculator layout's body (SakrekenaarLyf, first `sonderRol`) goes here beside the compact one.
-            KompakInhoud {
-                objectName: "kompakInhoud"
+            // The chosen layout's body: compact (1) or the calculator (2).
+            Loader {
+                objectName: "privaatLyf"
                 Layout.fillWidth: true
                 Layout.fillHeight: root.sonderRol
                 Layout.topMargin: 12
                 Layout.bottomMargin: 12
-                sonderRol: root.sonderRol
-                model: root.model
+                sourceComponent: root.model.uitleg === 2 ? sakrekenaar : kompak
             }
         }
     }
+
+    // qmllint disable unqualified
+    Component {
+        id: kompak
+        KompakInhoud {
+            objectName: "kompakInhoud"
+            sonderRol: root.sonderRol
+            model: root.model
+        }
+    }
+    Component {
+        id: sakrekenaar
+        SakrekenaarLyf {
+            objectName: "sakrekenaarLyf"
+            sonderRol: root.sonderRol
+            model: SakrekenaarModel {
+                tip: root.model
+                onHaptiek: root.model.haptiek(TipModel.Keuse)
+            }
+        }
+    }
+    // qmllint enable unqualified
 }

@@ -44,8 +44,8 @@ Rectangle {
     // qmllint enable unqualified
 
     readonly property bool privaat: root.model.modus === 0
-    // The compact layout (1) has a body of its own; the calculator (2) shows the standard body until it joins.
-    readonly property bool eieUitleg: privaat && root.model.uitleg === 1 && privaatUitleg !== null
+    // The compact (1) and calculator (2) layouts have bodies of their own.
+    readonly property bool eieUitleg: privaat && (root.model.uitleg === 1 || root.model.uitleg === 2) && privaatUitleg !== null
 
     color: Kleur.papier
 

@@ -270,6 +270,15 @@ TEST_F(KompakSkerm, ChooserSwitchesLayoutsAndBack)
     EXPECT_TRUE(toets.vind(QStringLiteral("blad"))->isVisible());
     EXPECT_FALSE(toets.vind(QStringLiteral("kompakInhoud")));
 
+    // The calculator has a body of its own, in place of the compact one.
+    toets.klik(sigbaar(toets, QStringLiteral("uitlegKnoppie")));
+    toets.klik(toets.vind(QStringLiteral("uitleg2")));
+    EXPECT_EQ(model(toets)->property("uitleg").toInt(), 2);
+    toets.wag();
+    EXPECT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarLyf")));
+    EXPECT_FALSE(toets.vind(QStringLiteral("kompakInhoud")));
+    EXPECT_FALSE(toets.vind(QStringLiteral("blad"))->isVisible());
+
     // The mode switch on the compact page leads to table mode, which has no compact body.
     model(toets)->setProperty("uitleg", 1);
     toets.wag();
