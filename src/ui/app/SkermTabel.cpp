@@ -11,6 +11,7 @@
 #include "ui/qr/QrFabriek.h"
 #include "ui/tafel/TafelFabriek.h"
 #include "ui/tip/TipModel.h"
+#include "ui/uitslag/UitslagFabriek.h"
 
 #include <QQmlEngine>
 
@@ -228,6 +229,8 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
         {Soort::GAS_STUUR, QStringLiteral("qr/QrShowScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::UITSLAG, QStringLiteral("uitslag/ResultScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return uitslag::uitslagModel(bronne, ouer); }},
     };
 }
 
