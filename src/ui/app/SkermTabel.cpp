@@ -13,6 +13,7 @@
 #include "ui/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tafel/TafelFabriek.h"
 #include "ui/tip/TipModel.h"
+#include "ui/uitslag/UitslagFabriek.h"
 
 #include <QQmlEngine>
 
@@ -236,6 +237,8 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &, QObject *ouer) { return instellings::instellingsModel(bronne, ouer); }},
         {Soort::PROFIEL, QStringLiteral("instellings/ProfielScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return instellings::profielModel(bronne, r, ouer); }},
+        {Soort::UITSLAG, QStringLiteral("uitslag/ResultScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return uitslag::uitslagModel(bronne, ouer); }},
     };
 }
 

@@ -1,0 +1,128 @@
+import QtQuick
+import Brenvala
+
+// One person's card: name, total and paid chip in a soft strip, then the item shares,
+// subtotal, VAT and tip.
+Rectangle {
+    id: root
+
+    required property string naam
+    required property string totaal
+    required property bool betaal
+    required property var lyne
+    required property bool leeg
+    required property var somme
+    signal betaalGetik()
+
+    width: parent ? parent.width : 0
+    height: kolom.height
+    radius: 18
+    clip: true
+    color: Kleur.strokie
+    border.width: 1
+    border.color: Kleur.lyn
+
+    Column {
+        id: kolom
+        width: parent.width
+
+        Rectangle {
+            width: parent.width
+            height: kop.height + 24
+            color: Kleur.tamatieSag
+            NaamEnBedrag {
+                id: kop
+                x: 16
+                y: 12
+                width: parent.width - 32
+                naam: Column {
+                    Text {
+                        width: parent.width
+                        text: root.naam
+                        textFormat: Text.PlainText
+                        color: Kleur.ink
+                        font.pixelSize: Kit.sp(17)
+                        font.weight: Font.Bold
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "totaal"
+                        text: root.totaal
+                        textFormat: Text.PlainText
+                        color: Kleur.tamatie
+                        font.family: Kit.mono
+                        font.weight: Font.Bold
+                        font.pixelSize: Kit.grootSp(20, 1.25)
+                        wrapMode: Text.NoWrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+                bedrag: Tikvlak {
+                    id: chip
+                    objectName: "betaal_" + root.naam
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.checkable: true
+                    Accessible.checked: root.betaal
+                    Accessible.name: chipTeks.text
+                    onClicked: root.betaalGetik()
+                    contentItem: Rectangle {
+                        implicitWidth: chipTeks.implicitWidth + 24
+                        implicitHeight: Math.max(44, chipTeks.implicitHeight + 14)
+                        radius: height / 2
+                        color: root.betaal ? Kleur.ink : Kleur.strokie
+                        border.width: 1
+                        border.color: root.betaal ? Kleur.ink : Kleur.lyn
+                        Text {
+                            id: chipTeks
+                            anchors.centerIn: parent
+                            text: root.betaal ? Kit.tr("Betaal ✓", "Paid ✓") : Kit.tr("Merk betaal", "Mark paid")
+                            textFormat: Text.PlainText
+                            color: root.betaal ? Kleur.papier : Kleur.ink
+                            font.pixelSize: Kit.sp(13)
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+
+        Column {
+            x: 16
+            width: parent.width - 32
+            topPadding: 10
+            bottomPadding: 10
+            Repeater {
+                model: root.lyne
+                UitslagLyn {
+                    required property var modelData
+                    klein: true
+                    etiket: modelData.etiket
+                    bedrag: modelData.bedrag
+                }
+            }
+            Text {
+                visible: root.leeg
+                text: Kit.tr("Niks gekies nie", "Nothing picked")
+                textFormat: Text.PlainText
+                color: Kleur.grys
+                font.pixelSize: Kit.sp(13)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Item { width: 1; height: 6 }
+            Repeater {
+                model: root.somme
+                UitslagLyn {
+                    required property var modelData
+                    klein: true
+                    grys: true
+                    etiket: modelData.etiket
+                    bedrag: modelData.bedrag
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Templates as T
+import Brenvala
+
+// The result screen's alert dialog: a bold title, a grey text or any content, a confirm
+// button and an optional dismiss button. A tap outside or Escape reports buite(); the
+// caller closes it by clearing its flag.
+T.Popup {
+    id: root
+
+    property string titel
+    property bool titelVet: true
+    property string teks
+    property string bevestig
+    property bool bevestigVet: true
+    property string afwys
+    // The pay-QR form: a QR code of `qr` (none when empty), a hint and a link under it.
+    property string qr
+    property string wenk
+    property string skakel
+    signal bevestigd()
+    signal afgewys()
+    signal buite()
+
+    parent: T.Overlay.overlay
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    width: parent ? Math.min(560, Math.max(280, parent.width - 48)) : 312
+    height: parent ? Math.min(implicitHeight, parent.height - 48) : implicitHeight
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: 24
+    modal: true
+    dim: true
+    focus: true
+    visible: true
+    closePolicy: T.Popup.NoAutoClose
+
+    background: Item {
+        MouseArea {
+            objectName: "buite"
+            x: -root.x
+            y: -root.y
+            z: -1
+            width: root.parent ? root.parent.width : 0
+            height: root.parent ? root.parent.height : 0
+            onClicked: (muis) => {
+                if (muis.x < root.x || muis.x >= root.x + root.width || muis.y < root.y || muis.y >= root.y + root.height)
+                    root.buite()
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            color: Kleur.strokie
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.32)
+    }
+
+    contentItem: Column {
+        spacing: 16
+
+        Shortcut {
+            sequence: "Escape"
+            enabled: root.visible
+            onActivated: root.buite()
+        }
+        Text {
+            objectName: root.objectName + "Titel"
+            width: root.availableWidth
+            text: root.titel
+            textFormat: Text.PlainText
+            color: Kleur.ink
+            font.pixelSize: Kit.sp(22)
+            font.weight: root.titelVet ? Font.Bold : Font.Normal
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Flickable {
+            width: root.availableWidth
+            height: Math.min(contentHeight, Math.max(80, root.availableHeight - 140))
+            contentHeight: contentItem.childrenRect.height
+            clip: true
+            Column {
+                width: parent.width
+                Text {
+                    objectName: root.objectName + "Teks"
+                    visible: root.teks.length > 0
+                    width: parent.width
+                    text: root.teks
+                    textFormat: Text.PlainText
+                    color: Kleur.grys
+                    font.pixelSize: Kit.sp(14)
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                QrPrent {
+                    objectName: root.objectName + "Qr"
+                    visible: root.qr.length > 0
+                    teks: root.qr
+                }
+                Item {
+                    width: 1
+                    height: root.qr.length > 0 ? 10 : 0
+                }
+                Text {
+                    visible: root.wenk.length > 0
+                    width: parent.width
+                    text: root.wenk
+                    textFormat: Text.PlainText
+                    color: Kleur.grys
+                    font.pixelSize: Kit.sp(13)
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: Kit.sp(18)
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: root.objectName + "Skakel"
+                    visible: root.skakel.length > 0
+                    width: parent.width
+                    topPadding: 6
+                    text: root.skakel
+                    textFormat: Text.PlainText
+                    color: Kleur.ink
+                    font.family: Kit.mono
+                    font.pixelSize: Kit.sp(12)
+                    wrapMode: Text.WrapAnywhere
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+
+            TeksKnoppie {
+                objectName: root.objectName + "Afwys"
+                visible: root.afwys.length > 0
+                teks: root.afwys
+                kleur: Kleur.ink
+                onClicked: root.afgewys()
+            }
+            TeksKnoppie {
+                objectName: root.objectName + "Bevestig"
+                teks: root.bevestig
+                kleur: Kleur.tamatie
+                vet: root.bevestigVet
+                onClicked: root.bevestigd()
+            }
+        }
+    }
+}

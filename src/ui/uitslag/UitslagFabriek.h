@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/app/SkermTabel.h"
+
+namespace brenvala::ui::uitslag {
+
+// The result screen's model on the route "uitslag", wired to the shell.
+QObject *uitslagModel(const SkermBronne &bronne, QObject *ouer);
+
+} // namespace brenvala::ui::uitslag

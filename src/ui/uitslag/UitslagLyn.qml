@@ -1,0 +1,46 @@
+import QtQuick
+import Brenvala
+
+// A label-and-amount row of the result in the monospace face: the totals card's larger
+// row (`klein` false, may be bold) or a person card's smaller one (may be grey).
+Item {
+    id: root
+
+    property string etiket
+    property string bedrag
+    property bool vet: false
+    property bool grys: false
+    property bool klein: false
+    readonly property real rand: klein ? 2 : 3
+
+    width: parent ? parent.width : 0
+    implicitHeight: ry.height + 2 * rand
+
+    NaamEnBedrag {
+        id: ry
+        y: root.rand
+        width: root.width
+        naam: Text {
+            text: root.etiket
+            textFormat: Text.PlainText
+            color: root.grys ? Kleur.grys : Kleur.ink
+            font.family: Kit.mono
+            font.pixelSize: Kit.sp(root.klein ? 13 : 15)
+            font.weight: root.vet ? Font.Bold : Font.Normal
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        bedrag: Text {
+            text: root.bedrag
+            textFormat: Text.PlainText
+            color: root.grys ? Kleur.grys : Kleur.ink
+            font.family: Kit.mono
+            font.pixelSize: Kit.sp(root.klein ? 13 : 15)
+            font.weight: root.vet ? Font.Bold : Font.Normal
+            wrapMode: Text.NoWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Brenvala
+
+// One choice pill of the result options: ink when chosen, paper when not.
+Keuse {
+    id: root
+
+    property string teks
+
+    contentItem: Rectangle {
+        implicitWidth: etiket.implicitWidth + 8
+        implicitHeight: Math.max(42, etiket.implicitHeight + 12)
+        radius: 12
+        clip: true
+        color: root.gekies ? Kleur.ink : Kleur.strokie
+        border.width: 1
+        border.color: root.gekies ? Kleur.ink : Kleur.lyn
+        Text {
+            id: etiket
+            x: 4
+            width: parent.width - 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.teks
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: root.gekies ? Kleur.papier : Kleur.ink
+            font.pixelSize: Kit.sp(14)
+            font.weight: Font.DemiBold
+        }
+    }
+}
