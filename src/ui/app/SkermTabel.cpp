@@ -7,6 +7,7 @@
 #include "ui/gas/KiesModel.h"
 #include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
+#include "ui/geskiedenis/GeskiedenisFabriek.h"
 #include "ui/skandeer/SkandeerModel.h"
 #include "ui/qr/QrFabriek.h"
 #include "ui/tafel/TafelFabriek.h"
@@ -228,6 +229,12 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
         {Soort::GAS_STUUR, QStringLiteral("qr/QrShowScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::GESKIEDENIS, QStringLiteral("geskiedenis/HistoryListScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return geskiedenis::lysModel(bronne, ouer); }},
+        {Soort::GESKIEDENIS_ITEM, QStringLiteral("geskiedenis/GeskiedenisDetailScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return geskiedenis::detailModel(bronne, r, ouer); }},
+        {Soort::KIES_NAAM, QStringLiteral("geskiedenis/KiesNaamScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return geskiedenis::kiesNaamModel(bronne, ouer); }},
     };
 }
 
