@@ -64,10 +64,6 @@ Item {
                 Repeater {
                     model: root.model.lyne
                     GeskiedenisLyn {
-                        required property string etiket
-                        required property string bedrag
-                        required property bool vet
-                        required property bool grys
                         width: parent.width
                         // The empty row is the gap before the totals; a bold row has 4 dp above it.
                         height: etiket === "" ? 6 : implicitHeight + (vet ? 4 : 0)

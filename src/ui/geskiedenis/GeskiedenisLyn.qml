@@ -5,10 +5,10 @@ import Brenvala
 Item {
     id: root
 
-    property string etiket
-    property string bedrag
-    property bool vet: false
-    property bool grys: false
+    required property string etiket
+    required property string bedrag
+    required property bool vet
+    required property bool grys
 
     readonly property color kleur: grys ? Kleur.grys : Kleur.ink
     readonly property real grootte: Kit.sp(vet ? 16 : 13)

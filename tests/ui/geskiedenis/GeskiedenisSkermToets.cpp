@@ -211,7 +211,7 @@ TEST_F(GeskiedenisSkerm, ListShowsTheMonthsSettledTotalAndOneCardPerBillByMonth)
         EXPECT_EQ(m->kaarte()->index(i, 0).data(m->kaarte()->roleNames().key("maandKop")).toString(),
                   i % 2 == 0 ? QString::fromUtf8(verwag[i].maand) : QString());
     }
-    // Only the joined, paid bill carries the paid chip.
+    // No bill is marked paid by the user: no paid chip.
     QQuickItem *betaal = k[1]->findChild<QQuickItem *>(QStringLiteral("betaal"));
     ASSERT_TRUE(betaal);
     EXPECT_FALSE(betaal->isVisible());
@@ -259,6 +259,13 @@ TEST_F(GeskiedenisSkerm, HostDetailShowsTheShareAndMarksPeoplePaidAndBack)
     EXPECT_EQ(lyne, (QStringList{QStringLiteral("Burger|R\u00a040,00"), QStringLiteral("Nachos  \u00f72|R\u00a03,48"), QStringLiteral("|"),
                                  QStringLiteral("Subtotaal|R\u00a043,47"), QStringLiteral("  waarvan BTW|R\u00a00,00"),
                                  QStringLiteral("Brenvala 12,5%|R\u00a06,53"), QStringLiteral("TOTAAL|R\u00a050,00")}));
+
+    // The rows draw what the model holds.
+    QStringList getoon;
+    for (QQuickItem *i : toets->items())
+        if (i->isVisible() && i->property("text").toString().startsWith(QStringLiteral("Nachos")))
+            getoon << i->property("text").toString();
+    EXPECT_EQ(getoon, QStringList{QStringLiteral("Nachos  \u00f72")});
 
     EXPECT_EQ(teks(QStringLiteral("telling")), QStringLiteral("0/4 betaal"));
     // Baba owes nothing and the host is the user: two still owe.
