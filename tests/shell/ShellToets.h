@@ -35,6 +35,11 @@ public:
         QString teks;
         bool lank;
     };
+    struct Leer {
+        QString naam, mime;
+        QByteArray inhoud;
+        QString titel;
+    };
 
     QString weergawe() const override { return naam; }
     qint32 weergaweKode() const override { return kode; }
@@ -42,9 +47,12 @@ public:
     Voorkeure &voorkeure() const override { return m_v; }
     void toast(const QString &teks, bool lank = false) override { toasts.append({teks, lank}); }
     void deelTeks(const QString &teks, const QString &titel) override { gedeel.append({teks, titel}); }
-    void deelLeer(const QString &, const QString &, const QByteArray &, const QString &) override {}
+    void deelLeer(const QString &leer, const QString &mime, const QByteArray &inhoud, const QString &titel) override
+    {
+        leers.append({leer, mime, inhoud, titel});
+    }
     void deelStrokie(const Strokie &, const std::optional<QString> &, const QString &) override {}
-    void kopieer(const QString &, const QString &) override {}
+    void kopieer(const QString &etiket, const QString &teks) override { gekopieer.append({etiket, teks}); }
     std::optional<QString> leesKnipbord() override { return knipbord; }
     bool maakSkakelOop(const QString &url) override
     {
@@ -62,6 +70,8 @@ public:
     QList<Toast> toasts;
     QList<QPair<QString, QString>> gedeel;
     QStringList skakels;
+    QList<Leer> leers;
+    QList<QPair<QString, QString>> gekopieer;
     QList<QStringList> eposse;
 
 private:

@@ -1,5 +1,6 @@
 #include "stores/modelle/HistoryModel.h"
 
+#include "core/split/Utf8.h"
 #include "stores/HistoryStore.h"
 
 namespace brenvala {
@@ -40,7 +41,7 @@ QVariant HistoryModel::waarde(const HistoryEntry& ry, int rol) const
     case HostNameRol:
         return ry.hostName;
     case VoorletterRol:
-        return ry.hostName.isEmpty() ? QString() : ry.hostName.left(1).toUpper();
+        return voorletter(ry.hostName);
     case DateMillisRol:
         return ry.dateMillis;
     case MyNameRol:

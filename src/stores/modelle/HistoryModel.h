@@ -22,7 +22,7 @@ public:
         SessionIdRol,
         GasheerRol,
         HostNameRol,
-        // The avatar letter: the host name's first UTF-16 unit upper-cased; empty for none.
+        // The avatar letter: the host name's first code point upper-cased; empty for none.
         VoorletterRol,
         DateMillisRol,
         MyNameRol,

@@ -8,6 +8,7 @@
 #include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
 #include "ui/instellings/InstellingsFabriek.h"
+#include "ui/geskiedenis/GeskiedenisFabriek.h"
 #include "ui/skandeer/SkandeerModel.h"
 #include "ui/qr/QrFabriek.h"
 #include "ui/sakrekenaar/SakrekenaarModel.h"
@@ -239,6 +240,12 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &r, QObject *ouer) { return instellings::profielModel(bronne, r, ouer); }},
         {Soort::UITSLAG, QStringLiteral("uitslag/ResultScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return uitslag::uitslagModel(bronne, ouer); }},
+        {Soort::GESKIEDENIS, QStringLiteral("geskiedenis/HistoryListScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return geskiedenis::lysModel(bronne, ouer); }},
+        {Soort::GESKIEDENIS_ITEM, QStringLiteral("geskiedenis/GeskiedenisDetailScreen.qml"),
+         [bronne](const RoeteTreffer &r, QObject *ouer) { return geskiedenis::detailModel(bronne, r, ouer); }},
+        {Soort::KIES_NAAM, QStringLiteral("geskiedenis/KiesNaamScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return geskiedenis::kiesNaamModel(bronne, ouer); }},
     };
 }
 

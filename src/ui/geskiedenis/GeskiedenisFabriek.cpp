@@ -1,0 +1,42 @@
+#include "ui/geskiedenis/GeskiedenisFabriek.h"
+
+#include "shell/AppBeheer.h"
+#include "ui/geskiedenis/GeskiedenisDetailModel.h"
+#include "ui/geskiedenis/GeskiedenisModel.h"
+#include "ui/geskiedenis/KiesNaamModel.h"
+
+namespace brenvala::ui::geskiedenis {
+
+QObject *lysModel(const SkermBronne &bronne, QObject *ouer)
+{
+    Navigasie &n = bronne.beheer.navigasie();
+    auto *m = new GeskiedenisModel(bronne.history, bronne.toestel, ouer);
+    QObject::connect(m, &GeskiedenisModel::terugGevra, &n, &Navigasie::terug);
+    QObject::connect(m, &GeskiedenisModel::oopGevra, &n, [&n](const QString &id) { n.push(QStringLiteral("geskiedenis:") + id); });
+    return m;
+}
+
+QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
+{
+    Navigasie &n = bronne.beheer.navigasie();
+    GeskiedenisRoetes &g = bronne.beheer.geskiedenis();
+    auto *m = new GeskiedenisDetailModel(bronne.history, bronne.toestel, roete.argument, ouer);
+    QObject::connect(m, &GeskiedenisDetailModel::terugGevra, &n, &Navigasie::terug);
+    QObject::connect(m, &GeskiedenisDetailModel::betaalGevra, &g, &GeskiedenisRoetes::eieBetaal);
+    QObject::connect(m, &GeskiedenisDetailModel::persoonGevra, &g, &GeskiedenisRoetes::persoonBetaal);
+    QObject::connect(m, &GeskiedenisDetailModel::deelTeksGevra, &g, &GeskiedenisRoetes::deelGeskiedenis);
+    QObject::connect(m, &GeskiedenisDetailModel::verwyderGevra, &g, &GeskiedenisRoetes::verwyderInskrywing);
+    return m;
+}
+
+QObject *kiesNaamModel(const SkermBronne &bronne, QObject *ouer)
+{
+    Navigasie &n = bronne.beheer.navigasie();
+    Inname &inname = bronne.beheer.inname();
+    auto *m = new KiesNaamModel(inname.kiesNaamRekening(), ouer);
+    QObject::connect(m, &KiesNaamModel::terugGevra, &n, &Navigasie::terug);
+    QObject::connect(m, &KiesNaamModel::gekies, &inname, &Inname::kiesNaam);
+    return m;
+}
+
+} // namespace brenvala::ui::geskiedenis

@@ -1,0 +1,115 @@
+import QtQuick
+import Brenvala
+
+// One bill of the history: the host's initial, the table and its date, the own share and
+// the bill's total, the status and paid chips. The whole card is one button.
+Tikvlak {
+    id: root
+
+    required property string sleutel
+    required property bool gasheer
+    required property string voorletter
+    required property string titel
+    required property string datum
+    required property string bedrag
+    required property string totaal
+    required property bool afgehandel
+    required property bool ekBetaal
+
+    Accessible.role: Accessible.Button
+    Accessible.name: titel + ", " + datum + ", " + bedrag
+
+    contentItem: Rectangle {
+        implicitHeight: Math.max(42, kolom.height) + 28
+        radius: 18
+        color: Kleur.strokie
+        border.width: 1
+        border.color: Kleur.lyn
+        clip: true
+
+        Rectangle {
+            objectName: "avatar"
+            x: 14
+            width: 42
+            height: 42
+            radius: 21
+            anchors.verticalCenter: parent.verticalCenter
+            color: root.gasheer ? Kleur.ink : Kleur.tamatieSag
+            Text {
+                anchors.centerIn: parent
+                text: root.voorletter
+                textFormat: Text.PlainText
+                color: root.gasheer ? Kleur.papier : Kleur.tamatie
+                font.weight: Font.Bold
+                font.pixelSize: Kit.sp(15)
+            }
+        }
+        Column {
+            id: kolom
+            x: 14 + 42 + 12
+            width: parent.width - x - 14
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+
+            NaamEnBedrag {
+                id: ry
+                width: parent.width
+                naam: Column {
+                    Text {
+                        objectName: "titel"
+                        width: Math.min(implicitWidth, ry.width)
+                        text: root.titel
+                        textFormat: Text.PlainText
+                        color: Kleur.ink
+                        font.pixelSize: Kit.sp(15)
+                        font.weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        text: root.datum
+                        textFormat: Text.PlainText
+                        color: Kleur.grys
+                        font.pixelSize: Kit.sp(12)
+                    }
+                }
+                bedrag: Column {
+                    Text {
+                        objectName: "bedrag"
+                        anchors.right: parent.right
+                        text: root.bedrag
+                        textFormat: Text.PlainText
+                        color: Kleur.ink
+                        font.family: Kit.mono
+                        font.weight: Font.Bold
+                        font.pixelSize: Kit.sp(16)
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        text: root.totaal
+                        textFormat: Text.PlainText
+                        color: Kleur.grys
+                        font.family: Kit.mono
+                        font.pixelSize: Kit.sp(11)
+                    }
+                }
+            }
+            AanpasRy {
+                width: parent.width
+                spasie: 6
+                Chip {
+                    objectName: "status"
+                    teks: root.afgehandel ? Kit.tr("Afgehandel", "Settled") : Kit.tr("Wag vir afhandeling", "Awaiting settlement")
+                    agtergrond: root.afgehandel ? Kleur.tamatieSag : Qt.alpha(Kleur.mosterd, 0.25)
+                    teksKleur: Kleur.ink
+                }
+                Chip {
+                    objectName: "betaal"
+                    visible: root.ekBetaal
+                    teks: Kit.tr("Betaal ✓", "Paid ✓")
+                    agtergrond: Kleur.ink
+                    teksKleur: Kleur.papier
+                }
+            }
+        }
+    }
+}
