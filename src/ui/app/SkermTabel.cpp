@@ -7,6 +7,7 @@
 #include "ui/gas/KiesModel.h"
 #include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
+#include "ui/oor/OorFabriek.h"
 #include "ui/skandeer/SkandeerModel.h"
 #include "ui/qr/QrFabriek.h"
 #include "ui/tafel/TafelFabriek.h"
@@ -228,6 +229,12 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
         {Soort::GAS_STUUR, QStringLiteral("qr/QrShowScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
+        {Soort::OOR, QStringLiteral("oor/OorScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return oor::oorModel(bronne, ouer); }},
+        {Soort::LISENSIES, QStringLiteral("oor/LisensiesScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return oor::lisensiesModel(bronne, ouer); }},
+        {Soort::PRIVAATHEID, QStringLiteral("oor/PrivaatheidScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return oor::privaatheidModel(bronne, ouer); }},
     };
 }
 
