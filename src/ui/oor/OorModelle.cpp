@@ -25,6 +25,25 @@ QList<QStringList> vrystellingRye()
     return uit;
 }
 
+// Joins the lines of each paragraph of a notice, so it wraps to the screen: blank lines,
+// indented lines (addresses) and list lines keep their own line.
+QString vloei(const QString &teks)
+{
+    const QStringList lyne = teks.split(u'\n');
+    QString uit;
+    for (qsizetype i = 0; i < lyne.size(); ++i) {
+        const QString &l = lyne.at(i);
+        if (i > 0) {
+            const QString &vorige = lyne.at(i - 1);
+            const bool eie = l.isEmpty() || vorige.isEmpty() || l.startsWith(u' ') || vorige.startsWith(u' ')
+                || l.startsWith(u'-') || (l.size() > 1 && l.at(0).isDigit() && l.at(1) == u'.');
+            uit += eie ? u'\n' : u' ';
+        }
+        uit += l;
+    }
+    return uit;
+}
+
 } // namespace
 
 OorModel::OorModel(Toestel &toestel, QString weergawe, QObject *parent)
@@ -100,7 +119,7 @@ LisensiesModel::LisensiesModel(QObject *parent)
       m_kennisgewings({"titel", "teks"}, [] {
           QList<QStringList> uit;
           for (const Kennisgewing &k : ui::kennisgewings())
-              uit.append({k.titel, k.teks});
+              uit.append({k.titel, vloei(k.teks)});
           return uit;
       })
 {

@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 #include <QList>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ namespace brenvala::ui {
 class RyeModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by a screen's model")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
