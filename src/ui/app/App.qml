@@ -28,9 +28,19 @@ BrenvalaTheme {
     // A dialog is open: the back key is its own.
     readonly property bool dialoogOop: app.dialoe.bo !== DialoogRy.Geen || (app.dialoe.watsNuutOop && app.watsNuut !== null)
 
+    // The one back action of Esc and the mouse's back button: an open dialog takes Esc
+    // itself; otherwise the handler on top (the tour's, while it shows), then the route.
     function terug() {
-        if (app.navigasie.terugMoontlik && !app.dialoogOop)
-            app.navigasie.terug()
+        if (!app.dialoogOop)
+            TerugStuurder.stuur()
+    }
+    TerugHanteerder {
+        aktief: app.navigasie.terugMoontlik
+        onTerug: app.navigasie.terug()
+    }
+    // The window's system parts follow the app's theme.
+    StelselBalke {
+        donker: app.donker
     }
 
     Component.onCompleted: volgVenster()
@@ -52,8 +62,8 @@ BrenvalaTheme {
         focus: true
         Accessible.ignored: app.toestand.toer
 
-        Keys.onEscapePressed: (e) => { e.accepted = app.navigasie.terugMoontlik; app.terug() }
-        Keys.onBackPressed: (e) => { e.accepted = app.navigasie.terugMoontlik; app.terug() }
+        Keys.onEscapePressed: (e) => { e.accepted = TerugStuurder.moontlik; app.terug() }
+        Keys.onBackPressed: (e) => { e.accepted = TerugStuurder.moontlik; app.terug() }
 
         // The route content: one page per route on show, old and new side by side while
         // a transition runs.

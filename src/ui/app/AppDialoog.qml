@@ -94,6 +94,7 @@ T.Popup {
             spacing: 8
             TeksKnoppie {
                 objectName: "afwys"
+                visible: root.afwys !== ""
                 teks: root.afwys
                 kleur: Kleur.ink
                 onClicked: root.afgewys()

@@ -9,6 +9,7 @@
 #include "ui/gas/SluitAanModel.h"
 #include "ui/instellings/InstellingsFabriek.h"
 #include "ui/geskiedenis/GeskiedenisFabriek.h"
+#include "ui/oor/OorFabriek.h"
 #include "ui/skandeer/SkandeerModel.h"
 #include "ui/qr/QrFabriek.h"
 #include "ui/sakrekenaar/SakrekenaarModel.h"
@@ -246,6 +247,12 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &r, QObject *ouer) { return geskiedenis::detailModel(bronne, r, ouer); }},
         {Soort::KIES_NAAM, QStringLiteral("geskiedenis/KiesNaamScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return geskiedenis::kiesNaamModel(bronne, ouer); }},
+        {Soort::OOR, QStringLiteral("oor/OorScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return oor::oorModel(bronne, ouer); }},
+        {Soort::LISENSIES, QStringLiteral("oor/LisensiesScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return oor::lisensiesModel(bronne, ouer); }},
+        {Soort::PRIVAATHEID, QStringLiteral("oor/PrivaatheidScreen.qml"),
+         [bronne](const RoeteTreffer &, QObject *ouer) { return oor::privaatheidModel(bronne, ouer); }},
     };
 }
 

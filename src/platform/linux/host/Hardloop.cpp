@@ -16,6 +16,7 @@
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
 #include "ui/kit/QrBron.h"
+#include "ui/oor/Maker.h"
 #include "ui/platform/HouSkerm.h"
 #include "ui/platform/QrKamera.h"
 
@@ -92,7 +93,7 @@ void noemApp()
     QGuiApplication::setDesktopFileName(QStringLiteral("brenvala"));
 }
 
-QString ontwikkelaarEpos() { return QStringLiteral("hallo@brenvala.example"); }
+QString ontwikkelaarEpos() { return ui::ONTWIKKELAAR_EPOS; }
 
 namespace {
 

@@ -12,12 +12,28 @@
 #include "ui/deel/DeelPaneel.h"
 #include "ui/melding/Meldings.h"
 
+#include <QGuiApplication>
 #include <QSysInfo>
 #include <QTimer>
 
 #include <future>
 
 namespace brenvala::linux_host {
+
+QString toestelBeskrywing()
+{
+    // The system, the desktop and the processor: never the host or user name.
+    QString werkskerm = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    if (werkskerm.isEmpty())
+        werkskerm = qEnvironmentVariable("XDG_SESSION_DESKTOP");
+    if (werkskerm.isEmpty())
+        werkskerm = QStringLiteral("?");
+    const QString sessie = QGuiApplication::platformName();
+    return QStringLiteral("%1 (%2), %3 %4, %5")
+        .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), werkskerm,
+             sessie.isEmpty() ? QString() : QStringLiteral("(%1)").arg(sessie), QSysInfo::currentCpuArchitecture())
+        .simplified();
+}
 
 namespace {
 
@@ -26,7 +42,7 @@ LinuxToestel::Inligting inligting()
     LinuxToestel::Inligting i;
     i.weergawe = bouNaam();
     i.weergaweKode = BOU_NOMMER;
-    i.beskrywing = QSysInfo::prettyProductName() + QStringLiteral(", ") + QSysInfo::currentCpuArchitecture();
+    i.beskrywing = toestelBeskrywing();
     return i;
 }
 

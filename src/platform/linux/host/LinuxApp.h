@@ -18,6 +18,10 @@
 
 namespace brenvala::linux_host {
 
+// What the feedback mail says of this computer: the Linux system, the desktop and the
+// processor, with no host name, user name or serial.
+QString toestelBeskrywing();
+
 // The composition root: every long-lived object of the process, built once in this
 // order and kept until the process ends. The start-up settings run last. The history is
 // read when `historyStore.laai()` is called (or at its first use).

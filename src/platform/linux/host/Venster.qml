@@ -23,6 +23,8 @@ Window {
         beheer: venster.beheer
         toestand: venster.toestand
         skerms: venster.skerms
+        toer: Component { EersteToer {} }
+        watsNuut: Component { WatsNuut {} }
     }
     DeelPaneelStrook {
         anchors.fill: parent

@@ -1,0 +1,65 @@
+import QtQuick
+import Brenvala
+
+// A tappable information row: title over subtitle, and a chevron.
+Drukknop {
+    id: root
+
+    property string titel
+    property string onderskrif
+
+    width: parent ? parent.width : implicitWidth
+    padding: 16
+    implicitHeight: inhoud.implicitHeight + topPadding + bottomPadding
+    Accessible.role: Accessible.Button
+    Accessible.name: titel
+
+    background: Rectangle {
+        radius: 18
+        color: Kleur.strokie
+        border.width: 1
+        border.color: Kleur.lyn
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: Kleur.ink
+            opacity: root.pressed ? 0.08 : 0
+        }
+    }
+    contentItem: Item {
+        id: inhoud
+        implicitHeight: Math.max(tekste.implicitHeight, chevron.implicitHeight)
+        Column {
+            id: tekste
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - chevron.width
+            Text {
+                width: parent.width
+                text: root.titel
+                textFormat: Text.PlainText
+                color: Kleur.ink
+                font.pixelSize: Kit.sp(15)
+                font.weight: Font.Bold
+                wrapMode: Text.Wrap
+            }
+            Text {
+                width: parent.width
+                text: root.onderskrif
+                textFormat: Text.PlainText
+                color: Kleur.grys
+                font.pixelSize: Kit.sp(12)
+                wrapMode: Text.Wrap
+            }
+        }
+        Text {
+            id: chevron
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "›"
+            textFormat: Text.PlainText
+            color: Kleur.grys
+            font.pixelSize: Kit.grootPx(22)
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#include "ui/oor/OorFabriek.h"
+
+#include "shell/AppBeheer.h"
+#include "ui/app/SkermTabel.h"
+#include "ui/oor/OorModelle.h"
+
+namespace brenvala::ui::oor {
+
+QObject *oorModel(const SkermBronne &bronne, QObject *ouer)
+{
+    Navigasie &n = bronne.beheer.navigasie();
+    DialoogRy &d = bronne.beheer.dialoe();
+    auto *m = new OorModel(bronne.toestel, OorModel::weergaweTeks(bronne.toestel), ouer);
+    QObject::connect(m, &OorModel::terugGevra, &n, &Navigasie::terug);
+    QObject::connect(m, &OorModel::privaatheidGevra, &n, [&n] { n.push(QStringLiteral("privaatheid")); });
+    QObject::connect(m, &OorModel::lisensiesGevra, &n, [&n] { n.push(QStringLiteral("lisensies")); });
+    QObject::connect(m, &OorModel::toerGevra, &d, &DialoogRy::wysToer);
+    return m;
+}
+
+QObject *lisensiesModel(const SkermBronne &bronne, QObject *ouer)
+{
+    Navigasie &n = bronne.beheer.navigasie();
+    auto *m = new LisensiesModel(ouer);
+    QObject::connect(m, &LisensiesModel::terugGevra, &n, &Navigasie::terug);
+    return m;
+}
+
+QObject *privaatheidModel(const SkermBronne &bronne, QObject *ouer)
+{
+    Navigasie &n = bronne.beheer.navigasie();
+    auto *m = new PrivaatheidModel(ouer);
+    QObject::connect(m, &PrivaatheidModel::terugGevra, &n, &Navigasie::terug);
+    return m;
+}
+
+} // namespace brenvala::ui::oor
