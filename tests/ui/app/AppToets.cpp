@@ -49,7 +49,8 @@ protected:
 
 TEST_F(AppToets, RoutesWithoutAScreenFallBackHome)
 {
-    f.app->navigasie().push(QStringLiteral("kies-naam"));
+    f.app->navigasie().push(QStringLiteral("bestaan-nie"));
+    EXPECT_EQ(f.app->navigasie().stapel().size(), 2);
     EXPECT_TRUE(wagTot([&] { return f.app->navigasie().stapel().size() == 1; }));
 }
 
@@ -191,9 +192,9 @@ TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
         EXPECT_EQ(skerm->property("model").value<QObject *>(), model);
     }
     EXPECT_EQ(tabel.bron(QStringLiteral("tip")), ui::SkermTabel::moduleUrl(QStringLiteral("tip/TipScreen.qml")));
-    // A kind without a row has no screen: the root screen falls back home.
-    EXPECT_TRUE(tabel.bron(QStringLiteral("kies-naam")).isEmpty());
-    EXPECT_EQ(tabel.maakModel(QStringLiteral("kies-naam"), nullptr), nullptr);
+    // A route without a row has no screen: the root screen falls back home.
+    EXPECT_TRUE(tabel.bron(QStringLiteral("bestaan-nie")).isEmpty());
+    EXPECT_EQ(tabel.maakModel(QStringLiteral("bestaan-nie"), nullptr), nullptr);
 }
 
 } // namespace
