@@ -205,7 +205,7 @@ void SplitStore::sendToTable(const BtwInstelling& btw, const std::function<QStri
         b.items << BillItem{teks::trim(d.name), c, d.qty, d.almal && c > 0};
     }
     b.sessionId = newSessionId();
-    b.hostName = teks::isBlank(m_myName) ? QStringLiteral("Gasheer") : m_myName;
+    b.hostName = teks::isBlank(m_myName) ? QStringLiteral("Gasheer") : teks::trim(m_myName);
     b.tipBp = m_resultTipBp;
     b.vatBp = btw.bp;
     b.vatInclusive = btw.ingesluit;

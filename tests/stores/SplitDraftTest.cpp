@@ -192,6 +192,10 @@ TEST_F(SplitDraftTest, SendToTableBuildsTheHostedBill)
     s.sendToTable(BtwInstelling{}, {});
     EXPECT_EQ(s.hostBill()->lewendig, "");
     EXPECT_EQ(s.hostBill()->hostName, "Ben");
+    // The name field keeps every keystroke; the bill carries the name without the blank.
+    s.setName("Thandi ");
+    s.sendToTable(BtwInstelling{}, {});
+    EXPECT_EQ(s.hostBill()->hostName, "Thandi");
 }
 
 TEST_F(SplitDraftTest, SharedMarksFollowBetweenDraftAndBill)
