@@ -23,6 +23,7 @@ public:
         gedoen << QStringLiteral("stoor:") + naam + QLatin1Char(':') + QString::fromUtf8(inhoud);
     }
     void eposTeks(const QString &teks) override { gedoen << QStringLiteral("epos:") + teks; }
+    void kopieerPrent(const QByteArray &png) override { gedoen << QStringLiteral("prent:%1").arg(png.size()); }
     QStringList gedoen;
 };
 
