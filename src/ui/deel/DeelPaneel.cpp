@@ -27,6 +27,7 @@ void DeelPaneel::wysTeks(const QString &teks, const QString &titel)
 {
     m_oop = true;
     m_isLeer = false;
+    m_isPrent = false;
     m_titel = titel;
     m_teks = teks;
     m_leerNaam.clear();
@@ -38,6 +39,7 @@ void DeelPaneel::wysLeer(const QString &naam, const QByteArray &inhoud, const QS
 {
     m_oop = true;
     m_isLeer = true;
+    m_isPrent = false;
     m_titel = titel;
     m_teks.clear();
     m_leerNaam = naam;
@@ -45,9 +47,44 @@ void DeelPaneel::wysLeer(const QString &naam, const QByteArray &inhoud, const QS
     emit veranderd();
 }
 
+QUrl DeelPaneel::prentBron() const
+{
+    if (!m_isPrent)
+        return {};
+    return QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(m_inhoud.toBase64()));
+}
+
+void DeelPaneel::wysPrent(const QString &naam, const QByteArray &png, const QString &teks, const QString &titel)
+{
+    m_oop = true;
+    m_isLeer = true;
+    m_isPrent = true;
+    m_titel = titel;
+    m_teks = teks;
+    m_leerNaam = naam;
+    m_inhoud = png;
+    emit veranderd();
+}
+
 void DeelPaneel::kopieer()
 {
-    if (!m_oop || m_isLeer)
+    if (!m_oop || (m_isLeer && !m_isPrent))
+        return;
+    const bool prent = m_isPrent;
+    const QString teks = m_teks;
+    const QByteArray png = m_inhoud;
+    sluit();
+    if (!m_bediener)
+        return;
+    if (prent)
+        m_bediener->kopieerPrent(png);
+    else
+        m_bediener->kopieerTeks(teks);
+}
+
+void DeelPaneel::kopieerTeks()
+{
+    if (!m_oop || m_teks.isEmpty())
         return;
     const QString teks = m_teks;
     sluit();
@@ -59,6 +96,7 @@ void DeelPaneel::stoor()
 {
     if (!m_oop)
         return;
+    // A picture is saved as its PNG, not as the text beside it.
     const QString naam = m_isLeer ? m_leerNaam : teksLeerNaam();
     const QByteArray inhoud = m_isLeer ? m_inhoud : m_teks.toUtf8();
     sluit();
@@ -82,6 +120,7 @@ void DeelPaneel::sluit()
         return;
     m_oop = false;
     m_isLeer = false;
+    m_isPrent = false;
     m_titel.clear();
     m_teks.clear();
     m_leerNaam.clear();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -20,10 +21,12 @@ public:
     virtual void stoorLeer(const QString &naam, const QByteArray &inhoud) = 0;
     // Opens a new mail message with the text as its body.
     virtual void eposTeks(const QString &teks) = 0;
+    // Puts the picture (PNG bytes) on the clipboard as an image.
+    virtual void kopieerPrent(const QByteArray &png) = 0;
 };
 
-// The in-app share panel's state: what is on offer (a text or a file) and the three
-// ways out (copy, save as a file, mail). Only one offer is open at a time; a new one
+// The in-app share panel's state: what is on offer (a text, a file or a picture) and
+// the ways out (copy, save as a file, mail). Only one offer is open at a time; a new one
 // replaces it.
 class DeelPaneel : public QObject
 {
@@ -35,6 +38,8 @@ class DeelPaneel : public QObject
     Q_PROPERTY(QString titel READ titel NOTIFY veranderd)
     Q_PROPERTY(QString teks READ teks NOTIFY veranderd)
     Q_PROPERTY(QString leerNaam READ leerNaam NOTIFY veranderd)
+    Q_PROPERTY(bool isPrent READ isPrent NOTIFY veranderd)
+    Q_PROPERTY(QUrl prentBron READ prentBron NOTIFY veranderd)
 
 public:
     // Not default-constructible, so that QML takes the process-wide instance.
@@ -51,14 +56,21 @@ public:
     QString teks() const { return m_teks; }
     QString leerNaam() const { return m_leerNaam; }
     QByteArray inhoud() const { return m_inhoud; }
+    bool isPrent() const { return m_isPrent; }
+    // The picture as a data link, for the preview.
+    QUrl prentBron() const;
 
     void wysTeks(const QString &teks, const QString &titel);
     void wysLeer(const QString &naam, const QByteArray &inhoud, const QString &titel);
+    // A picture (PNG bytes saved as `naam`), with the text beside it when not empty.
+    void wysPrent(const QString &naam, const QByteArray &png, const QString &teks, const QString &titel);
 
     // Each action closes the panel after handing the offer on.
     Q_INVOKABLE void kopieer();
     Q_INVOKABLE void stoor();
     Q_INVOKABLE void epos();
+    // The text beside a picture.
+    Q_INVOKABLE void kopieerTeks();
     Q_INVOKABLE void sluit();
 
     // The name a text is saved under.
@@ -71,6 +83,7 @@ private:
     DeelBediener *m_bediener = nullptr;
     bool m_oop = false;
     bool m_isLeer = false;
+    bool m_isPrent = false;
     QString m_titel;
     QString m_teks;
     QString m_leerNaam;

@@ -131,7 +131,7 @@ Item {
             // The next (or previous) control of the sheet after `van`, round at the ends.
             function volgende(van, vorentoe) {
                 const knoppe = []
-                for (const k of [kopieer, stoor, epos, sluit]) {
+                for (const k of [kopieer, kopieerTeks, stoor, epos, sluit]) {
                     if (k.visible && k.enabled)
                         knoppe.push(k)
                 }
@@ -214,7 +214,24 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
+                    // The picture on offer, scaled down to fit.
+                    Image {
+                        id: prent
+                        objectName: "deelPrent"
+                        visible: root.bron.isPrent
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: visible ? 260 : 0
+                        source: root.bron.isPrent ? root.bron.prentBron : ""
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                        smooth: true
+                        mipmap: true
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: root.bron.titel
+                    }
                     Rectangle {
+                        visible: !root.bron.isPrent
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.preferredHeight: Math.min(voorskou.implicitHeight + 24, 260)
@@ -247,15 +264,22 @@ Item {
                     PaneelKnoppie {
                         id: kopieer
                         objectName: "deelKopieer"
-                        visible: !root.bron.isLeer
+                        visible: !root.bron.isLeer || root.bron.isPrent
                         hoof: true
-                        text: Kit.tr("Kopieer", "Copy")
+                        text: root.bron.isPrent ? Kit.tr("Kopieer prent", "Copy picture") : Kit.tr("Kopieer", "Copy")
                         onClicked: root.bron.kopieer()
+                    }
+                    PaneelKnoppie {
+                        id: kopieerTeks
+                        objectName: "deelKopieerTeks"
+                        visible: root.bron.isPrent && root.bron.teks.length > 0
+                        text: Kit.tr("Kopieer teks", "Copy text")
+                        onClicked: root.bron.kopieerTeks()
                     }
                     PaneelKnoppie {
                         id: stoor
                         objectName: "deelStoor"
-                        hoof: root.bron.isLeer
+                        hoof: root.bron.isLeer && !root.bron.isPrent
                         text: Kit.tr("Stoor as lêer", "Save as a file")
                         onClicked: root.bron.stoor()
                     }

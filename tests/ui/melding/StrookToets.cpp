@@ -4,6 +4,8 @@
 #include "ui/deel/StoorDialoog.h"
 #include "ui/melding/Meldings.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -23,6 +25,7 @@ public:
         gedoen << QStringLiteral("stoor:") + naam + QLatin1Char(':') + QString::fromUtf8(inhoud);
     }
     void eposTeks(const QString &teks) override { gedoen << QStringLiteral("epos:") + teks; }
+    void kopieerPrent(const QByteArray &png) override { gedoen << QStringLiteral("prent:%1").arg(png.size()); }
     QStringList gedoen;
 };
 
@@ -153,6 +156,58 @@ TEST(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
     toets.wag();
     EXPECT_FALSE(DeelPaneel::instance()->oop());
     EXPECT_EQ(wortel->property("terug").toInt(), 1);
+    DeelPaneel::instance()->setBediener(nullptr);
+}
+
+// A picture offer shows the picture; its copy hands on the image, the text beside it has
+// its own copy, and Tab goes round what shows.
+TEST(DeelPaneelStrook, PictureOfferShowsThePictureAndKeepsTheKeyboard)
+{
+    Bediener bediener;
+    DeelPaneel::instance()->setBediener(&bediener);
+    QmlToets toets({390, 844});
+    toets.laai(QStringLiteral("Item { width: 390; height: 844; DeelPaneelStrook {} }"));
+    QImage beeld(1080, 716, QImage::Format_RGB32);
+    beeld.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && beeld.save(&buffer, "PNG"));
+
+    DeelPaneel::instance()->wysPrent(QStringLiteral("brenvala-strokie.png"), png, QStringLiteral("teks"),
+                                     QStringLiteral("t"));
+    toets.wag();
+    QQuickItem *prent = toets.vind(QStringLiteral("deelPrent"));
+    ASSERT_TRUE(prent);
+    EXPECT_TRUE(prent->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prent->property("status").toInt() == 1; })); // Image.Ready
+    EXPECT_EQ(prent->property("sourceSize").toSize(), QSize(1080, 716));
+    const auto fokus = [&] {
+        QQuickItem *f = toets.venster()->activeFocusItem();
+        return f ? f->objectName().toStdString() : std::string();
+    };
+    EXPECT_EQ(fokus(), "deelKopieer");
+    QStringList rondte;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(toets.venster(), Qt::Key_Tab);
+        rondte << QString::fromStdString(fokus());
+    }
+    EXPECT_EQ(rondte.join(u' ').toStdString(), "deelKopieerTeks deelStoor deelSluit deelKopieer");
+    toets.klik(toets.vind(QStringLiteral("deelKopieer")));
+    EXPECT_FALSE(DeelPaneel::instance()->oop());
+
+    DeelPaneel::instance()->wysPrent(QStringLiteral("brenvala-strokie.png"), png, QStringLiteral("teks"),
+                                     QStringLiteral("t"));
+    toets.wag();
+    toets.klik(toets.vind(QStringLiteral("deelKopieerTeks")));
+    // Without a text only the picture's ways out show; Esc closes.
+    DeelPaneel::instance()->wysPrent(QStringLiteral("brenvala-strokie.png"), png, QString(), QStringLiteral("t"));
+    toets.wag();
+    EXPECT_FALSE(toets.vind(QStringLiteral("deelKopieerTeks"))->isVisible());
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    toets.wag();
+    EXPECT_FALSE(DeelPaneel::instance()->oop());
+    EXPECT_EQ(bediener.gedoen,
+              (QStringList{QStringLiteral("prent:%1").arg(png.size()), QStringLiteral("kopieer:teks")}));
     DeelPaneel::instance()->setBediener(nullptr);
 }
 

@@ -114,6 +114,7 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     , strokieLeser(kameraKieser, galeryKieser, strokieBesig(splitStore), strokieKlaar(splitStore, toestel))
 {
     splitStore.onNameChanged = [this](const QString &naam) { profielStore.syncNaam(naam); };
+    toestel.setPrent(&strokiePrent);
     // Hand-off files live in their own folder: files the user saved are never swept.
     LinuxToestel::ruimOp(dataGids + QStringLiteral("/tydelik"));
     pasBeginInstellingsToe(voorkeure, toestand, toestel.weergaweKode());

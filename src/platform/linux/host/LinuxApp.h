@@ -5,6 +5,7 @@
 #include "platform/linux/geheime/SecretServiceStoor.h"
 #include "platform/linux/fotoleser/Kiesers.h"
 #include "platform/linux/fotoleser/LinuxStrokieLeser.h"
+#include "platform/linux/strokie/LinuxStrokiePrent.h"
 #include "platform/linux/toestel/LinuxToestel.h"
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 #include "shell/AppToestand.h"
@@ -57,6 +58,9 @@ public:
     SecretServiceStoor geheime;
     LewendigKlient lewendigKlient;
     LewendigStore lewendigStore;
+    // Draws the receipt pictures the device shares; kept past the device, and gone (its
+    // workers waited for) before the application object.
+    LinuxStrokiePrent strokiePrent;
     LinuxToestel toestel;
     AppToestand toestand;
     // The receipt-photo reader: owned here, so that a reading outlives the scan screen.

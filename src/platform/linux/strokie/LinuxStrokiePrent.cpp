@@ -17,7 +17,10 @@
 #include <exception>
 #include <memory>
 
+namespace {
+// Internal: the photo reader has a category of the same name.
 Q_LOGGING_CATEGORY(lcStrokie, "brenvala.linux.strokie")
+} // namespace
 
 namespace brenvala::linux_host {
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -49,7 +50,20 @@ void LinuxToestel::deelLeer(const QString &naam, const QString &, const QByteArr
 
 void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel)
 {
-    deelTeks(teks ? *teks : alsTeks(strokie), titel);
+    const QString alTeks = teks ? *teks : alsTeks(strokie);
+    if (!m_prent) {
+        deelTeks(alTeks, titel);
+        return;
+    }
+    m_prent->teken(strokie, Taalstaat::instansie().huidige(), &m_konteks,
+                   [this, alTeks, titel, teks](std::optional<QByteArray> png) {
+                       if (!png || png->isEmpty()) {
+                           // No picture: the receipt goes as text instead.
+                           deelTeks(alTeks, titel);
+                           return;
+                       }
+                       m_paneel.wysPrent(strokieLeerNaam(), *png, teks.value_or(QString()), titel);
+                   });
 }
 
 void LinuxToestel::kopieer(const QString &, const QString &teks)
@@ -94,6 +108,18 @@ void LinuxToestel::epos(const QString &aan, const QString &onderwerp, const QStr
 void LinuxToestel::kopieerTeks(const QString &teks)
 {
     kopieer(QString(), teks);
+    toast(brenvala::tr(QStringLiteral("Gekopieer"), QStringLiteral("Copied")));
+}
+
+void LinuxToestel::kopieerPrent(const QByteArray &png)
+{
+    const QImage beeld = QImage::fromData(png, "PNG");
+    auto *knipbord = QGuiApplication::clipboard();
+    if (beeld.isNull() || !knipbord) {
+        toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
+        return;
+    }
+    knipbord->setImage(beeld);
     toast(brenvala::tr(QStringLiteral("Gekopieer"), QStringLiteral("Copied")));
 }
 

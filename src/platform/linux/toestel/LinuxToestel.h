@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/platform/StrokiePrent.h"
 #include "core/platform/Toestel.h"
 #include "ui/deel/DeelPaneel.h"
 #include "ui/deel/StoorDialoog.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 namespace brenvala::ui {
@@ -38,8 +40,9 @@ public:
     void toast(const QString &teks, bool lank = false) override;
     void deelTeks(const QString &teks, const QString &titel) override;
     void deelLeer(const QString &naam, const QString &mime, const QByteArray &inhoud, const QString &titel) override;
-    // The share panel takes no pictures yet: the text given, or else the receipt as plain
-    // text, goes to it instead.
+    // Opens the share panel with the receipt's picture (and the text given) once it is
+    // drawn; without a renderer, or when no picture can be made, the text given or else
+    // the receipt as plain text.
     void deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel) override;
     void kopieer(const QString &etiket, const QString &teks) override;
     std::optional<QString> leesKnipbord() override;
@@ -48,10 +51,16 @@ public:
 
     // Where "Stoor as lêer" asks for a place; the desktop's save dialog unless set.
     void setKieser(ui::LeerKieser *kieser) { m_kieser = kieser; }
+    // Draws the receipt pictures deelStrokie shares; it must outlive this object.
+    void setPrent(StrokiePrent *prent) { m_prent = prent; }
 
     void kopieerTeks(const QString &teks) override;
     void stoorLeer(const QString &naam, const QByteArray &inhoud) override;
     void eposTeks(const QString &teks) override;
+    void kopieerPrent(const QByteArray &png) override;
+
+    // The name a receipt picture is saved under.
+    static QString strokieLeerNaam() { return QStringLiteral("brenvala-strokie.png"); }
 
     // Percent-encodes a mail-link component: only ASCII letters, digits and
     // - . _ ~ ! $ ' ( ) * , ; : / @ stay as they are.
@@ -79,6 +88,9 @@ private:
     ui::Meldings &m_meldings;
     ui::DeelPaneel &m_paneel;
     ui::LeerKieser *m_kieser = ui::StoorDialoog::instance();
+    StrokiePrent *m_prent = nullptr;
+    // Pictures still being drawn answer through this; gone with it, they answer nowhere.
+    QObject m_konteks;
 };
 
 } // namespace brenvala::linux_host

@@ -1,5 +1,7 @@
 #include "platform/linux/toestel/LinuxToestel.h"
 
+#include "platform/linux/strokie/LinuxStrokiePrent.h"
+
 #include "core/geld/Taalstaat.h"
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/Strokie.h"
@@ -10,7 +12,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -296,6 +301,136 @@ TEST_F(LinuxToestelTest, CleanUpRemovesWhatIsOlderThanAnHour)
     EXPECT_FALSE(gids.exists(QStringLiteral("oud")));
     EXPECT_TRUE(gids.exists(QStringLiteral("grens")));
     EXPECT_FALSE(gids.exists(QStringLiteral("map")));
+}
+
+namespace {
+
+// Runs the event loop until the panel opens or five seconds pass.
+bool wagOop(const ui::DeelPaneel &paneel)
+{
+    QEventLoop lus;
+    QTimer tyd;
+    tyd.setSingleShot(true);
+    QObject::connect(&tyd, &QTimer::timeout, &lus, &QEventLoop::quit);
+    tyd.start(5000);
+    while (!paneel.oop() && tyd.isActive())
+        lus.processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return paneel.oop();
+}
+
+// A renderer that can make no picture; it answers at once.
+class GeenPrent final : public StrokiePrent
+{
+public:
+    void teken(Strokie, Taal, QObject *, Klaar klaar) override { klaar(std::nullopt); }
+};
+
+Strokie kleinStrokie()
+{
+    return Strokie{QStringLiteral("Ann se tafel"),
+                   QStringLiteral("7 Maart 2025 · 19:05"),
+                   {{QStringLiteral("Rekening"), QStringLiteral("R 300,00")}},
+                   {QStringLiteral("Totaal"), QStringLiteral("R 300,00")},
+                   {StrokiePersoon{QStringLiteral("Ann"), QStringLiteral("R 150,00"), true,
+                                   {{QStringLiteral("Castle"), QStringLiteral("R 40,00")}}},
+                    StrokiePersoon{QStringLiteral("Ben"), QStringLiteral("R 150,00"), false, {}}},
+                   {}};
+}
+
+} // namespace
+
+// The receipt goes to the panel as its picture; copying puts the image on the clipboard,
+// the text beside it can still be copied, and saving writes the PNG, private to the user.
+TEST_F(LinuxToestelTest, ReceiptIsSharedAsAPicture)
+{
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    linux_host::LinuxStrokiePrent prent;
+    toestel.setPrent(&prent);
+    const Strokie strokie = kleinStrokie();
+
+    toestel.deelStrokie(strokie, QStringLiteral("Eie teks"), QStringLiteral("Share the result"));
+    EXPECT_FALSE(paneel.oop()); // drawn on a worker first
+    ASSERT_TRUE(wagOop(paneel));
+    EXPECT_TRUE(paneel.isPrent());
+    EXPECT_EQ(paneel.leerNaam(), QStringLiteral("brenvala-strokie.png"));
+    EXPECT_EQ(paneel.teks(), QStringLiteral("Eie teks"));
+    EXPECT_EQ(paneel.titel(), QStringLiteral("Share the result"));
+    const QImage beeld = QImage::fromData(paneel.inhoud(), "PNG");
+    ASSERT_FALSE(beeld.isNull());
+    EXPECT_EQ(beeld.width(), linux_host::LinuxStrokiePrent::BREEDTE);
+    // In the language of the moment it was asked for.
+    EXPECT_EQ(paneel.inhoud(), *linux_host::LinuxStrokiePrent::png(strokie, Taal::EN));
+    EXPECT_TRUE(paneel.prentBron().toString().startsWith(QStringLiteral("data:image/png;base64,")));
+
+    auto *knipbord = QGuiApplication::clipboard();
+    ASSERT_NE(knipbord, nullptr);
+    knipbord->clear();
+    paneel.kopieer();
+    EXPECT_FALSE(paneel.oop());
+    EXPECT_EQ(knipbord->image().size(), beeld.size());
+    EXPECT_EQ(meldings.teks(), QStringLiteral("Copied"));
+
+    toestel.deelStrokie(strokie, QStringLiteral("Eie teks"), QStringLiteral("Share"));
+    ASSERT_TRUE(wagOop(paneel));
+    paneel.kopieerTeks();
+    EXPECT_EQ(knipbord->text(), QStringLiteral("Eie teks"));
+
+    toestel.deelStrokie(strokie, std::nullopt, QStringLiteral("Share"));
+    ASSERT_TRUE(wagOop(paneel));
+    EXPECT_TRUE(paneel.teks().isEmpty());
+    const QString pad = tydelik.filePath(QStringLiteral("tafel.png"));
+    kieser.antwoord = pad;
+    paneel.stoor();
+    ASSERT_EQ(kieser.voorstelle.size(), 1);
+    EXPECT_EQ(kieser.voorstelle[0],
+              QDir(LinuxToestel::voorstelGids(QStringLiteral("x.png"))).filePath(QStringLiteral("brenvala-strokie.png")));
+    EXPECT_EQ(meldings.teks(), QStringLiteral("Saved: ") + pad);
+    QFile leer(pad);
+    ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
+    const QByteArray geskryf = leer.readAll();
+    EXPECT_TRUE(geskryf.startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(QImage::fromData(geskryf, "PNG").width(), linux_host::LinuxStrokiePrent::BREEDTE);
+    EXPECT_EQ(leer.permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // A write that fails says so.
+    toestel.deelStrokie(strokie, std::nullopt, QStringLiteral("Share"));
+    ASSERT_TRUE(wagOop(paneel));
+    kieser.antwoord = tydelik.filePath(QStringLiteral("geen/gids/tafel.png"));
+    paneel.stoor();
+    EXPECT_EQ(meldings.teks(), QStringLiteral("Couldn't share"));
+
+    // Bytes that are no picture are not put on the clipboard.
+    knipbord->clear();
+    toestel.kopieerPrent(QByteArrayLiteral("nie 'n prent nie"));
+    EXPECT_TRUE(knipbord->image().isNull());
+    EXPECT_EQ(meldings.teks(), QStringLiteral("Couldn't share"));
+}
+
+// A device gone before its picture is done opens nothing.
+TEST_F(LinuxToestelTest, PictureOfAGoneDeviceOpensNothing)
+{
+    linux_host::LinuxStrokiePrent prent;
+    {
+        LinuxToestel kort{voorkeure, {}, deelGids(), meldings, paneel};
+        kort.setPrent(&prent);
+        kort.deelStrokie(kleinStrokie(), std::nullopt, QStringLiteral("Deel"));
+    }
+    QEventLoop lus;
+    QTimer::singleShot(300, &lus, &QEventLoop::quit);
+    lus.exec();
+    EXPECT_FALSE(paneel.oop());
+}
+
+// When no picture can be made the receipt is shared as text.
+TEST_F(LinuxToestelTest, ReceiptWithoutAPictureGoesAsText)
+{
+    GeenPrent geen;
+    toestel.setPrent(&geen);
+    const Strokie strokie = kleinStrokie();
+    toestel.deelStrokie(strokie, std::nullopt, QStringLiteral("Deel"));
+    ASSERT_TRUE(paneel.oop());
+    EXPECT_FALSE(paneel.isPrent());
+    EXPECT_EQ(paneel.teks(), alsTeks(strokie));
 }
 
 #include "LinuxToestelTest.moc"
