@@ -9,16 +9,22 @@ using namespace brenvala;
 
 namespace {
 
+// The result screen's model over the large table, inside an application object.
+struct Uitslag {
+    int argc = 1;
+    char naam[6] = "bench";
+    char *argv[2] = {naam, nullptr};
+    QCoreApplication app{argc, argv};
+    bench::GroteTafel t{true};
+    ui::uitslag::UitslagModel model{t.split, t.toestel, {}};
+};
+
 // A result option tapped: the bill is settled again and every card, total and text of the
 // result screen is built anew. A 60 Hz frame is 16.7 ms.
 void BM_UitslagOpsie(benchmark::State &state)
 {
-    int argc = 1;
-    char naam[] = "bench";
-    char *argv[] = {naam, nullptr};
-    QCoreApplication app(argc, argv);
-    bench::GroteTafel t{true};
-    ui::uitslag::UitslagModel model(t.split, t.toestel, {});
+    Uitslag u;
+    auto &model = u.model;
     bool aan = false;
     for (auto _ : state) {
         model.kiesTip((aan = !aan) ? 1500 : 1000);
@@ -33,12 +39,8 @@ BENCHMARK(BM_UitslagOpsie)->Unit(benchmark::kMillisecond);
 // A paid mark: no settling, only the cards' marks and the counts.
 void BM_UitslagBetaalMerk(benchmark::State &state)
 {
-    int argc = 1;
-    char naam[] = "bench";
-    char *argv[] = {naam, nullptr};
-    QCoreApplication app(argc, argv);
-    bench::GroteTafel t{true};
-    ui::uitslag::UitslagModel model(t.split, t.toestel, {});
+    Uitslag u;
+    auto &model = u.model;
     for (auto _ : state) {
         model.wisselBetaal(7);
         benchmark::DoNotOptimize(model.herinnerTeks());
@@ -50,12 +52,8 @@ BENCHMARK(BM_UitslagBetaalMerk)->Unit(benchmark::kMillisecond);
 // The share text of the whole table.
 void BM_UitslagTeks(benchmark::State &state)
 {
-    int argc = 1;
-    char naam[] = "bench";
-    char *argv[] = {naam, nullptr};
-    QCoreApplication app(argc, argv);
-    bench::GroteTafel t{true};
-    ui::uitslag::UitslagModel model(t.split, t.toestel, {});
+    Uitslag u;
+    auto &model = u.model;
     for (auto _ : state)
         benchmark::DoNotOptimize(model.uitslagTeks());
 }
