@@ -6,7 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DBRENVALA_WERROR=ON ${BRENVALA_SHARED_DIR:+-DBRENVALA_SHARED_DIR="$BRENVALA_SHARED_DIR"} >/dev/null
+# Optimised as for a developer's build, without debug info: some forty test and
+# benchmark programs each link the libraries statically, and with -g the build
+# folder grows past 6 GB.
+cmake -S . -B build -G Ninja -DBRENVALA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  ${BRENVALA_SHARED_DIR:+-DBRENVALA_SHARED_DIR="$BRENVALA_SHARED_DIR"} >/dev/null
 cmake --build build -j "$jobs"
 # The QML modules checked as the QML compiler sees them: every qmllint warning
 # (unqualified access, unknown property or type, missing required property, failed
