@@ -404,7 +404,6 @@ TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
         {QStringLiteral("Siphokazi"), false},
         {QStringLiteral("   "), false},
     };
-    qsizetype n = 0;
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.myName.toStdString());
         HistoryEntry e;
@@ -417,7 +416,10 @@ TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
         f.history.upsert(e);
         f.app->navigasie().tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + e.id()});
         f.app->geskiedenis().eieBetaal(true);
-        const QString uit = f.lewendig->get(QStringLiteral("ABC234"))->uitboks.value(n++);
+        // A newer settlement replaces the one waiting.
+        const QStringList uitboks = f.lewendig->get(QStringLiteral("ABC234"))->uitboks;
+        ASSERT_EQ(uitboks.size(), 1);
+        const QString uit = uitboks[0];
         // A guest's envelope: "QZV1:", its counter, ":" and the code.
         const qsizetype kode = uit.indexOf(QLatin1Char(':'), 5);
         ASSERT_TRUE(uit.startsWith(QStringLiteral("QZV1:")) && kode > 0) << uit.toStdString();
