@@ -45,21 +45,32 @@ void LinuxToestel::deelTeks(const QString &teks, const QString &titel)
 
 void LinuxToestel::deelLeer(const QString &naam, const QString &, const QByteArray &inhoud, const QString &titel)
 {
+    if (tydelik(naam, inhoud).isEmpty()) {
+        toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
+        return;
+    }
     m_paneel.wysLeer(naam, inhoud, titel);
+}
+
+void LinuxToestel::deelTeksEerder(const QString &teks, const QString &titel)
+{
+    toast(brenvala::tr(QStringLiteral("Kon nie die prent maak nie; die teks word eerder gedeel."),
+                       QStringLiteral("Couldn't make the picture; sharing the text instead.")),
+          true);
+    deelTeks(teks, titel);
 }
 
 void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel)
 {
     const QString alTeks = teks ? *teks : alsTeks(strokie);
     if (!m_prent) {
-        deelTeks(alTeks, titel);
+        deelTeksEerder(alTeks, titel);
         return;
     }
     m_prent->teken(strokie, Taalstaat::instansie().huidige(), &m_konteks,
                    [this, alTeks, titel, teks](std::optional<QByteArray> png) {
-                       if (!png || png->isEmpty()) {
-                           // No picture: the receipt goes as text instead.
-                           deelTeks(alTeks, titel);
+                       if (!png || png->isEmpty() || tydelik(strokieLeerNaam(), *png).isEmpty()) {
+                           deelTeksEerder(alTeks, titel);
                            return;
                        }
                        m_paneel.wysPrent(strokieLeerNaam(), *png, teks.value_or(QString()), titel);
@@ -196,6 +207,8 @@ QString LinuxToestel::skryfPrivaat(const QString &gids, const QString &naam, con
 
 void LinuxToestel::ruimOp(const QString &gids, const QDateTime &nou)
 {
+    if (gids.isEmpty())
+        return;
     const QDateTime grens = nou.addSecs(-3600);
     const QDir dir(gids);
     const auto inskrywings = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
