@@ -231,14 +231,14 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
-                    // The picture on offer, scaled down to fit.
+                    // The picture on offer, scaled down to fit: as much as half the window.
                     Image {
                         id: prent
                         objectName: "deelPrent"
                         visible: root.bron.isPrent
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.preferredHeight: visible ? 260 : 0
+                        Layout.preferredHeight: visible ? Math.max(260, root.height / 2) : 0
                         source: root.bron.isPrent ? root.bron.prentBron : ""
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
