@@ -6,11 +6,13 @@
 #include "ui/melding/Meldings.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -23,6 +25,8 @@ LinuxToestel::LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString de
       m_meldings(meldings), m_paneel(paneel)
 {
     m_paneel.setBediener(this);
+    // One at a time, so that the later of two pictures of one name is the one kept.
+    m_skrywers.setMaxThreadCount(1);
 }
 
 LinuxToestel::~LinuxToestel()
@@ -69,11 +73,26 @@ void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QStri
     }
     m_prent->teken(strokie, Taalstaat::instansie().huidige(), &m_konteks,
                    [this, alTeks, titel, teks](std::optional<QByteArray> png) {
-                       if (!png || png->isEmpty() || tydelik(strokieLeerNaam(), *png).isEmpty()) {
+                       if (!png || png->isEmpty()) {
                            deelTeksEerder(alTeks, titel);
                            return;
                        }
-                       m_paneel.wysPrent(strokieLeerNaam(), *png, teks.value_or(QString()), titel);
+                       // Written off the main thread too; the panel opens back on it.
+                       QPointer<QObject> ontvanger(&m_konteks);
+                       m_skrywers.start([this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks, titel, teks] {
+                           const bool geskryf = !skryfPrivaat(gids, strokieLeerNaam(), png).isEmpty();
+                           QMetaObject::invokeMethod(
+                               QCoreApplication::instance(),
+                               [this, ontvanger, geskryf, png, alTeks, titel, teks] {
+                                   if (!ontvanger)
+                                       return;
+                                   if (geskryf)
+                                       m_paneel.wysPrent(strokieLeerNaam(), png, teks.value_or(QString()), titel);
+                                   else
+                                       deelTeksEerder(alTeks, titel);
+                               },
+                               Qt::QueuedConnection);
+                       });
                    });
 }
 

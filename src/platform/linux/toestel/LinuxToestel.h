@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 namespace brenvala::ui {
 class Meldings;
@@ -105,8 +106,11 @@ private:
     ui::DeelPaneel &m_paneel;
     ui::LeerKieser *m_kieser = ui::StoorDialoog::instance();
     StrokiePrent *m_prent = nullptr;
-    // Pictures still being drawn answer through this; gone with it, they answer nowhere.
+    // Pictures still being drawn or written answer through this; gone with it, they
+    // answer nowhere.
     QObject m_konteks;
+    // Writes the pictures to the share folder; waited for before the rest goes.
+    QThreadPool m_skrywers;
 };
 
 } // namespace brenvala::linux_host
