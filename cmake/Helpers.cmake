@@ -13,11 +13,12 @@ endfunction()
 # The shared folder of test data (receipts, test vectors), beside the clone.
 set(BRENVALA_SHARED_DIR "${PROJECT_SOURCE_DIR}/../shared" CACHE PATH "Shared test data folder")
 
-# brenvala_test(NAME name SOURCES ... LIBS ... [GUI])
+# brenvala_test(NAME name SOURCES ... LIBS ... [GUI] [ENVIRONMENT VAR=value ...])
 # One GoogleTest executable whose cases ctest lists one by one. Its main creates a
-# QCoreApplication, or with GUI a QGuiApplication on the offscreen platform.
+# QCoreApplication, or with GUI a QGuiApplication on the offscreen platform. Every case
+# runs with the shared data folder, the offscreen platform and the ENVIRONMENT given.
 function(brenvala_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(T_GUI)
     set(main brenvala_test_main_gui)
   else()
@@ -27,9 +28,17 @@ function(brenvala_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main} brenvala_test_support
     GTest::gtest GTest::gmock brenvala_warnings)
   include(GoogleTest)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_NAME}."
-    PROPERTIES ENVIRONMENT "BRENVALA_SHARED=${BRENVALA_SHARED_DIR};QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 300)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_NAME}." TEST_LIST ${T_NAME}_TESTS)
+  # gtest_discover_tests splits a list given in PROPERTIES into separate arguments, so an
+  # ENVIRONMENT there keeps only its first entry: ctest reads these properties from a
+  # script of their own, after the discovered cases.
+  set(omgewing "BRENVALA_SHARED=${BRENVALA_SHARED_DIR}" "QT_QPA_PLATFORM=offscreen" ${T_ENVIRONMENT})
+  set(skrip "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_eienskappe.cmake")
+  file(WRITE "${skrip}"
+    "if(${T_NAME}_TESTS)\n"
+    "  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${omgewing}]==] TIMEOUT 300)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${skrip}")
 endfunction()
 
 # brenvala_bench(NAME name SOURCES ... LIBS ...)

@@ -7,6 +7,7 @@
 #include "shell/Navigasie.h"
 #include "shell/OngedaanAanbod.h"
 #include "stores/HistoryStore.h"
+#include "stores/Teks.h"
 
 namespace brenvala {
 
@@ -79,9 +80,11 @@ void GeskiedenisRoetes::eieBetaal(bool betaal)
     m_history.setPaid(e->id(), betaal);
     if (!betaal || e->rol != Rol::GAS || !e->settled)
         return;
+    // Names as a table compares them: trimmed, letter case aside.
+    const QString eie = teks::trim(e->myName);
     SettledBill kopie = *e->settled;
     for (SettledPerson &p : kopie.people)
-        if (p.name.compare(e->myName, Qt::CaseInsensitive) == 0)
+        if (!eie.isEmpty() && teks::naamGelyk(teks::trim(p.name), eie))
             p.paid = true;
     m_lewendig.stuur(e->sessionId, SettledCodec::encode(kopie));
 }

@@ -387,4 +387,48 @@ TEST_F(AppTest, HistoryPaidMarksAndUndo)
     EXPECT_EQ(f.app->ongedaan().id(), 0);
 }
 
+// A guest's own paid mark reaches the host on the person whose name is the entry's,
+// both trimmed and letter case aside; another name is left as it was.
+TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
+{
+    f.maak();
+    f.lewendig->begin(QStringLiteral("ABC234"), lewendigeKode(), false);
+    struct Geval {
+        QString myName;
+        bool sipho;
+    };
+    const Geval gevalle[] = {
+        {QStringLiteral("Sipho"), true},
+        {QStringLiteral("  sipho "), true},
+        {QStringLiteral("SIPHO\t"), true},
+        {QStringLiteral("Siphokazi"), false},
+        {QStringLiteral("   "), false},
+    };
+    for (const Geval &g : gevalle) {
+        SCOPED_TRACE(g.myName.toStdString());
+        HistoryEntry e;
+        e.sessionId = QStringLiteral("ABC234");
+        e.rol = Rol::GAS;
+        e.hostName = QStringLiteral("Thandi");
+        e.myName = g.myName;
+        e.afgehandel = true;
+        e.settled = afhandeling();
+        f.history.upsert(e);
+        f.app->navigasie().tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + e.id()});
+        f.app->geskiedenis().eieBetaal(true);
+        // A newer settlement replaces the one waiting.
+        const QStringList uitboks = f.lewendig->get(QStringLiteral("ABC234"))->uitboks;
+        ASSERT_EQ(uitboks.size(), 1);
+        const QString uit = uitboks[0];
+        // A guest's envelope: "QZV1:", its counter, ":" and the code.
+        const qsizetype kode = uit.indexOf(QLatin1Char(':'), 5);
+        ASSERT_TRUE(uit.startsWith(QStringLiteral("QZV1:")) && kode > 0) << uit.toStdString();
+        const auto s = SettledCodec::decode(QStringView(uit).mid(kode + 1), false);
+        ASSERT_TRUE(s);
+        ASSERT_EQ(s->people.size(), 2);
+        EXPECT_FALSE(s->people[0].paid);
+        EXPECT_EQ(s->people[1].paid, g.sipho);
+    }
+}
+
 } // namespace

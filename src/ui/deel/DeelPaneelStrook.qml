@@ -6,14 +6,25 @@ import QtQuick.Layouts
 // hand it on. It shows while DeelPaneel has an offer open; every way out closes it.
 // While open it holds the keyboard focus (Tab and Shift+Tab go round its buttons), and
 // Esc or the mouse's back button closes it; the focus then goes back where it was.
+// The screen under it (`onder`) takes no input and is out of reach of screen readers
+// while it is open.
 Item {
     id: root
 
     property DeelPaneel bron: DeelPaneel
+    property Item onder: null
     property Item vorigeFokus: null
     property bool wasOop: false
     // The open sheet, which keeps Tab among its buttons.
     property var skerm: null
+
+    // Takes the screen under the panel out of reach, or gives it back.
+    function blokkeer(onder, toe) {
+        if (!onder)
+            return
+        onder.enabled = !toe
+        Toegang.verberg(onder, toe)
+    }
 
     function tabNa(van, vorentoe) {
         const n = skerm ? skerm.volgende(van, vorentoe) : null
@@ -41,13 +52,19 @@ Item {
                 const w = root.Window.window
                 if (w && w.activeFocusItem && !root.binne(w.activeFocusItem))
                     root.vorigeFokus = w.activeFocusItem
-            } else if (root.vorigeFokus) {
+                root.blokkeer(root.onder, true)
+                return
+            }
+            root.blokkeer(root.onder, false)
+            if (root.vorigeFokus) {
                 const terug = root.vorigeFokus
                 root.vorigeFokus = null
                 terug.forceActiveFocus(Qt.OtherFocusReason)
             }
         }
     }
+    onOnderChanged: blokkeer(onder, wasOop)
+    Component.onDestruction: blokkeer(onder, false)
 
     // Whether `item` lies inside the panel.
     function binne(item) {
@@ -214,14 +231,14 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
-                    // The picture on offer, scaled down to fit.
+                    // The picture on offer, scaled down to fit: as much as half the window.
                     Image {
                         id: prent
                         objectName: "deelPrent"
                         visible: root.bron.isPrent
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.preferredHeight: visible ? 260 : 0
+                        Layout.preferredHeight: visible ? Math.max(260, root.height / 2) : 0
                         source: root.bron.isPrent ? root.bron.prentBron : ""
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true

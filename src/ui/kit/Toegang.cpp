@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleObject>
 #include <QAccessibleValueInterface>
+#include <QGuiApplication>
 #include <QMetaType>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -180,8 +181,89 @@ private:
     }
 };
 
+// A window: the children Qt Quick lists for its content item, less those that lie in an
+// item hidden with Toegang::verberg (the screen under an open panel).
+class VensterToegang final : public QAccessibleObject
+{
+public:
+    explicit VensterToegang(QQuickWindow *venster) : QAccessibleObject(venster) {}
+
+    QQuickWindow *venster() const { return static_cast<QQuickWindow *>(object()); }
+    QWindow *window() const override { return venster(); }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+    QAccessible::Role role() const override { return QAccessible::Window; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        st.active = QGuiApplication::focusWindow() == venster();
+        st.invisible = !venster()->isVisible();
+        return st;
+    }
+    QRect rect() const override { return venster()->geometry(); }
+    QString text(QAccessible::Text wat) const override
+    {
+        return wat == QAccessible::Name ? venster()->title() : QString();
+    }
+
+    int childCount() const override { return int(kinders().size()); }
+    QAccessibleInterface *child(int i) const override { return kinders().value(i); }
+    int indexOfChild(const QAccessibleInterface *kind) const override
+    {
+        return kind ? int(kinders().indexOf(const_cast<QAccessibleInterface *>(kind))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QList<QAccessibleInterface *> k = kinders();
+        for (qsizetype i = k.size() - 1; i >= 0; --i) {
+            if (k[i]->rect().contains(x, y))
+                return k[i];
+        }
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        for (QQuickItem *item = venster()->activeFocusItem(); item; item = item->parentItem()) {
+            if (Toegang::instance()->isVerborge(item))
+                return nullptr;
+            if (aangeheg(item))
+                return QAccessible::queryAccessibleInterface(item);
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QAccessibleInterface *> kinders() const
+    {
+        QList<QAccessibleInterface *> uit;
+        if (QQuickItem *inhoud = venster()->contentItem())
+            versamel(inhoud, uit);
+        return uit;
+    }
+    // As Qt Quick lists them: the items with an accessible object that is not ignored,
+    // and through the rest their children; nothing of a hidden item.
+    static void versamel(const QQuickItem *item, QList<QAccessibleInterface *> &uit)
+    {
+        const Toegang *toegang = Toegang::instance();
+        const QList<QQuickItem *> kinders = item->childItems();
+        for (QQuickItem *kind : kinders) {
+            if (toegang->isVerborge(kind))
+                continue;
+            const QObject *a = aangeheg(kind);
+            if (a && !a->property("ignored").toBool()) {
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(kind))
+                    uit << iface;
+            } else {
+                versamel(kind, uit);
+            }
+        }
+    }
+};
+
 QAccessibleInterface *fabriek(const QString &klas, QObject *objek)
 {
+    if (auto *venster = qobject_cast<QQuickWindow *>(objek))
+        return klas == QLatin1String(objek->metaObject()->className()) ? new VensterToegang(venster) : nullptr;
     // Only for the object's own class, so that this runs before Qt Quick's factory,
     // which answers for "QQuickItem" further up the chain.
     if (!objek || klas != QLatin1String(objek->metaObject()->className()))
@@ -219,6 +301,30 @@ void Toegang::installeer()
         return true;
     }();
     (void)klaar;
+}
+
+void Toegang::verberg(QQuickItem *item, bool verborge)
+{
+    if (!item)
+        return;
+    m_verborge.removeIf([item](const QPointer<QQuickItem> &p) { return !p || p == item; });
+    if (verborge)
+        m_verborge << item;
+    if (QQuickWindow *venster = item->window()) {
+        QAccessibleEvent gebeurtenis(venster, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&gebeurtenis);
+    }
+}
+
+bool Toegang::isVerborge(const QQuickItem *item) const
+{
+    for (const QQuickItem *p = item; p; p = p->parentItem()) {
+        for (const QPointer<QQuickItem> &v : m_verborge) {
+            if (v == p)
+                return true;
+        }
+    }
+    return false;
 }
 
 void Toegang::meldWaarde(QQuickItem *item)

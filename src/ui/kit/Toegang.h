@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,7 +18,9 @@ namespace brenvala::ui {
 // range from properties it does not have. An item takes this interface when its type
 // declares `toegangSoort` (Knop or Skuif); the rest keep Qt Quick's.
 //
-// From QML, `Toegang` sends the change events the interface cannot see for itself.
+// From QML, `Toegang` sends the change events the interface cannot see for itself, and
+// hides what lies under an open panel: a window's interface leaves out its children that
+// lie in a hidden item.
 class Toegang : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,11 @@ public:
     // Puts the interface in front of Qt Quick's; once per process is enough, more is harmless.
     static void installeer();
 
+    // Takes `item` and all in it out of its window's accessibility tree, or puts it back.
+    Q_INVOKABLE void verberg(QQuickItem *item, bool verborge);
+    // Whether `item` lies in (or is) a hidden item.
+    bool isVerborge(const QQuickItem *item) const;
+
     // The slider's value changed.
     Q_INVOKABLE void meldWaarde(QQuickItem *item);
     // A button became enabled or disabled.
@@ -42,6 +51,9 @@ public:
 signals:
     // Each change sent, also where no screen reader listens (QAccessible then drops it).
     void gemeld(QObject *item, int gebeurtenis, const QVariant &waarde);
+
+private:
+    QList<QPointer<QQuickItem>> m_verborge;
 };
 
 } // namespace brenvala::ui

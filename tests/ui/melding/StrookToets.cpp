@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 using brenvala::test::QmlToets;
+using brenvala::test::spraakBoom;
+using brenvala::test::spraakNode;
 using namespace brenvala::ui;
 
 namespace {
@@ -156,6 +158,65 @@ TEST(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
     toets.wag();
     EXPECT_FALSE(DeelPaneel::instance()->oop());
     EXPECT_EQ(wortel->property("terug").toInt(), 1);
+    DeelPaneel::instance()->setBediener(nullptr);
+}
+
+// While the panel is open the screen under it (`onder`) is out of reach: a screen reader
+// walking the window finds only the panel, the focus the window reports is the panel's,
+// and a tap on the dimmed backdrop closes the panel without reaching the button under
+// it. Closed, the screen is back as it was, in the tree and with its focus.
+TEST(DeelPaneelStrook, ScreenUnderTheOpenPanelIsOutOfReach)
+{
+    Bediener bediener;
+    DeelPaneel::instance()->setBediener(&bediener);
+    QmlToets toets({390, 844});
+    QQuickItem *wortel = toets.laai(QStringLiteral(
+        "Item { width: 390; height: 844; property int getik: 0\n"
+        "  Item { id: skerm; objectName: 'skerm'; anchors.fill: parent\n"
+        "    Column { width: parent.width\n"
+        "      Knoppie { objectName: 'onder'; teks: 'Deel'; onClicked: skerm.parent.getik++ }\n"
+        "      Text { text: 'Rekening R 350,00'; Accessible.role: Accessible.StaticText; Accessible.name: text } } }\n"
+        "  DeelPaneelStrook { onder: skerm } }"));
+    ASSERT_TRUE(wortel);
+    QQuickItem *onder = toets.vind(QStringLiteral("onder"));
+    QQuickItem *skerm = toets.vind(QStringLiteral("skerm"));
+    onder->forceActiveFocus(Qt::TabFocusReason);
+    QAccessibleInterface *venster = QAccessible::queryAccessibleInterface(toets.venster());
+    ASSERT_TRUE(venster);
+    const auto boom = [&] {
+        QStringList uit;
+        spraakBoom(venster, uit);
+        return uit;
+    };
+    const QString knop = spraakNode(QAccessible::Button, QStringLiteral("Deel"));
+    const QString teks = spraakNode(QAccessible::StaticText, QStringLiteral("Rekening R 350,00"));
+    const QString kopieer = spraakNode(QAccessible::Button, QStringLiteral("Kopieer"));
+    ASSERT_TRUE(boom().contains(knop)) << boom().join(u'|').toStdString();
+    ASSERT_TRUE(boom().contains(teks));
+
+    DeelPaneel::instance()->wysTeks(QStringLiteral("a"), QStringLiteral("Deel via"));
+    toets.wag();
+    const QStringList oop = boom();
+    EXPECT_FALSE(oop.contains(knop)) << oop.join(u'|').toStdString();
+    EXPECT_FALSE(oop.contains(teks));
+    EXPECT_TRUE(oop.contains(kopieer)) << oop.join(u'|').toStdString();
+    EXPECT_TRUE(oop.contains(spraakNode(QAccessible::StaticText, QStringLiteral("Deel via"))));
+    EXPECT_FALSE(skerm->isEnabled());
+    QAccessibleInterface *fokus = venster->focusChild();
+    ASSERT_TRUE(fokus);
+    EXPECT_EQ(fokus->object()->objectName(), QStringLiteral("deelKopieer"));
+    // The button lies under the dimmed backdrop: the tap closes the panel only.
+    toets.klik(onder);
+    toets.wag();
+    EXPECT_FALSE(DeelPaneel::instance()->oop());
+    EXPECT_EQ(wortel->property("getik").toInt(), 0);
+
+    EXPECT_TRUE(skerm->isEnabled());
+    EXPECT_TRUE(boom().contains(knop));
+    EXPECT_TRUE(boom().contains(teks));
+    EXPECT_TRUE(onder->hasActiveFocus());
+    toets.klik(onder);
+    EXPECT_EQ(wortel->property("getik").toInt(), 1);
     DeelPaneel::instance()->setBediener(nullptr);
 }
 

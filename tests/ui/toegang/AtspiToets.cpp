@@ -1,5 +1,6 @@
 #include "../QmlToets.h"
 
+#include "ui/deel/DeelPaneel.h"
 #include "ui/kit/Taal.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,37 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
         EXPECT_EQ(model->property("tip").toInt(), 1500);
     }
     brenvala::ui::Taalstaat::instance()->setHuidige(0);
+}
+
+// While the share panel is open a screen reader reaches the panel and nothing of the
+// screen under it; closed, the screen is back.
+TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    QmlToets toets({390, 1900});
+    ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900\n"
+                                          "  TipScreen { id: skerm; anchors.fill: parent; model: TipModel {} }\n"
+                                          "  DeelPaneelStrook { onder: skerm } }")));
+    toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
+    auto *paneel = brenvala::ui::DeelPaneel::instance();
+    paneel->wysTeks(QStringLiteral("Ons rekening"), QStringLiteral("Deel via"));
+    toets.wag(400);
+    auto [kode, uitvoer] = leesDeurAtspi(QJsonObject{
+        {QStringLiteral("tekste"), QJsonArray{QStringLiteral("Deel via")}},
+        {QStringLiteral("knoppe"), QJsonArray{QStringLiteral("Kopieer"), QStringLiteral("Maak toe")}},
+        {QStringLiteral("nie"), lys({"Rekening R 350,00", "JY BETAAL", "Een persoon minder"})},
+    });
+    EXPECT_EQ(kode, 0) << uitvoer.toStdString();
+
+    paneel->sluit();
+    toets.wag(400);
+    std::tie(kode, uitvoer) = leesDeurAtspi(QJsonObject{
+        {QStringLiteral("tekste"), lys({"Rekening R 350,00", "JY BETAAL"})},
+        {QStringLiteral("knoppe"), QJsonArray{QStringLiteral("Een persoon minder")}},
+        {QStringLiteral("nie"), QJsonArray{QStringLiteral("Deel via"), QStringLiteral("Maak toe")}},
+    });
+    EXPECT_EQ(kode, 0) << uitvoer.toStdString();
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 Arguments: pid, then a JSON object: "tekste" (texts that must be read), "af" (names of
 buttons that must be reported disabled), "skuif" (the slider's name), "stel" (the value
-to set it to, in percent) and "daarna" (texts that must be read after that).
+to set it to, in percent) and "daarna" (texts that must be read after that); each but the
+first may be left out. "knoppe" names buttons that must be there, "nie" texts and button
+names that must not be reached.
 Prints one line per fault; exits 0 when there is none.
 """
 import json
@@ -58,16 +60,22 @@ def main():
     for t in verwag["tekste"]:
         if t not in tekste:
             foute.append("not read: %r" % t)
-    for naam in verwag["af"]:
+    for t in verwag.get("nie", []):
+        if t in tekste or t in knoppe:
+            foute.append("reached: %r" % t)
+    for naam in verwag.get("knoppe", []):
+        if naam not in knoppe:
+            foute.append("no button %r" % naam)
+    for naam in verwag.get("af", []):
         knop = knoppe.get(naam)
         if knop is None:
             foute.append("no button %r" % naam)
         elif knop.getState().contains(pyatspi.STATE_ENABLED) or knop.getState().contains(pyatspi.STATE_SENSITIVE):
             foute.append("reported enabled: %r" % naam)
-    skuif = skuiwe.get(verwag["skuif"])
-    if skuif is None:
+    skuif = skuiwe.get(verwag["skuif"]) if "skuif" in verwag else None
+    if "skuif" in verwag and skuif is None:
         foute.append("no slider %r" % verwag["skuif"])
-    else:
+    elif skuif is not None:
         waarde = skuif.queryValue()
         if (waarde.minimumValue, waarde.maximumValue) != (0, 30):
             foute.append("slider range %r..%r" % (waarde.minimumValue, waarde.maximumValue))
@@ -85,6 +93,7 @@ def main():
         print(f)
     if foute:
         print("read: %r" % tekste)
+        print("buttons: %r" % sorted(knoppe))
     return 1 if foute else 0
 
 

@@ -4,12 +4,16 @@
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "core/geld/Taalstaat.h"
 #include "platform/linux/qr/ZxingQr.h"
+#include "platform/linux/strokie/LinuxStrokiePrent.h"
 #include "shell/Inskrywing.h"
 #include "ui/app/SkermTabel.h"
+#include "ui/deel/DeelPaneel.h"
 #include "ui/kit/QrBron.h"
 #include "ui/uitslag/UitslagFabriek.h"
+#include "ui/uitslag/UitslagModel.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -266,6 +270,45 @@ TEST_F(UitslagSkerm, Skote)
         ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), &houer), donker));
         toets.wag();
         EXPECT_TRUE(toets.prent().save(u"%1/uitslag-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
+    }
+}
+
+// Screenshots for looking at: the share panel open over the result screen with the
+// receipt's picture, in both palettes. The picture shows whole inside the sheet, above
+// its buttons, and the screen under it is dimmed.
+TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
+{
+    f.split.upsertClaim(Claim{sessie, u"Thandi"_qs, {0}, u"t"_qs, {}});
+    ui::DeelPaneel *paneel = ui::DeelPaneel::instance();
+    for (bool donker : {false, true}) {
+        SCOPED_TRACE(donker);
+        QObject houer;
+        QmlToets toets({393, 852});
+        auto *m = qobject_cast<ui::uitslag::UitslagModel *>(ui::uitslag::uitslagModel(bronne(), &houer));
+        ASSERT_TRUE(m);
+        ASSERT_TRUE(toets.laai(u"BrenvalaTheme { id: t; property UitslagModel m; width: 393; height: 852; donker: %1\n"
+                               "  ResultScreen { id: skerm; anchors.fill: parent; model: t.m }\n"
+                               "  DeelPaneelStrook { onder: skerm } }"_qs.arg(donker ? u"true"_qs : u"false"_qs),
+                               {{u"m"_qs, QVariant::fromValue<QObject *>(m)}}));
+        const auto png = linux_host::LinuxStrokiePrent::png(m->strokie(), Taal::AF);
+        ASSERT_TRUE(png);
+        paneel->wysPrent(u"brenvala-strokie.png"_qs, *png, QString(), u"Deel die uitslag"_qs);
+        QQuickItem *prent = toets.vind(u"deelPrent"_qs);
+        ASSERT_TRUE(prent);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return prent->property("status").toInt() == 1; })); // Image.Ready
+        toets.wag();
+        QQuickItem *vel = toets.vind(u"deelVel"_qs);
+        const QRectF velVak = vel->mapRectToScene(QRectF(0, 0, vel->width(), vel->height()));
+        const QSizeF geteken(prent->property("paintedWidth").toReal(), prent->property("paintedHeight").toReal());
+        EXPECT_GT(geteken.height(), 100);
+        const QRectF prentVak = prent->mapRectToScene(QRectF(0, 0, prent->width(), prent->height()));
+        EXPECT_TRUE(velVak.contains(prentVak));
+        QQuickItem *kopieer = toets.vind(u"deelKopieer"_qs);
+        EXPECT_EQ(kopieer->property("text").toString(), u"Kopieer prent"_qs);
+        EXPECT_GE(kopieer->mapToScene(QPointF(0, 0)).y(), prentVak.bottom());
+        EXPECT_TRUE(toets.prent().save(
+            u"%1/deel-prent-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
+        paneel->sluit();
     }
 }
 

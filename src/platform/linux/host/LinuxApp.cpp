@@ -116,7 +116,7 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     splitStore.onNameChanged = [this](const QString &naam) { profielStore.syncNaam(naam); };
     toestel.setPrent(&strokiePrent);
     // Hand-off files live in their own folder: files the user saved are never swept.
-    LinuxToestel::ruimOp(dataGids + QStringLiteral("/tydelik"));
+    toestel.ruimTydelikOp();
     pasBeginInstellingsToe(voorkeure, toestand, toestel.weergaweKode());
     meldSuites(m_suites);
 }

@@ -19,6 +19,7 @@ Window {
     color: Kleur.papier
 
     App {
+        id: app
         anchors.fill: parent
         beheer: venster.beheer
         toestand: venster.toestand
@@ -28,6 +29,7 @@ Window {
     }
     DeelPaneelStrook {
         anchors.fill: parent
+        onder: app
     }
     MeldingStrook {
         anchors.fill: parent

@@ -6,11 +6,13 @@
 #include "ui/melding/Meldings.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -23,6 +25,8 @@ LinuxToestel::LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString de
       m_meldings(meldings), m_paneel(paneel)
 {
     m_paneel.setBediener(this);
+    // One at a time, so that the later of two pictures of one name is the one kept.
+    m_skrywers.setMaxThreadCount(1);
 }
 
 LinuxToestel::~LinuxToestel()
@@ -45,24 +49,50 @@ void LinuxToestel::deelTeks(const QString &teks, const QString &titel)
 
 void LinuxToestel::deelLeer(const QString &naam, const QString &, const QByteArray &inhoud, const QString &titel)
 {
+    if (tydelik(naam, inhoud).isEmpty()) {
+        toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
+        return;
+    }
     m_paneel.wysLeer(naam, inhoud, titel);
+}
+
+void LinuxToestel::deelTeksEerder(const QString &teks, const QString &titel)
+{
+    toast(brenvala::tr(QStringLiteral("Kon nie die prent maak nie; die teks word eerder gedeel."),
+                       QStringLiteral("Couldn't make the picture; sharing the text instead.")),
+          true);
+    deelTeks(teks, titel);
 }
 
 void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel)
 {
     const QString alTeks = teks ? *teks : alsTeks(strokie);
     if (!m_prent) {
-        deelTeks(alTeks, titel);
+        deelTeksEerder(alTeks, titel);
         return;
     }
     m_prent->teken(strokie, Taalstaat::instansie().huidige(), &m_konteks,
                    [this, alTeks, titel, teks](std::optional<QByteArray> png) {
                        if (!png || png->isEmpty()) {
-                           // No picture: the receipt goes as text instead.
-                           deelTeks(alTeks, titel);
+                           deelTeksEerder(alTeks, titel);
                            return;
                        }
-                       m_paneel.wysPrent(strokieLeerNaam(), *png, teks.value_or(QString()), titel);
+                       // Written off the main thread too; the panel opens back on it.
+                       QPointer<QObject> ontvanger(&m_konteks);
+                       m_skrywers.start([this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks, titel, teks] {
+                           const bool geskryf = !skryfPrivaat(gids, strokieLeerNaam(), png).isEmpty();
+                           QMetaObject::invokeMethod(
+                               QCoreApplication::instance(),
+                               [this, ontvanger, geskryf, png, alTeks, titel, teks] {
+                                   if (!ontvanger)
+                                       return;
+                                   if (geskryf)
+                                       m_paneel.wysPrent(strokieLeerNaam(), png, teks.value_or(QString()), titel);
+                                   else
+                                       deelTeksEerder(alTeks, titel);
+                               },
+                               Qt::QueuedConnection);
+                       });
                    });
 }
 
@@ -196,6 +226,8 @@ QString LinuxToestel::skryfPrivaat(const QString &gids, const QString &naam, con
 
 void LinuxToestel::ruimOp(const QString &gids, const QDateTime &nou)
 {
+    if (gids.isEmpty())
+        return;
     const QDateTime grens = nou.addSecs(-3600);
     const QDir dir(gids);
     const auto inskrywings = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

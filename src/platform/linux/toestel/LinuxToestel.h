@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 namespace brenvala::ui {
 class Meldings;
@@ -27,7 +28,8 @@ public:
         QString beskrywing;
     };
 
-    // `deelGids` is the app's private folder for files handed on (made 0700 on first use).
+    // `deelGids` is the app's private folder for files handed on (made 0700 on first use):
+    // every file shared is first written there, 0600, under the name given.
     LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::Meldings &meldings,
                  ui::DeelPaneel &paneel);
     ~LinuxToestel() override;
@@ -39,10 +41,13 @@ public:
 
     void toast(const QString &teks, bool lank = false) override;
     void deelTeks(const QString &teks, const QString &titel) override;
+    // Writes the file to the share folder first; when that fails says "Kon nie deel nie"
+    // and shares nothing.
     void deelLeer(const QString &naam, const QString &mime, const QByteArray &inhoud, const QString &titel) override;
     // Opens the share panel with the receipt's picture (and the text given) once it is
-    // drawn; without a renderer, or when no picture can be made, the text given or else
-    // the receipt as plain text.
+    // drawn and written to the share folder; without a renderer, or when no picture can
+    // be made or written, a long toast says so and the text given, or else the receipt
+    // as plain text, is shared instead.
     void deelStrokie(const Strokie &strokie, const std::optional<QString> &teks, const QString &titel) override;
     void kopieer(const QString &etiket, const QString &teks) override;
     std::optional<QString> leesKnipbord() override;
@@ -78,10 +83,22 @@ public:
     // was), private to the user; false when it could not.
     static bool skryf(const QString &pad, const QByteArray &inhoud);
 
-    // Deletes every entry of `gids` last modified more than an hour before `nou`.
+    // Deletes every entry of `gids` last modified more than an hour before `nou`; an
+    // empty name (which would be the working folder) deletes nothing.
     static void ruimOp(const QString &gids, const QDateTime &nou = QDateTime::currentDateTimeUtc());
+    // The start's sweep: ruimOp of the share folder, and of nothing else.
+    void ruimTydelikOp(const QDateTime &nou = QDateTime::currentDateTimeUtc()) const { ruimOp(m_deelGids, nou); }
+    QString deelGids() const { return m_deelGids; }
 
 private:
+    // The hand-off file `naam` in the share folder; its path, or empty when not written.
+    QString tydelik(const QString &naam, const QByteArray &inhoud) const
+    {
+        return skryfPrivaat(m_deelGids, naam, inhoud);
+    }
+    // No picture to share: the text instead, and a long toast that says so.
+    void deelTeksEerder(const QString &teks, const QString &titel);
+
     Voorkeure &m_voorkeure;
     Inligting m_inligting;
     QString m_deelGids;
@@ -89,8 +106,11 @@ private:
     ui::DeelPaneel &m_paneel;
     ui::LeerKieser *m_kieser = ui::StoorDialoog::instance();
     StrokiePrent *m_prent = nullptr;
-    // Pictures still being drawn answer through this; gone with it, they answer nowhere.
+    // Pictures still being drawn or written answer through this; gone with it, they
+    // answer nowhere.
     QObject m_konteks;
+    // Writes the pictures to the share folder; waited for before the rest goes.
+    QThreadPool m_skrywers;
 };
 
 } // namespace brenvala::linux_host

@@ -198,13 +198,64 @@ TEST_F(LinuxToestelTest, FileNamesStayInsideTheShareFolder)
         SCOPED_TRACE(naam);
         toestel.deelLeer(QString::fromLatin1(naam), QStringLiteral("text/csv"), QByteArrayLiteral("a,b"),
                          QStringLiteral("Export history"));
-        ASSERT_TRUE(paneel.isLeer());
-        paneel.stoor();
+        EXPECT_FALSE(paneel.oop());
         EXPECT_EQ(meldings.teks(), QStringLiteral("Couldn't share"));
     }
     EXPECT_FALSE(QFile::exists(tydelik.filePath(QStringLiteral("uit.csv"))));
-
     EXPECT_TRUE(kieser.voorstelle.isEmpty()) << "an unusable name is never offered";
+}
+
+// A shared file is first written to the share folder (0700) under its name, 0600, the
+// next share of that name replacing it; where it cannot be written, "Kon nie deel nie"
+// and nothing is shared. The start's sweep goes over that folder and nothing else.
+TEST_F(LinuxToestelTest, HandOffFilesArePrivateAndOnlyTheirFolderIsSwept)
+{
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    const QString csv = QDir(deelGids()).filePath(QStringLiteral("brenvala-history.csv"));
+    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("a,b"), {});
+    ASSERT_TRUE(paneel.isLeer());
+    QFile leer(csv);
+    ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leer.readAll(), QByteArrayLiteral("a,b"));
+    leer.close();
+    EXPECT_EQ(QFileInfo(csv).permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(deelGids()).permissions() & ELKEEN,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArray(), {});
+    EXPECT_TRUE(paneel.isLeer());
+    EXPECT_EQ(paneel.inhoud(), QByteArray());
+    EXPECT_EQ(QFileInfo(csv).size(), 0);
+
+    // The share folder cannot be made: a file stands in its place.
+    paneel.sluit();
+    const QString blok = tydelik.filePath(QStringLiteral("blok"));
+    QFile blokLeer(blok);
+    ASSERT_TRUE(blokLeer.open(QIODevice::WriteOnly));
+    blokLeer.close();
+    {
+        LinuxToestel geblok{voorkeure, {}, blok + QStringLiteral("/deel"), meldings, paneel};
+        geblok.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("x"), {});
+        EXPECT_FALSE(paneel.oop());
+        EXPECT_EQ(meldings.teks(), QStringLiteral("Couldn't share"));
+    }
+
+    const QDateTime nou = QDateTime::currentDateTimeUtc();
+    const QString buite = tydelik.filePath(QStringLiteral("buite.csv"));
+    QFile buiteLeer(buite);
+    ASSERT_TRUE(buiteLeer.open(QIODevice::WriteOnly));
+    buiteLeer.close();
+    ASSERT_TRUE(stelTyd(buite, nou.addSecs(-7200)));
+    ASSERT_TRUE(stelTyd(csv, nou.addSecs(-3601)));
+    toestel.ruimTydelikOp(nou);
+    EXPECT_FALSE(QFile::exists(csv));
+    EXPECT_TRUE(QFile::exists(buite)) << "only the share folder is swept";
+
+    // An empty folder name is not the working folder.
+    const QString werk = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tydelik.path()));
+    LinuxToestel::ruimOp(QString(), nou);
+    QDir::setCurrent(werk);
+    EXPECT_TRUE(QFile::exists(buite));
 }
 
 // Each save asks where: a picture is offered in Pictures, a CSV in Documents. Only a
@@ -361,6 +412,11 @@ TEST_F(LinuxToestelTest, ReceiptIsSharedAsAPicture)
     // In the language of the moment it was asked for.
     EXPECT_EQ(paneel.inhoud(), *linux_host::LinuxStrokiePrent::png(strokie, Taal::EN));
     EXPECT_TRUE(paneel.prentBron().toString().startsWith(QStringLiteral("data:image/png;base64,")));
+    // Handed off through the share folder under its fixed name.
+    QFile afgegee(QDir(deelGids()).filePath(QStringLiteral("brenvala-strokie.png")));
+    ASSERT_TRUE(afgegee.open(QIODevice::ReadOnly));
+    EXPECT_EQ(afgegee.readAll(), paneel.inhoud());
+    EXPECT_EQ(afgegee.permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     auto *knipbord = QGuiApplication::clipboard();
     ASSERT_NE(knipbord, nullptr);
@@ -421,16 +477,39 @@ TEST_F(LinuxToestelTest, PictureOfAGoneDeviceOpensNothing)
     EXPECT_FALSE(paneel.oop());
 }
 
-// When no picture can be made the receipt is shared as text.
+// When no picture can be made, or it cannot be written, a long toast says so and the
+// receipt is shared as text: the text given, or else the receipt's plain text.
 TEST_F(LinuxToestelTest, ReceiptWithoutAPictureGoesAsText)
 {
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    const Strokie strokie = kleinStrokie();
+    const QString eerder = QStringLiteral("Couldn't make the picture; sharing the text instead.");
+
     GeenPrent geen;
     toestel.setPrent(&geen);
-    const Strokie strokie = kleinStrokie();
     toestel.deelStrokie(strokie, std::nullopt, QStringLiteral("Deel"));
     ASSERT_TRUE(paneel.oop());
     EXPECT_FALSE(paneel.isPrent());
     EXPECT_EQ(paneel.teks(), alsTeks(strokie));
+    EXPECT_EQ(meldings.teks(), eerder);
+    EXPECT_TRUE(meldings.melding()->lank);
+
+    // Drawn, but the share folder cannot be made.
+    paneel.sluit();
+    const QString blok = tydelik.filePath(QStringLiteral("blok"));
+    QFile blokLeer(blok);
+    ASSERT_TRUE(blokLeer.open(QIODevice::WriteOnly));
+    blokLeer.close();
+    linux_host::LinuxStrokiePrent prent;
+    LinuxToestel geblok{voorkeure, {}, blok + QStringLiteral("/deel"), meldings, paneel};
+    geblok.setPrent(&prent);
+    const qint64 voor = meldings.id();
+    geblok.deelStrokie(strokie, QStringLiteral("Eie teks"), QStringLiteral("Deel"));
+    ASSERT_TRUE(wagOop(paneel));
+    EXPECT_FALSE(paneel.isPrent());
+    EXPECT_EQ(paneel.teks(), QStringLiteral("Eie teks"));
+    EXPECT_GT(meldings.id(), voor);
+    EXPECT_EQ(meldings.teks(), eerder);
 }
 
 #include "LinuxToestelTest.moc"
