@@ -62,6 +62,7 @@ SkermRaam {
 
     FileDialog {
         id: dialoog
+        objectName: "prentDialoog"
         title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
         nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
         onAccepted: root.model.prentGekies(dialoog.selectedFile)
