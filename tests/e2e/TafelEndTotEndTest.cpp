@@ -273,6 +273,15 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     EXPECT_EQ(sent(g[QStringLiteral("eie")]), sent(sipho[QStringLiteral("totaal")]));
     EXPECT_TRUE(h[QStringLiteral("inskrywings")].toArray().contains(QStringLiteral("GASHEER:") + kode));
     EXPECT_TRUE(g[QStringLiteral("inskrywings")].toArray().contains(QStringLiteral("GAS:") + kode));
+    // What the screens showed: the guest's own total on its history, what all pay together
+    // on the host's result.
+    const auto bedrag = [](qint64 c) {
+        return QStringLiteral("R\u00A0%1,%2").arg(c / 100).arg(c % 100, 2, 10, QLatin1Char('0'));
+    };
+    EXPECT_TRUE(afh[QStringLiteral("eie")].toString().endsWith(bedrag(sent(sipho[QStringLiteral("totaal")])) + QStringLiteral("\nTOTAAL")))
+        << afh[QStringLiteral("eie")].toString().toStdString();
+    EXPECT_TRUE(afgehandel[QStringLiteral("totale")].toString().contains(bedrag(sent(h[QStringLiteral("totale")])) + QStringLiteral("\nAlmal saam betaal")))
+        << afgehandel[QStringLiteral("totale")].toString().toStdString();
     std::printf("[ e2e ] paid %.2f: Sipho %.2f, Bongani %.2f; guest's screen: %s\n",
                 double(sent(h[QStringLiteral("totale")])) / 100, double(sent(sipho[QStringLiteral("totaal")])) / 100,
                 double(sent(h[QStringLiteral("mense")].toObject()[QStringLiteral("Bongani")].toObject()[QStringLiteral("totaal")])) / 100,
