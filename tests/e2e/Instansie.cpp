@@ -112,6 +112,18 @@ private:
         b().wag(50);
     }
 
+    // Back to the home screen with the screens' own back buttons.
+    void naTuis()
+    {
+        for (int i = 0; i < 8 && nav().roete() != QLatin1String("tip"); ++i) {
+            const QString was = nav().roete();
+            b().druk(QStringLiteral("terug"));
+            b().wagTot([&] { return nav().roete() != was; }, QStringLiteral("back from ") + was);
+            b().wag(50);
+        }
+        wagRoete(QStringLiteral("tip"));
+    }
+
     // The first start: the tour is skipped as a user would, on the home screen.
     QJsonObject begin()
     {
@@ -224,8 +236,7 @@ private:
         b().druk(QStringLiteral("deelRekening"));
         b().druk(QStringLiteral("deelKopieer"));
         const QString boodskap = QGuiApplication::clipboard()->text();
-        if (b().vindDalk(QStringLiteral("deelVel")))
-            ui::DeelPaneel::instance()->sluit();
+        b().wagTot([&] { return !b().vindDalk(QStringLiteral("deelVel")); }, QStringLiteral("the share panel to close"));
         // "Wys QR-kode": the code as the screen shows it.
         b().druk(QStringLiteral("wysQr"));
         wagRoete(QStringLiteral("qr-rekening"));
@@ -236,7 +247,7 @@ private:
         const QRectF r = qr->mapRectToScene(QRectF(0, 0, qr->width(), qr->height()));
         const QString qrPad = QDir(m_gids).filePath(QStringLiteral("tafel-qr.png"));
         venster.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect().adjusted(-24, -24, 24, 24)).save(qrPad);
-        nav().terug();
+        b().druk(QStringLiteral("knoppie")); // "Klaar"
         wagRoete(QStringLiteral("tafel"));
         const TableBill &bill = *s().splitStore.hostBill();
         return {{QStringLiteral("boodskap"), boodskap}, {QStringLiteral("qr"), qrPad},
@@ -378,8 +389,7 @@ private:
     // Home, the history list, the table's card: its detail screen; the own amount shown.
     QString openGeskiedenis(const QString &sleutel)
     {
-        nav().stel({QStringLiteral("tip")});
-        wagRoete(QStringLiteral("tip"));
+        naTuis();
         b().sein(b().vind(QStringLiteral("kop")), "geskiedenis");
         wagRoete(QStringLiteral("geskiedenis"));
         b().skiet(QStringLiteral("geskiedenis"));
@@ -433,8 +443,7 @@ private:
     // The history list's export, saved through the save dialog; the file's path.
     QJsonObject voerUit(const QJsonObject &)
     {
-        nav().stel({QStringLiteral("tip")});
-        wagRoete(QStringLiteral("tip"));
+        naTuis();
         b().sein(b().vind(QStringLiteral("kop")), "geskiedenis");
         wagRoete(QStringLiteral("geskiedenis"));
         b().druk(QStringLiteral("voerUit"));

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <map>
 #include <memory>
 
@@ -167,7 +168,13 @@ std::vector<QStringList> leesInLibreOffice(const QString &soffice, const QString
 
 qint64 sent(const QJsonValue &v) { return qint64(v.toDouble()); }
 
+// How the guest joins, and whether the relay goes down mid-table.
 enum class Wyse { Plak, Qr, Herbegin };
+
+void PrintTo(Wyse w, std::ostream *os)
+{
+    *os << (w == Wyse::Plak ? "pasted bill" : w == Wyse::Qr ? "QR picture" : "relay restarted");
+}
 
 class TafelEndTotEnd : public ::testing::TestWithParam<Wyse> {};
 
