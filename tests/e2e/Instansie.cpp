@@ -7,6 +7,7 @@
 #include "Bestuurder.h"
 
 #include "core/platform/WebOorsprong.h"
+#include "core/geld/Money.h"
 #include "core/split/Codec.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/Hardloop.h"
@@ -69,7 +70,7 @@ public:
     {
         const QString stap = v[QStringLiteral("stap")].toString();
         if (stap == QLatin1String("begin"))
-            return begin();
+            return begin(v);
         if (stap == QLatin1String("gasheerSkandeer"))
             return gasheerSkandeer(v);
         if (stap == QLatin1String("gasheerStuur"))
@@ -125,13 +126,21 @@ private:
     }
 
     // The first start: the tour is skipped as a user would, on the home screen.
-    QJsonObject begin()
+    QJsonObject begin(const QJsonObject &v)
     {
         if (b().vindDalk(QStringLiteral("slaanOor")))
             b().druk(QStringLiteral("slaanOor"));
         b().wagTot([&] { return !s().toestand.toer(); }, QStringLiteral("the tour to close"));
         b().vind(QStringLiteral("modusSkakelaar"));
         b().skiet(QStringLiteral("tuis"));
+        if (v[QStringLiteral("taal")].toString() == QLatin1String("en")) {
+            // Settings (the header's gear), "English", back.
+            b().sein(b().vind(QStringLiteral("kop")), "instellings");
+            wagRoete(QStringLiteral("instellings"));
+            b().druk(QStringLiteral("taalEn"));
+            b().skiet(QStringLiteral("instellings"));
+            naTuis();
+        }
         // Table mode on the home screen's switch.
         b().sein(b().vind(QStringLiteral("modusSkakelaar")), "gekies", 1);
         b().vind(QStringLiteral("tafelHub"));
@@ -484,6 +493,7 @@ private:
             inskrywings.append(h.id());
         return {{QStringLiteral("dele"), dele}, {QStringLiteral("totale"), totale}, {QStringLiteral("rekening"), rekening},
                 {QStringLiteral("billCents"), e->settled->billCents}, {QStringLiteral("eie"), e->myTotalCents},
+                {QStringLiteral("eieTeks"), Money::format(e->myTotalCents, true)},
                 {QStringLiteral("mense"), mense}, {QStringLiteral("inskrywings"), inskrywings},
                 {QStringLiteral("items"), bill ? items(*bill) : QJsonArray{}}};
     }

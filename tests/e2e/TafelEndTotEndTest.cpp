@@ -205,7 +205,8 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     // 1. The host: table mode, the bill's picture, one price corrected, the water for
     // everyone, a name, and the bill to the table.
     ASSERT_TRUE(gasheer.vra(stap("begin"))[QStringLiteral("ok")].toBool());
-    ASSERT_TRUE(gas.vra(stap("begin"))[QStringLiteral("ok")].toBool());
+    // The guest's app speaks English: the table's codes are the same in either language.
+    ASSERT_TRUE(gas.vra(stap("begin", {{QStringLiteral("taal"), QStringLiteral("en")}}))[QStringLiteral("ok")].toBool());
     const QJsonObject gelees = gasheer.vra(stap("gasheerSkandeer", {{QStringLiteral("prent"), prent}, {QStringLiteral("naam"), QStringLiteral("Thandi")}}));
     const QJsonArray lyne = gelees[QStringLiteral("items")].toArray();
     ASSERT_EQ(lyne.size(), 7) << QJsonDocument(lyne).toJson().toStdString();
@@ -232,7 +233,7 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     // 3. The guest's picks: the burger, two of the four beers, the nachos (shared with
     // Bongani); sent over the live table, arriving on the host with nothing pasted.
     if (wyse == Wyse::Herbegin)
-        relay.stop();
+        relay.stop(true); // killed, as a crash would
     const QJsonObject gekies = gas.vra(stap(
         "gasKies", {{QStringLiteral("naam"), QStringLiteral("Sipho")},
                     {QStringLiteral("keuses"), QJsonArray{QJsonObject{{QStringLiteral("id"), 0}},
@@ -285,8 +286,8 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     const auto bedrag = [](qint64 c) {
         return QStringLiteral("R\u00A0%1,%2").arg(c / 100).arg(c % 100, 2, 10, QLatin1Char('0'));
     };
-    EXPECT_TRUE(afh[QStringLiteral("eie")].toString().endsWith(bedrag(sent(sipho[QStringLiteral("totaal")])) + QStringLiteral("\nTOTAAL")))
-        << afh[QStringLiteral("eie")].toString().toStdString();
+    EXPECT_TRUE(afh[QStringLiteral("eie")].toString().endsWith(g[QStringLiteral("eieTeks")].toString() + QStringLiteral("\nTOTAL")))
+        << afh[QStringLiteral("eie")].toString().toStdString() << " / " << g[QStringLiteral("eieTeks")].toString().toStdString();
     EXPECT_TRUE(afgehandel[QStringLiteral("totale")].toString().contains(bedrag(sent(h[QStringLiteral("totale")])) + QStringLiteral("\nAlmal saam betaal")))
         << afgehandel[QStringLiteral("totale")].toString().toStdString();
     std::printf("[ e2e ] paid %.2f: Sipho %.2f, Bongani %.2f; guest's screen: %s\n",
@@ -332,7 +333,9 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
         return QStringList{};
     };
     // Datum,Rol,Gasheer,My naam,My deel (R),Rekening (R),Brenvala %,Mense,Afgehandel,Ek het betaal,Tafel-kode
-    const QStringList r1 = ry(rye[0], QStringLiteral("gasheer")), r2 = ry(rye[1], QStringLiteral("gas"));
+    // and in English Date,Role,Host,My name,My share (R),Bill (R),Tip %,People,Settled,I paid,Table code
+    const QStringList r1 = ry(rye[0], QStringLiteral("gasheer")), r2 = ry(rye[1], QStringLiteral("guest"));
+    EXPECT_TRUE(rye[1].value(0).startsWith(QStringLiteral("Date,Role,Host,My name,My share (R)"))) << rye[1].value(0).toStdString();
     ASSERT_FALSE(r1.isEmpty()) << rye[0].join(u'\n').toStdString();
     ASSERT_FALSE(r2.isEmpty()) << rye[1].join(u'\n').toStdString();
     const auto rand = [](const QString &s) { return std::llround(s.toDouble() * 100); };
