@@ -12,6 +12,7 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/Hardloop.h"
 #include "platform/linux/host/LinuxApp.h"
+#include "core/lewendig/LewendigStore.h"
 #include "shell/AppBeheer.h"
 #include "shell/Inskrywing.h"
 #include "shell/LewendigeLus.h"
@@ -56,6 +57,16 @@ public:
         // passes themselves are the app's own.
         beheer().lus().lusPouseMs = 250;
         QObject::connect(&beheer().lus(), &LewendigeLus::lusDeurlopeKlaar, [this] { m_passe << nou(); });
+        // When what this side sent was taken by the relay (its outbox emptied by a 201).
+        QObject::connect(&s().lewendigStore, &LewendigStore::tafelsChanged, [this] {
+            const auto &bill = m_rol == QLatin1String("gasheer") ? s().splitStore.hostBill() : s().splitStore.guestBill();
+            if (bill)
+                m_sessie = bill->sessionId; // the settled host keeps its table without its bill
+            const bool nuut = !m_sessie.isEmpty() && s().lewendigStore.afgelewer(m_sessie);
+            if (nuut && !m_afgelewer)
+                m_afgelewerOp = nou();
+            m_afgelewer = nuut;
+        });
         m_app.venster()->resize(390, 1100);
     }
 
@@ -89,6 +100,8 @@ public:
             return gasWagAfhandeling(v);
         if (stap == QLatin1String("gasheerMerkBetaal"))
             return gasheerMerkBetaal(v);
+        if (stap == QLatin1String("wagAfgelewer"))
+            return wagAfgelewer(v);
         if (stap == QLatin1String("voerUit"))
             return voerUit(v);
         if (stap == QLatin1String("kontroleer"))
@@ -321,6 +334,15 @@ private:
         return {{QStringLiteral("gestuur"), gestuur}, {QStringLiteral("telling"), QStringLiteral("")}};
     }
 
+    // Waits until the relay has taken what this side sent after `sedert`; when, and after
+    // how many passes of this side's loop.
+    QJsonObject wagAfgelewer(const QJsonObject &v)
+    {
+        const qint64 sedert = qint64(v[QStringLiteral("sedert")].toDouble());
+        b().wagTot([&] { return m_afgelewer && m_afgelewerOp >= sedert; }, QStringLiteral("the relay to take the message"), 40000);
+        return {{QStringLiteral("afgelewer"), m_afgelewerOp}, {QStringLiteral("passe"), passeTussen(sedert, m_afgelewerOp)}};
+    }
+
     // Waits, on the host table, for a guest's picks to arrive over the live table.
     QJsonObject gasheerWagKeuse(const QJsonObject &v)
     {
@@ -503,6 +525,9 @@ private:
     linux_host::LopendeApp m_app;
     Bestuurder m_bestuur;
     QList<qint64> m_passe;
+    QString m_sessie;
+    bool m_afgelewer = false;
+    qint64 m_afgelewerOp = 0;
 };
 
 void antwoord(const QJsonObject &o)

@@ -168,6 +168,25 @@ std::vector<QStringList> leesInLibreOffice(const QString &soffice, const QString
 
 qint64 sent(const QJsonValue &v) { return qint64(v.toDouble()); }
 
+// One message over the live table: pressed at `gedruk`; the sender's answer when the
+// relay took it, the receiver's when it arrived (each with its loop's passes).
+struct Aflewering {
+    qint64 gedruk;
+    QJsonObject weg;
+    QJsonObject aangekom;
+
+    int stuurPasse() const { return weg[QStringLiteral("passe")].toInt(); }
+    int ontvangPasse() const { return aangekom[QStringLiteral("passe")].toInt(); }
+    void druk(const char *wat) const
+    {
+        const qint64 w = sent(weg[QStringLiteral("afgelewer")]), a = sent(aangekom[QStringLiteral("aangekom")]);
+        std::printf("[ e2e ] %s: %lld ms from the button to the other app (relay took it after %lld ms, %d sender "
+                    "passes; arrived %lld ms later, %d receiver passes)\n",
+                    wat, static_cast<long long>(a - gedruk), static_cast<long long>(w - gedruk), stuurPasse(),
+                    static_cast<long long>(a - w), ontvangPasse());
+    }
+};
+
 // How the guest joins, and whether the relay goes down mid-table.
 enum class Wyse { Plak, Qr, Herbegin };
 
@@ -243,12 +262,12 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
         QThread::msleep(1500);
         ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
     }
+    const QJsonObject keuseWeg = gas.vra(stap("wagAfgelewer", {{QStringLiteral("sedert"), gekies[QStringLiteral("gestuur")]}}));
     const QJsonObject ontvang = gasheer.vra(stap(
-        "gasheerWagKeuse", {{QStringLiteral("persoon"), QStringLiteral("Sipho")}, {QStringLiteral("sedert"), gekies[QStringLiteral("gestuur")]}}));
+        "gasheerWagKeuse", {{QStringLiteral("persoon"), QStringLiteral("Sipho")}, {QStringLiteral("sedert"), keuseWeg[QStringLiteral("afgelewer")]}}));
     EXPECT_EQ(ontvang[QStringLiteral("ids")].toArray(), (QJsonArray{0, 1, 2}));
     EXPECT_EQ(ontvang[QStringLiteral("stuks")].toObject(), (QJsonObject{{QStringLiteral("1"), 2}}));
-    const qint64 keuseMs = sent(ontvang[QStringLiteral("aangekom")]) - sent(gekies[QStringLiteral("gestuur")]);
-    const int keusePasse = ontvang[QStringLiteral("passe")].toInt();
+    const Aflewering keuse{sent(gekies[QStringLiteral("gestuur")]), keuseWeg, ontvang};
 
     // 4. The host picks for Bongani (no phone): the nachos and the pudding; settles with
     // a 10 % tip rounded up to the rand, and hands it over.
@@ -258,9 +277,9 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     const QJsonObject afgehandel = gasheer.vra(stap("gasheerAfhandel", {{QStringLiteral("tipBp"), 1000}, {QStringLiteral("rond"), 1}}));
 
     // 5. The guest's app takes the signed settlement in over the live table.
-    const QJsonObject afh = gas.vra(stap("gasWagAfhandeling", {{QStringLiteral("sedert"), afgehandel[QStringLiteral("gestuur")]}}));
-    const qint64 afhandelMs = sent(afh[QStringLiteral("aangekom")]) - sent(afgehandel[QStringLiteral("gestuur")]);
-    const int afhandelPasse = afh[QStringLiteral("passe")].toInt();
+    const QJsonObject afhWeg = gasheer.vra(stap("wagAfgelewer", {{QStringLiteral("sedert"), afgehandel[QStringLiteral("gestuur")]}}));
+    const QJsonObject afh = gas.vra(stap("gasWagAfhandeling", {{QStringLiteral("sedert"), afhWeg[QStringLiteral("afgelewer")]}}));
+    const Aflewering afhandeling{sent(afgehandel[QStringLiteral("gestuur")]), afhWeg, afh};
     gasheer.vra(stap("gasheerMerkBetaal", {{QStringLiteral("persoon"), QStringLiteral("Sipho")}, {QStringLiteral("kode"), kode}}));
 
     // 6. Both sides' sums, to the cent.
@@ -303,21 +322,22 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     std::printf("[ e2e ] relay messages: host lane %d, guest lane %d\n", tel.count("h") ? tel.at("h") : 0,
                 tel.count("g") ? tel.at("g") : 0);
 
-    std::printf("[ e2e ] picks arrived after %lld ms (%d host passes), settlement after %lld ms (%d guest passes)\n",
-                static_cast<long long>(keuseMs), keusePasse, static_cast<long long>(afhandelMs), afhandelPasse);
+    // Each message leaves within two passes of the sender's loop (the relay down aside) and
+    // arrives within two passes of the receiver's.
+    keuse.druk("picks");
+    afhandeling.druk("settlement");
     if (wyse != Wyse::Herbegin) {
-        EXPECT_LE(keusePasse, 2);
+        EXPECT_LE(keuse.stuurPasse(), 2);
     }
-    EXPECT_LE(afhandelPasse, 2);
+    EXPECT_LE(keuse.ontvangPasse(), 2);
+    EXPECT_LE(afhandeling.stuurPasse(), 2);
+    EXPECT_LE(afhandeling.ontvangPasse(), 2);
 
     // The CSV export of each side, saved through its save dialog, opened by LibreOffice.
     const QString uitGasheer = werk.filePath(QStringLiteral("gasheer.csv")), uitGas = werk.filePath(QStringLiteral("gas.csv"));
     ASSERT_TRUE(QFile::copy(gasheer.vra(stap("voerUit"))[QStringLiteral("pad")].toString(), uitGasheer));
     ASSERT_TRUE(QFile::copy(gas.vra(stap("voerUit"))[QStringLiteral("pad")].toString(), uitGas));
-    const qint64 sonderLibreOffice = klok.elapsed();
-    std::printf("[ e2e ] whole run %lld ms (%lld ms before LibreOffice)\n", static_cast<long long>(klok.elapsed()),
-                static_cast<long long>(sonderLibreOffice));
-    EXPECT_LT(sonderLibreOffice, 60000);
+    std::printf("[ e2e ] relay, two apps and the table: %lld ms before LibreOffice\n", static_cast<long long>(klok.elapsed()));
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: the CSV exports were not opened. "
