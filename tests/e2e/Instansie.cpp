@@ -6,13 +6,12 @@
 
 #include "Bestuurder.h"
 
-#include "core/platform/WebOorsprong.h"
 #include "core/geld/Money.h"
-#include "core/split/Codec.h"
+#include "core/lewendig/LewendigStore.h"
+#include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/Hardloop.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "core/lewendig/LewendigStore.h"
 #include "shell/AppBeheer.h"
 #include "shell/Inskrywing.h"
 #include "shell/LewendigeLus.h"
@@ -20,7 +19,6 @@
 #include "shell/Roetes.h"
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
-#include "ui/deel/DeelPaneel.h"
 #include "ui/deel/StoorDialoog.h"
 
 #include <QClipboard>
@@ -305,8 +303,7 @@ private:
         }
         wagRoete(QStringLiteral("gas-kies"));
         const TableBill &bill = *s().splitStore.guestBill();
-        return {{QStringLiteral("kode"), bill.sessionId}, {QStringLiteral("items"), items(bill)},
-                {QStringLiteral("kaart"), QStringLiteral("")}};
+        return {{QStringLiteral("kode"), bill.sessionId}, {QStringLiteral("items"), items(bill)}};
     }
 
     // On a pick screen: each line by its id; `stuks` gives units of a line with several.
@@ -327,11 +324,12 @@ private:
             b().tik(naam, v[QStringLiteral("naam")].toString());
         kies(v[QStringLiteral("keuses")].toArray());
         b().skiet(QStringLiteral("gekies"));
+        const QString telling = b().teks(QStringLiteral("telling"));
         const qint64 gestuur = nou();
         b().druk(QStringLiteral("stuur"));
         wagRoete(QStringLiteral("gas-stuur"));
         b().skiet(QStringLiteral("gestuur"));
-        return {{QStringLiteral("gestuur"), gestuur}, {QStringLiteral("telling"), QStringLiteral("")}};
+        return {{QStringLiteral("gestuur"), gestuur}, {QStringLiteral("telling"), telling}};
     }
 
     // Waits until the relay has taken what this side sent after `sedert`; when, and after

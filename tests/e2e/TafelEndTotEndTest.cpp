@@ -258,6 +258,7 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
                     {QStringLiteral("keuses"), QJsonArray{QJsonObject{{QStringLiteral("id"), 0}},
                                                           QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("stuks"), 2}},
                                                           QJsonObject{{QStringLiteral("id"), 2}}}}}));
+    EXPECT_EQ(gekies[QStringLiteral("telling")].toString(), QStringLiteral("3 items picked"));
     if (wyse == Wyse::Herbegin) {
         QThread::msleep(1500);
         ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
