@@ -4,6 +4,9 @@
 #include "core/platform/Toestel.h"
 #include "ui/platform/QrKamera.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace brenvala::gas {
 
 QrScanModel::QrScanModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent)
@@ -15,6 +18,14 @@ QrScanModel::QrScanModel(Toestel &toestel, std::function<QString()> titel, std::
 void QrScanModel::kode(const QString &teks)
 {
     emit gelees(teks);
+}
+
+QUrl QrScanModel::prentGids()
+{
+    QString gids = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (gids.isEmpty() || !QDir(gids).exists())
+        gids = QDir::homePath();
+    return QUrl::fromLocalFile(gids);
 }
 
 void QrScanModel::kiesPrent()

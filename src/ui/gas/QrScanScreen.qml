@@ -62,7 +62,9 @@ SkermRaam {
 
     FileDialog {
         id: dialoog
+        objectName: "prentDialoog"
         title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
+        currentFolder: root.model.prentGids
         nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
         onAccepted: root.model.prentGekies(dialoog.selectedFile)
         onRejected: root.model.prentGekanselleer()

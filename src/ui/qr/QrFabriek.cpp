@@ -4,6 +4,8 @@
 #include "core/geld/Taalstaat.h"
 #include "core/split/Codec.h"
 #include "core/split/SettledCodec.h"
+#include "core/lewendig/LewendigStore.h"
+#include "shell/LewendigeKanaal.h"
 #include "shell/AppBeheer.h"
 #include "shell/AppToestand.h"
 #include "stores/HistoryStore.h"
@@ -128,6 +130,9 @@ QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObjec
         GasRoetes &gas = b.gas();
         volg(m, [&split, &gas] { return gasStuur(split, gas); }, std::pair{&split, &SplitStore::guestBillChanged},
              std::pair{&split, &SplitStore::guestPicksChanged}, std::pair{&split, &SplitStore::myNameChanged});
+        // The picks leave over the live table after the screen shows: its text follows.
+        if (LewendigStore *store = b.kanaal().store())
+            QObject::connect(store, &LewendigStore::tafelsChanged, m, [m, &split, &gas] { m->stel(gasStuur(split, gas)); });
         QObject::connect(m, &QrWysModel::deelGevra, &gas, &GasRoetes::deelKeuse);
         QObject::connect(m, &QrWysModel::terugGevra, &n, &Navigasie::terug);
         QObject::connect(m, &QrWysModel::knoppieGevra, &n, [&n] { n.tuis(); });

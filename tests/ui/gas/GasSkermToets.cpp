@@ -194,6 +194,10 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
     gas.klik(QStringLiteral("prent"));
     EXPECT_TRUE(m->kiesPrentOop());
+    // The dialog opens where pictures are kept, not in the folder the app was started from.
+    QObject *dialoog = gas.skerm->findChild<QObject *>(QStringLiteral("prentDialoog"));
+    ASSERT_TRUE(dialoog);
+    EXPECT_EQ(dialoog->property("currentFolder").toUrl(), gas::QrScanModel::prentGids());
     // The file dialog answers with the picture.
     m->prentGekies(QUrl::fromLocalFile(pad));
     EXPECT_FALSE(m->kiesPrentOop());
@@ -340,6 +344,19 @@ TEST_F(GasSkerm, ScreenshotsInBothPalettes)
         gas.skoot(QStringLiteral("skandeer"), donker);
         ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
     }
+}
+
+// The picture dialog's folder: Pictures where it exists, else home.
+TEST(QrScanModel, PrentGidsIsPrenteOfTuis)
+{
+    QTemporaryDir tuis;
+    const QByteArray was = qgetenv("HOME");
+    qputenv("HOME", tuis.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(gas::QrScanModel::prentGids(), QUrl::fromLocalFile(tuis.path()));
+    ASSERT_TRUE(QDir(tuis.path()).mkpath(QStringLiteral("Pictures")));
+    EXPECT_EQ(gas::QrScanModel::prentGids(), QUrl::fromLocalFile(tuis.filePath(QStringLiteral("Pictures"))));
+    qputenv("HOME", was);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "platform/linux/qr/ZxingQr.h"
+#include "RelayProses.h"
+#include "TestSupport.h"
 #include "ui/app/SkermTabel.h"
 #include "ui/kit/QrBron.h"
 #include "ui/platform/HouSkerm.h"
@@ -383,6 +385,35 @@ TEST_F(TafelSkerm, Skote)
     nav().push(u"qr-rekening"_qs);
     QObject *qr = ui::qr::qrWysModel(bronne(), Roetes::pas(u"qr-rekening"_qs), &houerObjek);
     skiet(u"qr-rekening"_qs, u"QrShowScreen"_qs, u"QrWysModel"_qs, qr, 852);
+}
+
+// The guest's "send back" screen is on show when the picks leave over the live table:
+// its text turns from waiting to sent, with nothing else changing.
+TEST(GasStuurLewendig, DieTeksVolgDieAflewering)
+{
+    relay::RelayProses relay;
+    ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
+    Foon gasheer, gas;
+    gasheer.maak(relay.basis());
+    gas.maak(relay.basis());
+    gasheer.stelNaam(u"Thandi"_qs);
+    gas.stelNaam(u"Sipho"_qs);
+    const TableBill b = gasheer.gasheer();
+    ASSERT_FALSE(b.lewendig.isEmpty());
+    wagVir(gasheer.lewendig->sinkroniseer(b.sessionId), std::chrono::seconds(10)); // registers the table
+    gas.app->inname().verwerk(Codec::encodeBill(b));
+    ASSERT_TRUE(gas.split.guestBill());
+
+    gas.app->gas().gasStuur(u"Sipho"_qs, {0}, {});
+    ASSERT_EQ(gas.app->navigasie().treffer().soort, roete::Soort::GAS_STUUR);
+    QObject houer;
+    auto *m = qobject_cast<ui::qr::QrWysModel *>(ui::qr::qrWysModel(
+        {*gas.app, gas.toestel, gas.split, gas.history, gas.profiel}, gas.app->navigasie().treffer(), &houer));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->teks().startsWith(u"⏳ Lewendige tafel"_qs)) << m->teks().toStdString();
+    wagVir(gas.lewendig->sinkroniseer(b.sessionId), std::chrono::seconds(10));
+    ASSERT_TRUE(gas.lewendig->afgelewer(b.sessionId));
+    EXPECT_EQ(m->teks(), u"✓ Lewendige tafel: jou keuse is na Thandi gestuur, en jy kry die afhandeling vanself."_qs);
 }
 
 } // namespace

@@ -64,6 +64,7 @@ public:
     // The shown window; nothing when the QML failed to load.
     QQuickWindow *venster() const { return m_venster; }
     LinuxApp &samestelling() const { return *m_samestelling; }
+    AppBeheer &beheer() const { return *m_beheer; }
 
 private:
     std::unique_ptr<LinuxApp> m_samestelling;
