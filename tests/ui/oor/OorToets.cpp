@@ -466,18 +466,21 @@ QStringList gekoppel(const QString &leer)
     return uit;
 }
 
-// What the app links, and what the library it loads for reading photos links.
+// What the app links, and what the libraries it loads when first needed link (photo
+// reading, the credential store).
 QStringList gekoppel()
 {
     QStringList uit = gekoppel(QStringLiteral(BRENVALA_PROGRAM));
     if (uit.isEmpty())
         return {};
-    const QStringList tesseract = gekoppel(QStringLiteral(BRENVALA_TESSERACT));
-    if (tesseract.isEmpty())
-        return {};
-    for (const QString &b : tesseract)
-        if (!uit.contains(b))
-            uit << b;
+    for (const char *laaibaar : {BRENVALA_TESSERACT, BRENVALA_GEHEIME}) {
+        const QStringList ander = gekoppel(QString::fromUtf8(laaibaar));
+        if (ander.isEmpty())
+            return {};
+        for (const QString &b : ander)
+            if (!uit.contains(b))
+                uit << b;
+    }
     return uit;
 }
 
