@@ -194,7 +194,7 @@ Rectangle {
                 // them, whose top shows the paper meanwhile.
                 Item {
                     width: parent.width
-                    height: onder.item ? onder.implicitHeight : 560
+                    height: onder.item ? onder.implicitHeight : 420
                     Rectangle {
                         visible: !onder.item
                         width: parent.width
