@@ -2,7 +2,7 @@ import QtQuick
 import Brenvala
 
 // What lies below the tip screen's first screenful, the receipt and the share button:
-// loaded by the screen after its first frame, so that their types are not read before.
+// built by the screen once its first frame is out.
 Column {
     id: root
 
