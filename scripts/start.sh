@@ -6,9 +6,11 @@
 # when xvfb-run exists, under Xvfb. Prints median and p90 of the time from starting the
 # process to its first frame swapped (each program prints the monotonic clock then), the
 # ratio of each to the floor, and the medians to exit. BUILD_DIR (default build-start) and
-# PROGRAMS ("name=path ...", the first one the floor) select what runs. HISTORIE (default
-# 1000; 0 for none) adds the app started on a data folder that already holds that many
-# settled bills ("brenvala+N"). Fails only when a program fails, never on the ratio.
+# PROGRAMS ("name=path ...", the first one the floor) select what runs. "brenvala" is a
+# first start (a new data folder: the first-run tour shows), "brenvala-terug" a later one
+# (the tour seen); HISTORIE (default 1000; 0 for none) adds the app started on a data
+# folder that also holds that many settled bills ("brenvala+N"). Fails only when a
+# program fails, never on the ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -18,14 +20,25 @@ cmake --build "$build" -j "$(nproc)" --target bench_start_vloer bench_start_vloe
 export START_PROGRAMS=${PROGRAMS:-"floor=$build/bench/start/bench_start_vloer floor+text=$build/bench/start/bench_start_vloer_teks brenvala=$build/bench/start/bench_start_brenvala"}
 historie=${HISTORIE:-1000}
 export START_SADE=""
-if [ -z "${PROGRAMS:-}" ] && [ "$historie" -gt 0 ]; then
-  # One filled data folder, copied afresh before each of these starts (the copy is not timed).
+if [ -z "${PROGRAMS:-}" ]; then
+  # Filled data folders, copied afresh before each of these starts (the copy is not timed):
+  # one that has seen the first-run tour ("brenvala-terug", as every start after the first)
+  # and, unless HISTORIE is 0, one that also holds that many settled bills.
   saad=$(mktemp -d /tmp/brenvala-saad-XXXXXX)
   trap 'rm -rf "$saad"' EXIT
-  XDG_DATA_HOME=$saad XDG_CONFIG_HOME=$saad/config XDG_CACHE_HOME=$saad/cache QT_QPA_PLATFORM=offscreen \
-    "$build/bench/start/bench_start_vul" "$historie"
-  START_PROGRAMS="$START_PROGRAMS brenvala+$historie=$build/bench/start/bench_start_brenvala"
-  START_SADE="brenvala+$historie=$saad"
+  vul() { # folder, bills
+    mkdir -p "$1"
+    XDG_DATA_HOME=$1 XDG_CONFIG_HOME=$1/config XDG_CACHE_HOME=$1/cache QT_QPA_PLATFORM=offscreen \
+      "$build/bench/start/bench_start_vul" "$2"
+  }
+  vul "$saad/terug" 0
+  START_PROGRAMS="$START_PROGRAMS brenvala-terug=$build/bench/start/bench_start_brenvala"
+  START_SADE="brenvala-terug=$saad/terug"
+  if [ "$historie" -gt 0 ]; then
+    vul "$saad/historie" "$historie"
+    START_PROGRAMS="$START_PROGRAMS brenvala+$historie=$build/bench/start/bench_start_brenvala"
+    START_SADE="$START_SADE brenvala+$historie=$saad/historie"
+  fi
 fi
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -64,11 +77,16 @@ def p90(xs):
     return xs[min(len(xs) - 1, int(0.9 * len(xs) + 0.5) - 1)]
 med = {k: statistics.median(v) for k, v in frame.items()}
 for k in progs:
-    print(f"{label:10} {k:9} first frame median {med[k]:7.1f} ms  p90 {p90(frame[k]):7.1f} ms"
+    print(f"{label:10} {k:14} first frame median {med[k]:7.1f} ms  p90 {p90(frame[k]):7.1f} ms"
           f"   exit median {statistics.median(end[k]):7.1f} ms   (n={runs})")
 names = list(progs)
 for k in names[1:]:
-    print(f"{label:10} ratio {k}/{names[0]} (first frame, median) {med[k] / med[names[0]]:.2f}  (goal <= 1.5)")
+    print(f"{label:10} ratio {k}/{names[0]} (first frame, median) {med[k] / med[names[0]]:.2f}")
+# The goal is set against the floor that draws text.
+if "floor+text" in med:
+    for k in names[1:]:
+        if k != "floor+text":
+            print(f"{label:10} ratio {k}/floor+text (first frame, median) {med[k] / med['floor+text']:.2f}  (goal <= 1.5)")
 PY
 }
 

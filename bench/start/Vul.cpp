@@ -1,8 +1,11 @@
-// Fills the data folder ($XDG_DATA_HOME) with a history of N settled bills (default 1000),
-// for timing a start with a large history.
+// Fills the data folder ($XDG_DATA_HOME) with a history of N settled bills (default 1000;
+// 0 for none), for timing a start with a large history, and marks the first-run tour and
+// this build's news as seen, as on any start after the first.
+#include "core/Bou.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 #include "stores/HistoryStore.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 
 #include <QCoreApplication>
 
@@ -52,6 +55,12 @@ int main(int argc, char **argv)
         e.myTotalCents = s.people[1].totalCents;
         e.settled = s;
         lys << e;
+    }
+    {
+        linux_host::LinuxVoorkeure algemeen(AlgemeneInstellings::SUITE, gids);
+        AlgemeneInstellings instellings(algemeen);
+        if (!instellings.setToerGesien(true) || !instellings.setWatsNuutGesien(BOU_NOMMER))
+            return 1;
     }
     {
         linux_host::LinuxVoorkeure privaat(QStringLiteral("brenvala_privaat"), gids);

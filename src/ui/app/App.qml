@@ -114,7 +114,12 @@ BrenvalaTheme {
                 target: app.navigasie
                 function onStapelChanged() { inhoud.wys() }
             }
-            Component.onCompleted: wys()
+            // Under the first-run tour, which covers the window, the first page is built
+            // once the tour's first frame is out.
+            Component.onCompleted: if (!(app.toestand.toer && app.toer !== null)) wys()
+            NaRaam {
+                onGereed: if (inhoud.huidige === null) inhoud.wys()
+            }
         }
 
         // Screens offer an undo through LocalOngedaan; the shell's own offers come from its part.

@@ -30,6 +30,7 @@ list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
   kit/Kaart.qml
   kit/Keuse.qml
   kit/Knoppie.qml
+  kit/NaRaam.qml
   kit/OngedaanStrook.qml
   kit/PasTeks.qml
   kit/QrPrent.qml

@@ -31,6 +31,7 @@ list(APPEND brenvala_ui_qml
   tip/SectionLabel.qml
   tip/ShareButton.qml
   tip/TipKeuse.qml
+  tip/TipOnder.qml
   tip/TipScreen.qml
   tip/UitlegKieslys.qml
   tip/UitlegKnoppie.qml

@@ -189,18 +189,36 @@ Rectangle {
                     onGekies: (r) => root.model.kiesRond(r)
                 }
                 Item { width: 1; height: 30 }
-                Receipt {
-                    objectName: "strokie"
+                // The receipt and the share button lie below the first screenful: they
+                // are built once the window has drawn this screen, in a place kept for
+                // them, whose top shows the paper meanwhile.
+                Item {
                     width: parent.width
-                    uitslag: root.model.uitslag
-                    tip: root.model.tip
-                }
-                Item { width: 1; height: 18 }
-                ShareButton {
-                    objectName: "deel"
-                    width: parent.width
-                    aan: root.model.kanDeel
-                    onClicked: root.model.deel()
+                    height: onder.item ? onder.implicitHeight : 420
+                    Rectangle {
+                        visible: !onder.item
+                        width: parent.width
+                        height: parent.height - 76
+                        // The paper's corners (see Receipt) drawn as arcs.
+                        radius: 34 / (Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1)
+                        color: Kleur.strokie
+                    }
+                    Loader {
+                        id: onder
+                        objectName: "onder"
+                        width: parent.width
+                        active: naRaam.klaar
+                        // qmllint disable unqualified
+                        sourceComponent: Component {
+                            TipOnder {
+                                model: root.model
+                            }
+                        }
+                        // qmllint enable unqualified
+                    }
+                    NaRaam {
+                        id: naRaam
+                    }
                 }
             }
             Item { width: 1; height: 32 }

@@ -198,6 +198,10 @@ TEST_F(OorSkerm, DieEersteBeginWysDieToerMetSyBladsyeTerugEnKlaar)
     EXPECT_FALSE(f.toestand.toer());
     EXPECT_TRUE(AlgemeneInstellings(f.algemeen).toerGesien());
     EXPECT_EQ(f.app->navigasie().stapel(), QStringList{u"tip"_qs});
+    // The home screen, built under the tour once its first frame was out, is there.
+    QQuickItem *rekening = vind(u"rekeningInvoer"_qs);
+    ASSERT_NE(rekening, nullptr);
+    EXPECT_TRUE(rekening->isVisible());
 
     // A later start shows no tour.
     AppToestand later;
@@ -448,16 +452,35 @@ TEST(OorTekste, DieTerugvoerPosIsGoedGevormEnNoemNetLinuxEnDieWerkskerm)
 }
 
 // The libraries the app's executable links, by soname.
-QStringList gekoppel()
+// The libraries `leer` links.
+QStringList gekoppel(const QString &leer)
 {
     QProcess p;
-    p.start(u"readelf"_qs, {u"-d"_qs, QStringLiteral(BRENVALA_PROGRAM)});
+    p.start(u"readelf"_qs, {u"-d"_qs, leer});
     if (!p.waitForFinished(20000))
         return {};
     QStringList uit;
     static const QRegularExpression nodig(u"\\(NEEDED\\)\\s+Shared library: \\[([^\\]]+)\\]"_qs);
     for (auto it = nodig.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
         uit << it.next().captured(1);
+    return uit;
+}
+
+// What the app links, and what the libraries it loads when first needed link (photo
+// reading, the credential store).
+QStringList gekoppel()
+{
+    QStringList uit = gekoppel(QStringLiteral(BRENVALA_PROGRAM));
+    if (uit.isEmpty())
+        return {};
+    for (const char *laaibaar : {BRENVALA_TESSERACT, BRENVALA_GEHEIME}) {
+        const QStringList ander = gekoppel(QString::fromUtf8(laaibaar));
+        if (ander.isEmpty())
+            return {};
+        for (const QString &b : ander)
+            if (!uit.contains(b))
+                uit << b;
+    }
     return uit;
 }
 

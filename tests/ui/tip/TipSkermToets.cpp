@@ -526,3 +526,61 @@ TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
         }
     }
 }
+
+// The receipt and the share button lie below the first screenful: they are built after
+// the window's first frame, in a place kept for them; in a window that shows no frame
+// they still come, a moment later. Once there they follow the model and share.
+TEST_F(TipSkerm, ReceiptAndShareButtonComeAfterTheFirstFrame)
+{
+    for (const bool gewys : {true, false}) {
+        SCOPED_TRACE(gewys ? "shown" : "never drawn");
+        QmlToets toets({390, 844});
+        QQmlComponent komponent(&toets.engine());
+        komponent.setData("import QtQuick\nimport Brenvala\n"
+                          "BrenvalaTheme { width: 390; height: 844\n"
+                          "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: TipModel {} } }",
+                          QUrl(QStringLiteral("qrc:/toets/Onder.qml")));
+        std::unique_ptr<QObject> objek(komponent.create());
+        ASSERT_NE(objek, nullptr) << komponent.errorString().toStdString();
+        auto *wortel = qobject_cast<QQuickItem *>(objek.get());
+        QQuickWindow venster;
+        venster.resize(390, 844);
+        wortel->setParentItem(venster.contentItem());
+        const auto vind = [&](const char *naam) { return wortel->findChild<QQuickItem *>(QLatin1String(naam)); };
+        QCoreApplication::processEvents();
+        ASSERT_EQ(vind("strokie"), nullptr);
+        ASSERT_EQ(vind("deel"), nullptr);
+        QQuickItem *onder = vind("onder");
+        ASSERT_NE(onder, nullptr);
+        EXPECT_GT(onder->parentItem()->height(), 400); // kept for the receipt and the button
+        if (gewys) {
+            venster.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vind("deel") != nullptr; }, 5000));
+        QQuickItem *strokie = vind("strokie");
+        ASSERT_NE(strokie, nullptr);
+        if (gewys) {
+            (void)venster.grabWindow(); // lays the page out
+            QQuickItem *rond = vind("rond");
+            EXPECT_GE(strokie->mapToScene({0, 0}).y(), rond->mapToScene({0, rond->height()}).y());
+            EXPECT_GT(strokie->height(), 200);
+            EXPECT_DOUBLE_EQ(vind("blad")->property("contentY").toReal(), 0);
+        }
+
+        // It follows the model like any part of the screen, and the button shares.
+        QObject *tipModel = vind("skerm")->property("model").value<QObject *>();
+        ASSERT_NE(tipModel, nullptr);
+        EXPECT_FALSE(vind("deel")->isEnabled());
+        tipModel->setProperty("rekening", QStringLiteral("200"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(vind("deel")->isEnabled());
+        QQuickItem *elkeen = vind("elkeen");
+        ASSERT_NE(elkeen, nullptr);
+        EXPECT_TRUE(elkeen->property("text").toString().contains(QStringLiteral("230,00")));
+        QMetaObject::invokeMethod(vind("deel"), "clicked");
+        EXPECT_EQ(toestel.gedeel.size(), 2);
+        toestel.gedeel.clear();
+        wortel->setParentItem(nullptr);
+    }
+}

@@ -1,7 +1,7 @@
 #include "platform/linux/fotoleser/LinuxStrokieLeser.h"
 
 #include "platform/linux/fotoleser/Lees.h"
-#include "platform/linux/fotoleser/TesseractHerkenner.h"
+#include "platform/linux/fotoleser/TesseractLaai.h"
 
 #include <QPointer>
 
@@ -14,7 +14,7 @@ LinuxStrokieLeser::LinuxStrokieLeser(FotoBron &kameraBron, FotoBron &galeryBron,
     , m_galery(galeryBron)
     , m_onBesig(std::move(onBesig))
     , m_onKlaar(std::move(onKlaar))
-    , m_maak(maak ? std::move(maak) : MaakHerkenner([] { return std::make_unique<TesseractHerkenner>(); }))
+    , m_maak(maak ? std::move(maak) : MaakHerkenner(laaiTesseract))
 {
     m_draad.setObjectName(QStringLiteral("strokie"));
     m_werker = new QObject;

@@ -23,7 +23,7 @@ public:
     using MaakHerkenner = std::function<std::unique_ptr<Herkenner>()>;
 
     // `kameraBron` and `galeryBron` outlive the reader. `maak` makes the recogniser on
-    // the reading thread at the first picture (Tesseract when not given).
+    // the reading thread at the first picture (Tesseract, loaded then, when not given).
     LinuxStrokieLeser(FotoBron &kameraBron, FotoBron &galeryBron, OpBesig onBesig, OpKlaar onKlaar,
                       MaakHerkenner maak = {}, QObject *parent = nullptr);
     // Waits for a reading under way; its outcome is dropped.

@@ -98,4 +98,6 @@ QList<OcrLine> TesseractHerkenner::herken(const QImage &grysBeeld)
     return lyne;
 }
 
+Herkenner *brenvala_maak_tesseract() { return new TesseractHerkenner; }
+
 } // namespace brenvala::linux_host

@@ -3,6 +3,7 @@
 #include "platform/linux/fotoleser/Herkenner.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -29,5 +30,10 @@ private:
     QString m_data;
     std::unique_ptr<tesseract::TessBaseAPI> m_api;
 };
+
+// Where the app finds the recogniser: the library brenvala_tesseract, loaded when the
+// first picture is read (TesseractLaai.h), so that Tesseract's libraries are not loaded
+// on every start. The caller owns what it returns.
+extern "C" Q_DECL_EXPORT Herkenner *brenvala_maak_tesseract();
 
 } // namespace brenvala::linux_host

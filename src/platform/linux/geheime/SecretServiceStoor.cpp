@@ -137,4 +137,6 @@ void SecretServiceStoor::vee(const QString &naam)
     g_list_free_full(lys, g_object_unref);
 }
 
+GeheimeStoor *brenvala_maak_secret_service() { return new SecretServiceStoor; }
+
 } // namespace brenvala

@@ -2,6 +2,8 @@
 
 #include "core/lewendig/GeheimeStoor.h"
 
+#include <QtGlobal>
+
 namespace brenvala {
 
 // Secrets in the freedesktop Secret Service (gnome-keyring, KWallet) through
@@ -13,5 +15,8 @@ public:
     Antwoord vra(const QString &naam) override;
     void vee(const QString &naam) override;
 };
+
+// What the app loads (LuiGeheimeStoor.h): a new store, owned by the caller.
+extern "C" Q_DECL_EXPORT GeheimeStoor *brenvala_maak_secret_service();
 
 } // namespace brenvala

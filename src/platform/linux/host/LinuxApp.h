@@ -2,7 +2,7 @@
 
 #include "core/lewendig/LewendigKlient.h"
 #include "core/lewendig/LewendigStore.h"
-#include "platform/linux/geheime/SecretServiceStoor.h"
+#include "platform/linux/geheime/LuiGeheimeStoor.h"
 #include "platform/linux/fotoleser/Kiesers.h"
 #include "platform/linux/fotoleser/LinuxStrokieLeser.h"
 #include "platform/linux/strokie/LinuxStrokiePrent.h"
@@ -55,7 +55,8 @@ public:
     ProfielStore profielStore;
     SplitStore splitStore;
     HistoryStore historyStore;
-    SecretServiceStoor geheime;
+    // Made, with its library, when a host token is first needed.
+    LuiGeheimeStoor geheime;
     LewendigKlient lewendigKlient;
     LewendigStore lewendigStore;
     // Draws the receipt pictures the device shares; kept past the device, and gone (its

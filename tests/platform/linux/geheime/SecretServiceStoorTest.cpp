@@ -1,5 +1,6 @@
 #include <libsecret/secret.h>
 
+#include "platform/linux/geheime/LuiGeheimeStoor.h"
 #include "platform/linux/geheime/SecretServiceStoor.h"
 
 #include "core/lewendig/LewendigStore.h"
@@ -65,16 +66,19 @@ TEST(Sleutelring, OorleefNuweVoorwerp)
     EXPECT_EQ(SecretServiceStoor().lees(n), QStringLiteral("token"));
 }
 
-// The live-table store keeps host tokens in the keyring and nowhere else.
+// The live-table store keeps host tokens in the keyring and nowhere else. The app's
+// store (loaded with its library) is made only when the first token is needed.
 TEST(Sleutelring, LewendigStoreHouTokenInSleutelring)
 {
-    SecretServiceStoor geheime;
+    linux_host::LuiGeheimeStoor geheime;
     GeheueVoorkeure prefs;
     const LewendigKlient klient(QStringLiteral("http://127.0.0.1:9"));
     QString kode;
     {
         LewendigStore store(prefs, klient, geheime);
+        EXPECT_FALSE(geheime.gemaak());
         kode = store.nuweGasheerTafel();
+        EXPECT_TRUE(geheime.gemaak());
         ASSERT_EQ(kode.size(), 118);
         store.begin(QStringLiteral("S1"), kode, true);
     }
@@ -108,6 +112,22 @@ TEST(Sleutelring, GeslotteVersamelingWeier)
     EXPECT_EQ(store.nuweGasheerTafel(), QString());
     EXPECT_TRUE(prefs.sleutels().isEmpty());
     EXPECT_LT(klok.elapsed(), 10000);
+}
+
+// A store that cannot be made (its library missing) refuses every call, and is tried
+// once.
+TEST(GeenDiens, LuiStoorSonderBiblioteekWeier)
+{
+    int keer = 0;
+    linux_host::LuiGeheimeStoor s([&] {
+        ++keer;
+        return std::unique_ptr<GeheimeStoor>();
+    });
+    EXPECT_EQ(keer, 0);
+    EXPECT_FALSE(s.stoor(QStringLiteral("lewendig.wag.x"), QStringLiteral("geheim")));
+    EXPECT_TRUE(s.vra(QStringLiteral("lewendig.wag.x")).geweier);
+    s.vee(QStringLiteral("lewendig.wag.x"));
+    EXPECT_EQ(keer, 1);
 }
 
 TEST(GeenDiens, WeierSonderOmTeHang)
