@@ -32,7 +32,10 @@ function(brenvala_test)
   # gtest_discover_tests splits a list given in PROPERTIES into separate arguments, so an
   # ENVIRONMENT there keeps only its first entry: ctest reads these properties from a
   # script of their own, after the discovered cases.
-  set(omgewing "BRENVALA_SHARED=${BRENVALA_SHARED_DIR}" "QT_QPA_PLATFORM=offscreen" ${T_ENVIRONMENT})
+  # Tesseract's OpenMP threads spin while they wait: with ctest running many readers at
+  # once a one-second reading took two minutes. One thread each keeps them apart.
+  set(omgewing "BRENVALA_SHARED=${BRENVALA_SHARED_DIR}" "QT_QPA_PLATFORM=offscreen" "OMP_THREAD_LIMIT=1"
+    ${T_ENVIRONMENT})
   set(skrip "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_eienskappe.cmake")
   file(WRITE "${skrip}"
     "if(${T_NAME}_TESTS)\n"

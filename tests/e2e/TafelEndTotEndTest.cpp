@@ -46,6 +46,8 @@ public:
         m_proses.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment omgewing = QProcessEnvironment::systemEnvironment();
         omgewing.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // One OpenMP thread for the photo reader: tests run side by side (see brenvala_test).
+        omgewing.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
         omgewing.remove(QStringLiteral("BRENVALA_IN_SESSIE"));
         m_proses.setProcessEnvironment(omgewing);
         m_proses.start(QStringLiteral(E2E_MET_SLEUTELRING),
