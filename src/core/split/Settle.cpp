@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -26,6 +27,15 @@ qint64 vloerMod(qint64 a, qint64 n)
 {
     const qint64 r = a % n;
     return r < 0 ? r + n : r;
+}
+
+// Asks for the cache line `afstand` bytes past p ahead of writing it. Settling writes the
+// people's runs in turn, too many for the processor to follow each as a stream; without this
+// every new cache line of a run is a miss. A prefetch never faults, so it may point past the
+// end of an array.
+inline void haalVooruit(const void* p, std::uintptr_t afstand)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + afstand), 1);
 }
 
 // One line list per distinct person text (claims with the same text share one), with a
@@ -67,9 +77,7 @@ public:
     {
         const size_t l = size_t(m_vanClaim[size_t(claim)]);
         Deel* plek = &m_dele[m_einde[l]++];
-        // The runs are written in turn, too many for the processor to see each as a stream:
-        // fetch the next cache line of this run ahead of its writes.
-        __builtin_prefetch(plek + 8, 1);
+        haalVooruit(plek, 2 * 64);
         *plek = Deel{deel, met, etiket};
         m_som[l] = wrap::plus(m_som[l], deel);
     }
