@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -41,9 +40,9 @@ inline void haalVooruit(const void* p, std::uintptr_t afstand)
 // One line list per distinct person text (claims with the same text share one), with a
 // running subtotal per list. Lines are made item by item but kept person by person: each is
 // first written as a small record into its list's run of one flat array (room counted
-// beforehand), and the lists are made from those runs at the end, each in one pass at its
-// exact size. Writing the lists themselves item by item would touch every list's end in
-// turn, and each line's label reference (an atomic increment) waits for those writes.
+// beforehand), and every list is written from its run in one pass at the end. Writing the
+// lists themselves item by item touches every list's end in turn, and each line's label
+// reference (an atomic increment) waits for those writes to reach the cache.
 class Lyne {
 public:
     Lyne(std::vector<qint32> vanClaim, qsizetype lyste)
@@ -54,7 +53,8 @@ public:
 
     qint32 lys(qsizetype claim) const { return m_vanClaim[size_t(claim)]; }
 
-    // Room for at most tel[c] lines of claim c and `elkeen` lines each claim gets.
+    // Room for at most tel[c] lines of claim c and `elkeen` lines each claim gets. The lists
+    // take their room here, before any label is made, as they will be held longest.
     void reserveer(const std::vector<qsizetype>& tel, qsizetype elkeen)
     {
         for (size_t c = 0; c < tel.size(); ++c)
@@ -63,6 +63,9 @@ public:
             m_begin[l + 1] += m_begin[l];
             m_einde[l] = m_begin[l];
         }
+        m_lyste.resize(m_einde.size());
+        for (size_t l = 0; l < m_lyste.size(); ++l)
+            m_lyste[l].reserve(qsizetype(m_begin[l + 1] - m_begin[l]));
         m_dele = std::make_unique_for_overwrite<Deel[]>(m_begin.back());
     }
 
@@ -99,15 +102,23 @@ public:
 
     qint64 subtotaal(qsizetype claim) const { return m_som[size_t(m_vanClaim[size_t(claim)])]; }
 
-    // The lists, each reserved at its number of lines (a discount that passes over a person
+    // The lists, none holding more room than its lines (a discount that passes over a person
     // leaves part of the counted room unused).
-    std::vector<QList<PersonLine>> klaar() const
+    std::vector<QList<PersonLine>> klaar()
     {
-        std::vector<QList<PersonLine>> lyste;
-        lyste.reserve(m_einde.size());
-        for (size_t l = 0; l < m_einde.size(); ++l)
-            lyste.emplace_back(Leser{m_dele.get() + m_begin[l], &m_etikette}, Leser{m_dele.get() + m_einde[l], &m_etikette});
-        return lyste;
+        for (size_t l = 0; l < m_lyste.size(); ++l) {
+            QList<PersonLine>& lys = m_lyste[l];
+            lys.resize(qsizetype(m_einde[l] - m_begin[l]));
+            PersonLine* uit = lys.data();
+            for (size_t i = m_begin[l]; i < m_einde[l]; ++i, ++uit) {
+                uit->itemName = m_etikette[size_t(m_dele[i].etiket)];
+                uit->shareCents = m_dele[i].deel;
+                uit->sharedWith = m_dele[i].met;
+            }
+            if (lys.capacity() > lys.size())
+                lys.squeeze();
+        }
+        return std::move(m_lyste);
     }
 
 private:
@@ -117,37 +128,12 @@ private:
         qint32 etiket; // in m_etikette
     };
 
-    // Reads a run of records as lines, so that a list is made from its run in one pass.
-    struct Leser {
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = PersonLine;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = PersonLine;
-
-        const Deel* deel;
-        const std::vector<QString>* etikette;
-
-        PersonLine operator*() const { return PersonLine{(*etikette)[size_t(deel->etiket)], deel->deel, deel->met}; }
-        Leser& operator++()
-        {
-            ++deel;
-            return *this;
-        }
-        Leser operator++(int)
-        {
-            Leser was = *this;
-            ++deel;
-            return was;
-        }
-        friend bool operator==(const Leser& a, const Leser& b) { return a.deel == b.deel; }
-    };
-
     std::vector<qint32> m_vanClaim;
     std::vector<size_t> m_begin; // list l's run is m_begin[l] .. m_begin[l + 1]
     std::vector<size_t> m_einde; // where list l's next line goes
     std::vector<qint64> m_som;
     std::unique_ptr<Deel[]> m_dele;
+    std::vector<QList<PersonLine>> m_lyste;
     std::vector<QString> m_etikette;
 };
 
