@@ -54,7 +54,9 @@ public:
     qint32 lys(qsizetype claim) const { return m_vanClaim[size_t(claim)]; }
 
     // Room for at most tel[c] lines of claim c and `elkeen` lines each claim gets. The lists
-    // take their room here, before any label is made, as they will be held longest.
+    // take theirs first, below the records and labels: made last, they ended the heap, and
+    // freeing a result gave that memory back to the system only to be faulted in again by
+    // the next settling (a tenth of a small table's time).
     void reserveer(const std::vector<qsizetype>& tel, qsizetype elkeen)
     {
         for (size_t c = 0; c < tel.size(); ++c)
