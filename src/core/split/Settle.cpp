@@ -113,7 +113,7 @@ public:
             lys.resize(qsizetype(m_einde[l] - m_begin[l]));
             PersonLine* uit = lys.data();
             for (size_t i = m_begin[l]; i < m_einde[l]; ++i, ++uit) {
-                uit->itemName = m_etikette[size_t(m_dele[i].etiket)];
+                uit->itemName = QString(m_etikette[size_t(m_dele[i].etiket)]); // inline, unlike the copy assignment
                 uit->shareCents = m_dele[i].deel;
                 uit->sharedWith = m_dele[i].met;
             }
