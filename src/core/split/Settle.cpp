@@ -56,7 +56,7 @@ public:
     // Room for at most tel[c] lines of claim c and `elkeen` lines each claim gets. The lists
     // take theirs first, below the records and labels: made last, they ended the heap, and
     // freeing a result gave that memory back to the system only to be faulted in again by
-    // the next settling (a tenth of a small table's time).
+    // the next settling (an eighth of a small table's time).
     void reserveer(const std::vector<qsizetype>& tel, qsizetype elkeen)
     {
         for (size_t c = 0; c < tel.size(); ++c)
