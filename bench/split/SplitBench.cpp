@@ -58,6 +58,18 @@ void BM_Settle(benchmark::State& state)
 }
 BENCHMARK(BM_Settle)->ArgNames({"items", "people"})->Args({500, 200})->Args({2000, 500})->Unit(benchmark::kMillisecond);
 
+// The same for 500 people and more and more items: the cost per line against the size of the
+// lines made (lines_MB), with the people (and so the number of lists written in turn) fixed.
+void BM_SettleGrootte(benchmark::State& state)
+{
+    BM_Settle(state);
+    state.counters["lines_MB"] = state.counters["lines"] * double(sizeof(PersonLine)) / 1e6;
+}
+BENCHMARK(BM_SettleGrootte)
+    ->ArgNames({"items", "people"})
+    ->ArgsProduct({{125, 250, 500, 1000, 2000, 4000}, {500}})
+    ->Unit(benchmark::kMillisecond);
+
 // Only the walk over every claim's picks (the flat sets and maps of the table above) that settling
 // starts with: its cost per pick shows what the larger table's memory adds by itself.
 void BM_ClaimWalk(benchmark::State& state)

@@ -7,6 +7,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace brenvala::Settle {
@@ -26,38 +28,69 @@ qint64 vloerMod(qint64 a, qint64 n)
     return r < 0 ? r + n : r;
 }
 
-// One line list per distinct person text (claims with the same text share one), each
-// reserved once at its exact size, with a running subtotal per list.
+// Asks for the cache line `afstand` bytes past p ahead of writing it. Settling writes the
+// people's runs in turn, too many for the processor to follow each as a stream; without this
+// every new cache line of a run is a miss. A prefetch never faults, so it may point past the
+// end of an array.
+inline void haalVooruit(const void* p, std::uintptr_t afstand)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + afstand), 1);
+}
+
+// One line list per distinct person text (claims with the same text share one), with a
+// running subtotal per list. Lines are made item by item but kept person by person: each is
+// first written as a small record into its list's run of one flat array (room counted
+// beforehand), and every list is written from its run in one pass at the end. Writing the
+// lists themselves item by item touches every list's end in turn, and each line's label
+// reference (an atomic increment) waits for those writes to reach the cache.
 class Lyne {
 public:
     Lyne(std::vector<qint32> vanClaim, qsizetype lyste)
-        : m_vanClaim(std::move(vanClaim)), m_lyste(size_t(lyste)), m_som(size_t(lyste), 0)
+        : m_vanClaim(std::move(vanClaim)), m_begin(size_t(lyste) + 1, 0), m_einde(size_t(lyste), 0),
+          m_som(size_t(lyste), 0)
     {
     }
 
     qint32 lys(qsizetype claim) const { return m_vanClaim[size_t(claim)]; }
 
-    // Room for tel[c] lines of claim c and `elkeen` lines each claim gets.
+    // Room for at most tel[c] lines of claim c and `elkeen` lines each claim gets. The lists
+    // take theirs first, below the records and labels: made last, they ended the heap, and
+    // freeing a result gave that memory back to the system only to be faulted in again by
+    // the next settling (an eighth of a small table's time).
     void reserveer(const std::vector<qsizetype>& tel, qsizetype elkeen)
     {
-        std::vector<qsizetype> perLys(m_lyste.size(), 0);
         for (size_t c = 0; c < tel.size(); ++c)
-            perLys[size_t(m_vanClaim[c])] += tel[c] + elkeen;
+            m_begin[size_t(m_vanClaim[c]) + 1] += size_t(tel[c] + elkeen);
+        for (size_t l = 0; l < m_einde.size(); ++l) {
+            m_begin[l + 1] += m_begin[l];
+            m_einde[l] = m_begin[l];
+        }
+        m_lyste.resize(m_einde.size());
         for (size_t l = 0; l < m_lyste.size(); ++l)
-            m_lyste[l].reserve(perLys[l]);
+            m_lyste[l].reserve(qsizetype(m_begin[l + 1] - m_begin[l]));
+        m_dele = std::make_unique_for_overwrite<Deel[]>(m_begin.back());
     }
 
-    void voeg(qsizetype claim, const QString& etiket, qint64 deel, qint32 met)
+    // The number by which voeg and gelykop refer to a line's label.
+    qint32 etiket(const QString& teks)
+    {
+        m_etikette.push_back(teks);
+        return qint32(m_etikette.size() - 1);
+    }
+
+    void voeg(qsizetype claim, qint32 etiket, qint64 deel, qint32 met)
     {
         const size_t l = size_t(m_vanClaim[size_t(claim)]);
-        m_lyste[l].append(PersonLine{etiket, deel, met});
+        Deel* plek = &m_dele[m_einde[l]++];
+        haalVooruit(plek, 2 * 64);
+        *plek = Deel{deel, met, etiket};
         m_som[l] = wrap::plus(m_som[l], deel);
     }
 
     // bedrag in n shares as equal as cents allow; the extra cents go to the pickers from
     // position draai on (modulo n). wie(i) is the i-th picker's claim.
     template <typename Wie>
-    void gelykop(qint32 draai, const QString& etiket, qint64 bedrag, qint64 n, Wie wie)
+    void gelykop(qint32 draai, qint32 etiket, qint64 bedrag, qint64 n, Wie wie)
     {
         const qint64 basis = vloerDeel(bedrag, n);
         const qint64 ekstra = vloerMod(bedrag, n);
@@ -71,20 +104,39 @@ public:
 
     qint64 subtotaal(qsizetype claim) const { return m_som[size_t(m_vanClaim[size_t(claim)])]; }
 
-    // The lists, none holding more room than its lines (a discount that passes over a
-    // person leaves one line of the reserved room unused).
+    // The lists, none holding more room than its lines (a discount that passes over a person
+    // leaves part of the counted room unused).
     std::vector<QList<PersonLine>> klaar()
     {
-        for (auto& l : m_lyste)
-            if (l.capacity() > l.size())
-                l.squeeze();
+        for (size_t l = 0; l < m_lyste.size(); ++l) {
+            QList<PersonLine>& lys = m_lyste[l];
+            lys.resize(qsizetype(m_einde[l] - m_begin[l]));
+            PersonLine* uit = lys.data();
+            for (size_t i = m_begin[l]; i < m_einde[l]; ++i, ++uit) {
+                uit->itemName = QString(m_etikette[size_t(m_dele[i].etiket)]); // inline, unlike the copy assignment
+                uit->shareCents = m_dele[i].deel;
+                uit->sharedWith = m_dele[i].met;
+            }
+            if (lys.capacity() > lys.size())
+                lys.squeeze();
+        }
         return std::move(m_lyste);
     }
 
 private:
+    struct Deel {
+        qint64 deel;
+        qint32 met;
+        qint32 etiket; // in m_etikette
+    };
+
     std::vector<qint32> m_vanClaim;
-    std::vector<QList<PersonLine>> m_lyste;
+    std::vector<size_t> m_begin; // list l's run is m_begin[l] .. m_begin[l + 1]
+    std::vector<size_t> m_einde; // where list l's next line goes
     std::vector<qint64> m_som;
+    std::unique_ptr<Deel[]> m_dele;
+    std::vector<QList<PersonLine>> m_lyste;
+    std::vector<QString> m_etikette;
 };
 
 // How an item's pickers split: by the unit (quantity 2 or more and units given) or whole.
@@ -155,7 +207,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
     if (gelyk) {
         if (mense > 0) {
             lyne.reserveer(std::vector<qsizetype>(size_t(mense), 0), 1);
-            lyne.gelykop(0, brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share")),
+            lyne.gelykop(0, lyne.etiket(brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share"))),
                          bill.totalCents(), mense, almal);
         }
     } else {
@@ -247,7 +299,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                 continue;
             if (item.almal) {
                 if (mense > 0)
-                    lyne.gelykop(id, item.name, item.cents, mense, almal);
+                    lyne.gelykop(id, lyne.etiket(item.name), item.cents, mense, almal);
                 continue;
             }
             const Keuse* kies = keuses.data() + begin[size_t(k)];
@@ -268,12 +320,12 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
 
             if (eenheidKiesers.empty()) {
                 if (aantalKiesers > 0) {
-                    lyne.gelykop(id, item.name, item.cents, aantalKiesers, [kies](qint64 i) { return kies[i].claim; });
+                    lyne.gelykop(id, lyne.etiket(item.name), item.cents, aantalKiesers, [kies](qint64 i) { return kies[i].claim; });
                 } else {
                     s.unclaimedIds.append(id);
                     s.unclaimedCents = wrap::plus(s.unclaimedCents, item.cents);
                     if (splitUnclaimed && mense > 0)
-                        lyne.gelykop(id, item.name, item.cents, mense, almal);
+                        lyne.gelykop(id, lyne.etiket(item.name), item.cents, mense, almal);
                 }
                 continue;
             }
@@ -299,17 +351,17 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                     gewigte.append(oor);
             }
             const QList<qint64> dele = verdeel(item.cents, gewigte, id);
-            QString etiket;
+            qint32 etiket = -1;
             qint64 etiketVir = 0;
             for (size_t i = 0; i < eenheidKiesers.size(); ++i) {
-                if (etiket.isNull() || etiketVir != eenhede[i]) {
-                    etiket = eenheidEtiket(item, eenhede[i], taal);
+                if (etiket < 0 || etiketVir != eenhede[i]) {
+                    etiket = lyne.etiket(eenheidEtiket(item, eenhede[i], taal));
                     etiketVir = eenhede[i];
                 }
                 lyne.voeg(eenheidKiesers[i], etiket, dele[qsizetype(i)], 1);
             }
             if (oor >= 1 && k2 >= 1) {
-                etiket = eenheidEtiket(item, oor, taal);
+                etiket = lyne.etiket(eenheidEtiket(item, oor, taal));
                 for (qint64 i = 0; i < k2; ++i)
                     lyne.voeg(heelKiesers[size_t(i)], etiket, dele[qsizetype(eenheidKiesers.size()) + i], qint32(k2));
             } else if (oor >= 1) {
@@ -317,7 +369,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                 s.unclaimedIds.append(id);
                 s.unclaimedCents = wrap::plus(s.unclaimedCents, res);
                 if (splitUnclaimed && mense > 0)
-                    lyne.gelykop(id, eenheidEtiket(item, oor, taal, true), res, mense, almal);
+                    lyne.gelykop(id, lyne.etiket(eenheidEtiket(item, oor, taal, true)), res, mense, almal);
             }
         }
 
@@ -338,13 +390,14 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                     if (subtotale[c] >= 1)
                         ++m;
                 }
+                const qint32 etiket = lyne.etiket(item.name);
                 if (som > 0) {
                     const QList<qint64> dele = verdeel(wrap::neg(item.cents), subtotale, id);
                     for (qsizetype c = 0; c < mense; ++c)
                         if (subtotale[c] >= 1)
-                            lyne.voeg(c, item.name, -std::min(dele[c], subtotale[c]), m);
+                            lyne.voeg(c, etiket, -std::min(dele[c], subtotale[c]), m);
                 } else {
-                    lyne.gelykop(id, item.name, item.cents, mense, almal);
+                    lyne.gelykop(id, etiket, item.cents, mense, almal);
                 }
             }
         }

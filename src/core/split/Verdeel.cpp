@@ -2,7 +2,6 @@
 
 #include "core/split/Wrap.h"
 
-#include <limits>
 #include <stdexcept>
 
 namespace brenvala {
@@ -11,10 +10,9 @@ qint64 mulDiv(qint64 a, qint64 b, qint64 c)
 {
     if (a < 0 || b < 0 || c <= 0)
         throw std::invalid_argument("Failed requirement.");
-    if (a == 0 || b == 0)
-        return 0;
-    if (a <= std::numeric_limits<qint64>::max() / b)
-        return a * b / c;
+    qint64 produk = 0;
+    if (!__builtin_mul_overflow(a, b, &produk))
+        return produk / c;
     // The exact 128-bit product as hoog:laag, from 32-bit halves.
     const quint64 a0 = quint64(a) & 0xFFFFFFFFu, a1 = quint64(a) >> 32;
     const quint64 b0 = quint64(b) & 0xFFFFFFFFu, b1 = quint64(b) >> 32;
@@ -64,7 +62,8 @@ QList<qint64> verdeel(qint64 total, const QList<qint64>& gewigte, qint32 draai)
             ++dele[i];
             --rest;
         }
-        i = (i + 1) % n;
+        if (++i == n)
+            i = 0;
     }
     return dele;
 }
