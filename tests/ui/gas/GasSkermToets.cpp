@@ -1,4 +1,5 @@
 #include "QmlToets.h"
+#include "RelayProses.h"
 #include "ShellToets.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
@@ -30,9 +31,10 @@ QList<BillItem> strokie()
 
 // One phone with its shell and route table, showing one screen at a time offscreen.
 struct Kant {
-    explicit Kant(const QString &naam)
+    // `relay`: the relay of a live table; none for a phone without one.
+    explicit Kant(const QString &naam, std::optional<QString> relay = std::nullopt)
     {
-        foon.maak(std::nullopt);
+        foon.maak(relay);
         foon.stelNaam(naam);
         tabel = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
     }
@@ -340,6 +342,41 @@ TEST_F(GasSkerm, ScreenshotsInBothPalettes)
         gas.skoot(QStringLiteral("skandeer"), donker);
         ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
     }
+}
+
+} // namespace
+
+namespace {
+
+// Over a live table the send-back screen says when the picks got to the relay: it waits
+// while the phone is in the background and turns to "sent" once a pass delivers them.
+TEST(GasSkermLewendig, SendBackScreenTellsWhenThePicksReachTheRelay)
+{
+    relay::RelayProses relay;
+    ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
+    ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
+    Kant gasheer{QStringLiteral("Thandi"), relay.basis()};
+    Kant gas{QStringLiteral("Sipho"), relay.basis()};
+    gasheer.foon.split.setScanned(strokie(), std::nullopt);
+    gasheer.foon.split.sendToTable(BtwInstelling{1500, true}, {});
+    const TableBill bill = *gasheer.foon.split.hostBill();
+    ASSERT_FALSE(bill.lewendig.isEmpty());
+    ASSERT_TRUE(gas.foon.app->inname().verwerk(Codec::encodeBill(bill)));
+    ASSERT_TRUE(wagTot([&] { return gasheer.foon.lewendig->get(bill.sessionId)->geregistreer; }, 15000));
+
+    gas.foon.toestand.setVoorgrond(false);
+    gas.foon.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
+    gas.wys(gas.foon.app->navigasie().stapel());
+    EXPECT_EQ(gas.teks(QStringLiteral("teks")),
+              QStringLiteral("⏳ Lewendige tafel: jou keuse word gestuur sodra daar sein is. Haastig? Wys hierdie kode "
+                             "vir Thandi of stuur dit op WhatsApp."));
+
+    gas.foon.toestand.setVoorgrond(true);
+    EXPECT_TRUE(wagTot([&] { return gas.teks(QStringLiteral("teks")).startsWith(u'✓'); }, 15000));
+    EXPECT_EQ(gas.teks(QStringLiteral("teks")),
+              QStringLiteral("✓ Lewendige tafel: jou keuse is na Thandi gestuur, en jy kry die afhandeling vanself."));
+    EXPECT_TRUE(wagTot([&] { return gasheer.foon.split.claimFor(QStringLiteral("Sipho")).has_value(); }, 15000));
+    ui::stelQrBron(nullptr);
 }
 
 } // namespace
