@@ -60,6 +60,7 @@ T.Popup {
     }
 
     contentItem: Column {
+        id: kolom
         spacing: 16
 
         Shortcut {
@@ -68,6 +69,7 @@ T.Popup {
             onActivated: root.buite()
         }
         Text {
+            id: titelTeks
             objectName: root.objectName + "Titel"
             width: root.availableWidth
             text: root.titel
@@ -80,8 +82,13 @@ T.Popup {
             Accessible.name: text
         }
         Flickable {
+            // The room the window leaves beside the title and the buttons; read from the
+            // window, not the dialog, whose height follows this one.
+            readonly property real ruimte: (root.parent ? root.parent.height - 48 : 100000) - root.topPadding
+                                           - root.bottomPadding - titelTeks.height - knoppe.height - 2 * kolom.spacing
+            objectName: root.objectName + "Rol"
             width: root.availableWidth
-            height: Math.min(contentHeight, Math.max(80, root.availableHeight - 140))
+            height: Math.min(contentHeight, Math.max(80, ruimte))
             contentHeight: contentItem.childrenRect.height
             clip: true
             Column {
@@ -137,6 +144,7 @@ T.Popup {
             }
         }
         Row {
+            id: knoppe
             anchors.right: parent.right
             spacing: 8
 

@@ -223,6 +223,28 @@ TEST_F(UitslagSkerm, DieGasheerHandelAfEnDieGasKryDit)
     EXPECT_EQ(ben.toestel.laasteToast(), u"In jou geskiedenis gestoor ✓"_qs);
 }
 
+// The settle question shows its whole text inside the window, at the window's first
+// size and at its smallest.
+TEST_F(UitslagSkerm, AfhandelDialoogWysDieHeleTeks)
+{
+    for (const int hoogte : {852, 480}) {
+        SCOPED_TRACE(hoogte);
+        QObject houer;
+        QmlToets toets({393, hoogte});
+        ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), &houer)));
+        klik(toets, u"afhandel"_qs);
+        ASSERT_TRUE(oop(toets, u"afhandelDialoog"_qs));
+        toets.wag(50);
+        QQuickItem *rol = toets.vind(u"afhandelDialoogRol"_qs);
+        QQuickItem *teks = toets.vind(u"afhandelDialoogTeks"_qs);
+        ASSERT_TRUE(rol && teks);
+        const QRectF dialoog = rol->parentItem()->mapRectToScene(rol->parentItem()->boundingRect());
+        EXPECT_GE(dialoog.top(), 0);
+        EXPECT_LE(dialoog.bottom(), hoogte);
+        EXPECT_GE(rol->height(), teks->height()) << "the text is cut off";
+    }
+}
+
 TEST_F(UitslagSkerm, BetaalQrMetEnSonderPrent)
 {
     Profiel p = f.profiel.profiel();
