@@ -62,7 +62,10 @@ SkermRaam {
 
     FileDialog {
         id: dialoog
+        objectName: "prentDialoog"
         title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
+        acceptLabel: Kit.tr("Maak oop", "Open")
+        rejectLabel: Kit.tr("Kanselleer", "Cancel")
         nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
         onAccepted: root.model.prentGekies(dialoog.selectedFile)
         onRejected: root.model.prentGekanselleer()
