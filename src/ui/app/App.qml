@@ -71,6 +71,8 @@ BrenvalaTheme {
             id: inhoud
             objectName: "inhoud"
             anchors.fill: parent
+            // Under the tour nothing takes the keyboard.
+            enabled: !app.toestand.toer
 
             property Item huidige: null
             property int vorigeLengte: 1
@@ -131,6 +133,7 @@ BrenvalaTheme {
         }
         OngedaanStrook {
             objectName: "ongedaanStrook"
+            enabled: !app.toestand.toer
             ongedaan: app.ongedaan
             onSluit: {
                 app.ongedaan = null
@@ -152,7 +155,13 @@ BrenvalaTheme {
         sourceComponent: app.toer
         // The slot's screen is not known here: its `klaar` signal, when it has one.
         readonly property var skerm: item
-        onLoaded: if (skerm.klaar) skerm.klaar.connect(() => app.dialoe.toerKlaar())
+        // The tour takes the keyboard while it shows and hands it back to the screens after.
+        onLoaded: {
+            if (skerm.klaar)
+                skerm.klaar.connect(() => app.dialoe.toerKlaar())
+            skerm.forceActiveFocus()
+        }
+        onActiveChanged: if (!active) wortel.forceActiveFocus()
     }
 
     Component {
