@@ -59,6 +59,8 @@ T.Popup {
         color: Qt.rgba(0, 0, 0, 0.32)
     }
 
+    // The text's room is measured by the ids of the title and the buttons, so the column is made at once.
+    // qmllint disable deferred-property-id
     contentItem: Column {
         id: kolom
         spacing: 16
