@@ -17,6 +17,8 @@ Rectangle {
     property int grootte: 16
     readonly property alias invoer: invoer
     signal change(string teks)
+    // Enter or Return in the field.
+    signal klaar()
 
     implicitWidth: 24
     implicitHeight: Math.max(invoer.implicitHeight, plek.visible ? plek.implicitHeight : 0) + 22
@@ -73,6 +75,7 @@ Rectangle {
         }
 
         Component.onCompleted: text = root.waarde
+        onAccepted: root.klaar()
         onTextEdited: {
             const nuut = text
             root.change(nuut)

@@ -242,6 +242,7 @@ Item {
                     waarde: root.model.kiesVirNaam
                     plekhouer: Kit.tr("Naam", "Name")
                     onChange: (teks) => root.model.kiesVirNaamVerander(teks)
+                    onKlaar: if (root.model.kiesVirKan) root.model.kiesVirBevestig()
                 }
                 Knoppie {
                     objectName: "kiesVirBevestig"
@@ -286,6 +287,7 @@ Item {
                 waarde: root.model.nuweName
                 plekhouer: Kit.tr("bv. Thandi, Pieter, Lerato", "e.g. Thandi, Pieter, Lerato")
                 onChange: (teks) => root.model.nuweNameVerander(teks)
+                onKlaar: if (root.model.nuweNameKan) root.model.nuweNameVoegBy()
             }
             Gat { h: 8 }
             AanpasRy {

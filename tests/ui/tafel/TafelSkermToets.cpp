@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,35 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
     // The footer opens the result.
     klik(toets, u"uitslag"_qs);
     EXPECT_EQ(nav().roete(), u"uitslag"_qs);
+}
+
+// Enter in the two forms does what their button does, and nothing while the button is off.
+TEST_F(TafelSkerm, EnterInDieVormeIsDieKnoppie)
+{
+    QObject houerObjek;
+    QmlToets toets({393, 2200});
+    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
+    const auto enter = [&](const QString &veld) {
+        QQuickItem *invoer = toets.vind(veld)->findChild<QQuickItem *>(u"invoer"_qs);
+        invoer->forceActiveFocus();
+        QTest::keyClick(toets.venster(), Qt::Key_Return);
+        toets.wag();
+    };
+
+    klik(toets, u"nuweNameOop"_qs);
+    enter(u"nuweNameVeld"_qs);
+    EXPECT_TRUE(toets.vind(u"nuweNameVeld"_qs)->isVisible());
+    toets.tik(toets.vind(u"nuweNameVeld"_qs)->findChild<QQuickItem *>(u"invoer"_qs), u"Ann, Ben"_qs);
+    enter(u"nuweNameVeld"_qs);
+    EXPECT_EQ(f.toestel.laasteToast(), u"2 name bygevoeg"_qs);
+
+    klik(toets, u"kiesVirOop"_qs);
+    enter(u"kiesVirVeld"_qs);
+    EXPECT_EQ(nav().roete(), u"tafel"_qs);
+    toets.tik(toets.vind(u"kiesVirVeld"_qs)->findChild<QQuickItem *>(u"invoer"_qs), u"Lerato"_qs);
+    enter(u"kiesVirVeld"_qs);
+    EXPECT_EQ(nav().roete(), u"kies-vir:Lerato"_qs);
 }
 
 TEST_F(TafelSkerm, GooiWegVraEersEnDanTuis)
