@@ -204,7 +204,8 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
     EXPECT_EQ(nav().roete(), u"uitslag"_qs);
 }
 
-// Enter in the two forms does what their button does, and nothing while the button is off.
+// The two forms take the typing when they open; Enter in them does what their button
+// does, and nothing while the button is off.
 TEST_F(TafelSkerm, EnterInDieVormeIsDieKnoppie)
 {
     QObject houerObjek;
@@ -213,7 +214,7 @@ TEST_F(TafelSkerm, EnterInDieVormeIsDieKnoppie)
     ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
     const auto enter = [&](const QString &veld) {
         QQuickItem *invoer = toets.vind(veld)->findChild<QQuickItem *>(u"invoer"_qs);
-        invoer->forceActiveFocus();
+        EXPECT_TRUE(invoer->hasActiveFocus()) << veld.toStdString();
         QTest::keyClick(toets.venster(), Qt::Key_Return);
         toets.wag();
     };
