@@ -204,11 +204,22 @@ BrenvalaTheme {
                 id: klaarTyd
                 interval: 600
                 onTriggered: {
+                    // Focus left on the page that goes, or lost with a button of it, returns
+                    // to the root, so Esc and Tab keep working.
+                    if (bladItem.hetFokus() || bladItem.Window.activeFocusItem === bladItem.Window.contentItem)
+                        wortel.forceActiveFocus()
                     if (bladItem.hou)
                         bladItem.visible = false
                     else
                         bladItem.destroy()
                 }
+            }
+            function hetFokus() {
+                for (let i = bladItem.Window.activeFocusItem; i; i = i.parent) {
+                    if (i === bladItem)
+                        return true
+                }
+                return false
             }
 
             // The route's screen with the model made for this route; none: the fallback.

@@ -10,6 +10,7 @@
 #include "ui/uitslag/UitslagFabriek.h"
 
 #include <QDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -274,6 +275,33 @@ TEST_F(UitslagSkerm, DieRoeteWysDieSkerm)
         return i && i->isVisible();
     }));
     EXPECT_EQ(f.app->navigasie().roete(), u"uitslag"_qs);
+}
+
+// Settled with the keyboard alone: the focus outlives the result screen, so Esc then
+// leaves the settled screen for home.
+TEST_F(UitslagSkerm, AfhandelMetDieSleutelbordEnDanEsc)
+{
+    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    QmlToets toets;
+    ASSERT_TRUE(toets.laai(u"App { anchors.fill: parent }"_qs,
+                           {{u"beheer"_qs, QVariant::fromValue<QObject *>(f.app.get())},
+                            {u"toestand"_qs, QVariant::fromValue<QObject *>(&f.toestand)},
+                            {u"skerms"_qs, QVariant::fromValue<QObject *>(&skerms)}}));
+    ASSERT_TRUE(wagTot([&] {
+        QQuickItem *i = toets.vind(u"afhandel"_qs);
+        return i && i->isVisible();
+    }));
+    toets.vind(u"afhandel"_qs)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(toets.venster(), Qt::Key_Space);
+    toets.wag();
+    ASSERT_TRUE(oop(toets, u"afhandelDialoog"_qs));
+    toets.vind(u"afhandelDialoogBevestig"_qs)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(toets.venster(), Qt::Key_Space);
+    toets.wag(800); // the result screen has gone
+    ASSERT_EQ(f.app->navigasie().treffer().soort, roete::Soort::AFGEHANDEL);
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    toets.wag();
+    EXPECT_EQ(f.app->navigasie().roete(), u"tip"_qs);
 }
 
 // Screenshots for looking at: a table of four with a discount and an unpicked item.
