@@ -4,7 +4,18 @@
 #include "core/platform/Toestel.h"
 #include "ui/platform/QrKamera.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace brenvala::gas {
+
+QUrl QrScanModel::prenteGids()
+{
+    QString gids = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (gids.isEmpty() || !QDir(gids).exists())
+        gids = QDir::homePath();
+    return QUrl::fromLocalFile(gids);
+}
 
 QrScanModel::QrScanModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_titel(std::move(titel)), m_teks(std::move(teks))

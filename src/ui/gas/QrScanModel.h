@@ -25,6 +25,8 @@ class QrScanModel : public QObject
     Q_PROPERTY(QString titel READ titel NOTIFY veranderd)
     Q_PROPERTY(QString teks READ teks NOTIFY veranderd)
     Q_PROPERTY(bool kiesPrentOop READ kiesPrentOop NOTIFY kiesPrentOopChanged)
+    // Where the file dialog opens: the Pictures folder, else home.
+    Q_PROPERTY(QUrl prenteGids READ prenteGids CONSTANT)
 
 public:
     // `titel` and `teks` give the texts in the current language.
@@ -33,6 +35,7 @@ public:
     QString titel() const { return m_titel(); }
     QString teks() const { return m_teks(); }
     bool kiesPrentOop() const { return m_kiesPrentOop; }
+    static QUrl prenteGids();
 
     Q_INVOKABLE void plak() { emit plakGevra(); }
     Q_INVOKABLE void terug() { emit terugGevra(); }

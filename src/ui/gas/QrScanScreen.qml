@@ -65,6 +65,7 @@ SkermRaam {
         objectName: "prentDialoog"
         title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
         acceptLabel: Kit.tr("Maak oop", "Open")
+        currentFolder: root.model.prenteGids
         rejectLabel: Kit.tr("Kanselleer", "Cancel")
         nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
         onAccepted: root.model.prentGekies(dialoog.selectedFile)

@@ -13,6 +13,7 @@
 #include "ui/platform/QrKamera.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,6 +197,14 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
     gas.klik(QStringLiteral("prent"));
     EXPECT_TRUE(m->kiesPrentOop());
+    // The dialog opens on the Pictures folder (or home), not where the app was started.
+    QObject *dialoog = gas.skerm->findChild<QObject *>(QStringLiteral("prentDialoog"));
+    ASSERT_TRUE(dialoog);
+    QString prente = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(prente).exists())
+        prente = QDir::homePath();
+    EXPECT_EQ(dialoog->property("currentFolder").toUrl(), QUrl::fromLocalFile(prente));
+    EXPECT_EQ(dialoog->property("acceptLabel").toString(), QStringLiteral("Maak oop"));
     // The file dialog answers with the picture.
     m->prentGekies(QUrl::fromLocalFile(pad));
     EXPECT_FALSE(m->kiesPrentOop());
