@@ -195,6 +195,8 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     auto *m = qobject_cast<gas::QrScanModel *>(gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
     ASSERT_TRUE(m);
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
+    EXPECT_EQ(gas.teks(QStringLiteral("plakWenk")),
+              QStringLiteral("Kopieer die hele WhatsApp-boodskap eers (kies dit en druk Ctrl+C)."));
     gas.klik(QStringLiteral("prent"));
     EXPECT_TRUE(m->kiesPrentOop());
     // The dialog opens on the Pictures folder (or home), not where the app was started.
