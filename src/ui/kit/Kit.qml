@@ -87,9 +87,11 @@ QtObject {
         return dele.join(" ")
     }
 
-    // An item's corner radius where it has one (a Rectangle), else 8.
-    function hoekRadius(item) {
-        return item && item.radius !== undefined ? item.radius : 8
+    // An item's corner radius where it has one (a Rectangle), else `anders` (8 when not given).
+    function hoekRadius(item, anders) {
+        if (item && item.radius !== undefined)
+            return item.radius
+        return anders === undefined ? 8 : anders
     }
 
     // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
