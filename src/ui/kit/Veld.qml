@@ -28,7 +28,14 @@ Rectangle {
     border.width: invoer.activeFocus ? 2 : 1
     border.color: invoer.activeFocus ? Kleur.tamatie : Kleur.lyn
 
-    onWaardeChanged: if (invoer.text !== waarde) invoer.text = waarde
+    onWaardeChanged: {
+        if (invoer.text !== waarde) {
+            invoer.text = waarde
+            // A long text shows from its start while nobody types in it.
+            if (!invoer.activeFocus)
+                invoer.cursorPosition = 0
+        }
+    }
 
     Text {
         id: plek
@@ -74,7 +81,10 @@ Rectangle {
             visible: invoer.cursorVisible
         }
 
-        Component.onCompleted: text = root.waarde
+        Component.onCompleted: {
+            text = root.waarde
+            cursorPosition = 0
+        }
         onAccepted: root.klaar()
         onTextEdited: {
             const nuut = text
