@@ -96,6 +96,12 @@ QtObject {
 
     // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
     function wysInBlad(item) {
+        // Columns that just gained a child place it on the next frame: place them now,
+        // innermost first, so the positions below are the ones about to be drawn.
+        for (let k = item.parent; k; k = k.parent) {
+            if (typeof k.forceLayout === "function")
+                k.forceLayout()
+        }
         let doel = item
         for (let p = item.parent; p; p = p.parent) {
             if (p.contentY === undefined || p.contentItem === undefined || p.flicking === undefined)

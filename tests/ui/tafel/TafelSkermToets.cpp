@@ -234,6 +234,29 @@ TEST_F(TafelSkerm, EnterInDieVormeIsDieKnoppie)
     EXPECT_EQ(nav().roete(), u"kies-vir:Lerato"_qs);
 }
 
+// On a phone-sized window the pick-for card opens under the footer: its field comes
+// into view whole, above the footer.
+TEST_F(TafelSkerm, KiesVirVeldKomInSig)
+{
+    f.split.upsertClaim(Claim{rekening.sessionId, u"Sipho"_qs, {0}, u"s"_qs, {}});
+    QObject houerObjek;
+    QmlToets toets({393, 852});
+    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
+    QQuickItem *oop = toets.vind(u"kiesVirOop"_qs);
+    QQuickItem *lyf = toets.vind(u"lyf"_qs);
+    ASSERT_TRUE(oop && lyf);
+    ASSERT_GT(oop->mapRectToItem(lyf, oop->boundingRect()).bottom() + 120, lyf->height()) << "the card opens below the fold";
+    klik(toets, u"kiesVirOop"_qs);
+    toets.wag(50);
+    QQuickItem *veld = toets.vind(u"kiesVirVeld"_qs);
+    ASSERT_TRUE(veld);
+    EXPECT_TRUE(veld->findChild<QQuickItem *>(u"invoer"_qs)->hasActiveFocus());
+    const QRectF plek = veld->mapRectToItem(lyf, veld->boundingRect());
+    EXPECT_GE(plek.top(), 0);
+    EXPECT_LE(plek.bottom(), lyf->height());
+}
+
 TEST_F(TafelSkerm, GooiWegVraEersEnDanTuis)
 {
     QObject houerObjek;
