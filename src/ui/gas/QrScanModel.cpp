@@ -9,14 +9,6 @@
 
 namespace brenvala::gas {
 
-QUrl QrScanModel::prenteGids()
-{
-    QString gids = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (gids.isEmpty() || !QDir(gids).exists())
-        gids = QDir::homePath();
-    return QUrl::fromLocalFile(gids);
-}
-
 QrScanModel::QrScanModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_titel(std::move(titel)), m_teks(std::move(teks))
 {
@@ -26,6 +18,14 @@ QrScanModel::QrScanModel(Toestel &toestel, std::function<QString()> titel, std::
 void QrScanModel::kode(const QString &teks)
 {
     emit gelees(teks);
+}
+
+QUrl QrScanModel::prentGids()
+{
+    QString gids = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (gids.isEmpty() || !QDir(gids).exists())
+        gids = QDir::homePath();
+    return QUrl::fromLocalFile(gids);
 }
 
 void QrScanModel::kiesPrent()

@@ -25,8 +25,7 @@ class QrScanModel : public QObject
     Q_PROPERTY(QString titel READ titel NOTIFY veranderd)
     Q_PROPERTY(QString teks READ teks NOTIFY veranderd)
     Q_PROPERTY(bool kiesPrentOop READ kiesPrentOop NOTIFY kiesPrentOopChanged)
-    // Where the file dialog opens: the Pictures folder, else home.
-    Q_PROPERTY(QUrl prenteGids READ prenteGids CONSTANT)
+    Q_PROPERTY(QUrl prentGids READ prentGids CONSTANT)
 
 public:
     // `titel` and `teks` give the texts in the current language.
@@ -35,7 +34,8 @@ public:
     QString titel() const { return m_titel(); }
     QString teks() const { return m_teks(); }
     bool kiesPrentOop() const { return m_kiesPrentOop; }
-    static QUrl prenteGids();
+    // Where the picture dialog opens: the Pictures folder, else home.
+    static QUrl prentGids();
 
     Q_INVOKABLE void plak() { emit plakGevra(); }
     Q_INVOKABLE void terug() { emit terugGevra(); }

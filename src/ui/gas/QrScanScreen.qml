@@ -66,12 +66,12 @@ SkermRaam {
         id: dialoog
         objectName: "prentDialoog"
         title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
-        acceptLabel: Kit.tr("Maak oop", "Open")
-        currentFolder: root.model.prenteGids
-        rejectLabel: Kit.tr("Kanselleer", "Cancel")
+        currentFolder: root.model.prentGids
         nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
         onAccepted: root.model.prentGekies(dialoog.selectedFile)
         onRejected: root.model.prentGekanselleer()
+        acceptLabel: Kit.tr("Maak oop", "Open")
+        rejectLabel: Kit.tr("Kanselleer", "Cancel")
     }
     Connections {
         target: root.model

@@ -2,12 +2,12 @@
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "core/geld/Taalstaat.h"
-#include "core/lewendig/LewendigStore.h"
 #include "core/split/Codec.h"
 #include "core/split/SettledCodec.h"
+#include "core/lewendig/LewendigStore.h"
+#include "shell/LewendigeKanaal.h"
 #include "shell/AppBeheer.h"
 #include "shell/AppToestand.h"
-#include "shell/WortelInstellings.h"
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
 #include "ui/qr/QrWysModel.h"
@@ -39,15 +39,6 @@ void volg(QrWysModel *m, std::function<QrWysInhoud()> vul, Seine... seine)
     auto weer = [m, vul] { m->stel(vul()); };
     QObject::connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, m, weer);
     (QObject::connect(seine.first, seine.second, m, weer), ...);
-}
-
-// Live-table texts change when a pass gets the picks to the relay, or live tables are switched.
-void volgLewendig(QrWysModel *m, std::function<QrWysInhoud()> vul, AppBeheer &b)
-{
-    auto weer = [m, vul] { m->stel(vul()); };
-    QObject::connect(&b.instellings(), &WortelInstellings::lewendigChanged, m, weer);
-    if (LewendigStore *s = b.kanaal().store())
-        QObject::connect(s, &LewendigStore::tafelsChanged, m, weer);
 }
 
 QrWysInhoud rekening(const SplitStore &split, const GasheerRoetes &g, const AppToestand &t)
@@ -115,9 +106,8 @@ QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObjec
         m = new QrWysModel(ouer);
         GasheerRoetes &g = b.gasheer();
         const AppToestand &t = b.instellings().toestand();
-        const auto vul = [&split, &g, &t] { return rekening(split, g, t); };
-        volg(m, vul, std::pair{&split, &SplitStore::hostBillChanged}, std::pair{&t, &AppToestand::aflaaiChanged});
-        volgLewendig(m, vul, b);
+        volg(m, [&split, &g, &t] { return rekening(split, g, t); },
+             std::pair{&split, &SplitStore::hostBillChanged}, std::pair{&t, &AppToestand::aflaaiChanged});
         QObject::connect(m, &QrWysModel::deelGevra, &g, &GasheerRoetes::deelRekening);
         QObject::connect(m, &QrWysModel::terugGevra, &n, &Navigasie::terug);
         QObject::connect(m, &QrWysModel::knoppieGevra, &n, &Navigasie::terug);
@@ -138,10 +128,11 @@ QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObjec
     case Soort::GAS_STUUR: {
         m = new QrWysModel(ouer);
         GasRoetes &gas = b.gas();
-        const auto vul = [&split, &gas] { return gasStuur(split, gas); };
-        volg(m, vul, std::pair{&split, &SplitStore::guestBillChanged}, std::pair{&split, &SplitStore::guestPicksChanged},
-             std::pair{&split, &SplitStore::myNameChanged});
-        volgLewendig(m, vul, b);
+        volg(m, [&split, &gas] { return gasStuur(split, gas); }, std::pair{&split, &SplitStore::guestBillChanged},
+             std::pair{&split, &SplitStore::guestPicksChanged}, std::pair{&split, &SplitStore::myNameChanged});
+        // The picks leave over the live table after the screen shows: its text follows.
+        if (LewendigStore *store = b.kanaal().store())
+            QObject::connect(store, &LewendigStore::tafelsChanged, m, [m, &split, &gas] { m->stel(gasStuur(split, gas)); });
         QObject::connect(m, &QrWysModel::deelGevra, &gas, &GasRoetes::deelKeuse);
         QObject::connect(m, &QrWysModel::terugGevra, &n, &Navigasie::terug);
         QObject::connect(m, &QrWysModel::knoppieGevra, &n, [&n] { n.tuis(); });

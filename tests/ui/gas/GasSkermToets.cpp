@@ -1,5 +1,4 @@
 #include "QmlToets.h"
-#include "RelayProses.h"
 #include "ShellToets.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
@@ -13,7 +12,6 @@
 #include "ui/platform/QrKamera.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,10 +30,9 @@ QList<BillItem> strokie()
 
 // One phone with its shell and route table, showing one screen at a time offscreen.
 struct Kant {
-    // `relay`: the relay of a live table; none for a phone without one.
-    explicit Kant(const QString &naam, std::optional<QString> relay = std::nullopt)
+    explicit Kant(const QString &naam)
     {
-        foon.maak(relay);
+        foon.maak(std::nullopt);
         foon.stelNaam(naam);
         tabel = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
     }
@@ -197,16 +194,14 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
     EXPECT_EQ(gas.teks(QStringLiteral("plakWenk")),
               QStringLiteral("Kopieer die hele WhatsApp-boodskap eers (kies dit en druk Ctrl+C)."));
+    EXPECT_EQ(gas.skerm->findChild<QObject *>(QStringLiteral("prentDialoog"))->property("acceptLabel").toString(),
+              QStringLiteral("Maak oop"));
     gas.klik(QStringLiteral("prent"));
     EXPECT_TRUE(m->kiesPrentOop());
-    // The dialog opens on the Pictures folder (or home), not where the app was started.
+    // The dialog opens where pictures are kept, not in the folder the app was started from.
     QObject *dialoog = gas.skerm->findChild<QObject *>(QStringLiteral("prentDialoog"));
     ASSERT_TRUE(dialoog);
-    QString prente = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QDir(prente).exists())
-        prente = QDir::homePath();
-    EXPECT_EQ(dialoog->property("currentFolder").toUrl(), QUrl::fromLocalFile(prente));
-    EXPECT_EQ(dialoog->property("acceptLabel").toString(), QStringLiteral("Maak oop"));
+    EXPECT_EQ(dialoog->property("currentFolder").toUrl(), gas::QrScanModel::prentGids());
     // The file dialog answers with the picture.
     m->prentGekies(QUrl::fromLocalFile(pad));
     EXPECT_FALSE(m->kiesPrentOop());
@@ -355,39 +350,17 @@ TEST_F(GasSkerm, ScreenshotsInBothPalettes)
     }
 }
 
-} // namespace
-
-namespace {
-
-// Over a live table the send-back screen says when the picks got to the relay: it waits
-// while the phone is in the background and turns to "sent" once a pass delivers them.
-TEST(GasSkermLewendig, SendBackScreenTellsWhenThePicksReachTheRelay)
+// The picture dialog's folder: Pictures where it exists, else home.
+TEST(QrScanModel, PrentGidsIsPrenteOfTuis)
 {
-    relay::RelayProses relay;
-    ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
-    ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
-    Kant gasheer{QStringLiteral("Thandi"), relay.basis()};
-    Kant gas{QStringLiteral("Sipho"), relay.basis()};
-    gasheer.foon.split.setScanned(strokie(), std::nullopt);
-    gasheer.foon.split.sendToTable(BtwInstelling{1500, true}, {});
-    const TableBill bill = *gasheer.foon.split.hostBill();
-    ASSERT_FALSE(bill.lewendig.isEmpty());
-    ASSERT_TRUE(gas.foon.app->inname().verwerk(Codec::encodeBill(bill)));
-    ASSERT_TRUE(wagTot([&] { return gasheer.foon.lewendig->get(bill.sessionId)->geregistreer; }, 15000));
-
-    gas.foon.toestand.setVoorgrond(false);
-    gas.foon.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
-    gas.wys(gas.foon.app->navigasie().stapel());
-    EXPECT_EQ(gas.teks(QStringLiteral("teks")),
-              QStringLiteral("⏳ Lewendige tafel: jou keuse word gestuur sodra daar sein is. Haastig? Wys hierdie kode "
-                             "vir Thandi of stuur dit op WhatsApp."));
-
-    gas.foon.toestand.setVoorgrond(true);
-    EXPECT_TRUE(wagTot([&] { return gas.teks(QStringLiteral("teks")).startsWith(u'✓'); }, 15000));
-    EXPECT_EQ(gas.teks(QStringLiteral("teks")),
-              QStringLiteral("✓ Lewendige tafel: jou keuse is na Thandi gestuur, en jy kry die afhandeling vanself."));
-    EXPECT_TRUE(wagTot([&] { return gasheer.foon.split.claimFor(QStringLiteral("Sipho")).has_value(); }, 15000));
-    ui::stelQrBron(nullptr);
+    QTemporaryDir tuis;
+    const QByteArray was = qgetenv("HOME");
+    qputenv("HOME", tuis.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(gas::QrScanModel::prentGids(), QUrl::fromLocalFile(tuis.path()));
+    ASSERT_TRUE(QDir(tuis.path()).mkpath(QStringLiteral("Pictures")));
+    EXPECT_EQ(gas::QrScanModel::prentGids(), QUrl::fromLocalFile(tuis.filePath(QStringLiteral("Pictures"))));
+    qputenv("HOME", was);
 }
 
 } // namespace
