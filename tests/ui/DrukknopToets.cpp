@@ -71,6 +71,34 @@ TEST(Drukknop, KlikOpTikSpasieEnSpraak)
     EXPECT_EQ(kliks.count(), 3);
 }
 
+// The keyboard's focus ring is rounded like the tappable area's content, and square
+// around square content.
+TEST(Tikvlak, FokusRingVolgDieInhoudSeHoeke)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(uR"(Column {
+        width: 300
+        Tikvlak { objectName: "rond"; contentItem: Rectangle { width: 100; height: 40; radius: 12 } }
+        Tikvlak { objectName: "hoekig"; contentItem: Item { width: 100; height: 40 } }
+    })"_qs);
+    ASSERT_TRUE(wortel);
+    const auto ring = [&](const QString &naam) -> QQuickItem * {
+        for (QQuickItem *k : toets.vind(naam)->childItems())
+            if (k->objectName() == u"fokusRing"_qs)
+                return k;
+        return nullptr;
+    };
+    for (const auto &[naam, radius] : {std::pair{u"rond"_qs, 15.0}, std::pair{u"hoekig"_qs, 0.0}}) {
+        SCOPED_TRACE(naam.toStdString());
+        toets.vind(naam)->forceActiveFocus(Qt::TabFocusReason);
+        toets.wag();
+        QQuickItem *r = ring(naam);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->isVisible());
+        EXPECT_EQ(r->property("radius").toReal(), radius);
+    }
+}
+
 // The slider reports the wanted value, snapped and within its range, and shows only
 // the value it is given: a drag, a tap on the track, the keys and the screen reader's
 // actions all go through `moved`.

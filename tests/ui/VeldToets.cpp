@@ -64,6 +64,17 @@ TEST(Veld, MonoRegsEnLangTeks)
     EXPECT_EQ(plek->property("horizontalAlignment").toInt(), int(Qt::AlignRight));
     // One line: a long text scrolls inside and the field keeps its height.
     EXPECT_DOUBLE_EQ(lank->height(), bedrag->height());
+    // Not being typed in, it shows from its start, also when the caller changes it.
+    QQuickItem *invoer = lank->findChild<QQuickItem *>(u"invoer"_qs);
+    const auto begin = [&] {
+        QRectF eerste;
+        QMetaObject::invokeMethod(invoer, "positionToRectangle", Q_RETURN_ARG(QRectF, eerste), Q_ARG(int, 0));
+        return eerste.x();
+    };
+    EXPECT_GE(begin(), 0);
+    lank->setProperty("waarde", u"Nog 'n baie lang naam wat ook nie in die veld pas nie, glad nie"_qs);
+    toets.wag();
+    EXPECT_GE(begin(), 0);
     EXPECT_EQ(lank->property("border").value<QObject *>()->property("color").value<QColor>(), ligPalet().lyn);
 }
 

@@ -71,6 +71,8 @@ BrenvalaTheme {
             id: inhoud
             objectName: "inhoud"
             anchors.fill: parent
+            // Under the tour nothing takes the keyboard.
+            enabled: !app.toestand.toer
 
             property Item huidige: null
             property int vorigeLengte: 1
@@ -136,6 +138,7 @@ BrenvalaTheme {
         }
         OngedaanStrook {
             objectName: "ongedaanStrook"
+            enabled: !app.toestand.toer
             ongedaan: app.ongedaan
             onSluit: {
                 app.ongedaan = null
@@ -157,7 +160,13 @@ BrenvalaTheme {
         sourceComponent: app.toer
         // The slot's screen is not known here: its `klaar` signal, when it has one.
         readonly property var skerm: item
-        onLoaded: if (skerm.klaar) skerm.klaar.connect(() => app.dialoe.toerKlaar())
+        // The tour takes the keyboard while it shows and hands it back to the screens after.
+        onLoaded: {
+            if (skerm.klaar)
+                skerm.klaar.connect(() => app.dialoe.toerKlaar())
+            skerm.forceActiveFocus()
+        }
+        onActiveChanged: if (!active) wortel.forceActiveFocus()
     }
 
     Component {
@@ -200,11 +209,22 @@ BrenvalaTheme {
                 id: klaarTyd
                 interval: 600
                 onTriggered: {
+                    // Focus left on the page that goes, or lost with a button of it, returns
+                    // to the root, so Esc and Tab keep working.
+                    if (bladItem.hetFokus() || bladItem.Window.activeFocusItem === bladItem.Window.contentItem)
+                        wortel.forceActiveFocus()
                     if (bladItem.hou)
                         bladItem.visible = false
                     else
                         bladItem.destroy()
                 }
+            }
+            function hetFokus() {
+                for (let i = bladItem.Window.activeFocusItem; i; i = i.parent) {
+                    if (i === bladItem)
+                        return true
+                }
+                return false
             }
 
             // The route's screen with the model made for this route; none: the fallback.

@@ -8,6 +8,9 @@ FileDialog {
     objectName: "stoorDialoog"
     title: Kit.tr("Stoor as lêer", "Save as a file")
     fileMode: FileDialog.SaveFile
+    // Qt's own dialog says "Open" and speaks English otherwise.
+    acceptLabel: Kit.tr("Stoor", "Save")
+    rejectLabel: Kit.tr("Kanselleer", "Cancel")
     currentFolder: StoorDialoog.gids
     selectedFile: StoorDialoog.voorstel
     nameFilters: StoorDialoog.filters

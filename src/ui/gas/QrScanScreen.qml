@@ -42,9 +42,11 @@ SkermRaam {
     }
     Item { width: 1; height: 8 }
     Text {
+        objectName: "plakWenk"
         width: parent.width
-        text: Kit.tr("Kopieer die hele WhatsApp-boodskap eers (hou dit in en tik Kopieer).",
-                     "First copy the whole WhatsApp message (long-press it and tap Copy).")
+        // On a computer the message is selected and copied with the keyboard.
+        text: Kit.tr("Kopieer die hele WhatsApp-boodskap eers (kies dit en druk Ctrl+C).",
+                     "First copy the whole WhatsApp message (select it and press Ctrl+C).")
         textFormat: Text.PlainText
         color: Kleur.grys
         font.pixelSize: Kit.sp(12)
@@ -68,6 +70,8 @@ SkermRaam {
         nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
         onAccepted: root.model.prentGekies(dialoog.selectedFile)
         onRejected: root.model.prentGekanselleer()
+        acceptLabel: Kit.tr("Maak oop", "Open")
+        rejectLabel: Kit.tr("Kanselleer", "Cancel")
     }
     Connections {
         target: root.model

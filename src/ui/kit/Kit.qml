@@ -87,13 +87,21 @@ QtObject {
         return dele.join(" ")
     }
 
-    // An item's corner radius where it has one (a Rectangle), else 8.
-    function hoekRadius(item) {
-        return item && item.radius !== undefined ? item.radius : 8
+    // An item's corner radius where it has one (a Rectangle), else `anders` (8 when not given).
+    function hoekRadius(item, anders) {
+        if (item && item.radius !== undefined)
+            return item.radius
+        return anders === undefined ? 8 : anders
     }
 
     // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
     function wysInBlad(item) {
+        // Columns that just gained a child place it on the next frame: place them now,
+        // innermost first, so the positions below are the ones about to be drawn.
+        for (let k = item.parent; k; k = k.parent) {
+            if (typeof k.forceLayout === "function")
+                k.forceLayout()
+        }
         let doel = item
         for (let p = item.parent; p; p = p.parent) {
             if (p.contentY === undefined || p.contentItem === undefined || p.flicking === undefined)

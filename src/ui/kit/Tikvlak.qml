@@ -10,7 +10,8 @@ Drukknop {
     padding: 0
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
-    rondheid: 0
+    // The focus ring follows a rounded content's corners.
+    rondheid: Kit.hoekRadius(contentItem, 0)
 
     Rectangle {
         anchors.fill: parent

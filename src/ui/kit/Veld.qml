@@ -17,6 +17,8 @@ Rectangle {
     property int grootte: 16
     readonly property alias invoer: invoer
     signal change(string teks)
+    // Enter or Return in the field.
+    signal klaar()
 
     implicitWidth: 24
     implicitHeight: Math.max(invoer.implicitHeight, plek.visible ? plek.implicitHeight : 0) + 22
@@ -26,7 +28,14 @@ Rectangle {
     border.width: invoer.activeFocus ? 2 : 1
     border.color: invoer.activeFocus ? Kleur.tamatie : Kleur.lyn
 
-    onWaardeChanged: if (invoer.text !== waarde) invoer.text = waarde
+    onWaardeChanged: {
+        if (invoer.text !== waarde) {
+            invoer.text = waarde
+            // A long text shows from its start while nobody types in it.
+            if (!invoer.activeFocus)
+                invoer.cursorPosition = 0
+        }
+    }
 
     Text {
         id: plek
@@ -72,7 +81,11 @@ Rectangle {
             visible: invoer.cursorVisible
         }
 
-        Component.onCompleted: text = root.waarde
+        Component.onCompleted: {
+            text = root.waarde
+            cursorPosition = 0
+        }
+        onAccepted: root.klaar()
         onTextEdited: {
             const nuut = text
             root.change(nuut)

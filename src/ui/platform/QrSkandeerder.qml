@@ -33,8 +33,10 @@ Rectangle {
         visible: kamera.geweier
         anchors.fill: parent
         anchors.margins: 24
-        text: Kit.tr("Brenvala het die kamera nodig om die QR-kode te skandeer.",
-                     "Brenvala needs the camera to scan the QR code.")
+        // A computer often has no camera, and there is no permission to grant: the text
+        // points to the picture and paste buttons beside the scanner.
+        text: Kit.tr("Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap.",
+                     "Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message.")
         textFormat: Text.PlainText
         color: "#ffffffff"
         font.pixelSize: Kit.sp(16)

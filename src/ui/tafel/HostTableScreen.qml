@@ -222,6 +222,8 @@ Item {
         Kaart {
             visible: root.model.kiesVirOop
             opvulling: 12
+            // Opened, the card takes the typing and comes into view.
+            onVisibleChanged: if (visible) kiesVirVeld.invoer.forceActiveFocus()
             Text {
                 width: parent.width
                 text: Kit.tr("Vir iemand sonder die app: gee jou foon aan, of kies namens hulle.",
@@ -236,12 +238,14 @@ Item {
                 width: parent.width
                 spacing: 8
                 Veld {
+                    id: kiesVirVeld
                     objectName: "kiesVirVeld"
                     width: parent.width - 96 - 8
                     anchors.verticalCenter: parent.verticalCenter
                     waarde: root.model.kiesVirNaam
                     plekhouer: Kit.tr("Naam", "Name")
                     onChange: (teks) => root.model.kiesVirNaamVerander(teks)
+                    onKlaar: if (root.model.kiesVirKan) root.model.kiesVirBevestig()
                 }
                 Knoppie {
                     objectName: "kiesVirBevestig"
@@ -268,6 +272,7 @@ Item {
         Kaart {
             visible: root.model.nuweNameOop
             opvulling: 12
+            onVisibleChanged: if (visible) nuweNameVeld.invoer.forceActiveFocus()
             Text {
                 width: parent.width
                 text: Kit.tr("Tik almal se name, geskei met kommas. Hulle verskyn as \"nog niks gekies nie\" totdat hulle self kies of jy vir hulle kies.",
@@ -281,11 +286,13 @@ Item {
             }
             Gat { h: 8 }
             Veld {
+                id: nuweNameVeld
                 objectName: "nuweNameVeld"
                 width: parent.width
                 waarde: root.model.nuweName
                 plekhouer: Kit.tr("bv. Thandi, Pieter, Lerato", "e.g. Thandi, Pieter, Lerato")
                 onChange: (teks) => root.model.nuweNameVerander(teks)
+                onKlaar: if (root.model.nuweNameKan) root.model.nuweNameVoegBy()
             }
             Gat { h: 8 }
             AanpasRy {

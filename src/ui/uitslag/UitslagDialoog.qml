@@ -59,7 +59,10 @@ T.Popup {
         color: Qt.rgba(0, 0, 0, 0.32)
     }
 
+    // The text's room is measured by the ids of the title and the buttons, so the column is made at once.
+    // qmllint disable deferred-property-id
     contentItem: Column {
+        id: kolom
         spacing: 16
 
         Shortcut {
@@ -68,6 +71,7 @@ T.Popup {
             onActivated: root.buite()
         }
         Text {
+            id: titelTeks
             objectName: root.objectName + "Titel"
             width: root.availableWidth
             text: root.titel
@@ -80,8 +84,13 @@ T.Popup {
             Accessible.name: text
         }
         Flickable {
+            // The room the window leaves beside the title and the buttons; read from the
+            // window, not the dialog, whose height follows this one.
+            readonly property real ruimte: (root.parent ? root.parent.height - 48 : 100000) - root.topPadding
+                                           - root.bottomPadding - titelTeks.height - knoppe.height - 2 * kolom.spacing
+            objectName: root.objectName + "Rol"
             width: root.availableWidth
-            height: Math.min(contentHeight, Math.max(80, root.availableHeight - 140))
+            height: Math.min(contentHeight, Math.max(80, ruimte))
             contentHeight: contentItem.childrenRect.height
             clip: true
             Column {
@@ -137,6 +146,7 @@ T.Popup {
             }
         }
         Row {
+            id: knoppe
             anchors.right: parent.right
             spacing: 8
 

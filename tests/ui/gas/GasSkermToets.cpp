@@ -192,6 +192,10 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     auto *m = qobject_cast<gas::QrScanModel *>(gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
     ASSERT_TRUE(m);
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
+    EXPECT_EQ(gas.teks(QStringLiteral("plakWenk")),
+              QStringLiteral("Kopieer die hele WhatsApp-boodskap eers (kies dit en druk Ctrl+C)."));
+    EXPECT_EQ(gas.skerm->findChild<QObject *>(QStringLiteral("prentDialoog"))->property("acceptLabel").toString(),
+              QStringLiteral("Maak oop"));
     gas.klik(QStringLiteral("prent"));
     EXPECT_TRUE(m->kiesPrentOop());
     // The dialog opens where pictures are kept, not in the folder the app was started from.

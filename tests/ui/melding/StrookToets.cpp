@@ -31,6 +31,17 @@ public:
     QStringList gedoen;
 };
 
+// The texts of the buttons shown in `item` and below it.
+void knoppieTekste(QQuickItem *item, QStringList &uit)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (QByteArray(item->metaObject()->className()).contains("Button") && item->property("text").isValid())
+        uit << item->property("text").toString();
+    for (QQuickItem *kind : item->childItems())
+        knoppieTekste(kind, uit);
+}
+
 } // namespace
 
 TEST(MeldingStrook, ShowsTheToastAndKeepsItsTextWhileFading)
@@ -291,6 +302,12 @@ TEST(StoorDialoog, AsksOnceAndAnswersOnce)
     EXPECT_EQ(dialoog->gids(), QUrl::fromLocalFile(QStringLiteral("/home/a/Dokumente")));
     EXPECT_EQ(dialoog->voorstel(), QUrl::fromLocalFile(QStringLiteral("/home/a/Dokumente/brenvala.txt")));
     EXPECT_EQ(dialoog->filters(), (QStringList{QStringLiteral("Teks (*.txt)"), QStringLiteral("Alle lêers (*)")}));
+    // The desktop's dialog saves, in the app's language.
+    QStringList knoppe;
+    knoppieTekste(toets.venster()->contentItem(), knoppe);
+    EXPECT_TRUE(knoppe.contains(QStringLiteral("Stoor"))) << knoppe.join(u'|').toStdString();
+    EXPECT_TRUE(knoppe.contains(QStringLiteral("Kanselleer"))) << knoppe.join(u'|').toStdString();
+    EXPECT_FALSE(knoppe.contains(QStringLiteral("Open"))) << knoppe.join(u'|').toStdString();
     dialoog->kies(QStringLiteral("/home/a/Prente/strokie.png"), onthou);
     EXPECT_EQ(dialoog->filters().value(0), QStringLiteral("Prent (*.png)"));
     dialoog->gekies(QUrl::fromLocalFile(QStringLiteral("/tmp/x.png")));

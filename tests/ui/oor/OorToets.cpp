@@ -226,6 +226,42 @@ TEST_F(OorSkerm, SlaanOorEnKlaarSluitDieToerOpEnigeBladsy)
     EXPECT_FALSE(f.toestand.toer());
 }
 
+// With the keyboard the tour keeps Tab among its own buttons (the home screen under it is
+// out of reach), Space presses the focused one, and Esc still goes back.
+TEST_F(OorSkerm, TabBlyInDieToer)
+{
+    begin();
+    QQuickItem *toerItem = qobject_cast<QQuickItem *>(toer());
+    ASSERT_TRUE(toerItem);
+    QStringList gesien;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(toets->venster(), Qt::Key_Tab);
+        toets->wag(30);
+        QQuickItem *fokus = toets->venster()->activeFocusItem();
+        ASSERT_TRUE(fokus);
+        gesien << fokus->objectName();
+        EXPECT_TRUE(toerItem->isAncestorOf(fokus)) << "Tab reached " << fokus->objectName().toStdString()
+                                                   << " under the tour";
+    }
+    EXPECT_TRUE(gesien.contains(u"slaanOor"_qs)) << gesien.join(u' ').toStdString();
+    EXPECT_TRUE(gesien.contains(u"toerVorentoe"_qs)) << gesien.join(u' ').toStdString();
+
+    while (toets->venster()->activeFocusItem()->objectName() != u"toerVorentoe"_qs)
+        QTest::keyClick(toets->venster(), Qt::Key_Tab);
+    QTest::keyClick(toets->venster(), Qt::Key_Space);
+    toets->wag(60);
+    EXPECT_EQ(bladsy(), 1);
+    esc();
+    EXPECT_EQ(bladsy(), 0);
+    esc();
+    EXPECT_FALSE(f.toestand.toer());
+    // Past the tour the home screen takes Tab again.
+    QTest::keyClick(toets->venster(), Qt::Key_Tab);
+    toets->wag(30);
+    ASSERT_TRUE(toets->venster()->activeFocusItem());
+    EXPECT_TRUE(vind(u"inhoud"_qs)->isAncestorOf(toets->venster()->activeFocusItem()));
+}
+
 TEST_F(OorSkerm, ToerModelBlyBinneSyBladsye)
 {
     ui::ToerModel m;

@@ -100,12 +100,12 @@ TEST_F(QrSkandeerderToets, WeierTeksWitOpDonker)
     EXPECT_TRUE(skandeer->property("geweier").toBool());
     auto *weier = toets.vind(u"weier"_qs);
     ASSERT_TRUE(weier->isVisible());
-    EXPECT_EQ(weier->property("text").toString(), u"Brenvala het die kamera nodig om die QR-kode te skandeer."_qs);
+    EXPECT_EQ(weier->property("text").toString(), u"Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap."_qs);
     EXPECT_EQ(weier->property("color").value<QColor>(), QColor(Qt::white));
     EXPECT_EQ(kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
     Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
-    EXPECT_EQ(weier->property("text").toString(), u"Brenvala needs the camera to scan the QR code."_qs);
+    EXPECT_EQ(weier->property("text").toString(), u"Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message."_qs);
 }
 
 TEST(QrSkandeerderSonderLeser, Geweier)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,59 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
     // The footer opens the result.
     klik(toets, u"uitslag"_qs);
     EXPECT_EQ(nav().roete(), u"uitslag"_qs);
+}
+
+// The two forms take the typing when they open; Enter in them does what their button
+// does, and nothing while the button is off.
+TEST_F(TafelSkerm, EnterInDieVormeIsDieKnoppie)
+{
+    QObject houerObjek;
+    QmlToets toets({393, 2200});
+    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
+    const auto enter = [&](const QString &veld) {
+        QQuickItem *invoer = toets.vind(veld)->findChild<QQuickItem *>(u"invoer"_qs);
+        EXPECT_TRUE(invoer->hasActiveFocus()) << veld.toStdString();
+        QTest::keyClick(toets.venster(), Qt::Key_Return);
+        toets.wag();
+    };
+
+    klik(toets, u"nuweNameOop"_qs);
+    enter(u"nuweNameVeld"_qs);
+    EXPECT_TRUE(toets.vind(u"nuweNameVeld"_qs)->isVisible());
+    toets.tik(toets.vind(u"nuweNameVeld"_qs)->findChild<QQuickItem *>(u"invoer"_qs), u"Ann, Ben"_qs);
+    enter(u"nuweNameVeld"_qs);
+    EXPECT_EQ(f.toestel.laasteToast(), u"2 name bygevoeg"_qs);
+
+    klik(toets, u"kiesVirOop"_qs);
+    enter(u"kiesVirVeld"_qs);
+    EXPECT_EQ(nav().roete(), u"tafel"_qs);
+    toets.tik(toets.vind(u"kiesVirVeld"_qs)->findChild<QQuickItem *>(u"invoer"_qs), u"Lerato"_qs);
+    enter(u"kiesVirVeld"_qs);
+    EXPECT_EQ(nav().roete(), u"kies-vir:Lerato"_qs);
+}
+
+// On a phone-sized window the pick-for card opens under the footer: its field comes
+// into view whole, above the footer.
+TEST_F(TafelSkerm, KiesVirVeldKomInSig)
+{
+    f.split.upsertClaim(Claim{rekening.sessionId, u"Sipho"_qs, {0}, u"s"_qs, {}});
+    QObject houerObjek;
+    QmlToets toets({393, 852});
+    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
+    QQuickItem *oop = toets.vind(u"kiesVirOop"_qs);
+    QQuickItem *lyf = toets.vind(u"lyf"_qs);
+    ASSERT_TRUE(oop && lyf);
+    ASSERT_GT(oop->mapRectToItem(lyf, oop->boundingRect()).bottom() + 120, lyf->height()) << "the card opens below the fold";
+    klik(toets, u"kiesVirOop"_qs);
+    toets.wag(50);
+    QQuickItem *veld = toets.vind(u"kiesVirVeld"_qs);
+    ASSERT_TRUE(veld);
+    EXPECT_TRUE(veld->findChild<QQuickItem *>(u"invoer"_qs)->hasActiveFocus());
+    const QRectF plek = veld->mapRectToItem(lyf, veld->boundingRect());
+    EXPECT_GE(plek.top(), 0);
+    EXPECT_LE(plek.bottom(), lyf->height());
 }
 
 TEST_F(TafelSkerm, GooiWegVraEersEnDanTuis)

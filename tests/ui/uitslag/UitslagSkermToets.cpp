@@ -227,6 +227,28 @@ TEST_F(UitslagSkerm, DieGasheerHandelAfEnDieGasKryDit)
     EXPECT_EQ(ben.toestel.laasteToast(), u"In jou geskiedenis gestoor ✓"_qs);
 }
 
+// The settle question shows its whole text inside the window, at the window's first
+// size and at its smallest.
+TEST_F(UitslagSkerm, AfhandelDialoogWysDieHeleTeks)
+{
+    for (const int hoogte : {852, 480}) {
+        SCOPED_TRACE(hoogte);
+        QObject houer;
+        QmlToets toets({393, hoogte});
+        ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), &houer)));
+        klik(toets, u"afhandel"_qs);
+        ASSERT_TRUE(oop(toets, u"afhandelDialoog"_qs));
+        toets.wag(50);
+        QQuickItem *rol = toets.vind(u"afhandelDialoogRol"_qs);
+        QQuickItem *teks = toets.vind(u"afhandelDialoogTeks"_qs);
+        ASSERT_TRUE(rol && teks);
+        const QRectF dialoog = rol->parentItem()->mapRectToScene(rol->parentItem()->boundingRect());
+        EXPECT_GE(dialoog.top(), 0);
+        EXPECT_LE(dialoog.bottom(), hoogte);
+        EXPECT_GE(rol->height(), teks->height()) << "the text is cut off";
+    }
+}
+
 TEST_F(UitslagSkerm, BetaalQrMetEnSonderPrent)
 {
     Profiel p = f.profiel.profiel();
@@ -256,6 +278,33 @@ TEST_F(UitslagSkerm, DieRoeteWysDieSkerm)
         return i && i->isVisible();
     }));
     EXPECT_EQ(f.app->navigasie().roete(), u"uitslag"_qs);
+}
+
+// Settled with the keyboard alone: the focus outlives the result screen, so Esc then
+// leaves the settled screen for home.
+TEST_F(UitslagSkerm, AfhandelMetDieSleutelbordEnDanEsc)
+{
+    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    QmlToets toets;
+    ASSERT_TRUE(toets.laai(u"App { anchors.fill: parent }"_qs,
+                           {{u"beheer"_qs, QVariant::fromValue<QObject *>(f.app.get())},
+                            {u"toestand"_qs, QVariant::fromValue<QObject *>(&f.toestand)},
+                            {u"skerms"_qs, QVariant::fromValue<QObject *>(&skerms)}}));
+    ASSERT_TRUE(wagTot([&] {
+        QQuickItem *i = toets.vind(u"afhandel"_qs);
+        return i && i->isVisible();
+    }));
+    toets.vind(u"afhandel"_qs)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(toets.venster(), Qt::Key_Space);
+    toets.wag();
+    ASSERT_TRUE(oop(toets, u"afhandelDialoog"_qs));
+    toets.vind(u"afhandelDialoogBevestig"_qs)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(toets.venster(), Qt::Key_Space);
+    toets.wag(800); // the result screen has gone
+    ASSERT_EQ(f.app->navigasie().treffer().soort, roete::Soort::AFGEHANDEL);
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    toets.wag();
+    EXPECT_EQ(f.app->navigasie().roete(), u"tip"_qs);
 }
 
 // Screenshots for looking at: a table of four with a discount and an unpicked item.

@@ -97,6 +97,8 @@ void GaleryKieser::kies(Antwoord antwoord)
         {QStringLiteral("parentWindow"), QVariant::fromValue<QObject *>(bo)},
         {QStringLiteral("currentFolder"), prenteGids()},
         {QStringLiteral("title"), brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"), QStringLiteral("Choose a photo of the bill"))},
+        {QStringLiteral("acceptLabel"), brenvala::tr(QStringLiteral("Maak oop"), QStringLiteral("Open"))},
+        {QStringLiteral("rejectLabel"), brenvala::tr(QStringLiteral("Kanselleer"), QStringLiteral("Cancel"))},
         {QStringLiteral("nameFilters"),
          QStringList{brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"))
                      + QStringLiteral(" (*.jpg *.jpeg *.png *.webp *.bmp *.JPG *.JPEG *.PNG *.WEBP *.BMP)")}},

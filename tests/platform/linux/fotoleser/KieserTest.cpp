@@ -78,6 +78,8 @@ TEST(Kiesers, GaleryDialoogKiesEnKanselleer)
     QObject *d = galery.dialoog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->property("title").toString(), QStringLiteral("Kies 'n foto van die rekening"));
+    EXPECT_EQ(d->property("acceptLabel").toString(), QStringLiteral("Maak oop"));
+    EXPECT_EQ(d->property("rejectLabel").toString(), QStringLiteral("Kanselleer"));
     const QString filter = d->property("nameFilters").toStringList().join(QLatin1Char(';'));
     for (const char *s : {"*.jpg", "*.jpeg", "*.png", "*.webp", "*.bmp"})
         EXPECT_TRUE(filter.contains(QLatin1String(s))) << s;
@@ -107,6 +109,7 @@ TEST(Kiesers, GaleryDialoogKiesEnKanselleer)
     galery.kies(b.terug());
     ASSERT_NE(galery.dialoog(), nullptr);
     EXPECT_EQ(galery.dialoog()->property("title").toString(), QStringLiteral("Choose a photo of the bill"));
+    EXPECT_EQ(galery.dialoog()->property("acceptLabel").toString(), QStringLiteral("Open"));
     QMetaObject::invokeMethod(galery.dialoog(), "reject");
     ASSERT_TRUE(b.wag());
     ASSERT_EQ(b.lys.size(), 1);
