@@ -467,13 +467,13 @@ QStringList gekoppel(const QString &leer)
 }
 
 // What the app links, and what the libraries it loads when first needed link (photo
-// reading, the credential store).
+// reading, the credential store, QR codes).
 QStringList gekoppel()
 {
     QStringList uit = gekoppel(QStringLiteral(BRENVALA_PROGRAM));
     if (uit.isEmpty())
         return {};
-    for (const char *laaibaar : {BRENVALA_TESSERACT, BRENVALA_GEHEIME}) {
+    for (const char *laaibaar : {BRENVALA_TESSERACT, BRENVALA_GEHEIME, BRENVALA_ZXING}) {
         const QStringList ander = gekoppel(QString::fromUtf8(laaibaar));
         if (ander.isEmpty())
             return {};

@@ -2,14 +2,12 @@
 
 #include "platform/linux/Logboek.h"
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
+#include "platform/linux/qr/ZxingKern.h"
 
 #include <QPainter>
 #include <QVideoFrameFormat>
 
 #include <cstring>
-#include <exception>
 
 namespace brenvala::linux_host::QrLees {
 
@@ -86,24 +84,15 @@ std::optional<QString> lees(const QImage &grys, bool deeglik)
 {
     if (grys.isNull() || grys.format() != QImage::Format_Grayscale8)
         return std::nullopt;
-    try {
-        ZXing::DecodeHints wenke;
-        wenke.setFormats(ZXing::BarcodeFormat::QRCode);
-        wenke.setTryHarder(deeglik);
-        wenke.setTryRotate(deeglik);
-        wenke.setMaxNumberOfSymbols(4);
-        const ZXing::ImageView beeld(grys.constBits(), grys.width(), grys.height(), ZXing::ImageFormat::Lum,
-                                     int(grys.bytesPerLine()));
-        const ZXing::Results uitslae = ZXing::ReadBarcodes(beeld, wenke);
-        for (const ZXing::Result &uitslag : uitslae) {
-            if (!uitslag.isValid() || uitslag.contentType() == ZXing::ContentType::Binary)
-                continue;
-            return QString::fromStdString(uitslag.text());
-        }
-    } catch (const std::exception &e) {
-        // The reader's own failure: no code. What was read is a code and is not logged.
-        qCDebug(lcPlatform) << "QR picture not read:" << e.what();
-    }
+    const ZxingKern *kern = zxing();
+    if (!kern)
+        return std::nullopt;
+    QString fout;
+    if (auto kode = kern->lees(grys, deeglik, fout))
+        return kode;
+    // The reader's own failure: no code. What was read is a code and is not logged.
+    if (!fout.isEmpty())
+        qCDebug(lcPlatform) << "QR picture not read:" << fout;
     return std::nullopt;
 }
 
