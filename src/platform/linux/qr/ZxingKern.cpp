@@ -60,6 +60,8 @@ public:
 
     std::optional<QString> lees(const QImage &grys, bool deeglik, QString &fout) const override
     {
+        if (grys.isNull() || grys.format() != QImage::Format_Grayscale8)
+            return std::nullopt;
         try {
             ZXing::DecodeHints wenke;
             wenke.setFormats(ZXing::BarcodeFormat::QRCode);

@@ -19,8 +19,8 @@ public:
     // modules wide, black modules on white; UTF-8 with its ECI header unless ASCII.
     // Null when ZXing cannot write it.
     virtual QImage skryf(const QString &teks, QString &fout) const = 0;
-    // The text of the first QR code in a Grayscale8 picture; `deeglik` tries harder and
-    // rotated.
+    // The text of the first QR code in a Grayscale8 picture (nothing for any other);
+    // `deeglik` tries harder and rotated.
     virtual std::optional<QString> lees(const QImage &grys, bool deeglik, QString &fout) const = 0;
 };
 
