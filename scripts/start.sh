@@ -9,7 +9,9 @@
 # PROGRAMS ("name=path ...", the first one the floor) select what runs. "brenvala" is a
 # first start (a new data folder: the first-run tour shows), "brenvala-terug" a later one
 # (the tour seen); HISTORIE (default 1000; 0 for none) adds the app started on a data
-# folder that also holds that many settled bills ("brenvala+N"). Fails only when a
+# folder that also holds that many settled bills ("brenvala+N"), and "brenvala-tafel" a later
+# start with a live host table on file (its token asked of a credential store that does
+# not answer). Fails only when a
 # program fails, never on the ratio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,14 +28,16 @@ if [ -z "${PROGRAMS:-}" ]; then
   # and, unless HISTORIE is 0, one that also holds that many settled bills.
   saad=$(mktemp -d /tmp/brenvala-saad-XXXXXX)
   trap 'rm -rf "$saad"' EXIT
-  vul() { # folder, bills
+  vul() { # folder, bills[, tafel]
     mkdir -p "$1"
     XDG_DATA_HOME=$1 XDG_CONFIG_HOME=$1/config XDG_CACHE_HOME=$1/cache QT_QPA_PLATFORM=offscreen \
-      "$build/bench/start/bench_start_vul" "$2"
+      "$build/bench/start/bench_start_vul" "${@:2}"
   }
   vul "$saad/terug" 0
+  vul "$saad/tafel" 0 tafel
   START_PROGRAMS="$START_PROGRAMS brenvala-terug=$build/bench/start/bench_start_brenvala"
-  START_SADE="brenvala-terug=$saad/terug"
+  START_PROGRAMS="$START_PROGRAMS brenvala-tafel=$build/bench/start/bench_start_brenvala"
+  START_SADE="brenvala-terug=$saad/terug brenvala-tafel=$saad/tafel"
   if [ "$historie" -gt 0 ]; then
     vul "$saad/historie" "$historie"
     START_PROGRAMS="$START_PROGRAMS brenvala+$historie=$build/bench/start/bench_start_brenvala"

@@ -1,5 +1,6 @@
 // One camera frame of 1280 × 720 read as the scanner reads it: grey, then ZXing.
 #include "platform/linux/qr/QrLees.h"
+#include "platform/linux/qr/QrRaam.h"
 #include "platform/linux/qr/ZxingQr.h"
 
 #include <QPainter>

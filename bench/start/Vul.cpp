@@ -1,7 +1,10 @@
 // Fills the data folder ($XDG_DATA_HOME) with a history of N settled bills (default 1000;
 // 0 for none), for timing a start with a large history, and marks the first-run tour and
-// this build's news as seen, as on any start after the first.
+// this build's news as seen, as on any start after the first. With "tafel" after N it also
+// keeps a live host table whose token is in the credential store (none answers in the
+// timed starts, as on a desktop whose keyring is locked).
 #include "core/Bou.h"
+#include "core/lewendig/LewendigStore.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 #include "stores/HistoryStore.h"
@@ -11,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 using namespace brenvala;
 
@@ -19,6 +23,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("brenvala"));
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const bool tafel = argc > 2 && std::string_view(argv[2]) == "tafel";
     const QString gids = linux_host::dataGids();
     if (gids.isEmpty() || n < 0)
         return 1;
@@ -67,6 +72,16 @@ int main(int argc, char **argv)
         auto r = privaat.edit();
         r.putString(HistoryStore::SLEUTEL, HistoryStore::enkodeer(lys));
         if (!r.commit())
+            return 1;
+    }
+    if (tafel) {
+        linux_host::LinuxVoorkeure privaat(QStringLiteral("brenvala_privaat"), gids);
+        GeheueGeheimeStoor geheime;
+        const LewendigKlient klient(QStringLiteral("http://127.0.0.1:9"));
+        LewendigStore store(privaat, klient, geheime);
+        const QString kode = store.nuweGasheerTafel();
+        store.begin(QStringLiteral("VULTAF"), kode, true);
+        if (!store.get(QStringLiteral("VULTAF")))
             return 1;
     }
     // Read back as the app will.

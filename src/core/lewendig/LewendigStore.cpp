@@ -77,7 +77,33 @@ LewendigStore::LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, Geh
     laai();
 }
 
+LewendigStore::LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, Laai wanneer,
+                             QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_klient(klient)
+    , m_geheime(geheime)
+{
+    if (wanneer == Laai::Nou)
+        laai();
+}
+
 void LewendigStore::laai()
+{
+    if (m_gelaai)
+        return;
+    m_gelaai = true;
+    leesGestoor();
+}
+
+void LewendigStore::laaiNodig() const
+{
+    // Reading is not a change a caller sees: the tables are as they would have been.
+    if (!m_gelaai)
+        const_cast<LewendigStore *>(this)->laai();
+}
+
+void LewendigStore::leesGestoor()
 {
     static const QRegularExpression reëlEinde(QStringLiteral("\r\n|\r|\n"));
     const QString teks = m_prefs.getString(SLEUTEL, QString()).value_or(QString());
@@ -187,6 +213,7 @@ bool LewendigStore::inSkoon(const QString &sessionId) const
 
 void LewendigStore::herprobeer()
 {
+    laaiNodig();
     bool verander = false;
     for (auto it = m_inSkoon.begin(); it != m_inSkoon.end();) {
         const auto t = inSkoon(it.key()) ? get(it.key()) : std::nullopt;
@@ -232,6 +259,7 @@ qsizetype LewendigStore::indeks(const QString &sessionId) const
 
 std::optional<LewendigeTafel> LewendigStore::get(const QString &sessionId) const
 {
+    laaiNodig();
     const qsizetype i = indeks(sessionId);
     if (i < 0)
         return std::nullopt;
@@ -252,6 +280,7 @@ bool LewendigStore::afgelewer(const QString &sessionId) const
 
 QString LewendigStore::nuweGasheerTafel()
 {
+    laaiNodig();
     const QString token = B64::encode(veiligeGrepe(32));
     const QString id = TafelSleutels::idVir(token);
     const QByteArray geheim = TafelSleutels::nuweGeheim();
@@ -264,6 +293,7 @@ QString LewendigStore::nuweGasheerTafel()
 
 void LewendigStore::begin(const QString &sessionId, const QString &lewendig, bool gasheer)
 {
+    laaiNodig();
     if (!Codec::isGeheim(lewendig))
         return;
     // A table waiting for its token takes it first, so that what it stored is kept.
@@ -295,6 +325,7 @@ void LewendigStore::begin(const QString &sessionId, const QString &lewendig, boo
 
 bool LewendigStore::stuur(const QString &sessionId, const QString &kode)
 {
+    laaiNodig();
     const auto t = get(sessionId);
     if (!t) {
         qCDebug(lcLewendig) << "message not queued: no such table";
@@ -334,6 +365,7 @@ bool LewendigStore::stuur(const QString &sessionId, const QString &kode)
 
 void LewendigStore::vergeet(const QString &sessionId)
 {
+    laaiNodig();
     const qsizetype i = indeks(sessionId);
     if (i < 0)
         return;
@@ -349,6 +381,7 @@ void LewendigStore::vergeet(const QString &sessionId)
 
 std::optional<std::pair<int, qint64>> LewendigStore::uitstel(const QString &sessionId) const
 {
+    laaiNodig();
     const auto it = m_uitstel.constFind(sessionId);
     if (it == m_uitstel.cend())
         return std::nullopt;

@@ -26,11 +26,27 @@ class LewendigStore : public QObject {
     Q_OBJECT
 
 public:
+    // When the stored tables are read, which asks the credential store for the host
+    // tokens: in the constructor, or at `laai` (or the first use before it), so that a
+    // start can leave the credential store until its first frame.
+    enum class Laai { Nou, Later };
+
     // The store, the client and the credential store must outlive this object.
     LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, QObject *parent = nullptr);
+    LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, Laai wanneer,
+                  QObject *parent = nullptr);
+
+    // Every use reads the stored tables first when they have not been read yet.
+    bool gelaai() const { return m_gelaai; }
+    // Reads the stored tables and their tokens unless that is done.
+    void laai();
 
     // Session id to table, in the store's order (one entry per session).
-    const QList<LewendigeTafel> &tafels() const { return m_tafels; }
+    const QList<LewendigeTafel> &tafels() const
+    {
+        laaiNodig();
+        return m_tafels;
+    }
     std::optional<LewendigeTafel> get(const QString &sessionId) const;
     bool isLewendig(const QString &sessionId, qint64 nou) const;
     // The table has delivered a message and has nothing left in its outbox.
@@ -68,7 +84,8 @@ private:
     void stel(const LewendigeTafel &tafel);
     QList<LewendigeTafel> hou(QList<LewendigeTafel> lys) const;
     void save();
-    void laai();
+    void leesGestoor();
+    void laaiNodig() const;
     void stelTafels(QList<LewendigeTafel> lys);
     // Deletes the token item of a dropped host table unless a kept host table still uses it.
     void veeToken(const LewendigeTafel &weg);
@@ -81,6 +98,7 @@ private:
     Voorkeure &m_prefs;
     const LewendigKlient &m_klient;
     GeheimeStoor &m_geheime;
+    bool m_gelaai = false;
     QList<LewendigeTafel> m_tafels;
     QHash<QString, std::pair<int, qint64>> m_uitstel;
     // Host tables loaded without their token because the credential store refused: the

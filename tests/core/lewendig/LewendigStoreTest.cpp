@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace brenvala;
 using brenvala::test::Toestel;
 using brenvala::test::VasteKlok;
@@ -272,6 +276,70 @@ TEST_F(LewendigStoreTest, GasheerSonderTokenLaaiDood)
     gasheer.herbegin();
     EXPECT_TRUE(tafel(gasheer).dood);
     EXPECT_FALSE(tafel(gasheer).isGasheer());
+}
+
+// A credential store that counts what it is asked, over another one.
+class TelGeheime final : public GeheimeStoor {
+public:
+    explicit TelGeheime(GeheimeStoor &onder) : m_onder(onder) {}
+    bool stoor(const QString &naam, const QString &waarde) override
+    {
+        ++vrae;
+        return m_onder.stoor(naam, waarde);
+    }
+    Antwoord vra(const QString &naam) override
+    {
+        ++vrae;
+        return m_onder.vra(naam);
+    }
+    void vee(const QString &naam) override
+    {
+        ++vrae;
+        m_onder.vee(naam);
+    }
+    int vrae = 0;
+
+private:
+    GeheimeStoor &m_onder;
+};
+
+// A store built to read later asks the credential store nothing until its tables are
+// read, and whichever use comes first reads them: every use sees what a store read at
+// once would have (tables, tokens, waiting and dropped tables alike).
+TEST_F(LewendigStoreTest, LaaiLaterLeesTokensByEersteGebruik)
+{
+    const QString kode = gasheer.store->nuweGasheerTafel();
+    gasheer.store->begin(S, kode, true);
+    const QString gas1 = QStringLiteral("Gas1");
+    gasheer.store->begin(gas1, gas.store->nuweGasheerTafel(), false);
+    TelGeheime tel(gasheer.geheime);
+    const LewendigStore nou(gasheer.prefs, gasheer.klient, gasheer.geheime);
+
+    const std::vector<std::pair<const char *, std::function<void(LewendigStore &)>>> gebruike = {
+        {"tafels", [](LewendigStore &s) { (void)s.tafels(); }},
+        {"get", [](LewendigStore &s) { (void)s.get(S); }},
+        {"isLewendig", [this](LewendigStore &s) { (void)s.isLewendig(S, klok.nou()); }},
+        {"afgelewer", [](LewendigStore &s) { (void)s.afgelewer(S); }},
+        {"herprobeer", [](LewendigStore &s) { s.herprobeer(); }},
+        {"laai", [](LewendigStore &s) { s.laai(); }},
+    };
+    for (const auto &[naam, gebruik] : gebruike) {
+        SCOPED_TRACE(naam);
+        tel.vrae = 0;
+        LewendigStore later(gasheer.prefs, gasheer.klient, tel, LewendigStore::Laai::Later);
+        EXPECT_FALSE(later.gelaai());
+        EXPECT_EQ(tel.vrae, 0) << "nothing asked before the tables are read";
+        gebruik(later);
+        EXPECT_TRUE(later.gelaai());
+        EXPECT_GT(tel.vrae, 0);
+        EXPECT_EQ(later.tafels(), nou.tafels());
+        EXPECT_TRUE(later.isLewendig(S, klok.nou()));
+        EXPECT_EQ(later.get(S)->gasheerToken, token(kode));
+    }
+    // A message queued on a store not read yet is signed with the token read for it.
+    LewendigStore later(gasheer.prefs, gasheer.klient, tel, LewendigStore::Laai::Later);
+    EXPECT_TRUE(later.stuur(S, QStringLiteral("QZA:x")));
+    EXPECT_EQ(later.get(S)->uitboks.size(), 1);
 }
 
 // A keyring that is locked when the app starts holds the token back, it does not say it

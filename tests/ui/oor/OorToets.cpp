@@ -503,18 +503,19 @@ QStringList gekoppel(const QString &leer)
 }
 
 // What the app links, and what the libraries it loads when first needed link (photo
-// reading, the credential store).
+// reading, the credential store, QR codes, the camera).
 QStringList gekoppel()
 {
     QStringList uit = gekoppel(QStringLiteral(BRENVALA_PROGRAM));
     if (uit.isEmpty())
         return {};
-    for (const char *laaibaar : {BRENVALA_TESSERACT, BRENVALA_GEHEIME}) {
+    for (const char *laaibaar : {BRENVALA_TESSERACT, BRENVALA_GEHEIME, BRENVALA_ZXING, BRENVALA_KAMERA}) {
         const QStringList ander = gekoppel(QString::fromUtf8(laaibaar));
         if (ander.isEmpty())
             return {};
+        // Our own libraries are the app itself.
         for (const QString &b : ander)
-            if (!uit.contains(b))
+            if (!uit.contains(b) && !b.startsWith(u"libbrenvala_"_qs))
                 uit << b;
     }
     return uit;

@@ -2,12 +2,9 @@
 
 #include "core/geld/Taalstaat.h"
 #include "platform/linux/fotoleser/Vensters.h"
+#include "platform/linux/qr/KameraKern.h"
 
-#include <QCamera>
 #include <QDir>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -119,17 +116,22 @@ void GaleryKieser::kies(Antwoord antwoord)
 KameraKieser::KameraKieser(FotoBron &galery, std::function<bool()> kameraDaar, QObject *parent)
     : QObject(parent)
     , m_galery(galery)
-    , m_kameraDaar(kameraDaar ? std::move(kameraDaar) : std::function<bool()>([] { return !QMediaDevices::videoInputs().isEmpty(); }))
+    , m_kameraDaar(kameraDaar ? std::move(kameraDaar) : std::function<bool()>([this] { return kern() && kern()->kameraDaar(); }))
 {
+}
+
+KameraKern *KameraKieser::kern()
+{
+    if (!std::exchange(m_kernGelaai, true))
+        m_kern = laaiKamera();
+    return m_kern.get();
 }
 
 KameraKieser::~KameraKieser()
 {
     m_antwoord = nullptr;
-    // The session lets go of the camera and the picture before the window goes.
-    m_sessie.reset();
+    // The capture lets go of the camera and the picture before the window goes.
     m_vang.reset();
-    m_kamera.reset();
     delete m_venster;
 }
 
@@ -156,24 +158,19 @@ void KameraKieser::kies(Antwoord antwoord)
     m_antwoord = std::move(antwoord);
     m_venster = venster;
 
-    m_sessie = std::make_unique<QMediaCaptureSession>();
-    m_kamera = std::make_unique<QCamera>(QMediaDevices::defaultVideoInput());
-    m_vang = std::make_unique<QImageCapture>();
-    m_sessie->setCamera(m_kamera.get());
-    m_sessie->setImageCapture(m_vang.get());
-    m_sessie->setVideoOutput(venster->property("uitset").value<QObject *>());
-
-    connect(m_vang.get(), &QImageCapture::readyForCaptureChanged, venster,
-            [venster](bool gereed) { venster->setProperty("gereed", gereed); });
-    // The still arrives as a picture in memory; nothing is saved.
-    connect(m_vang.get(), &QImageCapture::imageCaptured, this, [this](int, const QImage &beeld) {
-        klaar(beeld.isNull() ? Foto(GeenFoto{}) : Foto(beeld));
-    });
-    connect(m_vang.get(), &QImageCapture::errorOccurred, this, [this] { klaar(Foto(GeenFoto{})); });
-    connect(m_kamera.get(), &QCamera::errorOccurred, this, [this](QCamera::Error fout) {
-        if (fout != QCamera::NoError)
-            klaar(Foto(GeenFoto{}));
-    });
+    if (!kern()) {
+        klaar(std::nullopt);
+        return;
+    }
+    QPointer<QQuickWindow> wag(venster);
+    m_vang = kern()->maakVang(venster->property("uitset").value<QObject *>(),
+                              {[wag](bool gereed) {
+                                   if (wag)
+                                       wag->setProperty("gereed", gereed);
+                               },
+                               // The still arrives as a picture in memory; nothing is saved.
+                               [this](const QImage &beeld) { klaar(beeld.isNull() ? Foto(GeenFoto{}) : Foto(beeld)); },
+                               [this] { klaar(Foto(GeenFoto{})); }});
     connect(venster, SIGNAL(neem()), this, SLOT(neem()));
     connect(venster, SIGNAL(kanselleer()), this, SLOT(kanselleer()));
 
@@ -181,13 +178,13 @@ void KameraKieser::kies(Antwoord antwoord)
         klaar(std::nullopt);
         return;
     }
-    m_kamera->start();
+    m_vang->begin();
 }
 
 void KameraKieser::neem()
 {
-    if (m_vang && m_vang->isReadyForCapture())
-        m_vang->capture();
+    if (m_vang)
+        m_vang->neem();
 }
 
 void KameraKieser::kanselleer() { klaar(std::nullopt); }
@@ -198,20 +195,15 @@ void KameraKieser::klaar(std::optional<Foto> foto)
         return;
     auto a = std::move(m_antwoord);
     m_antwoord = nullptr;
-    if (m_kamera)
-        m_kamera->stop();
+    if (m_vang)
+        m_vang->stop();
     if (m_venster) {
         m_venster->hide();
         m_venster->deleteLater();
     }
-    // The session goes after this turn of the loop: a signal of it may be the caller.
-    const auto later = [](auto &p) {
-        if (p)
-            p.release()->deleteLater();
-    };
-    later(m_sessie);
-    later(m_vang);
-    later(m_kamera);
+    // The capture goes after this turn of the loop: a signal of it may be the caller.
+    if (m_vang)
+        m_vang.release()->weg();
     a(std::move(foto));
 }
 

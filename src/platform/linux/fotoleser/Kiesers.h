@@ -9,13 +9,13 @@
 #include <functional>
 #include <memory>
 
-class QCamera;
-class QImageCapture;
-class QMediaCaptureSession;
 class QQmlEngine;
 
 
 namespace brenvala::linux_host {
+
+class KameraKern;
+class KameraVang;
 
 // "Kies uit galery": the toolkit's file dialog on the Pictures folder, for JPEG, PNG,
 // WebP and BMP, over the app's top-most window. Without any window to open it over,
@@ -45,7 +45,8 @@ class KameraKieser final : public QObject, public FotoBron {
 
 public:
     // `galery`: where to go without a camera. `kameraDaar`: whether a camera is there,
-    // asked at every opening (the system's list of video inputs when not given).
+    // asked at every opening (the system's list of video inputs when not given). The
+    // camera library is loaded at the first opening.
     explicit KameraKieser(FotoBron &galery, std::function<bool()> kameraDaar = {}, QObject *parent = nullptr);
     ~KameraKieser() override;
 
@@ -60,14 +61,15 @@ private slots:
 
 private:
     void klaar(std::optional<Foto> foto);
+    KameraKern *kern();
 
     FotoBron &m_galery;
     std::function<bool()> m_kameraDaar;
     std::unique_ptr<QQmlEngine> m_enjin;
     QPointer<QQuickWindow> m_venster;
-    std::unique_ptr<QCamera> m_kamera;
-    std::unique_ptr<QImageCapture> m_vang;
-    std::unique_ptr<QMediaCaptureSession> m_sessie;
+    std::unique_ptr<KameraKern> m_kern;
+    bool m_kernGelaai = false;
+    std::unique_ptr<KameraVang> m_vang;
     Antwoord m_antwoord;
 };
 

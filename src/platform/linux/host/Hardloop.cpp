@@ -172,11 +172,16 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     m_venster = maakVenster(*m_engine, *m_beheer, *m_skerms, s);
     if (!m_venster)
         return;
-    // The history is read once the first frame is out, so that its size does not hold it up.
-    QObject::connect(m_venster, &QQuickWindow::frameSwapped, &s.historyStore, [&s] { s.historyStore.laai(); },
+    // The history and the live tables are read once the first frame is out, so that the
+    // history's size and the credential store (a library and D-Bus) do not hold it up.
+    const auto laai = [&s] {
+        s.historyStore.laai();
+        s.lewendigStore.laai();
+    };
+    QObject::connect(m_venster, &QQuickWindow::frameSwapped, &s.historyStore, laai,
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // A window that is never drawn (minimised from the start) still gets it soon.
-    QTimer::singleShot(1000, &s.historyStore, [&s] { s.historyStore.laai(); });
+    // A window that is never drawn (minimised from the start) still gets them soon.
+    QTimer::singleShot(1000, &s.historyStore, laai);
     m_venster->show();
     m_beheer->begin();
 }

@@ -107,7 +107,7 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     , splitStore(voorkeure, privaatVoorkeure)
     , historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later)
     , lewendigKlient(webOorsprong().teks())
-    , lewendigStore(privaatVoorkeure, lewendigKlient, geheime)
+    , lewendigStore(privaatVoorkeure, lewendigKlient, geheime, LewendigStore::Laai::Later)
     , toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"), *ui::Meldings::instance(),
               *ui::DeelPaneel::instance())
     , kameraKieser(galeryKieser)

@@ -24,8 +24,9 @@ namespace brenvala::linux_host {
 QString toestelBeskrywing();
 
 // The composition root: every long-lived object of the process, built once in this
-// order and kept until the process ends. The start-up settings run last. The history is
-// read when `historyStore.laai()` is called (or at its first use).
+// order and kept until the process ends. The start-up settings run last. The history and
+// the live tables (with their host tokens) are read when `historyStore.laai()` and
+// `lewendigStore.laai()` are called (or at their first use).
 class LinuxApp {
 public:
     // The three preference suites of a data folder. Each is a file to open and check

@@ -1,89 +1,59 @@
 #include "platform/linux/qr/ZxingLeser.h"
 
-#include "platform/linux/qr/KameraRaamBron.h"
+#include "platform/linux/qr/KameraKern.h"
 #include "platform/linux/qr/QrLees.h"
 
-#include <QVideoSink>
-#include <QPromise>
-#include <QThreadPool>
+#include <utility>
 
 namespace brenvala::linux_host {
 
-ZxingSessie::ZxingSessie(std::unique_ptr<RaamBron> bron, QObject *parent)
-    : ui::QrSessie(parent), m_bron(std::move(bron))
-{
-    connect(m_bron.get(), &RaamBron::raam, this, &ZxingSessie::raam);
-    connect(m_bron.get(), &RaamBron::misluk, this, [this] {
-        if (m_loop)
-            emit misluk();
-    });
-    connect(&m_leser, &QFutureWatcher<std::optional<QString>>::finished, this, &ZxingSessie::gelees);
-}
+namespace {
 
-ZxingSessie::~ZxingSessie()
+// The scanner's session over the camera library's; without that library it fails at
+// its begin, as without a camera.
+class KameraQrSessie final : public ui::QrSessie
 {
-    stop();
-    // A read still running finishes on its own; its answer goes nowhere.
-    m_leser.disconnect(this);
-}
+public:
+    explicit KameraQrSessie(KameraKern *kern)
+    {
+        if (kern)
+            m_sessie = kern->maakSessie({[this](const QString &kode) { emit gelees(kode); }, [this] { emit misluk(); }});
+    }
+    ~KameraQrSessie() override { m_sessie.reset(); }
 
-void ZxingSessie::begin()
-{
-    if (m_loop)
-        return;
-    m_loop = true;
-    m_bron->begin();
-}
+    void begin() override
+    {
+        if (m_sessie)
+            m_sessie->begin();
+        else if (!std::exchange(m_geweier, true))
+            QMetaObject::invokeMethod(this, [this] { emit misluk(); }, Qt::QueuedConnection);
+    }
+    void stop() override
+    {
+        if (m_sessie)
+            m_sessie->stop();
+    }
+    void stelVoorskou(QObject *sink) override
+    {
+        if (m_sessie)
+            m_sessie->stelVoorskou(sink);
+    }
 
-void ZxingSessie::stop()
-{
-    if (!m_loop)
-        return;
-    m_loop = false;
-    m_bron->stop();
-}
+private:
+    std::unique_ptr<KameraSessie> m_sessie;
+    bool m_geweier = false;
+};
 
-void ZxingSessie::stelVoorskou(QObject *sink)
-{
-    m_voorskou = qobject_cast<QVideoSink *>(sink);
-}
-
-void ZxingSessie::raam(const QVideoFrame &raam)
-{
-    if (!m_loop)
-        return;
-    if (m_voorskou)
-        m_voorskou->setVideoFrame(raam);
-    if (m_gelewer || m_besig)
-        return;
-    m_besig = true;
-    auto belofte = std::make_shared<QPromise<std::optional<QString>>>();
-    m_leser.setFuture(belofte->future());
-    belofte->start();
-    QThreadPool::globalInstance()->start([belofte, raam] {
-        belofte->addResult(QrLees::lees(QrLees::grys(raam), false));
-        belofte->finish();
-    });
-}
-
-void ZxingSessie::gelees()
-{
-    m_besig = false;
-    const std::optional<QString> kode = m_leser.result();
-    if (!m_loop || m_gelewer || !kode)
-        return;
-    m_gelewer = true;
-    emit ui::QrSessie::gelees(*kode);
-}
+} // namespace
 
 ZxingLeser::ZxingLeser() = default;
 ZxingLeser::~ZxingLeser() = default;
 
 std::unique_ptr<ui::QrSessie> ZxingLeser::maakSessie() const
 {
-    if (!m_draad)
-        m_draad = std::make_shared<KameraDraad>();
-    return std::make_unique<ZxingSessie>(std::make_unique<KameraRaamBron>(m_draad));
+    if (!std::exchange(m_kernGelaai, true))
+        m_kern = laaiKamera();
+    return std::make_unique<KameraQrSessie>(m_kern.get());
 }
 
 std::optional<QString> ZxingLeser::leesPrent(const QImage &beeld) const

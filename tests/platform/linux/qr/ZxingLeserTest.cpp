@@ -2,8 +2,10 @@
 
 #include "platform/linux/qr/KameraRaamBron.h"
 #include "platform/linux/qr/QrLees.h"
+#include "platform/linux/qr/QrRaam.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
+#include "platform/linux/qr/ZxingSessie.h"
 #include "ui/kit/QrBron.h"
 
 #include <QCameraDevice>
@@ -134,7 +136,7 @@ struct Sessie {
 TEST(ZxingSessie, EersteKodeEenKeerLewendeBeeldAltyd)
 {
     Sessie s;
-    QSignalSpy gelees(s.sessie.get(), &brenvala::ui::QrSessie::gelees);
+    QSignalSpy gelees(s.sessie.get(), &ZxingSessie::gelees);
     QVideoSink voorskou;
     s.sessie->stelVoorskou(&voorskou);
     const QVideoFrame leeg = raam(QImage(1280, 720, QImage::Format_Grayscale8), QVideoFrameFormat::Format_NV12);
@@ -170,8 +172,8 @@ TEST(ZxingSessie, EersteKodeEenKeerLewendeBeeldAltyd)
 TEST(ZxingSessie, NiksNaStop)
 {
     Sessie s;
-    QSignalSpy gelees(s.sessie.get(), &brenvala::ui::QrSessie::gelees);
-    QSignalSpy misluk(s.sessie.get(), &brenvala::ui::QrSessie::misluk);
+    QSignalSpy gelees(s.sessie.get(), &ZxingSessie::gelees);
+    QSignalSpy misluk(s.sessie.get(), &ZxingSessie::misluk);
     const QVideoFrame kode = raam(toneel(KODE), QVideoFrameFormat::Format_YUYV);
     s.sessie->begin();
     // A read still running when the stop comes is not delivered.
@@ -189,7 +191,7 @@ TEST(ZxingSessie, NiksNaStop)
 TEST(ZxingSessie, MislukWordGemeld)
 {
     Sessie s;
-    QSignalSpy misluk(s.sessie.get(), &brenvala::ui::QrSessie::misluk);
+    QSignalSpy misluk(s.sessie.get(), &ZxingSessie::misluk);
     s.sessie->begin();
     s.bron->faal();
     EXPECT_EQ(misluk.count(), 1);
