@@ -46,9 +46,11 @@ std::optional<QByteArray> LewendigeTafel::gasheerPubliek() const
 
 QString LewendigeTafel::toString() const
 {
-    // The token is a secret: the text form only says whether there is one.
-    const QString token = gasheerToken.isEmpty() ? QString() : QStringLiteral("<verborge>");
-    return QStringLiteral("LewendigeTafel(sessionId=") + sessionId + QStringLiteral(", lewendig=") + lewendig
+    // The token and the live code (it holds the table's keys) are secrets: the text form
+    // only says whether there is one.
+    const auto verberg = [](const QString &s) { return s.isEmpty() ? QString() : QStringLiteral("<verborge>"); };
+    const QString token = verberg(gasheerToken);
+    return QStringLiteral("LewendigeTafel(sessionId=") + sessionId + QStringLiteral(", lewendig=") + verberg(lewendig)
         + QStringLiteral(", gasheerToken=") + token + QStringLiteral(", geskep=") + QString::number(geskep)
         + QStringLiteral(", laasteN=") + QString::number(laasteN) + QStringLiteral(", geregistreer=") + vlag(geregistreer)
         + QStringLiteral(", uitboks=") + lys(uitboks) + QStringLiteral(", dood=") + vlag(dood)

@@ -38,7 +38,7 @@ struct LewendigeTafel {
     std::optional<QByteArray> gasheerPubliek() const;
     bool aktief(qint64 nou) const { return !dood && nou - geskep < LEWENDIG_LEEF_MS; }
 
-    // Record name and fields as name=value; a host token is never shown.
+    // Record name and fields as name=value; the host token and the live code are never shown.
     QString toString() const;
 };
 

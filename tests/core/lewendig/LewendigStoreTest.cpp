@@ -75,7 +75,8 @@ TEST_F(LewendigStoreTest, TeksVormWysNooitToken)
     const QString kode = gasheer.store->nuweGasheerTafel();
     gasheer.store->begin(S, kode, true);
     const QString teks = tafel(gasheer).toString();
-    EXPECT_TRUE(teks.startsWith(QStringLiteral("LewendigeTafel(sessionId=Sessie1, lewendig=") + kode));
+    EXPECT_TRUE(teks.startsWith(QStringLiteral("LewendigeTafel(sessionId=Sessie1, lewendig=<verborge>, ")));
+    EXPECT_FALSE(teks.contains(kode));
     EXPECT_FALSE(teks.contains(token(kode)));
     EXPECT_TRUE(teks.contains(QStringLiteral("gasheerToken=<verborge>")));
     EXPECT_EQ(LewendigeBoodskap({S, true, QStringLiteral("QZA:x")}).toString(),
