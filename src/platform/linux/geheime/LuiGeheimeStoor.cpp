@@ -1,8 +1,6 @@
 #include "platform/linux/geheime/LuiGeheimeStoor.h"
 
-#include "platform/linux/Logboek.h"
-
-#include <QLibrary>
+#include "platform/linux/Biblioteek.h"
 
 namespace brenvala::linux_host {
 
@@ -42,16 +40,8 @@ void LuiGeheimeStoor::vee(const QString &naam)
 
 std::unique_ptr<GeheimeStoor> laaiSecretService()
 {
-    // Built beside the app; the path is the build's own, never one from outside.
-    QLibrary biblioteek(QStringLiteral(BRENVALA_GEHEIME_BIBLIOTEEK));
-    biblioteek.setLoadHints(QLibrary::PreventUnloadHint);
-    using Maak = GeheimeStoor *(*)();
-    const auto maak = reinterpret_cast<Maak>(biblioteek.resolve("brenvala_maak_secret_service"));
-    if (!maak) {
-        qCWarning(lcPlatform) << "credential store unavailable:" << biblioteek.errorString();
-        return nullptr;
-    }
-    return std::unique_ptr<GeheimeStoor>(maak());
+    return maakUitBiblioteek<GeheimeStoor>(BRENVALA_GEHEIME_BIBLIOTEEK, "brenvala_maak_secret_service",
+                                           "credential store");
 }
 
 } // namespace brenvala::linux_host

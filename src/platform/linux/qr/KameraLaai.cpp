@@ -1,23 +1,12 @@
 #include "platform/linux/qr/KameraKern.h"
 
-#include "platform/linux/Logboek.h"
-
-#include <QLibrary>
+#include "platform/linux/Biblioteek.h"
 
 namespace brenvala::linux_host {
 
 std::unique_ptr<KameraKern> laaiKamera()
 {
-    // Built beside the app; the path is the build's own, never one from outside.
-    QLibrary biblioteek(QStringLiteral(BRENVALA_KAMERA_BIBLIOTEEK));
-    biblioteek.setLoadHints(QLibrary::PreventUnloadHint);
-    using Maak = KameraKern *(*)();
-    const auto maak = reinterpret_cast<Maak>(biblioteek.resolve("brenvala_maak_kamera"));
-    if (!maak) {
-        qCWarning(lcPlatform) << "camera unavailable:" << biblioteek.errorString();
-        return nullptr;
-    }
-    return std::unique_ptr<KameraKern>(maak());
+    return maakUitBiblioteek<KameraKern>(BRENVALA_KAMERA_BIBLIOTEEK, "brenvala_maak_kamera", "camera");
 }
 
 } // namespace brenvala::linux_host
