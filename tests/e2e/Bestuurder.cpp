@@ -166,19 +166,4 @@ QString Bestuurder::skiet(const QString &stap)
     return pad;
 }
 
-QStringList sigbareTekste(QQuickItem *item)
-{
-    QStringList uit;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return uit;
-    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
-        const QString teks = item->property("text").toString();
-        if (!teks.isEmpty())
-            uit << teks;
-    }
-    for (QQuickItem *kind : item->childItems())
-        uit << sigbareTekste(kind);
-    return uit;
-}
-
 } // namespace brenvala::e2e

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../ui/SigbareTekste.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
@@ -61,7 +63,6 @@ private:
     int m_nommer = 0;
 };
 
-// The texts a user sees inside `item`, top to bottom.
-QStringList sigbareTekste(QQuickItem *item);
+using test::sigbareTekste;
 
 } // namespace brenvala::e2e

@@ -1,4 +1,5 @@
 #include "QmlToets.h"
+#include "SigbareTekste.h"
 #include "ShellToets.h"
 
 #include "core/platform/WebOorsprong.h"
@@ -47,21 +48,6 @@ public:
 public slots:
     void maakOop(const QUrl &url) { skakels << url; }
 };
-
-QStringList sigbareTekste(QQuickItem *item)
-{
-    QStringList uit;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return uit;
-    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
-        const QString teks = item->property("text").toString();
-        if (!teks.isEmpty())
-            uit << teks;
-    }
-    for (QQuickItem *kind : item->childItems())
-        uit << sigbareTekste(kind);
-    return uit;
-}
 
 // The whole root screen with the tour and what's-new slots filled as the host fills them.
 class OorSkerm : public ::testing::Test {

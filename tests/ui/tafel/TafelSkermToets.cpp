@@ -1,4 +1,5 @@
 #include "AppLaai.h"
+#include "SigbareTekste.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "platform/linux/qr/ZxingQr.h"
@@ -25,22 +26,6 @@ using namespace brenvala;
 using namespace brenvala::test;
 
 namespace {
-
-// The texts a user sees inside `item`, top to bottom.
-QStringList sigbareTekste(QQuickItem *item)
-{
-    QStringList uit;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return uit;
-    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
-        const QString teks = item->property("text").toString();
-        if (!teks.isEmpty())
-            uit << teks;
-    }
-    for (QQuickItem *kind : item->childItems())
-        uit << sigbareTekste(kind);
-    return uit;
-}
 
 std::string lyne(const QStringList &l)
 {

@@ -1,4 +1,5 @@
 #include "../QmlToets.h"
+#include "../SigbareTekste.h"
 #include "OpnameToestel.h"
 #include "TaalVas.h"
 
@@ -18,29 +19,14 @@
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
 using brenvala::test::QmlToets;
+using brenvala::test::sigbareTekste;
 
 namespace {
-
-// The texts a user sees inside `item`, top to bottom.
-QStringList sigbareTekste(QQuickItem *item)
-{
-    QStringList uit;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return uit;
-    if (item->inherits("QQuickText")) {
-        const QString teks = item->property("text").toString();
-        if (!teks.isEmpty())
-            uit << teks;
-    }
-    for (QQuickItem *kind : item->childItems())
-        uit << sigbareTekste(kind);
-    return uit;
-}
 
 // The lines joined by "|", with the no-break space after "R" shown as a space.
 std::string lyne(QQuickItem *item)
 {
-    return sigbareTekste(item).join(QLatin1Char('|')).replace(QChar(0xa0), QLatin1Char(' ')).toStdString();
+    return sigbareTekste(item, false).join(QLatin1Char('|')).replace(QChar(0xa0), QLatin1Char(' ')).toStdString();
 }
 
 class KompakSkerm : public ::testing::Test

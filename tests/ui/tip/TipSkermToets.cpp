@@ -1,4 +1,5 @@
 #include "../QmlToets.h"
+#include "../SigbareTekste.h"
 #include "OpnameToestel.h"
 #include "TaalVas.h"
 
@@ -23,6 +24,7 @@
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
 using brenvala::test::QmlToets;
+using brenvala::test::sigbareTekste;
 using brenvala::test::spraakBoom;
 using brenvala::test::spraakNode;
 using brenvala::test::verwagteTeks;
@@ -30,22 +32,6 @@ using brenvala::test::verwagteTeks;
 namespace {
 
 const QString NBSP = QStringLiteral("\u00a0");
-
-// The texts a user sees inside `item`, top to bottom: visible, not faded out.
-QStringList sigbareTekste(QQuickItem *item)
-{
-    QStringList uit;
-    if (!item || !item->isVisible() || item->opacity() == 0)
-        return uit;
-    if (item->inherits("QQuickText")) {
-        const QString teks = item->property("text").toString();
-        if (!teks.isEmpty())
-            uit << teks;
-    }
-    for (QQuickItem *kind : item->childItems())
-        uit << sigbareTekste(kind);
-    return uit;
-}
 
 // The expected lines with the no-break space that amounts carry after "R".
 std::string metNbsp(QStringList lyne)
@@ -122,7 +108,7 @@ TEST_F(TipSkerm, ReceiptAndShareTextForABillInBothLanguages)
         vulIn(toets);
         EXPECT_EQ(toets.vind(QStringLiteral("rekeningInvoer"))->property("text").toString(), QStringLiteral("350"));
         EXPECT_EQ(toets.vind(QStringLiteral("telling"))->property("text").toString(), QStringLiteral("3"));
-        EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")))), metNbsp(g.strokie));
+        EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")), false)), metNbsp(g.strokie));
 
         toets.klik(toets.vind(QStringLiteral("deel")));
         ASSERT_EQ(toestel.gedeel.size(), 2);
@@ -140,9 +126,9 @@ TEST_F(TipSkerm, VatSwitchedOffAddsVatOnTheReceipt)
     vulIn(toets);
     toets.klik(toets.vind(QStringLiteral("btwKaart")));
     toets.wag(400);
-    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("btwKaart")))),
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("btwKaart")), false)),
               "Add 15% VAT|The amount above excludes VAT");
-    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")))),
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")), false)),
               metNbsp({"*** YOUR SLIP ***", "Bill (excl. VAT)", "R 350,00", "VAT 15%", "R 52,50", "Tip 15%",
                        "R 62,50", "Rounded — actual tip is 15,53%", "TOTAL", "R 465,00", "EACH OF THE 3 PAYS",
                        "R 155,00", "of which R 20,83 is tip"}));
@@ -227,8 +213,8 @@ TEST_F(TipSkerm, LanguageSwitchUnderTheShownScreen)
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("What do we leave the waiter?"));
     EXPECT_EQ(toets.vind(QStringLiteral("menseWoord"))->property("text").toString(), QStringLiteral("just me"));
-    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("rond0")))), "None");
-    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")))).substr(0, 17), "*** YOUR SLIP ***");
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("rond0")), false)), "None");
+    EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")), false)).substr(0, 17), "*** YOUR SLIP ***");
     ui::Taalstaat::instance()->setHuidige(0);
 }
 
