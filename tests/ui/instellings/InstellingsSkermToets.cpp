@@ -1,3 +1,4 @@
+#include "AppLaai.h"
 #include "QmlToets.h"
 #include "ShellToets.h"
 
@@ -64,10 +65,7 @@ protected:
         f.maak(QStringLiteral("http://127.0.0.1:9"), true, web.oorsprong());
         skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         toets = std::make_unique<QmlToets>(QSize{393, 852});
-        wortel = toets->laai(QStringLiteral("App { anchors.fill: parent }"),
-                             {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
-                              {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
-                              {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(skerms.get())}});
+        wortel = laaiApp(*toets, f, *skerms);
         ASSERT_TRUE(wortel);
         toets->wag(30);
     }

@@ -1,3 +1,4 @@
+#include "AppLaai.h"
 #include "QmlToets.h"
 #include "ShellToets.h"
 
@@ -269,10 +270,7 @@ TEST_F(UitslagSkerm, DieRoeteWysDieSkerm)
 {
     ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
     QmlToets toets;
-    ASSERT_TRUE(toets.laai(u"App { anchors.fill: parent }"_qs,
-                           {{u"beheer"_qs, QVariant::fromValue<QObject *>(f.app.get())},
-                            {u"toestand"_qs, QVariant::fromValue<QObject *>(&f.toestand)},
-                            {u"skerms"_qs, QVariant::fromValue<QObject *>(&skerms)}}));
+    ASSERT_TRUE(laaiApp(toets, f, skerms));
     EXPECT_TRUE(wagTot([&] {
         QQuickItem *i = toets.vind(u"perPersoon"_qs);
         return i && i->isVisible();
@@ -286,10 +284,7 @@ TEST_F(UitslagSkerm, AfhandelMetDieSleutelbordEnDanEsc)
 {
     ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
     QmlToets toets;
-    ASSERT_TRUE(toets.laai(u"App { anchors.fill: parent }"_qs,
-                           {{u"beheer"_qs, QVariant::fromValue<QObject *>(f.app.get())},
-                            {u"toestand"_qs, QVariant::fromValue<QObject *>(&f.toestand)},
-                            {u"skerms"_qs, QVariant::fromValue<QObject *>(&skerms)}}));
+    ASSERT_TRUE(laaiApp(toets, f, skerms));
     ASSERT_TRUE(wagTot([&] {
         QQuickItem *i = toets.vind(u"afhandel"_qs);
         return i && i->isVisible();
