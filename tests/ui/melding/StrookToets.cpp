@@ -79,10 +79,19 @@ TEST(MeldingStrook, ShowsTheToastAndKeepsItsTextWhileFading)
     EXPECT_FALSE(sigbaar());
 }
 
-TEST(DeelPaneelStrook, EveryWayOutClosesThePanel)
+// The panel is a singleton: its performer is this test's, and is taken back even when a
+// test stops at a failed assertion.
+class DeelPaneelStrook : public ::testing::Test
 {
+protected:
+    void SetUp() override { DeelPaneel::instance()->setBediener(&bediener); }
+    void TearDown() override { DeelPaneel::instance()->setBediener(nullptr); }
+
     Bediener bediener;
-    DeelPaneel::instance()->setBediener(&bediener);
+};
+
+TEST_F(DeelPaneelStrook, EveryWayOutClosesThePanel)
+{
     QmlToets toets({390, 844});
     toets.laai(QStringLiteral("Item { width: 390; height: 844; DeelPaneelStrook {} }"));
 
@@ -112,16 +121,13 @@ TEST(DeelPaneelStrook, EveryWayOutClosesThePanel)
     EXPECT_EQ(bediener.gedoen, (QStringList{QStringLiteral("kopieer:🧾 Our bill\n<b>Total</b>"), QStringLiteral("epos:a"),
                                             QStringLiteral("stoor:brenvala.txt:b"),
                                             QStringLiteral("stoor:brenvala-history.csv:x")}));
-    DeelPaneel::instance()->setBediener(nullptr);
 }
 
 // The open panel takes the focus from the screen below, Tab and Shift+Tab go round its
 // buttons only, Esc closes it without reaching the screen (the route stays), and the
 // focus goes back to the button that opened it.
-TEST(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
+TEST_F(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
 {
-    Bediener bediener;
-    DeelPaneel::instance()->setBediener(&bediener);
     QmlToets toets({390, 844});
     QQuickItem *wortel = toets.laai(QStringLiteral(
         "Item { width: 390; height: 844; property int terug: 0\n"
@@ -169,17 +175,14 @@ TEST(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
     toets.wag();
     EXPECT_FALSE(DeelPaneel::instance()->oop());
     EXPECT_EQ(wortel->property("terug").toInt(), 1);
-    DeelPaneel::instance()->setBediener(nullptr);
 }
 
 // While the panel is open the screen under it (`onder`) is out of reach: a screen reader
 // walking the window finds only the panel, the focus the window reports is the panel's,
 // and a tap on the dimmed backdrop closes the panel without reaching the button under
 // it. Closed, the screen is back as it was, in the tree and with its focus.
-TEST(DeelPaneelStrook, ScreenUnderTheOpenPanelIsOutOfReach)
+TEST_F(DeelPaneelStrook, ScreenUnderTheOpenPanelIsOutOfReach)
 {
-    Bediener bediener;
-    DeelPaneel::instance()->setBediener(&bediener);
     QmlToets toets({390, 844});
     QQuickItem *wortel = toets.laai(QStringLiteral(
         "Item { width: 390; height: 844; property int getik: 0\n"
@@ -228,15 +231,12 @@ TEST(DeelPaneelStrook, ScreenUnderTheOpenPanelIsOutOfReach)
     EXPECT_TRUE(onder->hasActiveFocus());
     toets.klik(onder);
     EXPECT_EQ(wortel->property("getik").toInt(), 1);
-    DeelPaneel::instance()->setBediener(nullptr);
 }
 
 // A picture offer shows the picture; its copy hands on the image, the text beside it has
 // its own copy, and Tab goes round what shows.
-TEST(DeelPaneelStrook, PictureOfferShowsThePictureAndKeepsTheKeyboard)
+TEST_F(DeelPaneelStrook, PictureOfferShowsThePictureAndKeepsTheKeyboard)
 {
-    Bediener bediener;
-    DeelPaneel::instance()->setBediener(&bediener);
     QmlToets toets({390, 844});
     toets.laai(QStringLiteral("Item { width: 390; height: 844; DeelPaneelStrook {} }"));
     QImage beeld(1080, 716, QImage::Format_RGB32);
@@ -280,7 +280,6 @@ TEST(DeelPaneelStrook, PictureOfferShowsThePictureAndKeepsTheKeyboard)
     EXPECT_FALSE(DeelPaneel::instance()->oop());
     EXPECT_EQ(bediener.gedoen,
               (QStringList{QStringLiteral("prent:%1").arg(png.size()), QStringLiteral("kopieer:teks")}));
-    DeelPaneel::instance()->setBediener(nullptr);
 }
 
 // The save question: open with the folder, the suggested file and a filter for its kind
