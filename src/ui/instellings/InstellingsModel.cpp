@@ -28,6 +28,11 @@ InstellingsModel::InstellingsModel(Begin begin, tafel::SkermStoor stoor, QObject
     connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &InstellingsModel::veranderd);
 }
 
+InstellingsModel::~InstellingsModel()
+{
+    koersKlaar();
+}
+
 void InstellingsModel::bewaar()
 {
     m_stoor.stoor(KOERS, m_koersTeks);
@@ -88,6 +93,12 @@ void InstellingsModel::koersGeredigeer(const QString &t)
     emit veranderd();
     if (!m_teHoog)
         emit btwGekies(int(bp), m_btw.ingesluit);
+}
+
+void InstellingsModel::koersKlaar()
+{
+    if (m_teHoog && m_koersVoor && *m_koersVoor != m_btw.bp)
+        emit btwGekies(*m_koersVoor, m_btw.ingesluit);
 }
 
 void InstellingsModel::aflaaiGeredigeer(const QString &t)

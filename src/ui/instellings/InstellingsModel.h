@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace brenvala::ui::instellings {
 
 // The settings screen: every current value as the root screen hands it in, the VAT
@@ -54,6 +56,9 @@ public:
     };
 
     explicit InstellingsModel(Begin begin, tafel::SkermStoor stoor = {}, QObject *parent = nullptr);
+    // A refused rate still standing when the screen goes puts back the rate in force
+    // when the field was entered, as the end of the edit would.
+    ~InstellingsModel() override;
 
     // What the root screen hands in again after each change.
     void setTema(const QString &tema);
@@ -87,6 +92,14 @@ public:
     // The rate field's whole new text: cleaned, cut to five characters, and handed on
     // unless it asks for more than 50 %.
     Q_INVOKABLE void koersGeredigeer(const QString &t);
+    // The rate field takes the focus: the rate in force now is the one a refused edit
+    // goes back to.
+    Q_INVOKABLE void koersBegin() { m_koersVoor = m_btw.bp; }
+    // The edit ends (the field lets go of the focus, or Enter): when the text stands
+    // refused, the rate in force when the field was entered is handed on again, so that
+    // no keystroke on the way (the 7 of 75) stays in force. The text and the error line
+    // stay.
+    Q_INVOKABLE void koersKlaar();
     // The link field's whole new text: judged trimmed and whole, handed on when valid.
     Q_INVOKABLE void aflaaiGeredigeer(const QString &t);
     Q_INVOKABLE void kiesIngesluit(bool ingesluit) { emit btwGekies(m_btw.bp, ingesluit); }
@@ -124,6 +137,8 @@ private:
     QString m_tema;
     int m_uitleg = 0;
     BtwInstelling m_btw;
+    // The rate in force when the rate field was last entered.
+    std::optional<qint32> m_koersVoor;
     bool m_lewendig = true;
     bool m_opdateringKyk = true;
     Profiel m_profiel;

@@ -189,6 +189,16 @@ Item {
                 regs: true
                 sleutelbord: Qt.ImhFormattedNumbersOnly
                 onChange: function (teks) { root.model.koersGeredigeer(teks) }
+                onKlaar: root.model.koersKlaar()
+                Connections {
+                    target: koersVeld.invoer
+                    function onActiveFocusChanged() {
+                        if (koersVeld.invoer.activeFocus)
+                            root.model.koersBegin()
+                        else
+                            root.model.koersKlaar()
+                    }
+                }
             }
             Text {
                 id: persent

@@ -245,6 +245,55 @@ TEST(BtwAfdeling, RateEdits)
     EXPECT_TRUE(m.teHoog());
 }
 
+// Each accepted keystroke is handed on; an edit that ends refused (the field left, Enter,
+// or the screen gone) puts back the rate in force when the field was entered.
+TEST(BtwAfdeling, ARefusedEditEndsOnTheRateItStartedFrom)
+{
+    // The root screen hands each accepted rate back, as the app does.
+    auto gekoppel = [](InstellingsModel &m, QList<int> &gegee) {
+        QObject::connect(&m, &InstellingsModel::btwGekies, &m, [&m, &gegee](int bp, bool ingesluit) {
+            gegee << bp;
+            m.setBtw({bp, ingesluit});
+        });
+    };
+    {
+        InstellingsModel m({BtwInstelling{1500, true}});
+        QList<int> gegee;
+        gekoppel(m, gegee);
+        m.koersBegin();
+        m.koersGeredigeer(u"7"_qs);
+        m.koersGeredigeer(u"75"_qs);
+        EXPECT_EQ(gegee, (QList<int>{700}));
+        m.koersKlaar();
+        EXPECT_EQ(gegee, (QList<int>{700, 1500}));
+        EXPECT_EQ(m.koersTeks(), u"75"_qs) << "the refused text stays";
+        EXPECT_TRUE(m.teHoog());
+        m.koersKlaar();
+        EXPECT_EQ(gegee.size(), 2) << "nothing more to put back";
+        // Entered again: the rate now in force is the one to go back to.
+        m.koersBegin();
+        m.koersGeredigeer(u"8"_qs);
+        m.koersGeredigeer(u"80"_qs);
+        m.koersKlaar();
+        EXPECT_EQ(gegee, (QList<int>{700, 1500, 800, 1500}));
+        // An accepted end hands on nothing more.
+        m.koersBegin();
+        m.koersGeredigeer(u"9"_qs);
+        m.koersKlaar();
+        EXPECT_EQ(gegee.last(), 900);
+        EXPECT_EQ(gegee.size(), 5);
+    }
+    QList<int> gegee;
+    {
+        InstellingsModel m({BtwInstelling{1500, false}});
+        gekoppel(m, gegee);
+        m.koersBegin();
+        m.koersGeredigeer(u"7"_qs);
+        m.koersGeredigeer(u"75"_qs);
+    }
+    EXPECT_EQ(gegee, (QList<int>{700, 1500})) << "the screen went with the edit refused";
+}
+
 // The link field judges the whole trimmed edit: a long paste is refused and says so.
 TEST(AflaaiAfdeling, LinkEdits)
 {

@@ -217,6 +217,16 @@ TEST_F(InstellingsSkerm, VatRateAndMode)
     EXPECT_EQ(veld(QStringLiteral("koers")), QStringLiteral("55"));
     EXPECT_EQ(f.app->instellings().btw().bp, 1500);
     EXPECT_EQ(f.algemeen.getInt(AlgemeneInstellings::BTW_BP, 0), 1500);
+    // Typed over the whole field: the 7 of 75 is in force only while the edit lasts;
+    // leaving the field refused puts back the rate it was entered with.
+    tik(QStringLiteral("koers"), QStringLiteral("75"));
+    EXPECT_EQ(f.app->instellings().btw().bp, 700);
+    QTest::keyClick(toets->venster(), Qt::Key_Tab);
+    toets->wag();
+    EXPECT_EQ(f.app->instellings().btw(), (BtwInstelling{1500, true}));
+    EXPECT_EQ(f.algemeen.getInt(AlgemeneInstellings::BTW_BP, 0), 1500);
+    EXPECT_EQ(veld(QStringLiteral("koers")), QStringLiteral("75"));
+    EXPECT_TRUE(toets->vind(QStringLiteral("teHoog"))->isVisible());
     // A typed letter never stays on screen.
     tik(QStringLiteral("koers"), QStringLiteral("1x2"));
     EXPECT_EQ(veld(QStringLiteral("koers")), QStringLiteral("12"));
