@@ -17,6 +17,7 @@
 #include "shell/OntvangKeuse.h"
 #include "shell/WortelInstellings.h"
 #include "stores/HistoryStore.h"
+#include "stores/Profiel.h"
 #include "stores/SplitStore.h"
 
 namespace brenvala {
@@ -165,7 +166,8 @@ bool Inname::verwerk(const std::optional<QString> &teks)
 void Inname::gasAfhandeling(const SettledBill &s, const QString &naam)
 {
     const QStringList vertrou = m_history.vertroudeBetaal(s.sessionId, m_split.guestBill());
-    if (vertrou.isEmpty() || s.betaalInfo == vertrou) {
+    // The same details in the other language of the labels are the same details.
+    if (vertrou.isEmpty() || Profiel::selfdeBetaal(s.betaalInfo, vertrou)) {
         stoorGas(s, naam, false);
     } else if (s.betaalInfo.isEmpty()) {
         SettledBill kopie = s;
@@ -255,7 +257,7 @@ void Inname::hanteerGas(const LewendigeBoodskap &m)
     }
     const QStringList vertrou = m_history.vertroudeBetaal(s->sessionId, m_split.guestBill());
     SettledBill stoor = *s;
-    if (!vertrou.isEmpty() && s->betaalInfo != vertrou) {
+    if (!vertrou.isEmpty() && !Profiel::selfdeBetaal(s->betaalInfo, vertrou)) {
         if (!s->betaalInfo.isEmpty()) {
             m_dialoe.stelBetaal(DialoogRy::BetaalVerander{*s, *naam});
             return;

@@ -23,6 +23,63 @@ bool Profiel::hetBank() const
     return !teks::isBlank(rekeningnommer);
 }
 
+namespace {
+
+// The labels of the payment lines, in both languages.
+struct Etiket {
+    QString af;
+    QString en;
+    QString vir() const { return brenvala::tr(af, en); }
+};
+const Etiket GASHEER{QStringLiteral("Betaal die gasheer"), QStringLiteral("Pay the host")};
+const Etiket AAN{QStringLiteral("Betaal aan "), QStringLiteral("Pay ")};
+const Etiket REK{QStringLiteral("Rek "), QStringLiteral("Acc ")};
+const Etiket TAK{QStringLiteral("Tak "), QStringLiteral("Branch ")};
+const Etiket VERWYSING{QStringLiteral("Verwysing: jou naam + "), QStringLiteral("Reference: your name + ")};
+const Etiket PAYSHAP{QStringLiteral("PayShap: "), QStringLiteral("PayShap: ")};
+const Etiket SELFOON{QStringLiteral("Selfoon (PayShap/e-Wallet): "), QStringLiteral("Cell (PayShap/e-Wallet): ")};
+const Etiket AANLYN{QStringLiteral("Betaal aanlyn: "), QStringLiteral("Pay online: ")};
+const QString SKEI = QStringLiteral(" \u00B7 ");
+
+// What follows the label at the start of `reel`, in either language.
+std::optional<QString> naEtiket(const QString& reel, const Etiket& e)
+{
+    for (const QString& etiket : {e.af, e.en}) {
+        if (reel.startsWith(etiket))
+            return reel.mid(etiket.size());
+    }
+    return std::nullopt;
+}
+
+// A payment line as what it says, whatever the language of its labels: its kind and
+// values. The first line is the payee's; a line of no known shape stays as it is.
+QStringList waardes(const QString& reel, bool eerste)
+{
+    if (eerste) {
+        if (reel == GASHEER.af || reel == GASHEER.en)
+            return {QStringLiteral("aan"), QString()};
+        if (const auto aan = naEtiket(reel, AAN))
+            return {QStringLiteral("aan"), *aan};
+        return {QStringLiteral("reel"), reel};
+    }
+    const std::pair<const Etiket*, const char*> soorte[] = {
+        {&VERWYSING, "verwysing"}, {&PAYSHAP, "payshap"}, {&SELFOON, "selfoon"}, {&AANLYN, "skakel"}};
+    for (const auto& [etiket, soort] : soorte) {
+        if (const auto waarde = naEtiket(reel, *etiket))
+            return {QString::fromLatin1(soort), *waarde};
+    }
+    // The bank line: [bank · ]Rek nommer[ · Tak kode].
+    const QStringList dele = reel.split(SKEI);
+    const qsizetype rek = naEtiket(dele.value(0), REK) ? 0 : 1;
+    const auto nommer = naEtiket(dele.value(rek), REK);
+    const auto tak = dele.size() > rek + 1 ? naEtiket(dele[rek + 1], TAK) : std::optional<QString>(QString());
+    if (nommer && tak && dele.size() <= rek + 2)
+        return {QStringLiteral("bank"), rek == 1 ? dele[0] : QString(), *nommer, *tak};
+    return {QStringLiteral("reel"), reel};
+}
+
+} // namespace
+
 QStringList Profiel::betaalReels(const QString& verwysing) const
 {
     const QString bankNaam = bank == QStringLiteral("Ander") ? QString() : bank;
@@ -35,29 +92,38 @@ QStringList Profiel::betaalReels(const QString& verwysing) const
     QStringList reels;
     const QString ontvanger = teks::isBlank(rekeninghouer) ? volleNaam() : rekeninghouer;
     if (teks::isBlank(ontvanger))
-        reels << brenvala::tr(QStringLiteral("Betaal die gasheer"), QStringLiteral("Pay the host"));
+        reels << GASHEER.vir();
     else
-        reels << brenvala::tr(QStringLiteral("Betaal aan "), QStringLiteral("Pay ")) + ontvanger;
+        reels << AAN.vir() + ontvanger;
 
     if (!teks::isBlank(rekeningnommer)) {
         QStringList dele;
         if (!teks::isBlank(bankNaam))
             dele << bankNaam;
-        dele << brenvala::tr(QStringLiteral("Rek "), QStringLiteral("Acc ")) + rekeningnommer;
+        dele << REK.vir() + rekeningnommer;
         if (!teks::isBlank(takkode))
-            dele << brenvala::tr(QStringLiteral("Tak "), QStringLiteral("Branch ")) + takkode;
-        reels << dele.join(QStringLiteral(" \u00B7 "));
-        reels << brenvala::tr(QStringLiteral("Verwysing: jou naam + "), QStringLiteral("Reference: your name + "))
-                + verwysing;
+            dele << TAK.vir() + takkode;
+        reels << dele.join(SKEI);
+        reels << VERWYSING.vir() + verwysing;
     }
     if (!teks::isBlank(payshap))
-        reels << QStringLiteral("PayShap: ") + payshap;
+        reels << PAYSHAP.vir() + payshap;
     if (!teks::isBlank(selfoon))
-        reels << brenvala::tr(QStringLiteral("Selfoon (PayShap/e-Wallet): "), QStringLiteral("Cell (PayShap/e-Wallet): "))
-                + selfoon;
+        reels << SELFOON.vir() + selfoon;
     if (!teks::isBlank(betaalskakel))
-        reels << brenvala::tr(QStringLiteral("Betaal aanlyn: "), QStringLiteral("Pay online: ")) + betaalskakel;
+        reels << AANLYN.vir() + betaalskakel;
     return reels;
+}
+
+bool Profiel::selfdeBetaal(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && waardes(a[i], i == 0) != waardes(b[i], i == 0))
+            return false;
+    }
+    return true;
 }
 
 const QList<std::pair<QString, QString>>& Profiel::BANKE()

@@ -47,6 +47,12 @@ public:
     // verwysing is what a payer adds after their name in the payment reference.
     Q_INVOKABLE QStringList betaalReels(const QString& verwysing) const;
 
+    // Whether two lists of payment lines say the same: the same lines in the same order,
+    // each read apart from the language of its labels (a payee, bank, account, branch,
+    // reference, PayShap, cell number or link that differs makes them differ; a line of
+    // no known shape must match letter for letter).
+    static bool selfdeBetaal(const QStringList& a, const QStringList& b);
+
     // Banks with their universal branch codes, in the form's order.
     static const QList<std::pair<QString, QString>>& BANKE();
 

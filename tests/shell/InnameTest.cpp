@@ -136,6 +136,54 @@ TEST_F(InnameTest, PaymentLinesGuardedOnTheGuestSide)
     EXPECT_EQ(f.history.vertroudeBetaal(QStringLiteral("ABC234"), f.split.guestBill()), s.betaalInfo);
 }
 
+// The host changed language before settling: the same details with English labels ask
+// nothing and are stored as received; a changed account still asks. By message and over
+// the live table alike.
+TEST_F(InnameTest, PaymentLinesInTheHostsOtherLanguageAreTheSame)
+{
+    f.stelNaam(QStringLiteral("Sipho"));
+    const Profiel thandi{.naam = QStringLiteral("Thandi"), .selfoon = QStringLiteral("082 123 4567"),
+                         .bank = QStringLiteral("Capitec"), .rekeningnommer = QStringLiteral("1234567890"),
+                         .takkode = QStringLiteral("470010"), .payshap = QStringLiteral("thandi@capitec")};
+    auto reels = [](const Profiel &p, Taal t) {
+        const Taal voor = Taalstaat::instansie().huidige();
+        Taalstaat::instansie().setHuidige(t);
+        const QStringList r = p.betaalReels(QStringLiteral("ABC234"));
+        Taalstaat::instansie().setHuidige(voor);
+        return r;
+    };
+    for (const bool lewendig : {false, true}) {
+        SCOPED_TRACE(lewendig ? "live" : "message");
+        const QString sessie = lewendig ? QStringLiteral("DEF567") : QStringLiteral("ABC234");
+        const QString id = QStringLiteral("GAS:") + sessie;
+        TableBill b = rekening(sessie);
+        if (lewendig)
+            b.lewendig = lewendigeKode();
+        b.betaalInfo = reels(thandi, Taal::AF);
+        f.split.joinTable(b);
+        auto stuur = [&](const SettledBill &s) {
+            if (lewendig)
+                f.app->inname().hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)});
+            else
+                f.app->inname().verwerk(SettledCodec::encode(s));
+        };
+        SettledBill s = afhandeling(sessie);
+        s.betaalInfo = reels(thandi, Taal::EN);
+        stuur(s);
+        EXPECT_FALSE(f.app->dialoe().betaalOop());
+        ASSERT_TRUE(f.history.get(id));
+        EXPECT_EQ(f.history.get(id)->settled->betaalInfo, s.betaalInfo);
+
+        Profiel ander = thandi;
+        ander.rekeningnommer = QStringLiteral("1234567891");
+        s.betaalInfo = reels(ander, Taal::EN);
+        s.people[1].totalCents += 1;
+        stuur(s);
+        EXPECT_TRUE(f.app->dialoe().betaalOop());
+        f.app->inname().betaalHouVorige();
+    }
+}
+
 TEST_F(InnameTest, SettlementBackOnTheHostSide)
 {
     f.stelNaam(QStringLiteral("Thandi"));

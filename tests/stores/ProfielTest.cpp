@@ -104,6 +104,72 @@ TEST(ProfielTest, BetaalReelsInBothLanguages)
     }
 }
 
+// The same details with their labels in the other language are the same details; any
+// value that changes makes them differ, as does a line of no known shape that changes.
+TEST(ProfielTest, SamePaymentDetailsInEitherLanguage)
+{
+    const Profiel ann = profiel([](Profiel& p) {
+        p.naam = "Ann";
+        p.bank = "Capitec";
+        p.rekeningnommer = "1234567890";
+        p.takkode = "470010";
+        p.payshap = "ann@capitec";
+        p.selfoon = "082 123 4567";
+        p.betaalskakel = "https://pay.co/ann";
+    });
+    const Profiel sonderBank = profiel([](Profiel& p) {
+        p.bank = "Ander";
+        p.rekeningnommer = "99";
+    });
+    auto reels = [](const Profiel& p, Taal t, const QString& verwysing = "K7") {
+        TaalSkakel taal(t);
+        return p.betaalReels(verwysing);
+    };
+    auto met = [&ann](std::function<void(Profiel&)> f) {
+        Profiel p = ann;
+        f(p);
+        return p;
+    };
+    const QStringList af = reels(ann, Taal::AF);
+    struct Geval {
+        const char* naam;
+        QStringList ander;
+        bool selfde;
+    };
+    const Geval gevalle[] = {
+        {"the English lines", reels(ann, Taal::EN), true},
+        {"the same lines", af, true},
+        {"another payee", reels(met([](Profiel& p) { p.rekeninghouer = "Ben"; }), Taal::EN), false},
+        {"another bank", reels(met([](Profiel& p) { p.bank = "FNB"; }), Taal::EN), false},
+        {"another account", reels(met([](Profiel& p) { p.rekeningnommer = "1234567891"; }), Taal::EN), false},
+        {"another branch", reels(met([](Profiel& p) { p.takkode = "250655"; }), Taal::EN), false},
+        {"no branch", reels(met([](Profiel& p) { p.takkode.clear(); }), Taal::EN), false},
+        {"another reference", reels(ann, Taal::EN, "K8"), false},
+        {"another PayShap", reels(met([](Profiel& p) { p.payshap = "ann@fnb"; }), Taal::EN), false},
+        {"another cell number", reels(met([](Profiel& p) { p.selfoon = "082 123 4568"; }), Taal::EN), false},
+        {"another link", reels(met([](Profiel& p) { p.betaalskakel = "https://pay.co/ben"; }), Taal::EN), false},
+        {"a line fewer", reels(met([](Profiel& p) { p.betaalskakel.clear(); }), Taal::EN), false},
+        {"the lines in another order", [&] {
+             QStringList l = reels(ann, Taal::EN);
+             l.swapItemsAt(3, 4);
+             return l;
+         }(), false},
+        {"a line of no known shape", af.mid(0, 5) + QStringList{"Pay online : https://pay.co/ann"}, false},
+    };
+    for (const Geval& g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(Profiel::selfdeBetaal(af, g.ander), g.selfde);
+        EXPECT_EQ(Profiel::selfdeBetaal(g.ander, af), g.selfde);
+    }
+    EXPECT_TRUE(Profiel::selfdeBetaal(reels(sonderBank, Taal::AF), reels(sonderBank, Taal::EN)));
+    EXPECT_TRUE(Profiel::selfdeBetaal({}, {}));
+    // Lines no profile wrote count only letter for letter.
+    EXPECT_TRUE(Profiel::selfdeBetaal({"Bank: FNB", "Rek: 123"}, {"Bank: FNB", "Rek: 123"}));
+    EXPECT_FALSE(Profiel::selfdeBetaal({"Bank: FNB", "Rek: 123"}, {"Bank: FNB", "Acc: 123"}));
+    // The payee's label counts only on the first line.
+    EXPECT_FALSE(Profiel::selfdeBetaal({"Pay Ann", "Betaal aan Ben"}, {"Pay Ann", "Pay Ben"}));
+}
+
 TEST(ProfielTest, DerivedNames)
 {
     EXPECT_EQ((Profiel{.naam = " ", .van = "Botha"}).volleNaam(), "Botha");
