@@ -60,7 +60,8 @@ Item {
 
             Flickable {
                 width: betaal.availableWidth
-                height: Math.min(lyne.implicitHeight, 320)
+                // As much of the window as the rest of the dialog leaves; it scrolls beyond.
+                height: Math.min(lyne.implicitHeight, Math.max(200, root.height - 420))
                 contentHeight: lyne.implicitHeight
                 clip: true
                 Column {
@@ -85,8 +86,11 @@ Item {
                         model: root.dialoe.betaalVroeer
                         Text {
                             required property string modelData
+                            // A long line wraps within the dialog, a long number anywhere.
+                            width: lyne.width
                             text: modelData
                             textFormat: Text.PlainText
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             color: Kleur.ink
                             font.family: "DejaVu Sans Mono"
                             font.pixelSize: Kit.sp(14)
@@ -103,8 +107,11 @@ Item {
                         model: root.dialoe.betaalNuut
                         Text {
                             required property string modelData
+                            // A long line wraps within the dialog, a long number anywhere.
+                            width: lyne.width
                             text: modelData
                             textFormat: Text.PlainText
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             color: Kleur.tamatie
                             font.family: "DejaVu Sans Mono"
                             font.pixelSize: Kit.sp(14)

@@ -73,7 +73,11 @@ T.Popup {
             color: Kleur.ink
             font.pixelSize: Kit.sp(24)
             font.weight: Font.Bold
-            wrapMode: Text.Wrap
+            // Broken between words only; a word too long for the dialog makes the title smaller.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Kit.sp(16)
+            height: contentHeight
         }
         Text {
             objectName: "teks"
@@ -89,18 +93,29 @@ T.Popup {
             id: ekstra
             width: root.availableWidth
         }
-        Row {
+        // Side by side where both fit, else one above the other; a label too long for
+        // the dialog wraps.
+        Grid {
+            id: knoppe
+            readonly property bool langs: (afwysKnop.visible ? afwysKnop.implicitWidth + spacing : 0) + bevestigKnop.implicitWidth
+                                          <= root.availableWidth
             anchors.right: parent.right
+            columns: langs ? 2 : 1
             spacing: 8
+            horizontalItemAlignment: Grid.AlignRight
             TeksKnoppie {
+                id: afwysKnop
                 objectName: "afwys"
+                width: Math.min(implicitWidth, root.availableWidth)
                 visible: root.afwys !== ""
                 teks: root.afwys
                 kleur: Kleur.ink
                 onClicked: root.afgewys()
             }
             TeksKnoppie {
+                id: bevestigKnop
                 objectName: "bevestig"
+                width: Math.min(implicitWidth, root.availableWidth)
                 teks: root.bevestig
                 kleur: Kleur.tamatie
                 vet: true

@@ -34,6 +34,8 @@ Drukknop {
         font.weight: root.vet ? Font.Bold : Font.Medium
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // Where the caller gives less room than the label asks for, it wraps.
+        wrapMode: Text.Wrap
         Accessible.ignored: true
     }
 }

@@ -2,10 +2,13 @@
 
 #include "ui/app/SkermTabel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QPointer>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,65 @@ TEST_F(AppToets, MarkAsPaidAndUpdateDialogs)
     toets.wag(50);
     klikIn("merkBetaal", "bevestig");
     EXPECT_TRUE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
+}
+
+// The payment-details dialog in the narrowest window: every line wraps inside it (a long
+// number anywhere) and both buttons stay inside, one above the other where they must.
+TEST_F(AppToets, PaymentDetailsDialogKeepsEveryLineAndButtonInside)
+{
+    QDir().mkpath(QStringLiteral(APP_SKOTE));
+    toets.venster()->resize(360, 760);
+    toets.wortel()->setSize({360, 760});
+    f.stelNaam(QStringLiteral("Sipho"));
+    TableBill b = rekening();
+    b.betaalInfo = {QStringLiteral("Betaal aan Thandi Mokoena-Vermeulen"),
+                    QStringLiteral("Standard Bank · Rek 123456789012 · Tak 051001"),
+                    QStringLiteral("Selfoon (PayShap/e-Wallet): 082 123 4567")};
+    f.split.joinTable(b);
+    SettledBill s = afhandeling();
+    s.betaalInfo = {QStringLiteral("Pay Thandi Mokoena-Vermeulen"),
+                    QStringLiteral("Standard Bank · Acc 98765432109876543210 · Branch 051001"),
+                    QStringLiteral("Cell (PayShap/e-Wallet): 082 765 4321")};
+    f.app->inname().verwerk(SettledCodec::encode(s));
+    for (const Taal taal : {Taal::AF, Taal::EN}) {
+        for (const bool donker : {false, true}) {
+            Taalstaat::instansie().setHuidige(taal);
+            f.app->instellings().stelTema(donker ? QStringLiteral("DONKER") : QStringLiteral("LIG"));
+            toets.wag(50);
+            auto *d = wortel->findChild<QObject *>(QStringLiteral("betaal"));
+            ASSERT_TRUE(d && d->property("visible").toBool());
+            auto *inhoud = d->property("contentItem").value<QQuickItem *>();
+            ASSERT_TRUE(inhoud);
+            const QRectF binne = inhoud->mapRectToScene(QRectF(0, 0, inhoud->width(), inhoud->height()));
+            EXPECT_LE(binne.right(), 360);
+            int reels = 0;
+            QList<QQuickItem *> items;
+            const std::function<void(QQuickItem *)> onder = [&](QQuickItem *item) {
+                for (QQuickItem *k : item->childItems()) {
+                    items << k;
+                    onder(k);
+                }
+            };
+            onder(inhoud);
+            for (QQuickItem *i : std::as_const(items)) {
+                if (!i->isVisible() || i->width() <= 0)
+                    continue;
+                const QRectF r = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+                SCOPED_TRACE(i->property("text").toString().toStdString());
+                EXPECT_LE(r.right(), binne.right() + 0.5);
+                if (i->inherits("QQuickText")) {
+                    EXPECT_LE(i->property("contentWidth").toReal(), i->width() + 0.5);
+                    reels += s.betaalInfo.contains(i->property("text").toString()) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(reels, 3);
+            const QString naam = QStringLiteral(APP_SKOTE "/betaal-%1-%2.png")
+                                     .arg(taal == Taal::AF ? QStringLiteral("af") : QStringLiteral("en"),
+                                          donker ? QStringLiteral("donker") : QStringLiteral("lig"));
+            EXPECT_TRUE(toets.prent().save(naam));
+        }
+    }
+    Taalstaat::instansie().setHuidige(Taal::AF);
 }
 
 } // namespace
