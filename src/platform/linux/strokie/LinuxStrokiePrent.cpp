@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace {
 // Internal: the photo reader has a category of the same name.
@@ -44,6 +45,8 @@ constexpr double KOLOM_L = 112;
 constexpr double KOLOM_R = 968;
 constexpr double KOLOM = KOLOM_R - KOLOM_L;
 constexpr double BEGIN_Y = 182;
+// Between the rows of one wrapped payment line.
+constexpr double TUSSEN_RYE = 4;
 const QString ELLIPS = QStringLiteral("\u2026");
 
 const QString SERIF = QStringLiteral("DejaVu Serif");
@@ -51,7 +54,7 @@ const QString SANS = QStringLiteral("DejaVu Sans");
 const QString MONO = QStringLiteral("DejaVu Sans Mono");
 
 // A font, a colour and the font's size in pixels; rows advance by the size, not by a line
-// height. Measuring needs only the size, so the font is made only for drawing.
+// height.
 struct Verf {
     QString familie;
     int grootte = 0;
@@ -85,6 +88,60 @@ struct Verf {
                 return kort;
         }
         return ELLIPS;
+    }
+
+    // The rows `t` takes in `maks`, every character kept: broken first where its parts
+    // meet (after a label's ":" and after a " · "), then between words, and a word wider
+    // than a row wherever it must (never inside a surrogate pair).
+    QStringList vou(const QString &t, double maks) const
+    {
+        if (wydte(t) <= maks)
+            return {t};
+        QList<QStringList> dele{{}};
+        for (const QString &woord : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            dele.back() << woord;
+            if (woord.endsWith(QLatin1Char(':')) || woord == QStringLiteral("\u00B7"))
+                dele.append(QStringList());
+        }
+        QStringList rye;
+        QString ry;
+        const auto pas = [&](const QString &stuk) {
+            const QString saam = ry.isEmpty() ? stuk : ry + QLatin1Char(' ') + stuk;
+            if (wydte(saam) > maks)
+                return false;
+            ry = saam;
+            return true;
+        };
+        // On the row begun, else on a row of its own.
+        const auto plaas = [&](const QString &stuk) {
+            if (pas(stuk))
+                return true;
+            if (!ry.isEmpty())
+                rye << std::exchange(ry, QString());
+            return pas(stuk);
+        };
+        for (const QStringList &deel : dele) {
+            if (deel.isEmpty() || plaas(deel.join(QLatin1Char(' '))))
+                continue;
+            for (const QString &woord : deel) {
+                if (plaas(woord))
+                    continue;
+                QString rus = woord;
+                while (wydte(rus) > maks) {
+                    qsizetype n = rus.size() - 1;
+                    while (n > 1 && wydte(snyUtf16(rus, n)) > maks)
+                        --n;
+                    const QString stuk = snyUtf16(rus, n);
+                    const qsizetype neem = stuk.isEmpty() ? std::min<qsizetype>(2, rus.size()) : stuk.size();
+                    rye << rus.left(neem);
+                    rus = rus.mid(neem);
+                }
+                ry = rus;
+            }
+        }
+        if (!ry.isEmpty())
+            rye << ry;
+        return rye;
     }
 };
 
@@ -150,8 +207,12 @@ public:
         if (!m_s.betaal.isEmpty()) {
             lyn();
             middel(tr(m_taal, QStringLiteral("Betaal aan"), QStringLiteral("Pay to")), m_v.opskrif, 10);
-            for (const QString &b : m_s.betaal)
-                middel(b, m_v.ry, 8);
+            // What a payer needs is never cut: a long line wraps onto further rows.
+            for (const QString &b : m_s.betaal) {
+                const QStringList rye = m_v.ry.vou(b, KOLOM);
+                for (qsizetype i = 0; i < rye.size(); ++i)
+                    middel(rye[i], m_v.ry, i + 1 < rye.size() ? TUSSEN_RYE : 8);
+            }
         }
         lyn();
         middel(tr(m_taal, QStringLiteral("Bereken met Brenvala"), QStringLiteral("Calculated with Brenvala")),
@@ -261,7 +322,9 @@ LinuxStrokiePrent::~LinuxStrokiePrent()
 
 LinuxStrokiePrent::Maat LinuxStrokiePrent::meet(const Strokie &strokie)
 {
+    // The payment lines' widths decide how many rows they take.
     Verwe v;
+    v.berei();
     Maat m{0, MAKS_ITEMS, strokie.mense.size()};
     const auto lengte = [&] {
         return hoogte(Uitleg(strokie, Taal::AF, m.itemGrens, m.mensGrens, v, nullptr, nullptr).loop());

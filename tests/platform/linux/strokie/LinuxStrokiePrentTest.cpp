@@ -43,7 +43,8 @@ Strokie klein()
     s.totaal = {"Totaal", R(767)};
     s.mense = {persoon(QStringLiteral("Ann"), 2, true), persoon(QStringLiteral("Ben"), 8),
                persoon(QStringLiteral("Cara"), 9), persoon(QStringLiteral("Dawid"), 0, true)};
-    s.betaal = {QStringLiteral("FNB · 62812345678 · Tak 250655"), QStringLiteral("PayShap 0821234567")};
+    s.betaal = {QStringLiteral("Betaal aan Thandi"), QStringLiteral("FNB · Rek 62812345678 · Tak 250655"),
+                QStringLiteral("Selfoon (PayShap/e-Wallet): 082 123 4567")};
     return s;
 }
 
@@ -59,8 +60,8 @@ Strokie mense(int n, int items)
 // The height as the rows add up: 716 for headings, total, rules and footer alone; 50 per
 // summary row; 54 per person row, 26 (6 without item rows) between people, 40 per item
 // row and per row of items left out; 60 for the row of people left out; 90 for the
-// payment heading and its rule and 44 per payment line.
-int formule(const Strokie &s, int itemGrens, qsizetype mensGrens)
+// payment heading and its rule, 44 per payment line and 40 per row a line wraps onto.
+int formule(const Strokie &s, int itemGrens, qsizetype mensGrens, int ekstraRye = 0)
 {
     int h = 716 + 50 * int(s.opsomming.size());
     const qsizetype wys = std::min(mensGrens, s.mense.size());
@@ -73,7 +74,7 @@ int formule(const Strokie &s, int itemGrens, qsizetype mensGrens)
     if (wys < s.mense.size())
         h += 60;
     if (!s.betaal.isEmpty())
-        h += 90 + 44 * int(s.betaal.size());
+        h += 90 + 44 * int(s.betaal.size()) + 40 * ekstraRye;
     return h;
 }
 
@@ -152,25 +153,26 @@ TEST(LinuxStrokiePrent, HeightsAndFittingSteps)
         Strokie s;
         int itemGrens;
         qsizetype mensGrens;
+        int ekstraRye; // rows the payment lines wrap onto
     } gevalle[] = {
-        {"empty", kop(), 8, 0},
-        {"small table", klein(), 8, 4},
-        {"30 people, 20 items each: the item rows go", mense(30, 20), 0, 30},
-        {"30 people, 2 items each: all fits", mense(30, 2), 8, 30},
-        {"200 people: the item rows go, then people", mense(200, 3), 0, 131},
-        {"one person too tall: cut at 9000", hoog, 0, 1},
+        {"empty", kop(), 8, 0, 0},
+        {"small table", klein(), 8, 4, 1},
+        {"30 people, 20 items each: the item rows go", mense(30, 20), 0, 30, 1},
+        {"30 people, 2 items each: all fits", mense(30, 2), 8, 30, 1},
+        {"200 people: the item rows go, then people", mense(200, 3), 0, 130, 1},
+        {"one person too tall: cut at 9000", hoog, 0, 1, 0},
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         const LinuxStrokiePrent::Maat m = LinuxStrokiePrent::meet(g.s);
         EXPECT_EQ(m.itemGrens, g.itemGrens);
         EXPECT_EQ(m.mensGrens, g.mensGrens);
-        EXPECT_EQ(m.hoogte, std::min(formule(g.s, m.itemGrens, m.mensGrens), LinuxStrokiePrent::MAKS_HOOGTE));
+        EXPECT_EQ(m.hoogte, std::min(formule(g.s, m.itemGrens, m.mensGrens, g.ekstraRye), LinuxStrokiePrent::MAKS_HOOGTE));
         EXPECT_GE(m.hoogte, LinuxStrokiePrent::MIN_HOOGTE);
         EXPECT_LE(m.hoogte, LinuxStrokiePrent::MAKS_HOOGTE);
         // One more person would not have fitted.
         if (m.mensGrens < g.s.mense.size() && m.mensGrens > 1) {
-            EXPECT_GT(formule(g.s, 0, m.mensGrens + 1), LinuxStrokiePrent::MAKS_HOOGTE);
+            EXPECT_GT(formule(g.s, 0, m.mensGrens + 1, g.ekstraRye), LinuxStrokiePrent::MAKS_HOOGTE);
         }
     }
 }
@@ -181,7 +183,7 @@ TEST(LinuxStrokiePrent, RowsLeftOutAreCounted)
         Taal taal;
         const char *items;
         const char *mense;
-    } gevalle[] = {{Taal::AF, "  … en nog 1", "… en nog 69 mense"}, {Taal::EN, "  … and 1 more", "… and 69 more people"}};
+    } gevalle[] = {{Taal::AF, "  … en nog 1", "… en nog 70 mense"}, {Taal::EN, "  … and 1 more", "… and 70 more people"}};
     for (const auto &g : gevalle) {
         SCOPED_TRACE(int(g.taal));
         QList<LinuxStrokiePrent::Ry> rye;
@@ -234,6 +236,48 @@ TEST(LinuxStrokiePrent, LeftTextsMakeRoomForTheAmount)
     ASSERT_TRUE(emojiRy.endsWith(QStringLiteral("\u2026")));
     EXPECT_FALSE(emojiRy[emojiRy.size() - 2].isHighSurrogate());
     EXPECT_EQ(emojiRy.size() % 2, 1);
+}
+
+// The payment lines are what the picture is for: a line too long for the column wraps
+// onto further rows (after its label first, then between words, a long link anywhere),
+// every character kept and none cut off, and the rows count in the height.
+TEST(LinuxStrokiePrent, PaymentLinesWrapAndKeepEveryCharacter)
+{
+    Strokie s = kop();
+    const QString emoji = QString::fromUtf8("😀");
+    s.betaal = {QStringLiteral("Selfoon (PayShap/e-Wallet): 082 123 4567"),
+                QStringLiteral("Betaal aanlyn: https://pay.example.co.za/") + QString(120, QLatin1Char('a')),
+                QStringLiteral("Standard Bank · Rek 123456789012 · Tak 051001"), QStringLiteral("PayShap: thandi@capitec"),
+                QStringLiteral("Betaal aan ") + emoji.repeated(40)};
+    QList<LinuxStrokiePrent::Ry> rye;
+    const QImage beeld = LinuxStrokiePrent::prent(s, Taal::AF, &rye);
+    qsizetype i = 0;
+    while (i < rye.size() && rye[i].links != QStringLiteral("Betaal aan"))
+        ++i;
+    ASSERT_LT(i, rye.size());
+    QStringList blok;
+    double y = rye[i].y;
+    int ekstra = 0;
+    for (++i; i < rye.size() && rye[i].links != QStringLiteral("---"); ++i) {
+        SCOPED_TRACE(rye[i].links.toStdString());
+        blok << rye[i].links;
+        EXPECT_FALSE(rye[i].links.contains(QStringLiteral("\u2026")));
+        EXPECT_GE(rye[i].x, 112 - 0.5) << "inside the column";
+        EXPECT_FALSE(rye[i].links.back().isHighSurrogate());
+        ekstra += rye[i].y - y == 36 + 4 ? 1 : 0;
+        y = rye[i].y;
+    }
+    QString alles = s.betaal.join(QString());
+    EXPECT_EQ(blok.join(QString()).remove(QLatin1Char(' ')), alles.remove(QLatin1Char(' ')));
+    EXPECT_EQ(blok.mid(0, 2), (QStringList{QStringLiteral("Selfoon (PayShap/e-Wallet):"), QStringLiteral("082 123 4567")}));
+    EXPECT_EQ(blok.value(2), QStringLiteral("Betaal aanlyn:")) << "a link too long for a row starts a row of its own";
+    const qsizetype bank = blok.indexOf(QStringLiteral("Standard Bank · Rek 123456789012 ·"));
+    EXPECT_GT(bank, 4) << "the link takes more than two rows";
+    EXPECT_EQ(blok.mid(bank, 3), (QStringList{QStringLiteral("Standard Bank · Rek 123456789012 ·"),
+                                           QStringLiteral("Tak 051001"), QStringLiteral("PayShap: thandi@capitec")}));
+    EXPECT_EQ(ekstra, int(blok.size() - s.betaal.size()));
+    EXPECT_EQ(beeld.height(), formule(s, 8, 0, ekstra));
+    EXPECT_EQ(LinuxStrokiePrent::meet(s).hoogte, beeld.height());
 }
 
 TEST(LinuxStrokiePrent, GoldenPictures)
