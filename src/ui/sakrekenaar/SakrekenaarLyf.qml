@@ -28,6 +28,9 @@ Item {
     // Only without room does the body set its own height.
     implicitHeight: sonderRol ? 0 : strook.height + 16 + vertoonHoogte + sleutelHoogte
 
+    // The keyboard works the keypad (the home screen hands on what nothing else took).
+    Keys.onPressed: (e) => { e.accepted = root.model.tik(e.key, e.text, e.modifiers) }
+
     SkyfieStrook {
         id: strook
         objectName: "strook"

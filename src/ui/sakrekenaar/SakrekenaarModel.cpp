@@ -220,6 +220,60 @@ void SakrekenaarModel::druk(const QString &sleutel)
     emit changed();
 }
 
+QString SakrekenaarModel::sleutelVir(int sleutel, const QString &teks, Qt::KeyboardModifiers wysigers)
+{
+    if (wysigers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    switch (sleutel) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("=");
+    case Qt::Key_Backspace:
+        return QStringLiteral("\u232B");
+    case Qt::Key_Delete:
+        return QStringLiteral("AC");
+    default:
+        break;
+    }
+    // By the character typed, whatever the keyboard's layout (the number pad's too).
+    if (teks.size() != 1)
+        return {};
+    const QChar c = teks.front();
+    if (c >= u'0' && c <= u'9')
+        return teks;
+    switch (c.unicode()) {
+    case u',':
+    case u'.':
+        return QStringLiteral(",");
+    case u'+':
+    case u'%':
+    case u'(':
+    case u')':
+    case u'=':
+        return teks;
+    case u'-':
+    case 0x2212:
+        return QStringLiteral("\u2212");
+    case u'*':
+    case 0x00D7:
+        return QStringLiteral("\u00D7");
+    case u'/':
+    case 0x00F7:
+        return QStringLiteral("\u00F7");
+    default:
+        return {};
+    }
+}
+
+bool SakrekenaarModel::tik(int sleutel, const QString &teks, int wysigers)
+{
+    const QString s = sleutelVir(sleutel, teks, Qt::KeyboardModifiers(wysigers));
+    if (s.isEmpty())
+        return false;
+    druk(s);
+    return true;
+}
+
 void SakrekenaarModel::kiesLint(const QString &antwoord)
 {
     m_wysLint = false;

@@ -108,6 +108,13 @@ public:
 
     // One keypad key, by its label.
     Q_INVOKABLE void druk(const QString &sleutel);
+    // The keypad key a key of the keyboard stands for, "" for none: the digits, "," and
+    // ".", + - * /, %, the brackets, Enter and "=", Backspace, and Delete for AC. With
+    // Ctrl, Alt or Meta held a key is the desktop's, not the calculator's; Esc stays the
+    // app's.
+    static QString sleutelVir(int sleutel, const QString &teks, Qt::KeyboardModifiers wysigers);
+    // A key of the keyboard: presses the keypad key it stands for; false when none.
+    Q_INVOKABLE bool tik(int sleutel, const QString &teks, int wysigers);
     // A tapped tape entry's answer (calculator notation): put in, the dialog closed.
     Q_INVOKABLE void kiesLint(const QString &antwoord);
     // Empties the tape and closes its dialog.

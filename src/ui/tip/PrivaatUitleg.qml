@@ -12,6 +12,8 @@ Rectangle {
     property Component uitlegKnoppie: null
     property Component modusSkakelaar: null
     readonly property bool sonderRol: !Kit.minPlek
+    // The calculator's body while it shows: it takes the keys nothing else took.
+    readonly property Item sleutels: root.model.uitleg === 2 ? lyf.item as Item : null
 
     color: Kleur.papier
 
@@ -53,6 +55,7 @@ Rectangle {
             }
             // The chosen layout's body: compact (1) or the calculator (2).
             Loader {
+                id: lyf
                 objectName: "privaatLyf"
                 Layout.fillWidth: true
                 Layout.fillHeight: root.sonderRol

@@ -64,7 +64,14 @@ Rectangle {
         focus: true
     }
 
+    // Keys no control took go to the calculator while it shows.
+    Keys.forwardTo: {
+        const uitleg = eie.item as PrivaatUitleg
+        return uitleg && uitleg.sleutels ? [uitleg.sleutels] : []
+    }
+
     Loader {
+        id: eie
         anchors.fill: parent
         active: root.eieUitleg
         sourceComponent: root.privaatUitleg

@@ -138,6 +138,59 @@ TEST_F(Sakrekenaar, KeySequencesSetExpressionAnswerBillAndTape)
     }
 }
 
+// The keyboard stands for the keypad's own keys; what it has no key for, and whatever
+// is typed with Ctrl, Alt or Meta, is left to the rest of the app (Esc goes back).
+TEST_F(Sakrekenaar, KeyboardKeysStandForTheKeypad)
+{
+    struct Geval {
+        int sleutel;
+        QString teks;
+        Qt::KeyboardModifiers wysigers;
+        QString druk;
+    };
+    const Geval gevalle[] = {
+        {Qt::Key_7, "7", {}, "7"},
+        {Qt::Key_0, "0", Qt::KeypadModifier, "0"},
+        {Qt::Key_Comma, ",", {}, ","},
+        {Qt::Key_Period, ".", Qt::KeypadModifier, ","},
+        {Qt::Key_Plus, "+", Qt::ShiftModifier, "+"},
+        {Qt::Key_Minus, "-", {}, MIN},
+        {Qt::Key_Asterisk, "*", Qt::ShiftModifier, MAAL},
+        {Qt::Key_Slash, "/", Qt::KeypadModifier, DEEL},
+        {Qt::Key_Percent, "%", Qt::ShiftModifier, "%"},
+        {Qt::Key_ParenLeft, "(", Qt::ShiftModifier, "("},
+        {Qt::Key_ParenRight, ")", Qt::ShiftModifier, ")"},
+        {Qt::Key_Equal, "=", {}, "="},
+        {Qt::Key_Return, "\r", {}, "="},
+        {Qt::Key_Enter, "\r", Qt::KeypadModifier, "="},
+        {Qt::Key_Backspace, "\b", {}, "\u232b"},
+        {Qt::Key_Delete, "\x7f", {}, "AC"},
+        {Qt::Key_Escape, "\x1b", {}, ""},
+        {Qt::Key_Tab, "\t", {}, ""},
+        {Qt::Key_A, "a", {}, ""},
+        {Qt::Key_Space, " ", {}, ""},
+        {Qt::Key_C, "c", Qt::ControlModifier, ""},
+        {Qt::Key_1, "1", Qt::AltModifier, ""},
+        {Qt::Key_Return, "\r", Qt::ControlModifier, ""},
+    };
+    for (const Geval &g : gevalle) {
+        SCOPED_TRACE(g.teks.toStdString());
+        EXPECT_EQ(SakrekenaarModel::sleutelVir(g.sleutel, g.teks, g.wysigers), g.druk);
+    }
+    // Typed as the user did: a sum, Enter, a slip, Backspace, Delete.
+    auto m = maak();
+    for (const QChar c : QStringLiteral("1200+350*2"))
+        EXPECT_TRUE(m->tik(0, QString(c), 0));
+    EXPECT_TRUE(m->tik(Qt::Key_Return, QStringLiteral("\r"), 0));
+    EXPECT_EQ(tuis.rekening(), QStringLiteral("1900,00"));
+    EXPECT_EQ(m->uitdrukking(), QStringLiteral("1900"));
+    EXPECT_TRUE(m->tik(Qt::Key_Backspace, {}, 0));
+    EXPECT_EQ(m->uitdrukking(), QStringLiteral("190"));
+    EXPECT_TRUE(m->tik(Qt::Key_Delete, {}, 0));
+    EXPECT_EQ(m->uitdrukking(), QString());
+    EXPECT_FALSE(m->tik(Qt::Key_Escape, {}, 0));
+}
+
 TEST_F(Sakrekenaar, MemoryIndicatorKeysAndHandOver)
 {
     auto m = maak();

@@ -273,6 +273,38 @@ TEST_F(KompakSkerm, ChooserSwitchesLayoutsAndBack)
     EXPECT_FALSE(toets.vind(QStringLiteral("kompakInhoud")));
 }
 
+// The calculator layout takes the keyboard: whatever has the focus on the home screen
+// (nothing, a key of the pad, a header button), typing works the keypad.
+TEST_F(KompakSkerm, TheCalculatorTakesTheKeyboard)
+{
+    QmlToets toets({390, 844});
+    laai(toets, {390, 844}, 2);
+    toets.wag();
+    ASSERT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarLyf")));
+    QObject *m = model(toets);
+    const auto tik = [&](const char *teks) {
+        for (const char *c = teks; *c; ++c)
+            QTest::keyClick(toets.venster(), *c);
+    };
+    tik("1200+350*2");
+    QTest::keyClick(toets.venster(), Qt::Key_Return);
+    toets.wag();
+    EXPECT_EQ(m->property("rekening").toString(), QStringLiteral("1900,00"));
+    EXPECT_EQ(sigbaar(toets, QStringLiteral("antwoord"))->property("text").toString(), QStringLiteral("R 1\u00a0900,00"));
+
+    // With a key of the pad focused, and with a header button focused.
+    for (const char *naam : {"sleutel:7", "uitlegKnoppie"}) {
+        SCOPED_TRACE(naam);
+        QTest::keyClick(toets.venster(), Qt::Key_Delete);
+        sigbaar(toets, QString::fromLatin1(naam))->forceActiveFocus(Qt::TabFocusReason);
+        tik("12.5%");
+        QTest::keyClick(toets.venster(), Qt::Key_Backspace);
+        tik("/5-1=");
+        toets.wag();
+        EXPECT_EQ(m->property("rekening").toString(), QStringLiteral("1,50"));
+    }
+}
+
 TEST_F(KompakSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
 {
     QDir().mkpath(QStringLiteral(TIP_SKOTE));
