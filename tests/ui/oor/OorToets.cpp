@@ -2,6 +2,7 @@
 #include "SigbareTekste.h"
 #include "ShellToets.h"
 
+#include "core/Bou.h"
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/host/BeginInstellings.h"
 #include "platform/linux/host/LinuxApp.h"
@@ -419,6 +420,13 @@ TEST(OorTekste, VrystellingsEnPrivaatheidIsVolledigInAlbeiTale)
     TaalVir en(Taal::EN);
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(m.afdelings()->rye().constFirst().constFirst(), u"In short"_qs);
+}
+
+// About names the version of this build: the newest release of the notes.
+TEST(OorTekste, DieBouSeWeergaweIsDieNuutsteVrystelling)
+{
+    EXPECT_EQ(bouNaam(), ui::vrystellings().constFirst().weergawe);
+    EXPECT_GE(BOU_NOMMER, 1);
 }
 
 TEST(OorTekste, DieBedienerKomUitDieOorsprongInstelling)
