@@ -362,8 +362,8 @@ Item {
             objectName: "verwyder"
             etiket: Kit.tr("Verwyder uit geskiedenis", "Remove from history")
             titel: Kit.tr("Verwyder hierdie rekening?", "Remove this bill?")
-            teks: Kit.tr("Dit verdwyn net uit jou geskiedenis op hierdie foon. Ander mense s'n bly.",
-                         "It only disappears from your history on this phone. Other people's stays.")
+            teks: Kit.tr("Dit verdwyn net uit jou geskiedenis op hierdie rekenaar. Ander mense s'n bly.",
+                         "It only disappears from your history on this computer. Other people's stays.")
             bevestig: Kit.tr("Verwyder", "Remove")
             onBevestigd: root.model.verwyder()
         }

@@ -209,12 +209,12 @@ Item {
             }
         }
 
-        // Pick for someone on this phone.
+        // Pick for someone at the table, on this computer.
         Gat { h: 8 }
         Knoppie {
             objectName: "kiesVirOop"
             visible: !root.model.kiesVirOop
-            teks: Kit.tr("+ Kies vir iemand op hierdie foon", "+ Pick for someone on this phone")
+            teks: Kit.tr("+ Kies vir iemand op hierdie rekenaar", "+ Pick for someone on this computer")
             styl: KnoppieStyl.Lyn
             hoogte: 48
             onClicked: root.model.maakKiesVirOop()

@@ -390,6 +390,8 @@ TEST_F(GeskiedenisSkerm, RemovingAsksFirstGoesBackAndCanBeUndone)
     QObject *dialoog = vind(QStringLiteral("verwyder"))->findChild<QObject *>(QStringLiteral("dialoog"));
     ASSERT_TRUE(dialoog);
     EXPECT_EQ(dialoog->property("titel").toString(), QStringLiteral("Verwyder hierdie rekening?"));
+    EXPECT_EQ(dialoog->property("teks").toString(),
+              QStringLiteral("Dit verdwyn net uit jou geskiedenis op hierdie rekenaar. Ander mense s'n bly."));
     klik(QStringLiteral("kanselleer"));
     EXPECT_FALSE(vind(QStringLiteral("verwyder"))->property("oop").toBool());
     EXPECT_TRUE(foon.history.get(HOS));

@@ -154,7 +154,8 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
                     u"R"_qs + NBSP + u"25,00"_qs, u"Koffie"_qs, u"👥 Deel met almal"_qs}));
     EXPECT_EQ(toets.vind(u"ongekiesKop"_qs)->property("text").toString(), u"NOG NIE GEKIES NIE (2)"_qs);
 
-    // One person picked for by name on this phone.
+    // One person picked for by name on this computer.
+    EXPECT_EQ(toets.vind(u"kiesVirOop"_qs)->property("teks").toString(), u"+ Kies vir iemand op hierdie rekenaar"_qs);
     klik(toets, u"kiesVirOop"_qs);
     toets.tik(toets.vind(u"kiesVirVeld"_qs)->findChild<QQuickItem *>(u"invoer"_qs), u"  Bongani "_qs);
     klik(toets, u"kiesVirBevestig"_qs);
