@@ -1,13 +1,17 @@
 #include "QmlToets.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using brenvala::test::QmlToets;
+using brenvala::test::kleurBy;
 
 namespace {
 
@@ -96,6 +100,52 @@ TEST(Tikvlak, FokusRingVolgDieInhoudSeHoeke)
         ASSERT_TRUE(r);
         EXPECT_TRUE(r->isVisible());
         EXPECT_EQ(r->property("radius").toReal(), radius);
+    }
+}
+
+// The focus ring stands out on the paper round it (at least 3 : 1) and apart from the
+// button it rings (never in its colour: at least 2 : 1), also beside a button filled
+// with the accent colour, such as the red "+", in either palette.
+TEST(Drukknop, FokusRingStaanUitLangsElkeKnoppie)
+{
+    const auto lig = [](QColor k) {
+        const auto lineêr = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineêr(k.redF()) + 0.7152 * lineêr(k.greenF()) + 0.0722 * lineêr(k.blueF());
+    };
+    const auto kontras = [&](QColor a, QColor b) {
+        const double x = lig(a), y = lig(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    };
+    for (const bool donker : {false, true}) {
+        SCOPED_TRACE(donker ? "dark" : "light");
+        QmlToets toets;
+        QQuickItem *wortel = toets.laai(QStringLiteral(R"(BrenvalaTheme {
+            width: 300; height: 300; donker: %1
+            Rectangle { anchors.fill: parent; color: Kleur.papier }
+            Column {
+                x: 20; y: 20; spacing: 20; width: 200
+                RoundButton { objectName: "meer"; teks: "+"; sterk: true }
+                RoundButton { objectName: "minder"; teks: "−" }
+                Knoppie { objectName: "tamatie"; teks: "Stuur"; styl: KnoppieStyl.Tamatie }
+                Knoppie { objectName: "ink"; teks: "Stoor" }
+            }
+        })").arg(donker ? QStringLiteral("true") : QStringLiteral("false")));
+        ASSERT_TRUE(wortel);
+        for (const char *naam : {"meer", "minder", "tamatie", "ink"}) {
+            SCOPED_TRACE(naam);
+            QQuickItem *knop = toets.vind(QString::fromLatin1(naam));
+            knop->forceActiveFocus(Qt::TabFocusReason);
+            const QImage prent = toets.prent();
+            const qreal h = knop->height() / 2;
+            const QColor ring = kleurBy(prent, knop, {-2.5, h});
+            const QColor vlak = kleurBy(prent, knop, {2.5, h});
+            const QColor papier = kleurBy(prent, knop, {-6, h});
+            EXPECT_GE(kontras(ring, vlak), 2.0) << ring.name().toStdString() << " by " << vlak.name().toStdString();
+            EXPECT_GE(kontras(ring, papier), 3.0) << ring.name().toStdString() << " on " << papier.name().toStdString();
+            QDir().mkpath(QStringLiteral(KIT_SKOTE));
+            EXPECT_TRUE(prent.save(QStringLiteral(KIT_SKOTE "/fokus-%1-%2.png")
+                                       .arg(QString::fromLatin1(naam), donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
+        }
     }
 }
 

@@ -28,6 +28,12 @@ Item {
     property bool muisFokus: false
     // The radius the focus ring follows.
     property real rondheid: Kit.hoekRadius(background)
+    // Beside a button filled with the accent colour an accent ring would melt into it:
+    // that ring is drawn in ink.
+    readonly property color ringKleur: {
+        const vlak = background as Rectangle
+        return vlak && Qt.colorEqual(vlak.color, Kleur.tamatie) ? Kleur.ink : Kleur.tamatie
+    }
     // Our own accessibility interface (Toegang) answers for this item.
     readonly property int toegangSoort: Toegang.Knop
     signal clicked()
@@ -114,6 +120,7 @@ Item {
     FokusRing {
         teiken: root
         rondheid: root.rondheid
+        kleur: root.ringKleur
         wys: root.activeFocus && !root.muisFokus
     }
 }
