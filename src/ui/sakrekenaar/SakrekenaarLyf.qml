@@ -174,13 +174,15 @@ Item {
                     id: lyne
                     visible: root.model.melding === ""
                     width: parent.width
+                    // One line only where both fit with room between them.
                     readonly property bool gestapel: Kit.minPlek
+                                                     || tipLyn.implicitWidth + totaalLyn.implicitWidth + 24 > width
                     height: gestapel ? tipLyn.implicitHeight + totaalLyn.implicitHeight
                                      : Math.max(tipLyn.implicitHeight, totaalLyn.implicitHeight)
                     Text {
                         id: tipLyn
                         objectName: "tipLyn"
-                        width: lyne.gestapel ? parent.width : parent.width - totaalLyn.implicitWidth - 8
+                        width: lyne.gestapel ? parent.width : parent.width - totaalLyn.implicitWidth - 24
                         text: root.model.tipLyn
                         textFormat: Text.PlainText
                         color: Kleur.grys

@@ -231,6 +231,40 @@ TEST_F(SakrekenaarSkerm, LittleRoomGivesFixedRowsAndStacksTheResultLines)
     EXPECT_GT(totaal->mapToScene({}).y(), tip->mapToScene({}).y());
 }
 
+// The tip and total lines under the answer keep clear room between them: side by side
+// where both fit with it, else one above the other (as in Afrikaans with an odd tip).
+TEST_F(SakrekenaarSkerm, TipAndTotalLinesNeverCrowdEachOther)
+{
+    QDir().mkpath(QStringLiteral(SAK_SKOTE));
+    for (const Taal taal : {Taal::AF, Taal::EN}) {
+        for (const bool donker : {false, true}) {
+            test::TaalVas vas(taal);
+            model.reset();
+            gestoor.clear();
+            tuis.setRekening(QString());
+            QmlToets toets({390, 760});
+            laai(toets, true, donker);
+            druk(toets, {"1", "9", "0", "0"});
+            model->kiesTip(1579);
+            toets.wag(50);
+            QQuickItem *tip = toets.vind(QStringLiteral("tipLyn"));
+            QQuickItem *totaal = toets.vind(QStringLiteral("totaalLyn"));
+            ASSERT_TRUE(tip && totaal);
+            SCOPED_TRACE(tip->property("text").toString().toStdString());
+            const QRectF t = tip->mapRectToScene({0, 0, tip->property("contentWidth").toReal(), tip->height()});
+            const QRectF s = totaal->mapRectToScene({0, 0, totaal->width(), totaal->height()});
+            if (s.top() < t.bottom() - 0.5) {
+                EXPECT_GE(s.left() - t.right(), 24) << "side by side, clear of each other";
+            }
+            EXPECT_EQ(tip->property("lineCount").toInt(), 1);
+            const QString naam = QStringLiteral(SAK_SKOTE "/strook-%1-%2.png")
+                                     .arg(taal == Taal::AF ? QStringLiteral("af") : QStringLiteral("en"),
+                                          donker ? QStringLiteral("donker") : QStringLiteral("lig"));
+            EXPECT_TRUE(toets.prent().save(naam));
+        }
+    }
+}
+
 TEST_F(SakrekenaarSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
 {
     QDir().mkpath(QStringLiteral(SAK_SKOTE));
