@@ -11,7 +11,8 @@ Window {
     required property AppToestand toestand
     required property SkermTabel skerms
 
-    width: 390
+    // Wide enough for the whole wordmark beside the header's icons.
+    width: 432
     height: 844
     minimumWidth: 320
     minimumHeight: 480

@@ -54,7 +54,7 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
                                                           samestelling.historyStore, samestelling.profielStore}));
     QQuickWindow *venster = maakVenster(engine, beheer, skerms, samestelling);
     ASSERT_NE(venster, nullptr);
-    EXPECT_EQ(venster->width(), 390);
+    EXPECT_EQ(venster->width(), 432);
     EXPECT_EQ(venster->height(), 844);
 
     venster->show();
@@ -65,6 +65,11 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     // The route's screen is loaded by the root screen's loader.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+    // The default window is wide enough for the whole wordmark, with its dot, beside the
+    // header's icons.
+    QQuickItem *woord = venster->findChild<QQuickItem *>(QStringLiteral("woordmerk"));
+    ASSERT_NE(woord, nullptr);
+    EXPECT_GE(woord->parentItem()->width(), woord->implicitWidth() + 13);
 
     venster->hide();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !samestelling.toestand.voorgrond(); }, 2000));
@@ -93,6 +98,11 @@ TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
     EXPECT_EQ(gelaaiByEersteRaam, std::optional<bool>(false));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+    // The default window is wide enough for the whole wordmark, with its dot, beside the
+    // header's icons.
+    QQuickItem *woord = venster->findChild<QQuickItem *>(QStringLiteral("woordmerk"));
+    ASSERT_NE(woord, nullptr);
+    EXPECT_GE(woord->parentItem()->width(), woord->implicitWidth() + 13);
     // The start does without the toolkit's controls (the dialogs that use them load later):
     // their library alone costs the first frame about 10 ms.
     QFile kaart(QStringLiteral("/proc/self/maps"));
