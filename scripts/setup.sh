@@ -13,8 +13,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtqml qml6-module-qtqml-models
-  qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qttest
-  qml6-module-qtmultimedia qml6-module-qt-labs-folderlistmodel qcoro-qt6-dev
+  qml6-module-qtquick-shapes qml6-module-qttest
+  qml6-module-qtmultimedia qcoro-qt6-dev
   # WebP (and other) picture readers; the camera through GStreamer at run time
   qt6-image-formats-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # libraries

@@ -19,7 +19,7 @@
 #include "shell/Roetes.h"
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
-#include "ui/deel/StoorDialoog.h"
+#include "ui/deel/LeerDialoog.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -159,20 +159,22 @@ private:
         return {};
     }
 
-    // A file dialog answered as a user does: the file chosen, then "Open" (or "Save").
-    void kiesLeer(QObject *dialoog, const QString &pad)
+    // The app's file dialog answered as a user does: the file's folder opened, the file
+    // chosen (or its name typed), then "Maak oop" (or "Stoor", and "Vervang" when asked).
+    void kiesLeer(const QString &pad)
     {
+        ui::LeerDialoog *d = ui::LeerDialoog::instance();
+        b().wagTot([d] { return d->oop(); }, QStringLiteral("the file dialog"));
         b().skiet(QStringLiteral("leer-dialoog"));
-        dialoog->setProperty("currentFolder", QUrl::fromLocalFile(QFileInfo(pad).absolutePath()));
-        dialoog->setProperty("selectedFile", QUrl::fromLocalFile(pad));
-        // The toolkit's own dialog (drawn by Qt Quick here) holds the choice the list shows.
-        QList<QObject *> alles = b().venster().findChildren<QObject *>();
-        alles += dialoog->findChildren<QObject *>();
-        for (QObject *o : alles) {
-            if (QByteArray(o->metaObject()->className()) == "QQuickFileDialogImplAttached" && o->parent())
-                o->parent()->setProperty("selectedFile", QUrl::fromLocalFile(pad));
-        }
-        QMetaObject::invokeMethod(dialoog, "accept");
+        const QFileInfo leer(pad);
+        d->gaanNa(leer.absolutePath());
+        if (d->stoor())
+            d->stelNaam(leer.fileName());
+        else
+            d->merk(d->lys()->indeksVan(leer.fileName()));
+        d->aanvaar();
+        if (!d->vervang().isEmpty())
+            d->vervangJa();
         b().wag(100);
     }
 
@@ -205,9 +207,7 @@ private:
         wagRoete(QStringLiteral("skandeer"));
         b().skiet(QStringLiteral("skandeer-begin"));
         b().druk(QStringLiteral("kiesGalery"));
-        QObject *dialoog = nullptr;
-        b().wagTot([&] { return (dialoog = s().galeryKieser.dialoog()) != nullptr; }, QStringLiteral("the file dialog"));
-        kiesLeer(dialoog, v[QStringLiteral("prent")].toString());
+        kiesLeer(v[QStringLiteral("prent")].toString());
         b().wagTot([&] { return b().vindDalk(QStringLiteral("lyne")) && !s().splitStore.draft().isEmpty(); },
                    QStringLiteral("the lines read"), 30000);
         b().skiet(QStringLiteral("skandeer-gelees"));
@@ -290,8 +290,7 @@ private:
             wagRoete(QStringLiteral("skandeer-rekening"));
             b().skiet(QStringLiteral("skandeer-qr"));
             b().druk(QStringLiteral("prent"));
-            QObject *dialoog = b().vindObjek(QStringLiteral("prentDialoog"));
-            kiesLeer(dialoog, v[QStringLiteral("qr")].toString());
+            kiesLeer(v[QStringLiteral("qr")].toString());
         }
         b().wagTot([&] { return s().splitStore.guestBill().has_value(); }, QStringLiteral("the bill taken in"));
         b().wagTot([&] { return nav().roete() == QLatin1String("sluitaan") || nav().roete() == QLatin1String("gas-kies"); },
@@ -481,9 +480,9 @@ private:
             b().druk(QStringLiteral("deelStoor"));
         }
         const QString pad = QDir(m_gids).filePath(QStringLiteral("uitvoer-%1.csv").arg(m_rol));
-        b().wagTot([] { return ui::StoorDialoog::instance()->oop(); }, QStringLiteral("the save question"));
+        b().wagTot([] { return ui::LeerDialoog::instance()->oop(); }, QStringLiteral("the save question"));
         b().skiet(QStringLiteral("stoor-dialoog"));
-        kiesLeer(b().vindObjek(QStringLiteral("stoorDialoog")), pad);
+        kiesLeer(pad);
         b().wagTot([&] { return QFile::exists(pad); }, QStringLiteral("the saved file"));
         return {{QStringLiteral("pad"), pad}};
     }

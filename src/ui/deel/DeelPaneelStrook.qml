@@ -33,13 +33,15 @@ Item {
     }
 
     anchors.fill: parent
-    visible: bron.oop || StoorDialoog.oop
+    visible: bron.oop || LeerDialoog.oop
 
-    // The desktop's save dialog, while StoorDialoog asks where a file goes; from its own
-    // file, so that the dialog module loads only when first needed.
+    // The app's own file dialog, while LeerDialoog asks for a file (where the desktop has
+    // no chooser of its own); from its own file, loaded when first needed.
     Loader {
-        active: StoorDialoog.oop
-        source: "StoorDialoogVenster.qml"
+        anchors.fill: parent
+        z: 1
+        active: LeerDialoog.oop
+        source: "LeerDialoogVenster.qml"
     }
 
     Connections {

@@ -4,7 +4,6 @@
 #include "core/platform/Toestel.h"
 #include "ui/platform/QrKamera.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 namespace brenvala::gas {
@@ -20,17 +19,35 @@ void QrScanModel::kode(const QString &teks)
     emit gelees(teks);
 }
 
-QUrl QrScanModel::prentGids()
+QrScanModel::~QrScanModel()
 {
-    QString gids = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (gids.isEmpty() || !QDir(gids).exists())
-        gids = QDir::homePath();
-    return QUrl::fromLocalFile(gids);
+    // The question would answer into a screen that is gone.
+    if (m_kiesPrentOop)
+        ui::LeerKieser::app().staak();
+}
+
+ui::LeerVraag QrScanModel::vraag()
+{
+    ui::LeerVraag v;
+    v.soort = ui::LeerVraag::Soort::Oop;
+    v.titel = brenvala::tr(QStringLiteral("Kies 'n prent van die QR-kode"), QStringLiteral("Choose a picture of the QR code"));
+    v.voorstel = ui::LeerVraag::gids(QStandardPaths::PicturesLocation);
+    v.filterNaam = brenvala::tr(QStringLiteral("Prente"), QStringLiteral("Pictures"));
+    v.patrone = {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.webp"),
+                 QStringLiteral("*.bmp")};
+    v.aanvaar = brenvala::tr(QStringLiteral("Maak oop"), QStringLiteral("Open"));
+    return v;
 }
 
 void QrScanModel::kiesPrent()
 {
     stelOop(true);
+    ui::LeerKieser::app().kies(vraag(), [this](std::optional<QString> pad) {
+        if (pad)
+            prentGekies(QUrl::fromLocalFile(*pad));
+        else
+            prentGekanselleer();
+    });
 }
 
 void QrScanModel::prentGekies(const QUrl &leer)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/deel/LeerKieser.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -15,8 +17,9 @@ namespace brenvala::gas {
 
 // The QR scan screen: a code read by the camera or from a picture file goes out through
 // `gelees`, the paste button through `plakGevra` (the receiver reads the clipboard).
-// Which picture to read is asked through `kiesPrentOop`: the screen shows its file
-// dialog while it is true and answers with prentGekies or prentGekanselleer.
+// Which picture to read is asked of the app's file chooser (the desktop's own where one
+// runs); `kiesPrentOop` is true while it asks, and its answer arrives as prentGekies or
+// prentGekanselleer.
 class QrScanModel : public QObject
 {
     Q_OBJECT
@@ -25,7 +28,6 @@ class QrScanModel : public QObject
     Q_PROPERTY(QString titel READ titel NOTIFY veranderd)
     Q_PROPERTY(QString teks READ teks NOTIFY veranderd)
     Q_PROPERTY(bool kiesPrentOop READ kiesPrentOop NOTIFY kiesPrentOopChanged)
-    Q_PROPERTY(QUrl prentGids READ prentGids CONSTANT)
 
 public:
     // `titel` and `teks` give the texts in the current language.
@@ -34,8 +36,9 @@ public:
     QString titel() const { return m_titel(); }
     QString teks() const { return m_teks(); }
     bool kiesPrentOop() const { return m_kiesPrentOop; }
-    // Where the picture dialog opens: the Pictures folder, else home.
-    static QUrl prentGids();
+    ~QrScanModel() override;
+    // The question asked: a picture, from the Pictures folder (else home).
+    static ui::LeerVraag vraag();
 
     Q_INVOKABLE void plak() { emit plakGevra(); }
     Q_INVOKABLE void terug() { emit terugGevra(); }

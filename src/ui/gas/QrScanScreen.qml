@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import Brenvala
 
 // The QR scan screen: the camera in a dark box, paste instead, or open a picture of a
@@ -60,26 +59,5 @@ SkermRaam {
         teks: Kit.tr("Maak 'n prent van die QR-kode oop", "Open a picture of the QR code")
         styl: KnoppieStyl.Lyn
         onClicked: root.model.kiesPrent()
-    }
-
-    FileDialog {
-        id: dialoog
-        objectName: "prentDialoog"
-        title: Kit.tr("Kies 'n prent van die QR-kode", "Choose a picture of the QR code")
-        currentFolder: root.model.prentGids
-        nameFilters: [Kit.tr("Prente", "Pictures") + " (*.png *.jpg *.jpeg *.webp *.bmp)"]
-        onAccepted: root.model.prentGekies(dialoog.selectedFile)
-        onRejected: root.model.prentGekanselleer()
-        acceptLabel: Kit.tr("Maak oop", "Open")
-        rejectLabel: Kit.tr("Kanselleer", "Cancel")
-    }
-    Connections {
-        target: root.model
-        function onKiesPrentOopChanged() {
-            if (root.model.kiesPrentOop)
-                dialoog.open()
-            else
-                dialoog.close()
-        }
     }
 }

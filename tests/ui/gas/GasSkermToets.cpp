@@ -5,6 +5,7 @@
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "ui/app/SkermTabel.h"
+#include "ui/deel/LeerDialoog.h"
 #include "ui/gas/KiesModel.h"
 #include "ui/gas/QrScanModel.h"
 #include "ui/kit/Kleur.h"
@@ -12,6 +13,7 @@
 #include "ui/platform/QrKamera.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -194,16 +196,19 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
     EXPECT_EQ(gas.teks(QStringLiteral("plakWenk")),
               QStringLiteral("Kopieer die hele WhatsApp-boodskap eers (kies dit en druk Ctrl+C)."));
-    EXPECT_EQ(gas.skerm->findChild<QObject *>(QStringLiteral("prentDialoog"))->property("acceptLabel").toString(),
-              QStringLiteral("Maak oop"));
     gas.klik(QStringLiteral("prent"));
     EXPECT_TRUE(m->kiesPrentOop());
-    // The dialog opens where pictures are kept, not in the folder the app was started from.
-    QObject *dialoog = gas.skerm->findChild<QObject *>(QStringLiteral("prentDialoog"));
-    ASSERT_TRUE(dialoog);
-    EXPECT_EQ(dialoog->property("currentFolder").toUrl(), gas::QrScanModel::prentGids());
-    // The file dialog answers with the picture.
-    m->prentGekies(QUrl::fromLocalFile(pad));
+    // The app's file dialog asks, where pictures are kept (not in the folder the app was
+    // started from), in the app's language; the picture chosen there is read.
+    ui::LeerDialoog *dialoog = ui::LeerDialoog::instance();
+    ASSERT_TRUE(dialoog->oop());
+    EXPECT_FALSE(dialoog->stoor());
+    EXPECT_EQ(dialoog->gids(), ui::LeerVraag::gids(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(dialoog->aanvaarTeks(), QStringLiteral("Maak oop"));
+    EXPECT_EQ(dialoog->filterTeks(), QStringLiteral("Prente (*.png *.jpg *.jpeg *.webp *.bmp)"));
+    dialoog->gaanNa(gids.path());
+    dialoog->merk(dialoog->lys()->indeksVan(QStringLiteral("tafel.png")));
+    dialoog->aanvaar();
     EXPECT_FALSE(m->kiesPrentOop());
     ASSERT_TRUE(gas.foon.split.guestBill());
     EXPECT_EQ(gas.foon.split.guestBill()->sessionId, rekening().sessionId);
@@ -348,19 +353,6 @@ TEST_F(GasSkerm, ScreenshotsInBothPalettes)
         gas.skoot(QStringLiteral("skandeer"), donker);
         ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
     }
-}
-
-// The picture dialog's folder: Pictures where it exists, else home.
-TEST(QrScanModel, PrentGidsIsPrenteOfTuis)
-{
-    QTemporaryDir tuis;
-    const QByteArray was = qgetenv("HOME");
-    qputenv("HOME", tuis.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(gas::QrScanModel::prentGids(), QUrl::fromLocalFile(tuis.path()));
-    ASSERT_TRUE(QDir(tuis.path()).mkpath(QStringLiteral("Pictures")));
-    EXPECT_EQ(gas::QrScanModel::prentGids(), QUrl::fromLocalFile(tuis.filePath(QStringLiteral("Pictures"))));
-    qputenv("HOME", was);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "../QmlToets.h"
 
 #include "ui/deel/DeelPaneel.h"
-#include "ui/deel/StoorDialoog.h"
 #include "ui/melding/Meldings.h"
 
 #include <QBuffer>
@@ -30,17 +29,6 @@ public:
     void kopieerPrent(const QByteArray &png) override { gedoen << QStringLiteral("prent:%1").arg(png.size()); }
     QStringList gedoen;
 };
-
-// The texts of the buttons shown in `item` and below it.
-void knoppieTekste(QQuickItem *item, QStringList &uit)
-{
-    if (!item || !item->isVisible())
-        return;
-    if (QByteArray(item->metaObject()->className()).contains("Button") && item->property("text").isValid())
-        uit << item->property("text").toString();
-    for (QQuickItem *kind : item->childItems())
-        knoppieTekste(kind, uit);
-}
 
 } // namespace
 
@@ -280,48 +268,4 @@ TEST_F(DeelPaneelStrook, PictureOfferShowsThePictureAndKeepsTheKeyboard)
     EXPECT_FALSE(DeelPaneel::instance()->oop());
     EXPECT_EQ(bediener.gedoen,
               (QStringList{QStringLiteral("prent:%1").arg(png.size()), QStringLiteral("kopieer:teks")}));
-}
-
-// The save question: open with the folder, the suggested file and a filter for its kind
-// while it waits; answered once (a new question cancels the old one), and the panel's
-// layer shows the desktop's dialog for it without a QML error.
-TEST(StoorDialoog, AsksOnceAndAnswersOnce)
-{
-    QmlToets toets({390, 844});
-    QList<QQmlError> foute;
-    QObject::connect(&toets.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError> &nuut) { foute += nuut; });
-    toets.laai(QStringLiteral("Item { width: 390; height: 844; DeelPaneelStrook {} }"));
-    StoorDialoog *dialoog = StoorDialoog::instance();
-    QStringList antwoorde;
-    const auto onthou = [&](std::optional<QString> pad) { antwoorde << pad.value_or(QStringLiteral("-")); };
-
-    dialoog->kies(QStringLiteral("/home/a/Dokumente/brenvala.txt"), onthou);
-    toets.wag();
-    EXPECT_TRUE(dialoog->oop());
-    EXPECT_EQ(dialoog->gids(), QUrl::fromLocalFile(QStringLiteral("/home/a/Dokumente")));
-    EXPECT_EQ(dialoog->voorstel(), QUrl::fromLocalFile(QStringLiteral("/home/a/Dokumente/brenvala.txt")));
-    EXPECT_EQ(dialoog->filters(), (QStringList{QStringLiteral("Teks (*.txt)"), QStringLiteral("Alle lêers (*)")}));
-    // The desktop's dialog saves, in the app's language.
-    QStringList knoppe;
-    knoppieTekste(toets.venster()->contentItem(), knoppe);
-    EXPECT_TRUE(knoppe.contains(QStringLiteral("Stoor"))) << knoppe.join(u'|').toStdString();
-    EXPECT_TRUE(knoppe.contains(QStringLiteral("Kanselleer"))) << knoppe.join(u'|').toStdString();
-    EXPECT_FALSE(knoppe.contains(QStringLiteral("Open"))) << knoppe.join(u'|').toStdString();
-    dialoog->kies(QStringLiteral("/home/a/Prente/strokie.png"), onthou);
-    EXPECT_EQ(dialoog->filters().value(0), QStringLiteral("Prent (*.png)"));
-    dialoog->gekies(QUrl::fromLocalFile(QStringLiteral("/tmp/x.png")));
-    dialoog->gekies(QUrl::fromLocalFile(QStringLiteral("/tmp/y.png"))); // no question open: nothing
-    EXPECT_FALSE(dialoog->oop());
-    EXPECT_EQ(antwoorde, (QStringList{QStringLiteral("-"), QStringLiteral("/tmp/x.png")}));
-
-    dialoog->kies(QStringLiteral("/home/a/x.csv"), onthou);
-    dialoog->gekies(QUrl(QStringLiteral("https://example.org/x.csv"))); // not a local file: a cancel
-    dialoog->kies(QStringLiteral("/home/a/x.csv"), onthou);
-    dialoog->staak();
-    toets.wag();
-    EXPECT_EQ(antwoorde.size(), 3);
-    EXPECT_EQ(antwoorde.last(), QStringLiteral("-"));
-    EXPECT_FALSE(dialoog->oop());
-    for (const QQmlError &fout : foute)
-        ADD_FAILURE() << fout.toString().toStdString();
 }

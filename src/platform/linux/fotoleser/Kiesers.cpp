@@ -16,101 +16,46 @@ namespace brenvala::linux_host {
 
 namespace {
 
-QUrl prenteGids()
-{
-    QString gids = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (gids.isEmpty() || !QDir(gids).exists())
-        gids = QDir::homePath();
-    return QUrl::fromLocalFile(gids);
-}
-
 // Answers on the next turn of the event loop, as a dialog would.
 void later(QObject *konteks, FotoBron::Antwoord antwoord, std::optional<Foto> foto)
 {
     QTimer::singleShot(0, konteks, [antwoord = std::move(antwoord), foto = std::move(foto)] { antwoord(foto); });
 }
 
-// Turns the dialog's two signals into one answer; destroyed with the dialog.
-class Ontvanger final : public QObject {
-    Q_OBJECT
-
-public:
-    Ontvanger(QObject *dialoog, FotoBron::Antwoord antwoord)
-        : QObject(dialoog)
-        , m_dialoog(dialoog)
-        , m_antwoord(std::move(antwoord))
-    {
-    }
-    // A dialog that goes without an answer (its window closed under it) is a cancel.
-    ~Ontvanger() override { antwoord(std::nullopt, false); }
-
-public slots:
-    void aanvaar()
-    {
-        const QUrl leer = m_dialoog->property("selectedFile").toUrl();
-        antwoord(leer.isLocalFile() ? Foto(leer.toLocalFile()) : Foto(GeenFoto{}));
-    }
-    void verwerp() { antwoord(std::nullopt); }
-
-private:
-    void antwoord(std::optional<Foto> foto, bool ruimOp = true)
-    {
-        if (!m_antwoord)
-            return;
-        auto a = std::move(m_antwoord);
-        m_antwoord = nullptr;
-        if (ruimOp)
-            m_dialoog->deleteLater();
-        a(std::move(foto));
-    }
-
-    QObject *m_dialoog;
-    FotoBron::Antwoord m_antwoord;
-};
-
 } // namespace
 
-GaleryKieser::GaleryKieser(QObject *parent)
+GaleryKieser::GaleryKieser(ui::LeerKieser *kieser, QObject *parent)
     : QObject(parent)
+    , m_kieser(kieser)
 {
 }
 
 GaleryKieser::~GaleryKieser()
 {
-    delete m_dialoog;
+    if (m_oop)
+        kieser().staak();
+}
+
+ui::LeerVraag GaleryKieser::vraag()
+{
+    ui::LeerVraag v;
+    v.soort = ui::LeerVraag::Soort::Oop;
+    v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"), QStringLiteral("Choose a photo of the bill"));
+    v.voorstel = ui::LeerVraag::gids(QStandardPaths::PicturesLocation);
+    v.filterNaam = brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"));
+    v.patrone = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"), QStringLiteral("*.webp"),
+                 QStringLiteral("*.bmp")};
+    v.aanvaar = brenvala::tr(QStringLiteral("Maak oop"), QStringLiteral("Open"));
+    return v;
 }
 
 void GaleryKieser::kies(Antwoord antwoord)
 {
-    auto *bo = qobject_cast<QQuickWindow *>(boonsteVenster());
-    if (!bo) {
-        later(this, std::move(antwoord), std::nullopt);
-        return;
-    }
-    if (!m_enjin)
-        m_enjin = std::make_unique<QQmlEngine>();
-    QQmlComponent komponent(m_enjin.get(), QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/GaleryDialoog.qml")));
-    QObject *d = komponent.createWithInitialProperties({
-        {QStringLiteral("parentWindow"), QVariant::fromValue<QObject *>(bo)},
-        {QStringLiteral("currentFolder"), prenteGids()},
-        {QStringLiteral("title"), brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"), QStringLiteral("Choose a photo of the bill"))},
-        {QStringLiteral("acceptLabel"), brenvala::tr(QStringLiteral("Maak oop"), QStringLiteral("Open"))},
-        {QStringLiteral("rejectLabel"), brenvala::tr(QStringLiteral("Kanselleer"), QStringLiteral("Cancel"))},
-        {QStringLiteral("nameFilters"),
-         QStringList{brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"))
-                     + QStringLiteral(" (*.jpg *.jpeg *.png *.webp *.bmp *.JPG *.JPEG *.PNG *.WEBP *.BMP)")}},
+    m_oop = true;
+    kieser().kies(vraag(), [this, antwoord = std::move(antwoord)](std::optional<QString> pad) {
+        m_oop = false;
+        antwoord(pad ? std::optional<Foto>(Foto(*pad)) : std::nullopt);
     });
-    if (!d) {
-        later(this, std::move(antwoord), std::nullopt);
-        return;
-    }
-    delete m_dialoog;
-    m_dialoog = d;
-    // One answer whichever way the dialog ends, also when it goes without one.
-    auto *ontvang = new Ontvanger(d, std::move(antwoord));
-    connect(d, SIGNAL(accepted()), ontvang, SLOT(aanvaar()));
-    connect(d, SIGNAL(rejected()), ontvang, SLOT(verwerp()));
-    QMetaObject::invokeMethod(d, "open");
 }
 
 KameraKieser::KameraKieser(FotoBron &galery, std::function<bool()> kameraDaar, QObject *parent)

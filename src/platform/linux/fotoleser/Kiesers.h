@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linux/fotoleser/FotoBron.h"
+#include "ui/deel/LeerKieser.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,24 +18,27 @@ namespace brenvala::linux_host {
 class KameraKern;
 class KameraVang;
 
-// "Kies uit galery": the toolkit's file dialog on the Pictures folder, for JPEG, PNG,
-// WebP and BMP, over the app's top-most window. Without any window to open it over,
-// the choice ends as cancelled.
+// "Kies uit galery": the app's file chooser (the desktop's own where one runs) on the
+// Pictures folder, for JPEG, PNG, WebP and BMP.
 class GaleryKieser final : public QObject, public FotoBron {
     Q_OBJECT
 
 public:
-    explicit GaleryKieser(QObject *parent = nullptr);
+    // `kieser`: where to ask; the app's file chooser when not given.
+    explicit GaleryKieser(ui::LeerKieser *kieser = nullptr, QObject *parent = nullptr);
+    // A question still open is dropped, unanswered.
     ~GaleryKieser() override;
 
     void kies(Antwoord antwoord) override;
 
-    // The dialog while it is open, for tests.
-    QObject *dialoog() const { return m_dialoog; }
+    // The question asked, in the current language.
+    static ui::LeerVraag vraag();
 
 private:
-    std::unique_ptr<QQmlEngine> m_enjin;
-    QPointer<QObject> m_dialoog;
+    ui::LeerKieser &kieser() const { return m_kieser ? *m_kieser : ui::LeerKieser::app(); }
+
+    ui::LeerKieser *m_kieser;
+    bool m_oop = false;
 };
 
 // "Neem 'n foto": a window with the default camera's live picture and two buttons,

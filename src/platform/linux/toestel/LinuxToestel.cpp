@@ -33,8 +33,7 @@ LinuxToestel::~LinuxToestel()
 {
     m_paneel.setBediener(nullptr);
     // An open save question would answer into a device that is gone.
-    if (m_kieser)
-        m_kieser->staak();
+    kieser().staak();
 }
 
 void LinuxToestel::toast(const QString &teks, bool lank)
@@ -157,11 +156,11 @@ void LinuxToestel::stoorLeer(const QString &naam, const QByteArray &inhoud)
 {
     // The name comes from the caller: only a bare name is offered.
     if (naam.isEmpty() || naam == QLatin1String(".") || naam == QLatin1String("..") || naam.contains(QLatin1Char('/'))
-        || naam.contains(QChar(0)) || !m_kieser) {
+        || naam.contains(QChar(0))) {
         toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
         return;
     }
-    m_kieser->kies(QDir(voorstelGids(naam)).filePath(naam), [this, inhoud](std::optional<QString> pad) {
+    kieser().kies(ui::LeerVraag::stoor(voorstelGids(naam), naam), [this, inhoud](std::optional<QString> pad) {
         if (!pad)
             return; // cancelled: nothing to say
         if (!skryf(*pad, inhoud)) {
@@ -176,9 +175,7 @@ void LinuxToestel::stoorLeer(const QString &naam, const QByteArray &inhoud)
 QString LinuxToestel::voorstelGids(const QString &naam)
 {
     const bool prent = QFileInfo(naam).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-    const QString gids = QStandardPaths::writableLocation(prent ? QStandardPaths::PicturesLocation
-                                                                : QStandardPaths::DocumentsLocation);
-    return gids.isEmpty() ? QDir::homePath() : gids;
+    return ui::LeerVraag::gids(prent ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
 }
 
 bool LinuxToestel::skryf(const QString &pad, const QByteArray &inhoud)

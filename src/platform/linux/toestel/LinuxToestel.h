@@ -3,7 +3,7 @@
 #include "core/platform/StrokiePrent.h"
 #include "core/platform/Toestel.h"
 #include "ui/deel/DeelPaneel.h"
-#include "ui/deel/StoorDialoog.h"
+#include "ui/deel/LeerKieser.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -54,7 +54,7 @@ public:
     bool maakSkakelOop(const QString &url) override;
     void epos(const QString &aan, const QString &onderwerp, const QString &teks) override;
 
-    // Where "Stoor as lêer" asks for a place; the desktop's save dialog unless set.
+    // Where "Stoor as lêer" asks for a place; the app's file chooser unless set.
     void setKieser(ui::LeerKieser *kieser) { m_kieser = kieser; }
     // Draws the receipt pictures deelStrokie shares; it must outlive this object.
     void setPrent(StrokiePrent *prent) { m_prent = prent; }
@@ -76,7 +76,7 @@ public:
     static QString skryfPrivaat(const QString &gids, const QString &naam, const QByteArray &inhoud);
 
     // The folder a file of this name is first offered in: Pictures for a PNG, Documents
-    // for text, CSV and the rest (the home folder where the desktop names neither).
+    // for text, CSV and the rest (the home folder where that folder is not there).
     static QString voorstelGids(const QString &naam);
 
     // Writes `inhoud` to `pad` as a whole (a failed write leaves any file there as it
@@ -104,7 +104,9 @@ private:
     QString m_deelGids;
     ui::Meldings &m_meldings;
     ui::DeelPaneel &m_paneel;
-    ui::LeerKieser *m_kieser = ui::StoorDialoog::instance();
+    ui::LeerKieser &kieser() const { return m_kieser ? *m_kieser : ui::LeerKieser::app(); }
+
+    ui::LeerKieser *m_kieser = nullptr;
     StrokiePrent *m_prent = nullptr;
     // Pictures still being drawn or written answer through this; gone with it, they
     // answer nowhere.

@@ -54,66 +54,50 @@ struct HoofVenster {
 
 } // namespace
 
-TEST(Kiesers, SonderVensterIsDieKeuseGekanselleer)
+// The gallery asks the file chooser it is given for a picture of the Pictures folder, in
+// the four formats and the app's language; the file chosen is handed over, a cancel
+// hands over nothing.
+TEST(Kiesers, GaleryVraDieLeerkieser)
 {
-    GaleryKieser galery;
-    Antwoorde a;
-    galery.kies(a.terug());
-    ASSERT_TRUE(a.wag());
-    ASSERT_EQ(a.lys.size(), 1);
-    EXPECT_FALSE(a.lys[0].has_value());
-}
-
-// The file dialog opens over the app on the Pictures folder, for the four formats, in
-// the app's language; choosing hands over the file, cancelling nothing.
-TEST(Kiesers, GaleryDialoogKiesEnKanselleer)
-{
-    HoofVenster hoof;
-    EXPECT_EQ(boonsteVenster(), &hoof.venster);
+    struct Kieser final : ui::LeerKieser {
+        QList<ui::LeerVraag> vrae;
+        Antwoord klaar;
+        int gestaak = 0;
+        void kies(const ui::LeerVraag &vraag, Antwoord k) override
+        {
+            vrae << vraag;
+            klaar = std::move(k);
+        }
+        void staak() override { ++gestaak; }
+    } kieser;
     Taalstaat::instansie().setHuidige(Taal::AF);
-    GaleryKieser galery;
-
     Antwoorde a;
-    galery.kies(a.terug());
-    QObject *d = galery.dialoog();
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->property("title").toString(), QStringLiteral("Kies 'n foto van die rekening"));
-    EXPECT_EQ(d->property("acceptLabel").toString(), QStringLiteral("Maak oop"));
-    EXPECT_EQ(d->property("rejectLabel").toString(), QStringLiteral("Kanselleer"));
-    const QString filter = d->property("nameFilters").toStringList().join(QLatin1Char(';'));
-    for (const char *s : {"*.jpg", "*.jpeg", "*.png", "*.webp", "*.bmp"})
-        EXPECT_TRUE(filter.contains(QLatin1String(s))) << s;
-    QString prente = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!QDir(prente).exists())
-        prente = QDir::homePath();
-    EXPECT_EQ(d->property("currentFolder").toUrl(), QUrl::fromLocalFile(prente));
-    EXPECT_EQ(d->property("parentWindow").value<QObject *>(), &hoof.venster);
-
-    QTemporaryDir gids;
-    ASSERT_TRUE(gids.isValid());
-    const QUrl leer = QUrl::fromLocalFile(gids.filePath(QStringLiteral("bon.webp")));
     {
-        QFile f(leer.toLocalFile());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    // As the dialog ends when the user opens a file: the choice set, then accepted.
-    d->setProperty("selectedFile", leer);
-    QMetaObject::invokeMethod(d, "accepted");
-    ASSERT_TRUE(a.wag());
-    ASSERT_EQ(a.lys.size(), 1);
-    ASSERT_TRUE(a.lys[0].has_value());
-    EXPECT_EQ(std::get<QString>(*a.lys[0]), leer.toLocalFile());
+        GaleryKieser galery(&kieser);
+        galery.kies(a.terug());
+        ASSERT_EQ(kieser.vrae.size(), 1);
+        const ui::LeerVraag &v = kieser.vrae[0];
+        EXPECT_EQ(v.soort, ui::LeerVraag::Soort::Oop);
+        EXPECT_EQ(v.titel, QStringLiteral("Kies 'n foto van die rekening"));
+        EXPECT_EQ(v.aanvaar, QStringLiteral("Maak oop"));
+        EXPECT_EQ(v.filterTeks(), QStringLiteral("Foto's (*.jpg *.jpeg *.png *.webp *.bmp)"));
+        EXPECT_EQ(v.voorstel, ui::LeerVraag::gids(QStandardPaths::PicturesLocation));
+        kieser.klaar(QStringLiteral("/pad/bon.webp"));
+        ASSERT_EQ(a.lys.size(), 1);
+        ASSERT_TRUE(a.lys[0].has_value());
+        EXPECT_EQ(std::get<QString>(*a.lys[0]), QStringLiteral("/pad/bon.webp"));
 
-    Antwoorde b;
-    Taalstaat::instansie().setHuidige(Taal::EN);
-    galery.kies(b.terug());
-    ASSERT_NE(galery.dialoog(), nullptr);
-    EXPECT_EQ(galery.dialoog()->property("title").toString(), QStringLiteral("Choose a photo of the bill"));
-    EXPECT_EQ(galery.dialoog()->property("acceptLabel").toString(), QStringLiteral("Open"));
-    QMetaObject::invokeMethod(galery.dialoog(), "reject");
-    ASSERT_TRUE(b.wag());
-    ASSERT_EQ(b.lys.size(), 1);
-    EXPECT_FALSE(b.lys[0].has_value());
+        Taalstaat::instansie().setHuidige(Taal::EN);
+        galery.kies(a.terug());
+        EXPECT_EQ(kieser.vrae.last().titel, QStringLiteral("Choose a photo of the bill"));
+        EXPECT_EQ(kieser.vrae.last().aanvaar, QStringLiteral("Open"));
+        kieser.klaar(std::nullopt);
+        ASSERT_EQ(a.lys.size(), 2);
+        EXPECT_FALSE(a.lys[1].has_value());
+        // A question still open when the gallery goes is dropped.
+        galery.kies(a.terug());
+    }
+    EXPECT_EQ(kieser.gestaak, 1);
     Taalstaat::instansie().setHuidige(Taal::AF);
 }
 

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -56,14 +57,16 @@ public slots:
 class Kieser final : public ui::LeerKieser
 {
 public:
-    void kies(const QString &voorstel, Antwoord klaar) override
+    void kies(const ui::LeerVraag &vraag, Antwoord klaar) override
     {
-        voorstelle << voorstel;
+        voorstelle << vraag.voorstel;
+        vrae << vraag;
         klaar(antwoord.isEmpty() ? std::nullopt : std::optional<QString>(antwoord));
     }
     void staak() override {}
     QString antwoord;
     QStringList voorstelle;
+    QList<ui::LeerVraag> vrae;
 };
 
 class LinuxToestelTest : public ::testing::Test
@@ -175,7 +178,7 @@ TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
     kieser.antwoord = pad;
     toestel.deelTeks(teks, QStringLiteral("Share via"));
     paneel.stoor();
-    EXPECT_EQ(kieser.voorstelle, QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+    EXPECT_EQ(kieser.voorstelle, QStringList{QDir(LinuxToestel::voorstelGids(QStringLiteral("x.txt")))
                                                  .filePath(ui::DeelPaneel::teksLeerNaam())});
     QFile leer(pad);
     ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
@@ -258,12 +261,23 @@ TEST_F(LinuxToestelTest, HandOffFilesArePrivateAndOnlyTheirFolderIsSwept)
     EXPECT_TRUE(QFile::exists(buite));
 }
 
-// Each save asks where: a picture is offered in Pictures, a CSV in Documents. Only a
-// place the user chose (and confirmed, where a file is there) is written, 0600; a
-// cancel writes and says nothing; a failed write says "Kon nie deel nie".
+// Each save asks where: a picture is offered in Pictures, a CSV in Documents, each in
+// the home folder where that folder is not there. Only a place the user chose (and
+// confirmed, where a file is there) is written, 0600; a cancel writes and says nothing;
+// a failed write says "Kon nie deel nie".
 TEST_F(LinuxToestelTest, SavingAsksWhereAndWritesOnlyThere)
 {
     Taalstaat::instansie().setHuidige(Taal::AF);
+    // A home with no Documents or Pictures folder.
+    const QString huis = tydelik.filePath(QStringLiteral("huis"));
+    ASSERT_TRUE(QDir().mkpath(huis));
+    const QByteArray ouHuis = qgetenv("HOME"), ouConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(huis));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(huis + QStringLiteral("/.config")));
+    const auto terug = qScopeGuard([&] {
+        qputenv("HOME", ouHuis);
+        ouConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", ouConfig);
+    });
     const QString csv = tydelik.filePath(QStringLiteral("geskiedenis.csv"));
     kieser.antwoord = csv;
     toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("a,b"), {});
@@ -272,16 +286,18 @@ TEST_F(LinuxToestelTest, SavingAsksWhereAndWritesOnlyThere)
     paneel.stoor(); // replaces it: the dialog asked
     EXPECT_EQ(QFileInfo(csv).size(), 0);
     EXPECT_EQ(QFileInfo(csv).permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_EQ(kieser.voorstelle.value(0), QDir(dokumente.isEmpty() ? QDir::homePath() : dokumente)
-                                              .filePath(QStringLiteral("brenvala-history.csv")));
+    EXPECT_EQ(kieser.voorstelle.value(0), QDir(huis).filePath(QStringLiteral("brenvala-history.csv")));
+    EXPECT_EQ(kieser.vrae.value(0).soort, ui::LeerVraag::Soort::Stoor);
+    EXPECT_EQ(kieser.vrae.value(0).filterTeks(), QStringLiteral("Sigblad (*.csv)"));
+    EXPECT_EQ(kieser.vrae.value(0).aanvaar, QStringLiteral("Stoor"));
 
+    // Once there, the folder of the kind.
+    ASSERT_TRUE(QDir(huis).mkpath(QStringLiteral("Pictures")));
     kieser.antwoord = tydelik.filePath(QStringLiteral("strokie.png"));
     toestel.deelLeer(QStringLiteral("brenvala-strokie.png"), QStringLiteral("image/png"), QByteArrayLiteral("png"), {});
     paneel.stoor();
-    const QString prente = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    EXPECT_EQ(kieser.voorstelle.value(2),
-              QDir(prente.isEmpty() ? QDir::homePath() : prente).filePath(QStringLiteral("brenvala-strokie.png")));
+    EXPECT_EQ(kieser.voorstelle.value(2), huis + QStringLiteral("/Pictures/brenvala-strokie.png"));
+    EXPECT_EQ(kieser.vrae.value(2).filterTeks(), QStringLiteral("Prent (*.png)"));
     EXPECT_EQ(meldings.teks(), QStringLiteral("Gestoor: ") + tydelik.filePath(QStringLiteral("strokie.png")));
 
     const QString voor = meldings.teks();
