@@ -23,6 +23,7 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -143,7 +144,14 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
                                  {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
     // Waits for a load laaiVensterVoor started.
     engine.load(vensterUrl());
-    return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *venster = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    // The desktop's file dialog belongs to this window (on X11, where it can be named).
+    samestelling.leerKieser.setVenster([venster = QPointer<QQuickWindow>(venster)] {
+        return venster && QGuiApplication::platformName() == QLatin1String("xcb")
+            ? QStringLiteral("x11:") + QString::number(venster->winId(), 16)
+            : QString();
+    });
+    return venster;
 }
 
 LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)

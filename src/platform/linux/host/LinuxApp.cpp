@@ -10,6 +10,7 @@
 #include "stores/instellings/BankInstellings.h"
 #include "stores/instellings/PrivaatInstellings.h"
 #include "ui/deel/DeelPaneel.h"
+#include "ui/deel/LeerDialoog.h"
 #include "ui/melding/Meldings.h"
 
 #include <QGuiApplication>
@@ -108,17 +109,24 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     , historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later)
     , lewendigKlient(webOorsprong().teks())
     , lewendigStore(privaatVoorkeure, lewendigKlient, geheime, LewendigStore::Laai::Later)
+    , leerKieser(*ui::LeerDialoog::instance())
     , toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"), *ui::Meldings::instance(),
               *ui::DeelPaneel::instance())
     , kameraKieser(galeryKieser)
     , strokieLeser(kameraKieser, galeryKieser, strokieBesig(splitStore), strokieKlaar(splitStore, toestel))
 {
+    ui::LeerKieser::stelApp(&leerKieser);
     splitStore.onNameChanged = [this](const QString &naam) { profielStore.syncNaam(naam); };
     toestel.setPrent(&strokiePrent);
     // Hand-off files live in their own folder: files the user saved are never swept.
     toestel.ruimTydelikOp();
     pasBeginInstellingsToe(voorkeure, toestand, toestel.weergaweKode());
     meldSuites(m_suites);
+}
+
+LinuxApp::~LinuxApp()
+{
+    ui::LeerKieser::stelApp(nullptr);
 }
 
 } // namespace brenvala::linux_host

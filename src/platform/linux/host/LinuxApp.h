@@ -7,6 +7,7 @@
 #include "platform/linux/fotoleser/LinuxStrokieLeser.h"
 #include "platform/linux/strokie/LinuxStrokiePrent.h"
 #include "platform/linux/toestel/LinuxToestel.h"
+#include "platform/linux/toestel/PortaalKieser.h"
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 #include "shell/AppToestand.h"
 #include "stores/HistoryStore.h"
@@ -43,6 +44,7 @@ public:
     // files live. The second form takes suites maakSuites opened for the same folder.
     explicit LinuxApp(const QString &dataGids);
     LinuxApp(const QString &dataGids, Suites suites);
+    ~LinuxApp();
     LinuxApp(const LinuxApp &) = delete;
     LinuxApp &operator=(const LinuxApp &) = delete;
 
@@ -63,6 +65,9 @@ public:
     // Draws the receipt pictures the device shares; kept past the device, and gone (its
     // workers waited for) before the application object.
     LinuxStrokiePrent strokiePrent;
+    // The app's file chooser: the desktop's own where a portal offers one, else the app's
+    // own dialog. Kept past the device, whose save question it may still hold.
+    PortaalKieser leerKieser;
     LinuxToestel toestel;
     AppToestand toestand;
     // The receipt-photo reader: owned here, so that a reading outlives the scan screen.
