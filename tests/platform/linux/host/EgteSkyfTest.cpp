@@ -4,6 +4,7 @@
 // system allows no such namespace the cases are skipped (VolSkyfTest holds the same
 // through a seam).
 #include "LaterBegin.h"
+#include "SkyfToets.h"
 
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/Hardloop.h"
@@ -11,7 +12,6 @@
 
 #include "core/geld/Taalstaat.h"
 #include "platform/linux/Gids.h"
-#include "ui/melding/Meldings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,9 +28,6 @@ namespace brenvala::linux_host {
 namespace {
 
 const char *const BINNE = "BRENVALA_EGTE_SKYF";
-const QString KAN_NIE_STOOR_NIE = QStringLiteral("long: Couldn't save. Try again.");
-const QString IN_GEHEUE =
-    QStringLiteral("long: Brenvala can't write its files: what you change now is lost when the app closes.");
 
 // Runs the current case again in a mount namespace of its own, on a fresh folder; its
 // result is this case's.
@@ -59,39 +56,6 @@ void herhaalBinne()
     const QString uit = QString::fromUtf8(kind.readAll());
     EXPECT_EQ(kind.exitCode(), 0) << uit.toStdString();
     EXPECT_TRUE(uit.contains(QStringLiteral("[  PASSED  ] 1 test"))) << uit.toStdString();
-}
-
-// The toasts raised from now on.
-struct Toasts {
-    Toasts()
-    {
-        m_verbinding = QObject::connect(ui::Meldings::instance(), &ui::Meldings::meldingChanged, [this] {
-            const auto &m = ui::Meldings::instance()->melding();
-            if (m && m->id != m_laaste) {
-                m_laaste = m->id;
-                tekste << (m->lank ? QStringLiteral("long: ") : QString()) + m->teks;
-            }
-        });
-    }
-    ~Toasts() { QObject::disconnect(m_verbinding); }
-    QStringList na()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        return tekste;
-    }
-    QStringList tekste;
-
-private:
-    QMetaObject::Connection m_verbinding;
-    qint64 m_laaste = 0;
-};
-
-Profiel metNaam(const QString &naam)
-{
-    Profiel p;
-    p.naam = naam;
-    return p;
 }
 
 class EgteSkyf : public ::testing::Test {

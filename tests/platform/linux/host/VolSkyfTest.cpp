@@ -1,6 +1,7 @@
 // The app on a full disk, through a seam that makes SQLite's writes under the data folder
 // fail as a full disk's do: it starts and opens its window, tells the user once and keeps
 // working, and stores again what was kept back once there is room.
+#include "SkyfToets.h"
 #include "VolSkyf.h"
 
 #include "platform/linux/host/EenInstansie.h"
@@ -11,7 +12,6 @@
 #include "platform/linux/Gids.h"
 #include "ui/melding/Meldings.h"
 
-#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,38 +20,6 @@
 
 namespace brenvala::linux_host {
 namespace {
-
-const QString KAN_NIE_STOOR_NIE = QStringLiteral("Couldn't save. Try again.");
-const QString IN_GEHEUE = QStringLiteral("Brenvala can't write its files: what you change now is lost when the app closes.");
-
-// The toasts raised while it lives, long ones marked.
-struct Toasts {
-    Toasts()
-    {
-        m_verbinding = QObject::connect(ui::Meldings::instance(), &ui::Meldings::meldingChanged, [this] {
-            const auto &m = ui::Meldings::instance()->melding();
-            if (m && m->id != m_laaste) {
-                m_laaste = m->id;
-                tekste << (m->lank ? QStringLiteral("long: ") : QString()) + m->teks;
-            }
-        });
-    }
-    ~Toasts() { QObject::disconnect(m_verbinding); }
-    // Lets the queued ones come.
-    QStringList na()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        return tekste;
-    }
-    QStringList tekste;
-
-private:
-    QMetaObject::Connection m_verbinding;
-    qint64 m_laaste = 0;
-};
-
-QString lank(const QString &teks) { return QStringLiteral("long: ") + teks; }
 
 struct VolSkyfTest : ::testing::Test {
     void SetUp() override
@@ -67,13 +35,6 @@ struct VolSkyfTest : ::testing::Test {
     QTemporaryDir gids;
 };
 
-Profiel metNaam(const QString &naam)
-{
-    Profiel p;
-    p.naam = naam;
-    return p;
-}
-
 TEST_F(VolSkyfTest, TheDiskFillsWhileItRuns)
 {
     test::VolSkyf skyf(gids.path());
@@ -88,7 +49,7 @@ TEST_F(VolSkyfTest, TheDiskFillsWhileItRuns)
 
         skyf.setVol(true);
         EXPECT_FALSE(s.profielStore.stoor(metNaam(QStringLiteral("Ben"))));
-        EXPECT_EQ(toasts.na(), QStringList{lank(KAN_NIE_STOOR_NIE)});
+        EXPECT_EQ(toasts.na(), QStringList{KAN_NIE_STOOR_NIE});
         // Once: later changes that fail too say nothing more, and every change shows.
         s.splitStore.setName(QStringLiteral("Cas"));
         EXPECT_EQ(s.profielStore.profiel().naam, QStringLiteral("Cas"));
@@ -111,7 +72,7 @@ TEST_F(VolSkyfTest, TheDiskFillsWhileItRuns)
         ui::Meldings::instance()->maakSkoon(ui::Meldings::instance()->id());
         skyf.setVol(true);
         EXPECT_FALSE(s.voorkeure.edit().putInt(QStringLiteral("tipBp"), 2500).apply());
-        EXPECT_EQ(toasts.na(), (QStringList{lank(KAN_NIE_STOOR_NIE), lank(KAN_NIE_STOOR_NIE)}));
+        EXPECT_EQ(toasts.na(), (QStringList{KAN_NIE_STOOR_NIE, KAN_NIE_STOOR_NIE}));
         skyf.setVol(false);
     }
     // What was kept back goes to the disk when the app closes, at the latest.
@@ -131,7 +92,7 @@ TEST_F(VolSkyfTest, StartedOnAFullDisk)
         LopendeApp app(gids.path());
         ASSERT_NE(app.venster(), nullptr);
         Taalstaat::instansie().setHuidige(Taal::EN);
-        EXPECT_EQ(toasts.na(), QStringList{lank(IN_GEHEUE)});
+        EXPECT_EQ(toasts.na(), QStringList{IN_GEHEUE});
         LinuxApp &s = app.samestelling();
         EXPECT_TRUE(s.profielStore.stoor(metNaam(QStringLiteral("Ann"))));
         EXPECT_EQ(s.profielStore.profiel().naam, QStringLiteral("Ann"));
@@ -155,7 +116,7 @@ TEST_F(VolSkyfTest, StartedOnAFullDisk)
         LinuxApp &s = app.samestelling();
         EXPECT_EQ(s.profielStore.profiel().naam, QStringLiteral("Ann"));
         EXPECT_FALSE(s.profielStore.stoor(metNaam(QStringLiteral("Ben"))));
-        EXPECT_EQ(toasts.na(), QStringList{lank(KAN_NIE_STOOR_NIE)});
+        EXPECT_EQ(toasts.na(), QStringList{KAN_NIE_STOOR_NIE});
         skyf.setVol(false);
         EXPECT_TRUE(s.voorkeure.edit().putBoolean(QStringLiteral("toerGesien"), true).apply());
         EXPECT_EQ(gestoordeNaam(), QStringLiteral("Ben"));
@@ -175,7 +136,7 @@ TEST_F(VolSkyfTest, AFolderThatCannotBeMadeRunsInMemory)
     LopendeApp app(data, nullptr, LinuxVoorkeure::Berging::Geheue);
     ASSERT_NE(app.venster(), nullptr);
     Taalstaat::instansie().setHuidige(Taal::EN);
-    EXPECT_EQ(toasts.na(), QStringList{lank(IN_GEHEUE)});
+    EXPECT_EQ(toasts.na(), QStringList{IN_GEHEUE});
     EXPECT_TRUE(app.samestelling().profielStore.stoor(metNaam(QStringLiteral("Ann"))));
     EXPECT_EQ(toasts.na().size(), 1);
 }
