@@ -131,6 +131,13 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     meldSuites(m_suites);
 }
 
+LinuxApp::~LinuxApp()
+{
+    // The suites outlive the rest, whose last writes are no longer told.
+    for (LinuxVoorkeure *suite : {&voorkeure, &privaatVoorkeure, &bankVoorkeure})
+        suite->setOpSkryf(nullptr);
+}
+
 void LinuxApp::skryfGevolg(const LinuxVoorkeure *suite, bool gestoor)
 {
     const bool vroeër = !m_onGestoor.isEmpty();

@@ -45,6 +45,7 @@ public:
     // files live. The second form takes suites maakSuites opened for the same folder.
     explicit LinuxApp(const QString &dataGids);
     LinuxApp(const QString &dataGids, Suites suites);
+    ~LinuxApp();
     LinuxApp(const LinuxApp &) = delete;
     LinuxApp &operator=(const LinuxApp &) = delete;
 
