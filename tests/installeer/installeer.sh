@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# installeer.sh BUILD: installs the build into a temporary prefix and checks what the
+# installeer.sh BUILD BINDIR LIBDIR: installs the build into a temporary prefix and checks what the
 # user's desktop meets: the executable and its libraries, the desktop entry with its quick
 # actions (desktop-file-validate), the icon; then starts the installed app offscreen, with
 # the build's libraries moved out of reach, to its first frame, hands it a quick action
 # from a second start and checks which libraries it runs with.
 set -euo pipefail
 bou=$(cd "$1" && pwd)
+bindir=$2 # where the executable goes, under the prefix
+libdir=$3 # where its libraries go
 tmp=$(mktemp -d /tmp/brenvala-installeer-XXXXXX)
 lib="$bou/lib"
 weg="$bou/lib.weg-$$"
@@ -20,16 +22,17 @@ fout() { echo "installeer: $*" >&2; exit 1; }
 
 prefix="$tmp/prefix met spasie"
 cmake --install "$bou" --prefix "$prefix" >/dev/null
-program="$prefix/bin/brenvala"
+program="$prefix/$bindir/brenvala"
 [ -x "$program" ] || fout "no executable at $program"
 for b in zxing kamera tesseract geheime; do
-  [ -f "$prefix/lib/brenvala/libbrenvala_$b.so" ] || fout "library $b not installed"
+  [ -f "$prefix/$libdir/libbrenvala_$b.so" ] || fout "library $b not installed"
 done
 
 # The run paths point into the prefix, never into the build.
 runpath() { readelf -d "$1" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p'; }
-[ "$(runpath "$program")" = '$ORIGIN/../lib/brenvala' ] || fout "executable's run path: $(runpath "$program")"
-[ "$(runpath "$prefix/lib/brenvala/libbrenvala_kamera.so")" = '$ORIGIN' ] || fout "camera library's run path"
+na=$(realpath -m --relative-to="/$bindir" "/$libdir")
+[ "$(runpath "$program")" = "\$ORIGIN/$na" ] || fout "executable's run path: $(runpath "$program")"
+[ "$(runpath "$prefix/$libdir/libbrenvala_kamera.so")" = '$ORIGIN' ] || fout "camera library's run path"
 if grep -rqF "$bou" "$prefix"; then fout "an installed file names the build folder"; fi
 
 # The desktop entry and its quick actions.
@@ -85,7 +88,7 @@ timeout 30 "$program" --kortpad skandeer || fout "the second start did not hand 
 kill -0 "$pid" 2>/dev/null || fout "the running app ended"
 # Whatever of our own libraries it has loaded comes from the prefix.
 if grep -q libbrenvala_ "/proc/$pid/maps"; then
-  grep libbrenvala_ "/proc/$pid/maps" | grep -vqF "$prefix/lib/brenvala/" && fout "a library from outside the prefix"
+  grep libbrenvala_ "/proc/$pid/maps" | grep -vqF "$prefix/$libdir/" && fout "a library from outside the prefix"
 fi
 echo "installed, validated and started from $prefix"
 grep -m1 "Frame rendered" "$tmp/uit"

@@ -64,13 +64,16 @@ binne "DEBIAN_FRONTEND=noninteractive apt install -y -q ./tmp/$naam" >/tmp/brenv
   || { tail -n 30 /tmp/brenvala-skoon-apt.log; fout "apt install failed"; }
 for f in /usr/bin/brenvala /usr/share/applications/brenvala.desktop /usr/share/icons/hicolor/scalable/apps/brenvala.svg \
   /usr/share/icons/hicolor/48x48/apps/brenvala.png /usr/share/icons/hicolor/256x256/apps/brenvala.png \
-  /usr/lib/brenvala/libbrenvala_tesseract.so /usr/lib/brenvala/libbrenvala_geheime.so \
-  /usr/lib/brenvala/libbrenvala_zxing.so /usr/lib/brenvala/libbrenvala_kamera.so; do
-  [ -f "$skoon$f" ] || fout "not installed: $f"
+  /usr/lib/*/brenvala/libbrenvala_tesseract.so /usr/lib/*/brenvala/libbrenvala_geheime.so \
+  /usr/lib/*/brenvala/libbrenvala_zxing.so /usr/lib/*/brenvala/libbrenvala_kamera.so; do
+  compgen -G "$skoon$f" >/dev/null || fout "not installed: $f"
 done
+# No maintainer scripts: nothing for dpkg to keep once the package is removed.
+dpkg-deb -e "$deb" "$skoon/tmp/beheer"
+for s in preinst postinst prerm postrm; do [ -e "$skoon/tmp/beheer/$s" ] && fout "the package has a $s script"; done
 grep -qx "Exec=/usr/bin/brenvala --kortpad skandeer" "$skoon/usr/share/applications/brenvala.desktop" || fout "desktop entry"
 # Every library the installed files need is there.
-if binne "ldd /usr/bin/brenvala /usr/lib/brenvala/*.so" | grep "not found"; then fout "a library is missing"; fi
+if binne "ldd /usr/bin/brenvala /usr/lib/*/brenvala/*.so" | grep "not found"; then fout "a library is missing"; fi
 binne "bash /tmp/begin.sh" || fout "the installed app did not start"
 
 # Removed, and installed and removed again: the second round leaves the root as the first did,
