@@ -26,8 +26,10 @@ packages=(
   # fonts, so every machine draws the same
   fonts-dejavu-core fonts-dejavu-extra fonts-noto-color-emoji
   fonts-material-design-icons-iconfont
-  # services and tools the tests use
-  dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb
+  # services and tools the tests use (xvfb-run needs xauth, which xvfb only recommends)
+  dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb xauth
+  # the desktop entry's check and the Debian package (dpkg-shlibdeps reads its libraries with file)
+  desktop-file-utils dpkg-dev file
   # the screen-reader test: the AT-SPI bus and its Python client
   at-spi2-core python3-pyatspi
 )

@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     if (gids.isEmpty())
         return 1;
     EenInstansie eenInstansie(gids);
-    if (!eenInstansie.neem()) {
+    if (eenInstansie.neem() != EenInstansie::Uitslag::Eienaar) {
         std::fputs("another instance runs on this data folder\n", stderr);
         return 1;
     }

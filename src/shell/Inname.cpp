@@ -19,6 +19,7 @@
 #include "stores/HistoryStore.h"
 #include "stores/Profiel.h"
 #include "stores/SplitStore.h"
+#include "stores/StoorFout.h"
 
 namespace brenvala {
 
@@ -184,7 +185,7 @@ void Inname::stoorGas(const SettledBill &s, const QString &naam, bool vertrouNuu
     if (m_history.skryfGehou())
         m_toestel.toast(brenvala::tr(QStringLiteral("In jou geskiedenis gestoor ✓"), QStringLiteral("Saved in your history ✓")));
     else
-        m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie stoor nie. Probeer weer."), QStringLiteral("Couldn't save. Try again.")), true);
+        m_toestel.toast(kanNieStoorNie(), true);
     m_navigasie.tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
 }
 

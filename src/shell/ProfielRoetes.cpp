@@ -5,6 +5,7 @@
 #include "shell/Navigasie.h"
 #include "stores/HistoryStore.h"
 #include "stores/ProfielStore.h"
+#include "stores/StoorFout.h"
 #include "stores/SplitStore.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 
@@ -34,7 +35,7 @@ void ProfielRoetes::stoorProfiel(const Profiel &p)
     if (gehou)
         m_toestel.toast(brenvala::tr(QStringLiteral("Profiel gestoor ✓"), QStringLiteral("Profile saved ✓")));
     else
-        m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie stoor nie. Probeer weer."), QStringLiteral("Couldn't save. Try again.")), true);
+        m_toestel.toast(kanNieStoorNie(), true);
     if (!volgende.trimmed().isEmpty())
         m_navigasie.vervang(volgende);
     else

@@ -83,7 +83,11 @@ TEST_F(SkryfFout, ASettledBillTellsWhetherTheHistoryWasWritten)
         EXPECT_FALSE(store.skryfGehou());
         EXPECT_TRUE(store.get(id).has_value());
     }
-    EXPECT_EQ(HistoryStore(privaat, algemeen).entries().size(), 1);
+    {
+        // Not on the disk yet: the file, read afresh, holds the bill written before.
+        LinuxVoorkeure skyf(QStringLiteral("brenvala_privaat"), gids.path());
+        EXPECT_EQ(HistoryStore(skyf, algemeen).entries().size(), 1);
+    }
     store.setPaid(QStringLiteral("GAS:s1"), true);
     EXPECT_TRUE(store.skryfGehou());
     EXPECT_EQ(HistoryStore(privaat, algemeen).entries().size(), 2);

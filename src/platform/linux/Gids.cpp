@@ -13,13 +13,17 @@ bool maakPrivaatGids(const QString &gids)
     return QFile::setPermissions(gids, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+QString dataGidsPad()
+{
+    const QString gids = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // No application name set: the XDG data home by hand.
+    return gids.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brenvala")
+                          : gids;
+}
+
 QString dataGids()
 {
-    QString gids = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (gids.isEmpty()) {
-        // No application name set: fall back to the XDG data home by hand.
-        gids = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brenvala");
-    }
+    const QString gids = dataGidsPad();
     return maakPrivaatGids(gids) ? gids : QString();
 }
 

@@ -4,8 +4,11 @@
 
 namespace brenvala::linux_host {
 
-// The user's data folder for this app (honours XDG_DATA_HOME), created private to the
-// user (0700) when missing; empty when it cannot be made.
+// Where the user's data folder for this app is (honours XDG_DATA_HOME), made or not.
+QString dataGidsPad();
+
+// The user's data folder for this app, created private to the user (0700) when missing;
+// empty when it cannot be made.
 QString dataGids();
 
 // Makes `gids` (and its parents) exist and sets it to 0700; false when that fails.

@@ -9,7 +9,7 @@
 #include <limits>
 #include <new>
 
-Q_LOGGING_CATEGORY(lcStrokie, "brenvala.fotoleser")
+Q_LOGGING_CATEGORY(lcStrokie, "brenvala.fotoleser", QtInfoMsg)
 
 namespace brenvala::linux_host::fotoleser {
 

@@ -6,12 +6,14 @@
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
 #include "platform/linux/host/Logboek.h"
+#include "platform/linux/host/SleepIn.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/skerm/DbusSkermHouer.h"
 #include "platform/linux/tema/PortaalTema.h"
 #include "platform/linux/voorbereiding/Voorbereiding.h"
 #include "shell/AppBeheer.h"
+#include "shell/Kortpad.h"
 #include "ui/app/SkermTabel.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
@@ -49,6 +51,15 @@ Opdrag leesOpdrag(const QStringList &argumente)
                        "e.g. https://brenvala.example or http://127.0.0.1:8080."),
         QStringLiteral("origin"));
     ontleder.addOption(oorsprong);
+    QStringList kortpaaie;
+    for (const KortpadNaam &k : kortpadName())
+        kortpaaie << k.naam;
+    const QCommandLineOption kortpad(
+        QStringList{QStringLiteral("kortpad")},
+        QStringLiteral("Quick action to perform: sakrekenaar (the calculator), skandeer (scan a bill) or "
+                       "sluit-aan (join a table); when Brenvala already runs, its window performs it."),
+        QStringLiteral("action"));
+    ontleder.addOption(kortpad);
 
     // Options of our own; Qt's own (-platform, -style, …) are left for Qt to read.
     ontleder.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -78,6 +89,16 @@ Opdrag leesOpdrag(const QStringList &argumente)
         opdrag.klaar = true;
         return opdrag;
     }
+    if (ontleder.isSet(kortpad)) {
+        const QString naam = ontleder.value(kortpad);
+        for (const KortpadNaam &k : kortpadName())
+            if (k.naam == naam)
+                opdrag.kortpad = k.id;
+        if (!opdrag.kortpad) {
+            opdrag.fout = QStringLiteral("unknown quick action '%1'; one of: %2").arg(naam, kortpaaie.join(QStringLiteral(", ")));
+            return opdrag;
+        }
+    }
     if (ontleder.isSet(oorsprong)) {
         opdrag.oorsprong = ontleder.value(oorsprong);
         if (!leesWebOorsprong(opdrag.oorsprong))
@@ -85,6 +106,14 @@ Opdrag leesOpdrag(const QStringList &argumente)
                               .arg(opdrag.oorsprong);
     }
     return opdrag;
+}
+
+const QList<KortpadNaam> &kortpadName()
+{
+    static const QList<KortpadNaam> name{{QStringLiteral("sakrekenaar"), Kortpad::SAKREKENAAR},
+                                         {QStringLiteral("skandeer"), Kortpad::SKANDEER},
+                                         {QStringLiteral("sluit-aan"), Kortpad::SLUIT_AAN}};
+    return name;
 }
 
 void noemApp()
@@ -154,12 +183,13 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
     return venster;
 }
 
-LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
+LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding, LinuxVoorkeure::Berging berging)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     const std::unique_ptr<QQmlComponent> voorlaai = laaiVensterVoor(*m_engine);
 
-    m_samestelling = std::make_unique<LinuxApp>(gids, bedienTerwyl([&gids] { return LinuxApp::maakSuites(gids); }));
+    m_samestelling = std::make_unique<LinuxApp>(
+        gids, bedienTerwyl([&gids, berging] { return LinuxApp::maakSuites(gids, berging); }));
     ui::LocalToestel::stel(&m_samestelling->toestel);
     ui::stelQrBron(std::make_shared<ZxingQr>());
     ui::stelQrLeser(std::make_shared<ZxingLeser>());
@@ -180,6 +210,7 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding)
     m_venster = maakVenster(*m_engine, *m_beheer, *m_skerms, s);
     if (!m_venster)
         return;
+    new SleepIn(*m_venster, s.toestand);
     // The history and the live tables are read once the first frame is out, so that the
     // history's size and the credential store (a library and D-Bus) do not hold it up.
     const auto laai = [&s] {
@@ -207,6 +238,35 @@ LopendeApp::~LopendeApp()
     m_samestelling.reset();
 }
 
+namespace {
+
+void komNorentoe(QQuickWindow &venster)
+{
+    if (venster.visibility() == QWindow::Minimized || !venster.isVisible())
+        venster.showNormal();
+    venster.raise();
+    venster.requestActivate();
+}
+
+} // namespace
+
+void doenKortpad(LopendeApp &app, const QString &id)
+{
+    if (QQuickWindow *venster = app.venster())
+        komNorentoe(*venster);
+    app.samestelling().toestand.setKortpad(id);
+}
+
+void volg(EenInstansie &een, LopendeApp &app)
+{
+    QQuickWindow *venster = app.venster();
+    if (!venster)
+        return;
+    QObject::connect(&een, &EenInstansie::kom, venster, [venster] { komNorentoe(*venster); });
+    QObject::connect(&een, &EenInstansie::kortpad, venster, [&app](const QString &id) { doenKortpad(app, id); });
+    een.begin();
+}
+
 int hardloop(int &argc, char **argv)
 {
     QStringList argumente;
@@ -227,25 +287,23 @@ int hardloop(int &argc, char **argv)
     if (!opdrag.oorsprong.isEmpty())
         stelWebOorsprong(opdrag.oorsprong);
 
-    const QString gids = dataGids();
-    if (gids.isEmpty()) {
-        std::fputs("brenvala: the data folder cannot be made\n", stderr);
-        return 1;
-    }
+    const QString gids = dataGidsPad();
+    // A folder that cannot be made, written or locked is no reason not to start: the app
+    // then keeps what it holds in memory and says so.
+    maakPrivaatGids(gids);
     EenInstansie eenInstansie(gids);
-    if (!eenInstansie.neem())
-        return 0; // the running one comes forward
+    const EenInstansie::Uitslag uitslag = eenInstansie.neem(opdrag.kortpad);
+    if (uitslag == EenInstansie::Uitslag::Oorgegee)
+        return 0; // the running one comes forward and performs the action
 
-    LopendeApp lopend(gids, &voorbereiding);
-    QQuickWindow *venster = lopend.venster();
-    if (!venster)
+    LopendeApp lopend(gids, &voorbereiding,
+                      uitslag == EenInstansie::Uitslag::InGeheue ? LinuxVoorkeure::Berging::Geheue
+                                                                 : LinuxVoorkeure::Berging::Leer);
+    if (!lopend.venster())
         return 1;
-    QObject::connect(&eenInstansie, &EenInstansie::kom, venster, [venster] {
-        if (venster->visibility() == QWindow::Minimized || !venster->isVisible())
-            venster->showNormal();
-        venster->raise();
-        venster->requestActivate();
-    });
+    if (opdrag.kortpad)
+        doenKortpad(lopend, *opdrag.kortpad);
+    volg(eenInstansie, lopend);
     return app.exec();
 }
 

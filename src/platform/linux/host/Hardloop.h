@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/linux/voorkeure/LinuxVoorkeure.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,12 +29,20 @@ class PortaalTema;
 // What the command line asks for.
 struct Opdrag {
     QString oorsprong; // product web origin; empty keeps the default
+    std::optional<QString> kortpad; // a quick action's id (one of Kortpad's), to perform at once
     bool klaar = false; // --help or --version was answered
     std::optional<QString> fout; // a text for standard error, and exit code 2
 };
 
 // Reads the command line (program name first).
 Opdrag leesOpdrag(const QStringList &argumente);
+
+// The quick actions the command line takes: the name given to --kortpad, and its id.
+struct KortpadNaam {
+    QString naam;
+    QString id;
+};
+const QList<KortpadNaam> &kortpadName();
 
 // Gives the running application its names; the data folder follows from them.
 void noemApp();
@@ -54,9 +65,11 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
 // the screens reach, the app's control and its window, built in this order (the
 // window's QML is read meanwhile); the window is shown and the control begun. Torn down
 // in the reverse order. `voorbereiding`, when given, is waited for before the window.
+// With `berging` Geheue the preference suites keep their values in memory only.
 class LopendeApp {
 public:
-    explicit LopendeApp(const QString &gids, Voorbereiding *voorbereiding = nullptr);
+    explicit LopendeApp(const QString &gids, Voorbereiding *voorbereiding = nullptr,
+                        LinuxVoorkeure::Berging berging = LinuxVoorkeure::Berging::Leer);
     ~LopendeApp();
     LopendeApp(const LopendeApp &) = delete;
     LopendeApp &operator=(const LopendeApp &) = delete;
@@ -74,6 +87,14 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_venster = nullptr;
 };
+
+class EenInstansie;
+
+// Performs the quick action `id` in the running app's window and brings it forward.
+void doenKortpad(LopendeApp &app, const QString &id);
+// From now on what later starts hand to `een` is done in `app`: its window comes forward
+// and performs their quick actions.
+void volg(EenInstansie &een, LopendeApp &app);
 
 // Runs the desktop app to its end and returns the exit code.
 int hardloop(int &argc, char **argv);

@@ -5,6 +5,7 @@
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/BeginInstellings.h"
+#include "stores/StoorFout.h"
 #include "stores/StrokieUitslag.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "stores/instellings/BankInstellings.h"
@@ -73,12 +74,14 @@ void meldSuites(const LinuxApp::Suites &suites)
 
 } // namespace
 
-LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids)
+LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids, LinuxVoorkeure::Berging berging)
 {
     // The folder first, so that the three do not race to make it.
-    maakPrivaatGids(dataGids);
-    const auto open = [&dataGids](const QString &suite) {
-        return std::async(std::launch::async, [suite, dataGids] { return std::make_unique<LinuxVoorkeure>(suite, dataGids); });
+    if (berging == LinuxVoorkeure::Berging::Leer)
+        maakPrivaatGids(dataGids);
+    const auto open = [&dataGids, berging](const QString &suite) {
+        return std::async(std::launch::async,
+                          [suite, dataGids, berging] { return std::make_unique<LinuxVoorkeure>(suite, dataGids, berging); });
     };
     auto voorkeure = open(AlgemeneInstellings::SUITE);
     auto privaat = open(PrivaatInstellings::SUITE);
@@ -120,6 +123,13 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
     toestel.setPrent(&strokiePrent);
     // Hand-off files live in their own folder: files the user saved are never swept.
     toestel.ruimTydelikOp();
+    for (LinuxVoorkeure *suite : {&voorkeure, &privaatVoorkeure, &bankVoorkeure}) {
+        // Told on the main thread, after what the writer itself says of it.
+        suite->setOpSkryf([this, suite](bool gestoor) {
+            QMetaObject::invokeMethod(
+                &toestand, [this, suite, gestoor] { skryfGevolg(suite, gestoor); }, Qt::QueuedConnection);
+        });
+    }
     pasBeginInstellingsToe(voorkeure, toestand, toestel.weergaweKode());
     meldSuites(m_suites);
 }
@@ -127,6 +137,30 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
 LinuxApp::~LinuxApp()
 {
     ui::LeerKieser::stelApp(nullptr);
+    // The suites outlive the rest, whose last writes are no longer told.
+    for (LinuxVoorkeure *suite : {&voorkeure, &privaatVoorkeure, &bankVoorkeure})
+        suite->setOpSkryf(nullptr);
+}
+
+void LinuxApp::skryfGevolg(const LinuxVoorkeure *suite, bool gestoor)
+{
+    const bool vroeër = !m_onGestoor.isEmpty();
+    if (gestoor) {
+        m_onGestoor.remove(suite);
+        // There is room again: what the other suites kept back goes too.
+        for (LinuxVoorkeure *ander : {&voorkeure, &privaatVoorkeure, &bankVoorkeure})
+            if (m_onGestoor.contains(ander))
+                ander->probeerWeer();
+        return;
+    }
+    m_onGestoor.insert(suite);
+    if (vroeër)
+        return;
+    // What was not stored is kept and goes with the next change.
+    const QString teks = kanNieStoorNie();
+    ui::Meldings *meldings = ui::Meldings::instance();
+    if (!meldings->melding() || meldings->melding()->teks != teks)
+        meldings->toast(teks, true);
 }
 
 } // namespace brenvala::linux_host

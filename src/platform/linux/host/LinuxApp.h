@@ -14,6 +14,7 @@
 #include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -38,7 +39,8 @@ public:
         std::unique_ptr<LinuxVoorkeure> bank;
     };
     // Opens them on threads of their own and waits; what a suite throws comes out here.
-    static Suites maakSuites(const QString &dataGids);
+    // With `berging` Geheue they keep their values in memory only.
+    static Suites maakSuites(const QString &dataGids, LinuxVoorkeure::Berging berging = LinuxVoorkeure::Berging::Leer);
 
     // `dataGids`: the user's data folder, where the preference suites and the share
     // files live. The second form takes suites maakSuites opened for the same folder.
@@ -49,7 +51,11 @@ public:
     LinuxApp &operator=(const LinuxApp &) = delete;
 
 private:
+    // A write that failed is told once, and again only after the writes held.
+    void skryfGevolg(const LinuxVoorkeure *suite, bool gestoor);
+
     Suites m_suites;
+    QSet<const LinuxVoorkeure *> m_onGestoor;
 
 public:
     LinuxVoorkeure &voorkeure;

@@ -20,7 +20,7 @@
 
 namespace {
 // Internal: the photo reader has a category of the same name.
-Q_LOGGING_CATEGORY(lcStrokie, "brenvala.linux.strokie")
+Q_LOGGING_CATEGORY(lcStrokie, "brenvala.linux.strokie", QtInfoMsg)
 } // namespace
 
 namespace brenvala::linux_host {

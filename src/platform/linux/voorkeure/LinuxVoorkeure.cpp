@@ -5,8 +5,10 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace brenvala::linux_host {
 
@@ -133,7 +136,7 @@ struct LinuxVoorkeure::Gelees {
     qint64 getal = 0;
 };
 
-LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
+LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids, Berging berging)
 {
     // The name becomes part of a file name: ASCII letters, digits and "_" only.
     const auto toegelaat = [](QChar c) {
@@ -143,9 +146,8 @@ LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
         throw std::invalid_argument("suite");
     m_suite = suite;
 
-    const QString vouer = gids.isEmpty() ? dataGids() : (maakPrivaatGids(gids) ? gids : QString());
-    if (!vouer.isEmpty()) {
-        const QString pad = vouer + QLatin1Char('/') + suite + QStringLiteral(".sqlite");
+    const QString pad = (gids.isEmpty() ? dataGidsPad() : gids) + QLatin1Char('/') + suite + QStringLiteral(".sqlite");
+    if (berging == Berging::Leer && maakPrivaatGids(QFileInfo(pad).path())) {
         Oop uitslag = maakPrivaatLeer(pad) ? maakOop(pad) : Oop::Fout;
         if (uitslag == Oop::Beskadig) {
             maakToe();
@@ -159,13 +161,68 @@ LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids)
         }
         maakToe();
     }
-    // No usable file: values last as long as the process.
-    qCDebug(lcPlatform) << "preference suite" << suite << "runs in memory: its file cannot be opened";
-    if (maakOop(QStringLiteral(":memory:")) != Oop::Goed)
+    // Values last as long as the process, starting from the file's when it can be read.
+    qCDebug(lcPlatform) << "preference suite" << suite << "runs in memory";
+    if (maakOop(QStringLiteral(":memory:"), SQLITE_OPEN_URI) != Oop::Goed)
         throw std::runtime_error("sqlite");
+    saai(pad);
 }
 
-LinuxVoorkeure::~LinuxVoorkeure() { maakToe(); }
+LinuxVoorkeure::~LinuxVoorkeure()
+{
+    // A last try for changes a full disk kept back.
+    if (!m_hangend.isEmpty() && skryf(m_hangend))
+        m_hangend.clear();
+    maakToe();
+}
+
+void LinuxVoorkeure::setOpSkryf(std::function<void(bool)> op)
+{
+    std::lock_guard hou(m_slot);
+    m_opSkryf = std::move(op);
+}
+
+bool LinuxVoorkeure::hangend() const
+{
+    std::lock_guard hou(m_slot);
+    return !m_hangend.isEmpty();
+}
+
+void LinuxVoorkeure::probeerWeer()
+{
+    if (hangend())
+        voerUit({});
+}
+
+void LinuxVoorkeure::saai(const QString &pad)
+{
+    if (!QFileInfo::exists(pad))
+        return;
+    sqlite3_stmt *heg = nullptr;
+    if (sqlite3_prepare_v2(m_db, "ATTACH DATABASE ?1 AS bron", -1, &heg, nullptr) != SQLITE_OK)
+        return;
+    const QByteArray uri = QByteArrayLiteral("file:") + QUrl::toPercentEncoding(pad, "/");
+    // Read as SQLite reads a file another connection may write; a folder that cannot be
+    // written keeps that from working, and then as a file that does not change.
+    for (const char *vrae : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        const QByteArray naam = uri + vrae;
+        sqlite3_bind_text(heg, 1, naam.constData(), static_cast<int>(naam.size()), SQLITE_TRANSIENT);
+        const int kode = sqlite3_step(heg);
+        sqlite3_reset(heg);
+        if (kode != SQLITE_DONE)
+            continue;
+        const bool gelees = toets("PRAGMA bron.quick_check") == SQLITE_OK
+            && voer("INSERT OR REPLACE INTO main.voorkeure (sleutel, soort, waarde) "
+                    "SELECT sleutel, soort, waarde FROM bron.voorkeure WHERE sleutel IS NOT NULL AND soort IS NOT NULL");
+        voer("DETACH DATABASE bron");
+        if (gelees) {
+            qCDebug(lcPlatform) << "preference suite" << m_suite << "starts from its file, read only";
+            break;
+        }
+        voer("DELETE FROM main.voorkeure");
+    }
+    sqlite3_finalize(heg);
+}
 
 bool LinuxVoorkeure::voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -181,27 +238,32 @@ bool LinuxVoorkeure::eersteIsNul(const char *pragma)
 
 bool LinuxVoorkeure::leegLeer() { return eersteIsNul("PRAGMA page_count"); }
 
+int LinuxVoorkeure::toets(const char *pragma)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, pragma, -1, &stmt, nullptr) != SQLITE_OK)
+        return sqlite3_errcode(m_db);
+    const int stap = sqlite3_step(stmt);
+    const bool heel = stap == SQLITE_ROW
+        && QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) == "ok"
+        && sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_finalize(stmt);
+    return heel ? SQLITE_OK : stap == SQLITE_ROW ? SQLITE_CORRUPT : stap;
+}
+
 // Opens and checks the database. A file that SQLite calls corrupt or not a database,
 // that fails its check or holds a table of another shape, is damaged.
-LinuxVoorkeure::Oop LinuxVoorkeure::maakOop(const QString &pad)
+LinuxVoorkeure::Oop LinuxVoorkeure::maakOop(const QString &pad, int ekstra)
 {
     const auto fout = [](int kode) { return isBeskadig(kode) ? Oop::Beskadig : Oop::Fout; };
-    const int vlae = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const int vlae = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | ekstra;
     const int kode = sqlite3_open_v2(QFile::encodeName(pad).constData(), &m_db, vlae, nullptr);
     if (kode != SQLITE_OK)
         return fout(kode);
     sqlite3_busy_timeout(m_db, wagMs);
 
-    sqlite3_stmt *toets = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &toets, nullptr) != SQLITE_OK)
-        return fout(sqlite3_errcode(m_db));
-    const int stap = sqlite3_step(toets);
-    const bool heel = stap == SQLITE_ROW
-        && QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(toets, 0))) == "ok"
-        && sqlite3_step(toets) == SQLITE_DONE;
-    sqlite3_finalize(toets);
-    if (!heel)
-        return stap == SQLITE_ROW ? Oop::Beskadig : fout(stap);
+    if (const int heel = toets("PRAGMA quick_check"); heel != SQLITE_OK)
+        return fout(heel);
 
     // A new, empty file takes the log mode before its table, so that making it costs one
     // write instead of a journalled one and a second to switch modes.
@@ -239,6 +301,26 @@ void LinuxVoorkeure::maakToe()
 std::optional<LinuxVoorkeure::Gelees> LinuxVoorkeure::lees(const QString &sleutel) const
 {
     std::lock_guard hou(m_slot);
+    // A change not stored yet is what the store holds.
+    for (auto it = m_hangend.crbegin(); it != m_hangend.crend(); ++it) {
+        if (it->sleutel != sleutel)
+            continue;
+        if (it->soort == Verandering::Soort::Verwyder)
+            return std::nullopt;
+        return std::visit(
+            [](const auto &w) -> std::optional<Gelees> {
+                using W = std::decay_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, std::monostate>)
+                    return std::nullopt;
+                else if constexpr (std::is_same_v<W, QString>)
+                    return Gelees{Soort::Teks, w, 0};
+                else if constexpr (std::is_same_v<W, bool>)
+                    return Gelees{Soort::Boolean, {}, w ? 1 : 0};
+                else
+                    return Gelees{Soort::Heelgetal, {}, static_cast<qint64>(w)};
+            },
+            it->waarde);
+    }
     std::optional<Gelees> uit;
     bindTeks(m_kies, 1, voorvoegsel + sleutel);
     if (sqlite3_step(m_kies) == SQLITE_ROW) {
@@ -302,12 +384,46 @@ QSet<QString> LinuxVoorkeure::sleutels() const
             stel.insert(sleutel.mid(voorvoegsel.size()));
     }
     sqlite3_reset(m_sleutels);
+    for (const Verandering &v : m_hangend) {
+        if (v.soort == Verandering::Soort::Verwyder || std::holds_alternative<std::monostate>(v.waarde))
+            stel.remove(v.sleutel);
+        else
+            stel.insert(v.sleutel);
+    }
     return stel;
 }
 
 bool LinuxVoorkeure::voerUit(const QList<Verandering> &veranderings)
 {
-    std::lock_guard hou(m_slot);
+    std::function<void(bool)> op;
+    bool gestoor = false;
+    {
+        std::lock_guard hou(m_slot);
+        // What failed before goes first, so that the newer values win.
+        QList<Verandering> alles = m_hangend + veranderings;
+        gestoor = skryf(alles);
+        if (gestoor) {
+            m_hangend.clear();
+        } else {
+            // Kept, the last change of each key only.
+            QList<Verandering> laaste;
+            QSet<QString> gesien;
+            for (auto it = alles.crbegin(); it != alles.crend(); ++it)
+                if (!gesien.contains(it->sleutel)) {
+                    gesien.insert(it->sleutel);
+                    laaste.prepend(*it);
+                }
+            m_hangend = std::move(laaste);
+        }
+        op = m_opSkryf;
+    }
+    if (op)
+        op(gestoor);
+    return gestoor;
+}
+
+bool LinuxVoorkeure::skryf(const QList<Verandering> &veranderings)
+{
     // The reason only: SQLite's words for the result code, never a key's value.
     const auto misluk = [this](const char *stap) {
         qCDebug(lcPlatform) << "preference write to" << m_suite << "failed at" << stap << ":"

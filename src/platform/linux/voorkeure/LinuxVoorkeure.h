@@ -2,8 +2,10 @@
 
 #include "core/platform/Voorkeure.h"
 
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 struct sqlite3;
@@ -16,14 +18,29 @@ namespace brenvala::linux_host {
 // share one stored kind. `apply` is one transaction (all or nothing); `commit` also
 // checkpoints the write-ahead log to the database file and reports whether that worked.
 // A damaged database is renamed aside (never deleted) and a fresh one started; when no
-// database can be opened at all the store keeps its values in memory and `commit`
-// returns false. Safe to use from several threads (one at a time inside).
+// database can be opened at all the store keeps its values in memory, starting from what
+// the file holds when it can still be read, and `commit` returns false.
+// A write that fails (a full disk) keeps its changes: reads see them, the next write
+// tries them again first, and the last try is made when the store closes.
+// Safe to use from several threads (one at a time inside).
 class LinuxVoorkeure final : public Voorkeure {
 public:
+    // Where the values live: the suite's file, or memory only (another copy of the app
+    // may be writing the file), starting from what the file holds.
+    enum class Berging { Leer, Geheue };
+
     // `suite` must be letters, digits and "_" only (std::invalid_argument otherwise).
     // An empty `gids` means the user's data folder.
-    explicit LinuxVoorkeure(const QString &suite, const QString &gids = QString());
+    explicit LinuxVoorkeure(const QString &suite, const QString &gids = QString(), Berging berging = Berging::Leer);
     ~LinuxVoorkeure() override;
+
+    // Told after each write whether it was stored (with what earlier writes kept); called
+    // on the writing thread, outside the store's lock.
+    void setOpSkryf(std::function<void(bool gestoor)> op);
+    // Changes that wait for a write that holds.
+    bool hangend() const;
+    // Tries those now; told as every write is.
+    void probeerWeer();
 
     std::optional<QString> getString(const QString &sleutel, const std::optional<QString> &verstek) const override;
     bool getBoolean(const QString &sleutel, bool verstek) const override;
@@ -55,7 +72,12 @@ private:
     enum class Oop { Goed, Beskadig, Fout };
     struct Gelees;
 
-    Oop maakOop(const QString &pad);
+    Oop maakOop(const QString &pad, int ekstra = 0);
+    // SQLITE_OK when `pragma` (a check) answers "ok"; SQLITE_CORRUPT when it finds damage.
+    int toets(const char *pragma);
+    // Copies the values of the file at `pad`, opened only to read, into the open store.
+    void saai(const QString &pad);
+    bool skryf(const QList<Verandering> &veranderings);
     // Whether the open file holds no page yet (made just now).
     bool leegLeer();
     // Whether `pragma` gives a row whose first column is 0.
@@ -73,6 +95,8 @@ private:
     QString m_suite;
     QString m_leer;
     QString m_opsyGesit;
+    QList<Verandering> m_hangend;
+    std::function<void(bool)> m_opSkryf;
 };
 
 } // namespace brenvala::linux_host

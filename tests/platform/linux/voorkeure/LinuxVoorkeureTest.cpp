@@ -1,4 +1,5 @@
 #include "VoorkeureReels.h"
+#include "VolSkyf.h"
 
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <limits>
+#include <vector>
 
 namespace brenvala::test {
 namespace {
@@ -241,25 +243,87 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
     }
 }
 
-TEST_F(Linux, MislukteSkryfHouDieVorigeWaarde)
+// A write that fails (a full disk) is reported, its changes shown and kept, and they go
+// with the next write, or at the latest when the store closes.
+TEST_F(Linux, MislukteSkryfWordGehouEnSaamMetDieVolgendeGestoor)
 {
-    LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
-    store.edit().putString(QStringLiteral("naam"), QStringLiteral("oud")).putInt(QStringLiteral("n"), 1).apply();
+    VolSkyf skyf(gids.path());
+    const QString naam = QStringLiteral("naam"), n = QStringLiteral("n"), m = QStringLiteral("m");
+    std::vector<bool> gehoor;
+    {
+        LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
+        store.setOpSkryf([&](bool gestoor) { gehoor.push_back(gestoor); });
+        ASSERT_TRUE(store.edit().putString(naam, QStringLiteral("oud")).putInt(n, 1).putInt(m, 5).apply());
 
-    Direk ander(store.leer());
-    ASSERT_TRUE(ander.voer("BEGIN IMMEDIATE"));
-    // The writer hears of it: a queue that did not hold is no success.
-    EXPECT_FALSE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).remove(QStringLiteral("n")).apply());
-    EXPECT_TRUE(store.edit().apply());
-    EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("oud"));
-    EXPECT_EQ(store.getInt(QStringLiteral("n"), 0), 1);
-    EXPECT_FALSE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).commit());
-    EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("oud"));
-    ASSERT_TRUE(ander.voer("ROLLBACK"));
+        skyf.setVol(true);
+        EXPECT_FALSE(store.edit().putString(naam, QStringLiteral("nuut")).remove(n).apply());
+        EXPECT_FALSE(store.edit().putInt(m, 6).putInt(m, 7).commit());
+        EXPECT_TRUE(store.hangend());
+        EXPECT_EQ(store.getString(naam, std::nullopt), QStringLiteral("nuut"));
+        EXPECT_FALSE(store.contains(n));
+        EXPECT_EQ(store.getInt(m, 0), 7);
+        EXPECT_EQ(store.sleutels(), (QSet<QString>{naam, m}));
+        EXPECT_GT(skyf.geweier(), 0);
+        {
+            // Not on the disk yet.
+            LinuxVoorkeure skyfself(QStringLiteral("brenvala"), gids.path());
+            EXPECT_EQ(skyfself.getString(naam, std::nullopt), QStringLiteral("oud"));
+        }
 
-    EXPECT_TRUE(store.edit().putInt(QStringLiteral("n"), 2).apply());
-    EXPECT_TRUE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("nuut")).commit());
-    EXPECT_EQ(store.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("nuut"));
+        skyf.setVol(false);
+        EXPECT_TRUE(store.edit().putBoolean(QStringLiteral("b"), true).apply());
+        EXPECT_FALSE(store.hangend());
+        EXPECT_EQ(gehoor, (std::vector<bool>{true, false, false, true}));
+        {
+            LinuxVoorkeure skyfself(QStringLiteral("brenvala"), gids.path());
+            EXPECT_EQ(skyfself.getString(naam, std::nullopt), QStringLiteral("nuut"));
+            EXPECT_FALSE(skyfself.contains(n));
+            EXPECT_EQ(skyfself.getInt(m, 0), 7);
+            EXPECT_TRUE(skyfself.getBoolean(QStringLiteral("b"), false));
+        }
+
+        skyf.setVol(true);
+        EXPECT_FALSE(store.edit().putString(naam, QStringLiteral("laaste")).apply());
+        skyf.setVol(false);
+    }
+    EXPECT_EQ(LinuxVoorkeure(QStringLiteral("brenvala"), gids.path()).getString(naam, std::nullopt), QStringLiteral("laaste"));
+}
+
+// Kept in memory only (another copy may write the file, or the folder cannot be written):
+// it starts from what the file holds and never writes it.
+TEST_F(Linux, InGeheueBeginMetWatDieLeerHou)
+{
+    {
+        LinuxVoorkeure leer(QStringLiteral("brenvala"), gids.path());
+        ASSERT_TRUE(leer.edit().putString(QStringLiteral("naam"), QStringLiteral("Ann")).putInt(QStringLiteral("tipBp"), 1200).commit());
+    }
+    {
+        // Also while the file is open for another writer.
+        LinuxVoorkeure ander(QStringLiteral("brenvala"), gids.path());
+        LinuxVoorkeure geheue(QStringLiteral("brenvala"), gids.path(), LinuxVoorkeure::Berging::Geheue);
+        EXPECT_EQ(geheue.toestand(), LinuxVoorkeure::Toestand::InGeheue);
+        EXPECT_EQ(geheue.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("Ann"));
+        EXPECT_EQ(geheue.getInt(QStringLiteral("tipBp"), 0), 1200);
+        EXPECT_TRUE(geheue.edit().putString(QStringLiteral("naam"), QStringLiteral("Ben")).apply());
+        EXPECT_EQ(geheue.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("Ben"));
+        EXPECT_EQ(ander.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("Ann"));
+    }
+    EXPECT_EQ(LinuxVoorkeure(QStringLiteral("brenvala"), gids.path()).getString(QStringLiteral("naam"), std::nullopt),
+              QStringLiteral("Ann"));
+
+    // A damaged file or none: an empty start, and the file is left as it is.
+    const QByteArray rommel(8192, '\x5a');
+    {
+        QFile f(pad(QStringLiteral("brenvala_bank.sqlite")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(rommel);
+    }
+    EXPECT_TRUE(LinuxVoorkeure(QStringLiteral("brenvala_bank"), gids.path(), LinuxVoorkeure::Berging::Geheue).sleutels().isEmpty());
+    EXPECT_TRUE(LinuxVoorkeure(QStringLiteral("brenvala_privaat"), gids.path(), LinuxVoorkeure::Berging::Geheue).sleutels().isEmpty());
+    QFile f(pad(QStringLiteral("brenvala_bank.sqlite")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), rommel);
+    EXPECT_FALSE(QFile::exists(pad(QStringLiteral("brenvala_privaat.sqlite"))));
 }
 
 TEST_F(Linux, SonderBruikbareGidsInGeheue)

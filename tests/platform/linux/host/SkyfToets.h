@@ -1,0 +1,55 @@
+#pragma once
+
+#include "stores/Profiel.h"
+#include "ui/melding/Meldings.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+namespace brenvala::linux_host {
+
+// What the app on a full or read-only disk tells the user, as long toasts read in English.
+inline const QString KAN_NIE_STOOR_NIE = QStringLiteral("long: Couldn't save. Try again.");
+inline const QString IN_GEHEUE =
+    QStringLiteral("long: Brenvala can't write its files: what you change now is lost when the app closes.");
+
+// The toasts raised while it lives, long ones marked "long: ".
+class Toasts {
+public:
+    Toasts()
+    {
+        m_verbinding = QObject::connect(ui::Meldings::instance(), &ui::Meldings::meldingChanged, [this] {
+            const auto &m = ui::Meldings::instance()->melding();
+            if (m && m->id != m_laaste) {
+                m_laaste = m->id;
+                m_tekste << (m->lank ? QStringLiteral("long: ") : QString()) + m->teks;
+            }
+        });
+    }
+    ~Toasts() { QObject::disconnect(m_verbinding); }
+    Toasts(const Toasts &) = delete;
+    Toasts &operator=(const Toasts &) = delete;
+
+    // Those raised so far, once the queued ones have come.
+    QStringList na()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return m_tekste;
+    }
+
+private:
+    QMetaObject::Connection m_verbinding;
+    QStringList m_tekste;
+    qint64 m_laaste = 0;
+};
+
+inline Profiel metNaam(const QString &naam)
+{
+    Profiel p;
+    p.naam = naam;
+    return p;
+}
+
+} // namespace brenvala::linux_host
