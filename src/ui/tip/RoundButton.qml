@@ -20,11 +20,12 @@ Drukknop {
                                   : Kit.tr("Een persoon minder", "One person fewer")
 
     background: Rectangle {
+        id: vlak
         radius: 14
         color: !root.aan ? Kleur.papier : root.sterk ? Kleur.tamatie : Kleur.tamatieSag
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: vlak.radius
             color: Kleur.ink
             opacity: root.pressed ? 0.1 : 0
         }

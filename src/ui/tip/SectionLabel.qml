@@ -26,9 +26,9 @@ RowLayout {
             textFormat: Text.PlainText
             color: Kleur.papier
             font.weight: Font.Bold
-            font.pixelSize: Kit.grootPx(12, 1.2)
+            font.pixelSize: Kit.grootPxTot(12, 1.2)
             lineHeightMode: Text.FixedHeight
-            lineHeight: Kit.grootPx(14, 1.2)
+            lineHeight: Kit.grootPxTot(14, 1.2)
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text

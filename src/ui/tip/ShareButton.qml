@@ -15,11 +15,12 @@ Drukknop {
     Accessible.name: text
 
     background: Rectangle {
+        id: vlak
         radius: 18
         color: root.aan ? Kleur.ink : Kleur.lyn
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: vlak.radius
             color: Kleur.papier
             opacity: root.pressed ? 0.12 : 0
         }
