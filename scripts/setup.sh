@@ -20,14 +20,14 @@ packages=(
   # libraries
   zlib1g-dev libintelrdfpmath-dev libsqlite3-dev libzxing-dev
   libtesseract-dev tesseract-ocr-afr tesseract-ocr-eng
-  libsecret-1-dev libcpp-httplib-dev libfontconfig-dev libboost-dev
+  libsecret-1-dev libcpp-httplib-dev libfontconfig-dev libboost-dev libxcb1-dev
   # reference crypto, tests and benchmarks only
   libssl-dev libsodium-dev
   # fonts, so every machine draws the same
   fonts-dejavu-core fonts-dejavu-extra fonts-noto-color-emoji
   fonts-material-design-icons-iconfont
   # services and tools the tests use
-  dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb
+  dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb xauth
   # the screen-reader test: the AT-SPI bus and its Python client
   at-spi2-core python3-pyatspi
 )
