@@ -2,6 +2,7 @@
 
 #include "core/geld/Taalstaat.h"
 #include "platform/linux/fotoleser/Vensters.h"
+#include "platform/linux/host/Tekenaar.h"
 #include "platform/linux/qr/KameraKern.h"
 
 #include <QDir>
@@ -148,6 +149,7 @@ void KameraKieser::kies(Antwoord antwoord)
         {QStringLiteral("titel"), brenvala::tr(QStringLiteral("Neem 'n foto van die rekening"), QStringLiteral("Take a photo of the bill"))},
         {QStringLiteral("neemTeks"), brenvala::tr(QStringLiteral("Neem"), QStringLiteral("Take"))},
         {QStringLiteral("kanselleerTeks"), brenvala::tr(QStringLiteral("Kanselleer"), QStringLiteral("Cancel"))},
+        {QStringLiteral("sagteware"), tekenMetSagteware()},
     });
     auto *venster = qobject_cast<QQuickWindow *>(o);
     if (!venster) {

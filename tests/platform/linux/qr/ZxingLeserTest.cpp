@@ -7,6 +7,7 @@
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/qr/ZxingSessie.h"
 #include "ui/kit/QrBron.h"
+#include "ui/platform/RaamBeeld.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -167,6 +168,29 @@ TEST(ZxingSessie, EersteKodeEenKeerLewendeBeeldAltyd)
     EXPECT_EQ(gelees.at(0).at(0).toString(), KODE);
     // The picture stays live after the delivery.
     EXPECT_EQ(voorskou.videoFrame(), ander);
+}
+
+// For the software renderer the live picture goes to a RaamBeeld, as a picture.
+TEST(ZxingSessie, LewendeBeeldAsPrent)
+{
+    Sessie s;
+    brenvala::ui::RaamBeeld beeld;
+    s.sessie->stelVoorskou(&beeld);
+    QVideoFrame kleur(QVideoFrameFormat(QSize(64, 48), QVideoFrameFormat::Format_BGRA8888));
+    ASSERT_TRUE(kleur.map(QVideoFrame::WriteOnly));
+    for (int y = 0; y < 48; ++y) {
+        uchar *lyn = kleur.bits(0) + y * kleur.bytesPerLine(0);
+        for (int x = 0; x < 64; ++x) {
+            const uchar bgra[] = {10, 40, 200, 255};
+            std::memcpy(lyn + 4 * x, bgra, 4);
+        }
+    }
+    kleur.unmap();
+    s.sessie->begin();
+    s.bron->stuur(kleur);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(beeld.beeld().size(), QSize(64, 48));
+    EXPECT_EQ(beeld.beeld().pixel(10, 10), qRgb(200, 40, 10));
 }
 
 TEST(ZxingSessie, NiksNaStop)
