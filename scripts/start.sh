@@ -27,7 +27,9 @@
 #
 # BUILD_DIR (default build-start), PROGRAMS ("name=path ...", the first one the floor),
 # BLOCKS (default "offscreen x11-cold x11-warm x11-software") select what runs; CPUS (e.g.
-# "4-7") pins every start, and the X server, to those cores with taskset.
+# "4-7") pins every start, and the X server, to those cores with taskset. ANDER, another
+# build folder (say, of main), adds its app's first and later start ("ander",
+# "ander-terug"), interleaved with the rest, for a before and after.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -57,6 +59,11 @@ if [ -z "${PROGRAMS:-}" ]; then
   START_PROGRAMS="$START_PROGRAMS brenvala-terug=$start/bench_start_brenvala"
   START_PROGRAMS="$START_PROGRAMS brenvala-tafel=$start/bench_start_brenvala"
   START_SADE="brenvala-terug=$saad/terug brenvala-tafel=$saad/tafel brenvala-gl=$saad/terug"
+  if [ -n "${ANDER:-}" ]; then
+    START_PROGRAMS="$START_PROGRAMS ander=$ANDER/bench/start/bench_start_brenvala"
+    START_PROGRAMS="$START_PROGRAMS ander-terug=$ANDER/bench/start/bench_start_brenvala"
+    START_SADE="$START_SADE ander-terug=$saad/terug"
+  fi
   if [ "$historie" -gt 0 ]; then
     vul "$saad/historie" "$historie"
     START_PROGRAMS="$START_PROGRAMS brenvala+$historie=$start/bench_start_brenvala"
