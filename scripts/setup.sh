@@ -20,7 +20,7 @@ packages=(
   # libraries
   zlib1g-dev libintelrdfpmath-dev libsqlite3-dev libzxing-dev
   libtesseract-dev tesseract-ocr-afr tesseract-ocr-eng
-  libsecret-1-dev libcpp-httplib-dev libfontconfig-dev libboost-dev
+  libsecret-1-dev libcpp-httplib-dev libfontconfig-dev libboost-dev libxcb1-dev
   # reference crypto, tests and benchmarks only
   libssl-dev libsodium-dev
   # fonts, so every machine draws the same

@@ -75,6 +75,13 @@ void BM_Raam720pGrysNv12(benchmark::State &state)
         benchmark::DoNotOptimize(QrLees::grys(r));
 }
 
+void BM_Raam720pGrysBgra(benchmark::State &state)
+{
+    const QVideoFrame r = raam(toneel(true), QVideoFrameFormat::Format_BGRA8888);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QrLees::grys(r));
+}
+
 } // namespace
 
 BENCHMARK(BM_Raam720pNv12MetKode)->Unit(benchmark::kMillisecond);
@@ -82,3 +89,4 @@ BENCHMARK(BM_Raam720pNv12SonderKode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raam720pYuyvMetKode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raam720pBgraMetKode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raam720pGrysNv12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Raam720pGrysBgra)->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,27 @@ using brenvala::test::kleurBy;
 
 namespace {
 
+// The focus ring follows a rounded background's corners, also one whose radius follows
+// the button's size; any other background (or none) gets 8.
+TEST(Drukknop, RingVolgDieAgtergrondSeHoeke)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(uR"(Column {
+        Drukknop { objectName: "vas"; width: 100; height: 40; background: Rectangle { radius: 14 } }
+        Drukknop { objectName: "pil"; width: 100; height: 40; background: Rectangle { radius: height / 2 } }
+        Drukknop { objectName: "item"; width: 100; height: 40; background: Item {} }
+        Drukknop { objectName: "geen"; width: 100; height: 40 }
+    })"_qs);
+    ASSERT_TRUE(wortel);
+    EXPECT_EQ(toets.vind(u"vas"_qs)->property("rondheid").toDouble(), 14);
+    QQuickItem *pil = toets.vind(u"pil"_qs);
+    EXPECT_EQ(pil->property("rondheid").toDouble(), 20);
+    pil->setHeight(60);
+    EXPECT_EQ(pil->property("rondheid").toDouble(), 30);
+    EXPECT_EQ(toets.vind(u"item"_qs)->property("rondheid").toDouble(), 8);
+    EXPECT_EQ(toets.vind(u"geen"_qs)->property("rondheid").toDouble(), 8);
+}
+
 // A tap, Space with the focus and the screen reader's press each give one click; a
 // disabled button gives none. The background fills the button, the content sits in its
 // padding, and a press takes the focus from a field.

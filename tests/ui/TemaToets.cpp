@@ -97,18 +97,29 @@ TEST(TemaKeuse, NameLabelsEnDonker)
     EXPECT_EQ(staat->naam(TemaKeuse::STELSEL), u"STELSEL"_qs);
     EXPECT_EQ(staat->vanNaam(u"DONKER"_qs), int(TemaKeuse::DONKER));
     EXPECT_EQ(staat->vanNaam(u"donker"_qs), -1);
-    EXPECT_EQ(staat->label(TemaKeuse::STELSEL), u"Stelsel"_qs);
-    EXPECT_EQ(staat->beskrywing(TemaKeuse::LIG), u"Altyd lig"_qs);
-    Taalstaat::instance()->setHuidige(1);
-    EXPECT_EQ(staat->label(TemaKeuse::STELSEL), u"System"_qs);
-    EXPECT_EQ(staat->beskrywing(TemaKeuse::STELSEL), u"Follows your computer"_qs);
+    // The language and the desktop's darkness come in as arguments.
+    EXPECT_EQ(staat->label(TemaKeuse::STELSEL, 0), u"Stelsel"_qs);
+    EXPECT_EQ(staat->beskrywing(TemaKeuse::LIG, 0), u"Altyd lig"_qs);
+    EXPECT_EQ(staat->label(TemaKeuse::STELSEL, 1), u"System"_qs);
+    EXPECT_EQ(staat->beskrywing(TemaKeuse::STELSEL, 1), u"Follows your computer"_qs);
 
-    EXPECT_FALSE(staat->isDonker(TemaKeuse::LIG));
-    EXPECT_TRUE(staat->isDonker(TemaKeuse::DONKER));
-    EXPECT_FALSE(staat->isDonker(TemaKeuse::STELSEL));
+    EXPECT_FALSE(staat->isDonker(TemaKeuse::LIG, false));
+    EXPECT_TRUE(staat->isDonker(TemaKeuse::DONKER, false));
+    EXPECT_FALSE(staat->isDonker(TemaKeuse::STELSEL, false));
+    EXPECT_TRUE(staat->isDonker(TemaKeuse::STELSEL, true));
+    EXPECT_FALSE(staat->isDonker(TemaKeuse::LIG, true));
+
+    // Bindings through Kit follow both.
+    QQuickItem *item = toets.laai(u"Item { property string label: Kit.temaLabel(TemaKeuse.STELSEL)\n"
+                                  "  property bool donker: Kit.isDonker(TemaKeuse.STELSEL) }"_qs);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->property("label").toString(), u"Stelsel"_qs);
+    EXPECT_FALSE(item->property("donker").toBool());
+    Taalstaat::instance()->setHuidige(1);
     staat->setStelselDonker(true);
-    EXPECT_TRUE(staat->isDonker(TemaKeuse::STELSEL));
-    EXPECT_FALSE(staat->isDonker(TemaKeuse::LIG));
+    EXPECT_EQ(item->property("label").toString(), u"System"_qs);
+    EXPECT_TRUE(item->property("donker").toBool());
+    staat->setStelselDonker(false);
 }
 
 TEST(TemaWortel, SitDiePaletEnVolgDieStelsel)

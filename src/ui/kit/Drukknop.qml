@@ -3,7 +3,8 @@ import Brenvala
 
 // The base of the kit's buttons, from plain Qt Quick items so that the start needs no
 // control module: a background under and a content item within the padding (both
-// sized like a toolkit control's, and no implicit size of its own), `pressed` while a
+// sized like a toolkit control's, and no implicit size of its own: a button that takes
+// its content's sets it), `pressed` while a
 // finger or mouse holds it inside or Space holds it, and `clicked` on a tap, on Space while it has the
 // keyboard focus (or Enter), and on a screen reader's press action. A press takes the
 // focus; focus from the keyboard shows a ring and scrolls the button into view.
@@ -20,14 +21,12 @@ Item {
     property real bottomPadding: padding
     readonly property real availableWidth: Math.max(0, width - leftPadding - rightPadding)
     readonly property real availableHeight: Math.max(0, height - topPadding - bottomPadding)
-    readonly property real implicitContentWidth: contentItem ? contentItem.implicitWidth : 0
-    readonly property real implicitContentHeight: contentItem ? contentItem.implicitHeight : 0
     readonly property bool pressed: area.containsPress || sleutel
     property bool sleutel: false
     // The focus came from a press of the mouse or a finger: no ring then.
     property bool muisFokus: false
     // The radius the focus ring follows.
-    property real rondheid: Kit.hoekRadius(background)
+    property real rondheid: Kit.hoekRadius(background, 8)
     // Beside a button filled with the accent colour an accent ring would melt into it:
     // that ring is drawn in ink.
     readonly property color ringKleur: {

@@ -1,6 +1,7 @@
 # The UI kit: theme, palettes, widgets and the undo strip.
 list(APPEND brenvala_ui_sources
   kit/AanpasRy.cpp kit/AanpasRy.h
+  kit/ItemBoom.cpp kit/ItemBoom.h
   kit/Kleur.cpp kit/Kleur.h
   kit/KnoppieStyl.h
   kit/LocalToestel.cpp kit/LocalToestel.h
@@ -8,6 +9,7 @@ list(APPEND brenvala_ui_sources
   kit/NaamEnBedrag.cpp kit/NaamEnBedrag.h
   kit/Ongedaan.cpp kit/Ongedaan.h
   kit/Palet.cpp kit/Palet.h
+  kit/Sleutelbord.cpp kit/Sleutelbord.h
   kit/QrBron.cpp kit/QrBron.h
   kit/Spraak.cpp kit/Spraak.h
   kit/Taal.cpp kit/Taal.h

@@ -21,73 +21,66 @@ QtObject {
     readonly property real maksKolom: 520
 
     // The content column's width in a screen `breedte` wide with `rand` at each side.
-    function kolomWydte(breedte, rand) {
+    function kolomWydte(breedte: real, rand: real): real {
         return Math.max(0, Math.min(breedte - 2 * rand, maksKolom))
     }
 
-    // The Afrikaans or the English text, for the current language.
-    function tr(af, en) {
-        void Taalstaat.huidige
-        return Taalstaat.tr(af, en)
+    // The Afrikaans or the English text, for the current language. What a binding must
+    // follow is read where the result needs it: the QML compiler drops a read whose value
+    // is not used ("void x"), and the binding would not follow it.
+    function tr(af: string, en: string): string {
+        return Taalstaat.huidige === Taal.EN ? en : af
     }
 
     // A text size in sp, in pixels.
-    function sp(n) {
+    function sp(n: real): real {
         return n * letterskaal
     }
 
-    // The size in sp of large text that grows with the font scale only up to `maks`.
-    function grootSp(basis, maks) {
-        void letterskaal
-        return TemaStaat.grootSp(basis, maks === undefined ? 1.25 : maks)
+    // The size in sp of large text that grows with the font scale only up to `maks`
+    // (grootSp: up to 1.25).
+    function grootSpTot(basis: real, maks: real): real {
+        return TemaStaat.grootSp(basis, maks, letterskaal)
+    }
+    function grootSp(basis: real): real {
+        return grootSpTot(basis, 1.25)
     }
 
-    // grootSp in pixels: basis × min(font scale, maks).
-    function grootPx(basis, maks) {
-        return sp(grootSp(basis, maks))
+    // The same in pixels: basis × min(font scale, maks).
+    function grootPxTot(basis: real, maks: real): real {
+        return sp(grootSpTot(basis, maks))
+    }
+    function grootPx(basis: real): real {
+        return grootPxTot(basis, 1.25)
     }
 
-    function isDonker(keuse) {
-        void TemaStaat.stelselDonker
-        return TemaStaat.isDonker(keuse)
+    function isDonker(keuse: int): bool {
+        return TemaStaat.isDonker(keuse, TemaStaat.stelselDonker)
     }
 
-    function temaLabel(keuse) {
-        void Taalstaat.huidige
-        return TemaStaat.label(keuse)
+    function temaLabel(keuse: int): string {
+        return TemaStaat.label(keuse, Taalstaat.huidige)
     }
 
-    function temaBeskrywing(keuse) {
-        void Taalstaat.huidige
-        return TemaStaat.beskrywing(keuse)
+    function temaBeskrywing(keuse: int): string {
+        return TemaStaat.beskrywing(keuse, Taalstaat.huidige)
     }
 
     // The label without emoji and pictographs, words joined by single spaces.
-    function sonderEmoji(s) {
+    function sonderEmoji(s: string): string {
         return Spraak.sonderEmoji(s)
     }
 
     // The texts shown inside an item, in order, joined by spaces: a toggle row or a
     // choice is announced with them.
-    function tekste(item) {
-        if (!item)
-            return ""
-        const dele = []
-        const versamel = function (it) {
-            if (!it.visible)
-                return
-            if (typeof it.text === "string" && it.text.length > 0 && it.font !== undefined
-                    && it.font.family !== ikone)
-                dele.push(it.text)
-            const kinders = it.children
-            for (let i = 0; i < kinders.length; ++i)
-                versamel(kinders[i])
-        }
-        versamel(item)
-        return dele.join(" ")
+    function tekste(item: Item): string {
+        return ItemBoom.tekste(item, ikone)
     }
 
-    // An item's corner radius where it has one (a Rectangle), else `anders` (8 when not given).
+    // An item's corner radius where it has one (a Rectangle), else `anders` (8 when not
+    // given). Left to the interpreter: it reads `radius` of whatever item it is given,
+    // which the compiler cannot type, and this Qt's compiler crashes on a cast to
+    // Rectangle here.
     function hoekRadius(item, anders) {
         if (item && item.radius !== undefined)
             return item.radius
@@ -95,25 +88,7 @@ QtObject {
     }
 
     // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
-    function wysInBlad(item) {
-        // Columns that just gained a child place it on the next frame: place them now,
-        // innermost first, so the positions below are the ones about to be drawn.
-        for (let k = item.parent; k; k = k.parent) {
-            if (typeof k.forceLayout === "function")
-                k.forceLayout()
-        }
-        let doel = item
-        for (let p = item.parent; p; p = p.parent) {
-            if (p.contentY === undefined || p.contentItem === undefined || p.flicking === undefined)
-                continue
-            const bo = doel.mapToItem(p.contentItem, 0, 0).y - 12
-            const onder = bo + doel.height + 24
-            const maks = Math.max(0, p.contentHeight - p.height)
-            if (bo < p.contentY)
-                p.contentY = Math.max(0, Math.min(maks, bo))
-            else if (onder > p.contentY + p.height)
-                p.contentY = Math.max(0, Math.min(maks, onder - p.height))
-            doel = p
-        }
+    function wysInBlad(item: Item): void {
+        ItemBoom.wysInBlad(item)
     }
 }

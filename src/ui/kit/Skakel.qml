@@ -7,6 +7,8 @@ Drukknop {
     id: root
 
     padding: 6
+    readonly property real implicitContentWidth: contentItem ? contentItem.implicitWidth : 0
+    readonly property real implicitContentHeight: contentItem ? contentItem.implicitHeight : 0
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(48, implicitContentHeight + 12)
     topPadding: Math.max(6, (height - implicitContentHeight) / 2)

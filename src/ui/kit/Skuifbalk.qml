@@ -46,20 +46,20 @@ Item {
     }
 
     // The value within the range, on a step.
-    function gesnap(v) {
+    function gesnap(v: real): real {
         const binne = Math.max(Math.min(from, to), Math.min(Math.max(from, to), v))
         return stepSize > 0 ? from + Math.round((binne - from) / stepSize) * stepSize : binne
     }
-    function stap(rigting) {
+    function stap(rigting: int): void {
         const grootte = stepSize > 0 ? stepSize : (to - from) / 100
         vra(value + rigting * grootte)
     }
-    function vra(v) {
+    function vra(v: real): void {
         const n = gesnap(v)
         if (n !== value)
             moved(n)
     }
-    function vanPlek(x) {
+    function vanPlek(x: real): real {
         const deel = availableWidth > 0 ? Math.max(0, Math.min(1, (x - leftPadding) / availableWidth)) : 0
         return from + (LayoutMirroring.enabled ? 1 - deel : deel) * (to - from)
     }

@@ -1,5 +1,6 @@
 #include "ui/kit/TemaStaat.h"
 
+#include "core/geld/Taalstaat.h"
 #include "ui/kit/Taal.h"
 
 #include <QQmlEngine>
@@ -110,7 +111,7 @@ void TemaStaat::meldMinPlek(bool voor)
         emit minPlekChanged();
 }
 
-bool TemaStaat::isDonker(int keuse) const
+bool TemaStaat::isDonker(int keuse, bool stelselDonker) const
 {
     switch (keuse) {
     case TemaKeuse::LIG:
@@ -118,13 +119,13 @@ bool TemaStaat::isDonker(int keuse) const
     case TemaKeuse::DONKER:
         return true;
     default:
-        return m_stelselDonker;
+        return stelselDonker;
     }
 }
 
-double TemaStaat::grootSp(double basis, double maks) const
+double TemaStaat::grootSp(double basis, double maks, double letterskaal) const
 {
-    return temareels::grootSp(basis, maks, letterskaal());
+    return temareels::grootSp(basis, maks, letterskaal);
 }
 
 QString TemaStaat::naam(int keuse) const
@@ -138,27 +139,27 @@ int TemaStaat::vanNaam(const QString &naam) const
     return k ? int(*k) : -1;
 }
 
-QString TemaStaat::label(int keuse) const
+QString TemaStaat::label(int keuse, int taal) const
 {
     switch (keuse) {
     case TemaKeuse::LIG:
-        return vertaal(u"Lig", u"Light");
+        return brenvala::tr(Taal(taal), QStringLiteral("Lig"), QStringLiteral("Light"));
     case TemaKeuse::DONKER:
-        return vertaal(u"Donker", u"Dark");
+        return brenvala::tr(Taal(taal), QStringLiteral("Donker"), QStringLiteral("Dark"));
     default:
-        return vertaal(u"Stelsel", u"System");
+        return brenvala::tr(Taal(taal), QStringLiteral("Stelsel"), QStringLiteral("System"));
     }
 }
 
-QString TemaStaat::beskrywing(int keuse) const
+QString TemaStaat::beskrywing(int keuse, int taal) const
 {
     switch (keuse) {
     case TemaKeuse::LIG:
-        return vertaal(u"Altyd lig", u"Always light");
+        return brenvala::tr(Taal(taal), QStringLiteral("Altyd lig"), QStringLiteral("Always light"));
     case TemaKeuse::DONKER:
-        return vertaal(u"Altyd donker", u"Always dark");
+        return brenvala::tr(Taal(taal), QStringLiteral("Altyd donker"), QStringLiteral("Always dark"));
     default:
-        return vertaal(u"Volg die rekenaar se instelling", u"Follows your computer");
+        return brenvala::tr(Taal(taal), QStringLiteral("Volg die rekenaar se instelling"), QStringLiteral("Follows your computer"));
     }
 }
 

@@ -67,14 +67,16 @@ public:
     bool minPlek() const { return temareels::minPlek(letterskaal(), m_breedte, m_hoogte); }
     static double maksLetterskaal() { return temareels::MAKS_LETTERSKAAL; }
 
+    // What a binding follows comes in as an argument (the desktop's darkness, the font
+    // scale, the language: pass the properties), so that the binding reads it.
     // Dark exactly when the choice says so, or, for STELSEL, when the desktop is dark.
-    Q_INVOKABLE bool isDonker(int keuse) const;
-    Q_INVOKABLE double grootSp(double basis, double maks) const;
+    Q_INVOKABLE bool isDonker(int keuse, bool stelselDonker) const;
+    Q_INVOKABLE double grootSp(double basis, double maks, double letterskaal) const;
     Q_INVOKABLE QString naam(int keuse) const;
     // The entry of a stored name, or -1 for an unknown one.
     Q_INVOKABLE int vanNaam(const QString &naam) const;
-    Q_INVOKABLE QString label(int keuse) const;
-    Q_INVOKABLE QString beskrywing(int keuse) const;
+    Q_INVOKABLE QString label(int keuse, int taal) const;
+    Q_INVOKABLE QString beskrywing(int keuse, int taal) const;
 
 signals:
     void stelselDonkerChanged();

@@ -8,8 +8,8 @@ Drukknop {
     id: root
 
     padding: 0
-    implicitWidth: implicitContentWidth
-    implicitHeight: implicitContentHeight
+    implicitWidth: contentItem ? contentItem.implicitWidth : 0
+    implicitHeight: contentItem ? contentItem.implicitHeight : 0
     // The focus ring follows a rounded content's corners.
     rondheid: Kit.hoekRadius(contentItem, 0)
 

@@ -153,7 +153,7 @@ public:
             it->forceActiveFocus(Qt::OtherFocusReason);
         } else if (soort() == Toegang::Skuif) {
             if (aksie == increaseAction() || aksie == decreaseAction())
-                QMetaObject::invokeMethod(it, "stap", Q_ARG(QVariant, aksie == increaseAction() ? 1 : -1));
+                QMetaObject::invokeMethod(it, "stap", Q_ARG(int, aksie == increaseAction() ? 1 : -1));
         } else if (aksie == pressAction() || (aksie == toggleAction() && role() == QAccessible::CheckBox)) {
             QMetaObject::invokeMethod(it, "druk");
         }
@@ -170,7 +170,7 @@ public:
     void setCurrentValue(const QVariant &waarde) override
     {
         if (item()->isEnabled() && faktor() != 0)
-            QMetaObject::invokeMethod(item(), "vra", Q_ARG(QVariant, waarde.toDouble() / faktor()));
+            QMetaObject::invokeMethod(item(), "vra", Q_ARG(double, waarde.toDouble() / faktor()));
     }
 
 private:

@@ -7,9 +7,7 @@ Item {
     id: strook
     property Meldings bron: Meldings
     // Space the keyboard takes at the bottom while it is open.
-    // qmllint disable type
-    property real onderRand: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
-    // qmllint enable type
+    property real onderRand: Sleutelbord.hoogte
 
     anchors.fill: parent
     enabled: false

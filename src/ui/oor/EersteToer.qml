@@ -90,7 +90,7 @@ Rectangle {
                                 anchors.centerIn: parent
                                 text: root.model.ikoon(blad.index)
                                 textFormat: Text.PlainText
-                                font.pixelSize: Kit.grootPx(52, 1.0)
+                                font.pixelSize: Kit.grootPxTot(52, 1.0)
                                 Accessible.ignored: true
                             }
                         }

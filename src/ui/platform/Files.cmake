@@ -4,6 +4,7 @@
 list(APPEND brenvala_ui_sources
   platform/HouSkerm.cpp platform/HouSkerm.h
   platform/QrKamera.cpp platform/QrKamera.h
+  platform/RaamBeeld.cpp platform/RaamBeeld.h
   platform/Terug.cpp platform/Terug.h
 )
 list(APPEND brenvala_ui_qml

@@ -10,6 +10,9 @@ Rectangle {
 
     signal gelees(string kode)
     readonly property bool geweier: kamera.geweier
+    // Qt Quick's software renderer cannot draw a VideoOutput: there the frames come as
+    // pictures.
+    readonly property bool sagteware: GraphicsInfo.api === GraphicsInfo.Software
 
     color: "#ff000000"
     clip: true
@@ -17,14 +20,20 @@ Rectangle {
     VideoOutput {
         id: beeld
         anchors.fill: parent
-        visible: !kamera.geweier
+        visible: !kamera.geweier && !root.sagteware
         fillMode: VideoOutput.PreserveAspectCrop
+    }
+    RaamBeeld {
+        id: prent
+        anchors.fill: parent
+        visible: !kamera.geweier && root.sagteware
+        sny: true
     }
 
     QrKamera {
         id: kamera
         objectName: "kamera"
-        voorskou: beeld.videoSink
+        voorskou: root.sagteware ? prent : beeld.videoSink
         onGelees: kode => root.gelees(kode)
     }
 

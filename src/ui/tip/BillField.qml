@@ -63,7 +63,7 @@ Rectangle {
                 property string vorige
                 property int vorigeKursor: 0
 
-                function volg() {
+                function volg(): void {
                     if (text !== root.waarde) {
                         text = root.waarde
                         cursorPosition = text.length
@@ -93,7 +93,8 @@ Rectangle {
                     font.pixelSize: invoer.volGrootte
                     text: invoer.text
                 }
-                inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+                // Flags added, not or-ed: this Qt's QML compiler has no "|".
+                inputMethodHints: Qt.ImhFormattedNumbersOnly + Qt.ImhNoPredictiveText
                 selectByMouse: true
                 cursorDelegate: Rectangle {
                     width: 2
@@ -104,7 +105,8 @@ Rectangle {
 
                 Component.onCompleted: volg()
                 onCursorPositionChanged: if (text === vorige) vorigeKursor = cursorPosition
-                onTextEdited: {
+                // An edit passes the filter, or the last accepted text comes back.
+                function neemEdit(): void {
                     const f = TipTeks.filtreer(text, cursorPosition)
                     if (!f.aanvaar) {
                         text = vorige
@@ -118,6 +120,7 @@ Rectangle {
                     vorigeKursor = cursorPosition
                     root.change(f.teks)
                 }
+                onTextEdited: neemEdit()
                 onAccepted: root.klaar()
 
                 Connections {

@@ -45,13 +45,14 @@ Item {
         onClicked: root.ingesluitGekies(!root.ingesluit)
 
         background: Rectangle {
+            id: vlak
             radius: 14
             color: Kleur.strokie
             border.width: 1
             border.color: Kleur.lyn
             Rectangle {
                 anchors.fill: parent
-                radius: parent.radius
+                radius: vlak.radius
                 color: Kleur.ink
                 opacity: ry.pressed ? 0.08 : 0
             }

@@ -45,16 +45,12 @@ Item {
         onClicked: root.ingesluitGekies(!root.ingesluit)
 
         background: Rectangle {
+            // Pressed: ink at 8 % laid over the card and its border.
+            readonly property color oor: Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.08)
             radius: 14
-            color: Kleur.strokie
+            color: kaart.pressed ? Qt.tint(Kleur.strokie, oor) : Kleur.strokie
             border.width: 1
-            border.color: Kleur.lyn
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                color: Kleur.ink
-                opacity: kaart.pressed ? 0.08 : 0
-            }
+            border.color: kaart.pressed ? Qt.tint(Kleur.lyn, oor) : Kleur.lyn
         }
         contentItem: RowLayout {
             id: ry

@@ -22,12 +22,13 @@ Drukknop {
     Accessible.name: etiket
 
     background: Rectangle {
+        id: vlak
         radius: 12
         color: !root.aan ? Kleur.papier : (root.gevul ? Kleur.tamatie : Kleur.tamatieSag)
 
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: vlak.radius
             color: Kleur.ink
             opacity: root.pressed ? 0.12 : 0
         }

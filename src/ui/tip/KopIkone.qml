@@ -7,7 +7,7 @@ Row {
     id: root
 
     property bool metBeginOor: true
-    // The layout chooser, when the caller gives one; it receives `grootte`.
+    // The layout chooser, when the caller gives one; it is sized like the others.
     property Component uitlegKnoppie: null
     readonly property bool vol: metBeginOor && uitlegKnoppie !== null
     readonly property real grootte: vol ? 44 : 48
@@ -21,8 +21,10 @@ Row {
     Loader {
         active: root.uitlegKnoppie !== null
         visible: active
+        // Sized: the chooser it makes takes the row's size.
+        width: root.grootte
+        height: root.grootte
         sourceComponent: root.uitlegKnoppie
-        onLoaded: item.grootte = Qt.binding(() => root.grootte)
     }
     RondeIkoonKnoppie {
         objectName: "beginOor"

@@ -13,7 +13,7 @@ Rectangle {
     implicitHeight: Math.max(minder.height, ry.implicitHeight) + 16
 
     // With either button focused the arrow keys count up and down.
-    function tree(n) {
+    function tree(n: int): void {
         // A button about to be disabled hands the keyboard focus to the other.
         const weg = n === 1 ? minder : n === 99 ? meer : null
         if (weg && weg.activeFocus)

@@ -17,6 +17,7 @@ Drukknop {
     Accessible.checked: gekies
 
     background: Rectangle {
+        id: vlak
         radius: 14
         color: root.gekies ? Kleur.ink : Kleur.strokie
         border.width: 1
@@ -25,7 +26,7 @@ Drukknop {
 
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: vlak.radius
             color: Kleur.ink
             opacity: root.pressed ? 0.1 : 0
         }

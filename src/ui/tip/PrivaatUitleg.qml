@@ -21,9 +21,7 @@ Rectangle {
         id: blad
         objectName: "kompakBlad"
         anchors.fill: parent
-        // qmllint disable type
-        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
-        // qmllint enable type
+        anchors.bottomMargin: Sleutelbord.hoogte
         contentWidth: width
         contentHeight: kolom.height
         interactive: !root.sonderRol

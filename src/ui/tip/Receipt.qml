@@ -10,27 +10,28 @@ Item {
 
     property tipUitslag uitslag
     property int tip: 1500
-    readonly property var teks: TipTeks.strokie(uitslag, tip, Taalstaat.huidige)
+    readonly property tipStrokie teks: TipTeks.strokie(uitslag, tip, Taalstaat.huidige)
 
     implicitHeight: kolom.implicitHeight + 22 + 34
 
     // The outline as an SVG path, moved down by dy: 40 device-pixel corners, teeth about
     // 34 device pixels wide (at least 8), notches 0.45 of a tooth deep.
-    function omlyn(w, h, dpr, dy) {
+    function omlyn(w: real, h: real, dpr: real, dy: real): string {
         const r = 40 / dpr
-        const wp = w * dpr
-        let n = Math.trunc(wp / 34)
-        if (!isFinite(n) || isNaN(n))
-            n = 0
-        n = Math.max(8, Math.min(n, 2147483647))
-        const t = w / n
-        const d = 0.45 * t
-        const p = (x, y) => x + " " + (y + dy)
-        let pad = "M " + p(0, r) + " Q " + p(0, 0) + " " + p(r, 0) + " L " + p(w - r, 0)
-                + " Q " + p(w, 0) + " " + p(w, r) + " L " + p(w, h)
-        for (let i = n; i >= 1; --i)
-            pad += " L " + p(i * t - t / 2, h - d) + " L " + p((i - 1) * t, h)
+        const tande = Math.trunc(w * dpr / 34)
+        // What the loop reads is `var`: this Qt's QML compiler cannot compile the checks
+        // a `let` or `const` read in a loop needs.
+        var n = Math.max(8, Math.min(isFinite(tande) ? tande : 0, 2147483647))
+        var t = w / n
+        var d = 0.45 * t
+        var pad = "M " + punt(0, r + dy) + " Q " + punt(0, dy) + " " + punt(r, dy) + " L " + punt(w - r, dy)
+                + " Q " + punt(w, dy) + " " + punt(w, r + dy) + " L " + punt(w, h + dy)
+        for (var i = n; i >= 1; --i)
+            pad += " L " + punt(i * t - t / 2, h - d + dy) + " L " + punt((i - 1) * t, h + dy)
         return pad + " Z"
+    }
+    function punt(x: real, y: real): string {
+        return x + " " + y
     }
 
     // The paper: a soft shadow (the outline three times, offset and faint), then the fill.

@@ -20,14 +20,10 @@ Drukknop {
                                   : Kit.tr("Een persoon minder", "One person fewer")
 
     background: Rectangle {
+        readonly property color grond: !root.aan ? Kleur.papier : root.sterk ? Kleur.tamatie : Kleur.tamatieSag
         radius: 14
-        color: !root.aan ? Kleur.papier : root.sterk ? Kleur.tamatie : Kleur.tamatieSag
-        Rectangle {
-            anchors.fill: parent
-            radius: parent.radius
-            color: Kleur.ink
-            opacity: root.pressed ? 0.1 : 0
-        }
+        // Pressed: a tenth of ink laid over it.
+        color: root.pressed ? Qt.tint(grond, Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.1)) : grond
     }
     contentItem: Text {
         text: root.teks

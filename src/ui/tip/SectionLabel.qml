@@ -1,21 +1,23 @@
 import QtQuick
 import Brenvala
-import QtQuick.Layouts
 
-// A numbered heading: a dark badge with the number, then the heading text.
-RowLayout {
+// A numbered heading: a dark badge with the number, then the heading text, both
+// centred on the line (placed by hand: a layout would cost items and a pass of its own).
+Item {
     id: root
 
     property string nommer
     property string teks
 
-    spacing: 0
+    implicitWidth: kenteken.width + (opskrif.visible ? 10 + opskrif.implicitWidth : 0)
+    implicitHeight: Math.max(kenteken.height, opskrif.visible ? opskrif.implicitHeight : 0)
 
     Rectangle {
+        id: kenteken
         objectName: "kenteken"
-        Layout.alignment: Qt.AlignVCenter
-        implicitWidth: Math.max(24, nommerTeks.implicitWidth + 12)
-        implicitHeight: Math.max(24, nommerTeks.implicitHeight)
+        y: Math.round((root.height - height) / 2)
+        width: Math.max(24, nommerTeks.implicitWidth + 12)
+        height: Math.max(24, nommerTeks.implicitHeight)
         radius: Math.min(width, height) / 2
         color: Kleur.ink
 
@@ -26,24 +28,22 @@ RowLayout {
             textFormat: Text.PlainText
             color: Kleur.papier
             font.weight: Font.Bold
-            font.pixelSize: Kit.grootPx(12, 1.2)
+            font.pixelSize: Kit.grootPxTot(12, 1.2)
             lineHeightMode: Text.FixedHeight
-            lineHeight: Kit.grootPx(14, 1.2)
+            lineHeight: Kit.grootPxTot(14, 1.2)
             verticalAlignment: Text.AlignVCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             Accessible.ignored: !visible
         }
     }
-    Item {
-        visible: root.teks !== ""
-        implicitWidth: 10
-    }
     Text {
+        id: opskrif
         objectName: "opskrif"
         visible: root.teks !== ""
-        Layout.fillWidth: true
-        Layout.alignment: Qt.AlignVCenter
+        x: kenteken.width + 10
+        y: Math.round((root.height - height) / 2)
+        width: Math.max(0, root.width - x)
         text: root.teks
         textFormat: Text.PlainText
         color: Kleur.ink

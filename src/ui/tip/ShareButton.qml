@@ -15,14 +15,10 @@ Drukknop {
     Accessible.name: text
 
     background: Rectangle {
+        readonly property color grond: root.aan ? Kleur.ink : Kleur.lyn
         radius: 18
-        color: root.aan ? Kleur.ink : Kleur.lyn
-        Rectangle {
-            anchors.fill: parent
-            radius: parent.radius
-            color: Kleur.papier
-            opacity: root.pressed ? 0.12 : 0
-        }
+        // Pressed: paper at 12 % laid over it.
+        color: root.pressed ? Qt.tint(grond, Qt.rgba(Kleur.papier.r, Kleur.papier.g, Kleur.papier.b, 0.12)) : grond
     }
     contentItem: Text {
         id: etiket

@@ -16,10 +16,10 @@ class StrokieRyModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ uitslag WRITE setUitslag NOTIFY uitslagChanged)
-    Q_PROPERTY(int tip READ tip WRITE setTip NOTIFY tipChanged)
+    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ uitslag WRITE setUitslag NOTIFY uitslagChanged FINAL)
+    Q_PROPERTY(int tip READ tip WRITE setTip NOTIFY tipChanged FINAL)
     // The language the rows are in (Taalstaat.huidige): a binding to it redraws them.
-    Q_PROPERTY(int taal READ taal WRITE setTaal NOTIFY taalChanged)
+    Q_PROPERTY(int taal READ taal WRITE setTaal NOTIFY taalChanged FINAL)
 
 public:
     enum Rol { SoortRol = Qt::UserRole + 1, EtiketRol, BedragRol };

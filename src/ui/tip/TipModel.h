@@ -49,20 +49,20 @@ class TipModel : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString beginRekening MEMBER m_beginRekening)
-    Q_PROPERTY(int beginMense MEMBER m_beginMense)
-    Q_PROPERTY(int beginRond MEMBER m_beginRond) // -1: the stored choice
-    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged)
-    Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged)
-    Q_PROPERTY(int tip READ tip NOTIFY tipChanged)
-    Q_PROPERTY(int mense READ mense NOTIFY menseChanged)
-    Q_PROPERTY(int rond READ rondIndeks NOTIFY rondChanged)
-    Q_PROPERTY(int btwBp READ btwBp WRITE setBtwBp NOTIFY btwChanged)
-    Q_PROPERTY(bool btwIngesluit READ btwIngesluit WRITE setBtwIngesluit NOTIFY btwChanged)
-    Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY uitslagChanged)
-    Q_PROPERTY(int modus READ modus WRITE setModus NOTIFY modusChanged) // 0 private, 1 table
-    Q_PROPERTY(int uitleg READ uitleg WRITE setUitleg NOTIFY uitlegChanged) // 0 the standard layout
-    Q_PROPERTY(QVariantMap tafel READ tafel WRITE setTafel NOTIFY tafelChanged)
+    Q_PROPERTY(QString beginRekening MEMBER m_beginRekening FINAL)
+    Q_PROPERTY(int beginMense MEMBER m_beginMense FINAL)
+    Q_PROPERTY(int beginRond MEMBER m_beginRond FINAL) // -1: the stored choice
+    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged FINAL)
+    Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged FINAL)
+    Q_PROPERTY(int tip READ tip NOTIFY tipChanged FINAL)
+    Q_PROPERTY(int mense READ mense NOTIFY menseChanged FINAL)
+    Q_PROPERTY(int rond READ rondIndeks NOTIFY rondChanged FINAL)
+    Q_PROPERTY(int btwBp READ btwBp WRITE setBtwBp NOTIFY btwChanged FINAL)
+    Q_PROPERTY(bool btwIngesluit READ btwIngesluit WRITE setBtwIngesluit NOTIFY btwChanged FINAL)
+    Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY uitslagChanged FINAL)
+    Q_PROPERTY(int modus READ modus WRITE setModus NOTIFY modusChanged FINAL) // 0 private, 1 table
+    Q_PROPERTY(int uitleg READ uitleg WRITE setUitleg NOTIFY uitlegChanged FINAL) // 0 the standard layout
+    Q_PROPERTY(QVariantMap tafel READ tafel WRITE setTafel NOTIFY tafelChanged FINAL)
 
 public:
     enum class Haptiek { Keuse, LangDruk };

@@ -52,9 +52,7 @@ Rectangle {
     Connections {
         target: root.model
         function onMaakFokusSkoon() {
-            // qmllint disable type
-            Qt.inputMethod.hide()
-            // qmllint enable type
+            Sleutelbord.versteek()
             fokusVanger.forceActiveFocus()
         }
     }
@@ -82,9 +80,7 @@ Rectangle {
         objectName: "blad"
         visible: !root.eieUitleg
         anchors.fill: parent
-        // qmllint disable type
-        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
-        // qmllint enable type
+        anchors.bottomMargin: Sleutelbord.hoogte
         contentWidth: width
         contentHeight: kolom.height
         boundsBehavior: Flickable.StopAtBounds

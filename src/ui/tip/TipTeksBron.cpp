@@ -41,16 +41,9 @@ QString TipTeksBron::rondLabel(int indeks, int) const
     return label(ALLE_ROUNDTO[size_t(indeks)]);
 }
 
-QVariantMap TipTeksBron::strokie(const TipUitslag &uitslag, int gekoseTip, int) const
+TipStrokie TipTeksBron::strokie(const TipUitslag &uitslag, int gekoseTip, int) const
 {
-    const StrokieTeks s = tip::strokie(uitslag.resultaat(), gekoseTip);
-    return {{QStringLiteral("titel"), s.titel},
-            {QStringLiteral("totaalEtiket"), s.totaalEtiket},
-            {QStringLiteral("totaalBedrag"), s.totaalBedrag},
-            {QStringLiteral("meerMense"), s.meerMense},
-            {QStringLiteral("betaalKop"), s.betaalKop},
-            {QStringLiteral("elkeen"), s.elkeen},
-            {QStringLiteral("tipPerPersoon"), s.tipPerPersoon}};
+    return TipStrokie(tip::strokie(uitslag.resultaat(), gekoseTip));
 }
 
 QString TipTeksBron::deelTeks(const TipUitslag &uitslag) const
@@ -58,12 +51,9 @@ QString TipTeksBron::deelTeks(const TipUitslag &uitslag) const
     return tip::deelTeks(uitslag.resultaat());
 }
 
-QVariantMap TipTeksBron::filtreer(const QString &teks, int kursor) const
+RekeningFilter TipTeksBron::filtreer(const QString &teks, int kursor) const
 {
-    const auto uit = filtreerRekening(teks, kursor);
-    if (!uit)
-        return {{QStringLiteral("aanvaar"), false}};
-    return {{QStringLiteral("aanvaar"), true}, {QStringLiteral("teks"), uit->teks}, {QStringLiteral("kursor"), uit->kursor}};
+    return RekeningFilter(filtreerRekening(teks, kursor));
 }
 
 } // namespace brenvala::tip

@@ -54,7 +54,7 @@ Rectangle {
                         color: Kleur.tamatie
                         font.family: Kit.mono
                         font.weight: Font.Bold
-                        font.pixelSize: Kit.grootSp(20, 1.25)
+                        font.pixelSize: Kit.grootSp(20)
                         wrapMode: Text.NoWrap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text

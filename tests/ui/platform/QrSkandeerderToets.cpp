@@ -2,6 +2,7 @@
 
 #include "ui/kit/Taal.h"
 #include "ui/platform/QrKamera.h"
+#include "ui/platform/RaamBeeld.h"
 
 #include <QSignalSpy>
 
@@ -67,9 +68,11 @@ TEST_F(QrSkandeerderToets, EenKodeEenKeerEnStopByWeggaan)
     QQuickItem *wortel = toets.laai(SKERM);
     ASSERT_TRUE(wortel);
     EXPECT_EQ(leser->s.log, u"b"_qs);
-    // The live picture goes to the VideoOutput's sink.
-    EXPECT_TRUE(leser->s.voorskou);
-    EXPECT_TRUE(leser->s.voorskou->inherits("QVideoSink"));
+    // Drawn by Qt Quick's software renderer (offscreen), the live picture goes to a
+    // RaamBeeld; on the GPU path it is the VideoOutput's sink.
+    ASSERT_TRUE(leser->s.voorskou);
+    const bool sagteware = toets.venster()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    EXPECT_TRUE(leser->s.voorskou->inherits(sagteware ? "brenvala::ui::RaamBeeld" : "QVideoSink"));
     sessie()->lees(u"QZ1:eerste"_qs);
     sessie()->lees(u"QZ1:tweede"_qs);
     toets.wag();
@@ -106,6 +109,52 @@ TEST_F(QrSkandeerderToets, WeierTeksWitOpDonker)
     Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_EQ(weier->property("text").toString(), u"Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message."_qs);
+}
+
+// The software renderer draws each frame handed over as a picture, filling the box and
+// cropped: a picture wider than the box shows its middle.
+TEST_F(QrSkandeerderToets, SagtewareTekenaarWysDieRaam)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(SKERM);
+    ASSERT_TRUE(wortel);
+    if (toets.venster()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        GTEST_SKIP() << "not drawn by the software renderer";
+    ASSERT_TRUE(leser->s.voorskou);
+    auto *skandeer = toets.vind(u"skandeer"_qs);
+    QImage raam(200, 100, QImage::Format_RGB32);
+    raam.fill(Qt::blue);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            raam.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_TRUE(QMetaObject::invokeMethod(leser->s.voorskou, "wys", Q_ARG(QImage, raam)));
+    toets.wag();
+    const QImage prent = toets.prent();
+    // 353 high: the picture is 706 wide, its middle at the box's.
+    EXPECT_EQ(kleurBy(prent, skandeer, {120, 176}).rgb(), qRgb(255, 0, 0));
+    EXPECT_EQ(kleurBy(prent, skandeer, {180, 176}).rgb(), qRgb(0, 0, 255));
+    EXPECT_EQ(kleurBy(prent, skandeer, {2, 2}).rgb(), qRgb(255, 0, 0));
+    EXPECT_EQ(kleurBy(prent, skandeer, {297, 350}).rgb(), qRgb(0, 0, 255));
+}
+
+TEST(RaamBeeld, PlekVulOfPas)
+{
+    const struct {
+        QSizeF beeld, vlak;
+        bool sny;
+        QRectF plek;
+    } gevalle[] = {
+        {{200, 100}, {300, 353}, true, {-203, 0, 706, 353}},
+        {{200, 100}, {300, 353}, false, {0, 101.5, 300, 150}},
+        {{1280, 720}, {720, 405}, false, {0, 0, 720, 405}},
+        {{100, 100}, {50, 100}, true, {-25, 0, 100, 100}},
+        {{0, 0}, {50, 100}, true, {}},
+        {{100, 100}, {0, 100}, false, {}},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.sny);
+        EXPECT_EQ(RaamBeeld::plek(g.beeld, g.vlak, g.sny), g.plek);
+    }
 }
 
 TEST(QrSkandeerderSonderLeser, Geweier)

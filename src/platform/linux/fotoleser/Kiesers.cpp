@@ -1,7 +1,9 @@
 #include "platform/linux/fotoleser/Kiesers.h"
 
 #include "core/geld/Taalstaat.h"
+#include "platform/linux/Logboek.h"
 #include "platform/linux/fotoleser/Vensters.h"
+#include "platform/linux/host/Tekenaar.h"
 #include "platform/linux/qr/KameraKern.h"
 
 #include <QDir>
@@ -89,10 +91,17 @@ void KameraKieser::kies(Antwoord antwoord)
     if (!m_enjin)
         m_enjin = std::make_unique<QQmlEngine>();
     QQmlComponent komponent(m_enjin.get(), QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/KameraVenster.qml")));
+    // Qt 6.4 crashes making a component that failed to load.
+    if (!komponent.isReady()) {
+        qCDebug(lcPlatform) << "camera window:" << komponent.errorString();
+        later(this, std::move(antwoord), std::nullopt);
+        return;
+    }
     QObject *o = komponent.createWithInitialProperties({
         {QStringLiteral("titel"), brenvala::tr(QStringLiteral("Neem 'n foto van die rekening"), QStringLiteral("Take a photo of the bill"))},
         {QStringLiteral("neemTeks"), brenvala::tr(QStringLiteral("Neem"), QStringLiteral("Take"))},
         {QStringLiteral("kanselleerTeks"), brenvala::tr(QStringLiteral("Kanselleer"), QStringLiteral("Cancel"))},
+        {QStringLiteral("sagteware"), tekenMetSagteware()},
     });
     auto *venster = qobject_cast<QQuickWindow *>(o);
     if (!venster) {

@@ -7,6 +7,7 @@
 #include "platform/linux/host/LinuxApp.h"
 #include "platform/linux/host/Logboek.h"
 #include "platform/linux/host/SleepIn.h"
+#include "platform/linux/host/Tekenaar.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/skerm/DbusSkermHouer.h"
@@ -185,6 +186,9 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
 
 LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding, LinuxVoorkeure::Berging berging)
 {
+    // Before any window: on a software OpenGL driver the window draws with Qt Quick's
+    // software renderer.
+    stelTekenaar();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     const std::unique_ptr<QQmlComponent> voorlaai = laaiVensterVoor(*m_engine);
 

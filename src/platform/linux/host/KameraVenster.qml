@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
+import Brenvala
 
 // The camera window of the photo reader: the live picture and two buttons. The
 // reader owns the camera and wires its picture into `uitset`.
@@ -12,11 +13,14 @@ Window {
     required property string neemTeks
     required property string kanselleerTeks
     property bool gereed: false
+    // Drawn by Qt Quick's software renderer, which cannot draw a VideoOutput: the frames
+    // then come as pictures.
+    property bool sagteware: false
 
     signal neem()
     signal kanselleer()
 
-    readonly property alias uitset: uitset
+    readonly property QtObject uitset: venster.sagteware ? prent : video
 
     width: 720
     height: 620
@@ -28,10 +32,17 @@ Window {
     onClosing: venster.kanselleer()
 
     VideoOutput {
-        id: uitset
+        id: video
+        visible: !venster.sagteware
         anchors.fill: parent
         anchors.bottomMargin: knoppies.height + 24
         fillMode: VideoOutput.PreserveAspectFit
+    }
+    RaamBeeld {
+        id: prent
+        visible: venster.sagteware
+        anchors.fill: video
+        sny: false
     }
 
     RowLayout {

@@ -1,12 +1,14 @@
 #include "platform/linux/qr/KameraKern.h"
 
 #include "platform/linux/qr/KameraRaamBron.h"
+#include "platform/linux/qr/Voorskou.h"
 #include "platform/linux/qr/ZxingSessie.h"
 
 #include <QCamera>
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QVideoSink>
 
 namespace brenvala::linux_host {
 
@@ -36,7 +38,16 @@ public:
     {
         m_sessie->setCamera(m_kamera.get());
         m_sessie->setImageCapture(m_vang.get());
-        m_sessie->setVideoOutput(uitset);
+        if (Voorskou::neemPrente(uitset)) {
+            // An item that takes pictures: the frames go through a sink of our own.
+            m_sink = std::make_unique<QVideoSink>();
+            m_voorskou.stel(uitset);
+            QObject::connect(m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
+                             [this](const QVideoFrame &raam) { m_voorskou.stuur(raam); }, Qt::DirectConnection);
+            m_sessie->setVideoSink(m_sink.get());
+        } else {
+            m_sessie->setVideoOutput(uitset);
+        }
         QObject::connect(m_vang.get(), &QImageCapture::readyForCaptureChanged, m_vang.get(), terug.gereed);
         // The still arrives as a picture in memory; nothing is saved.
         QObject::connect(m_vang.get(), &QImageCapture::imageCaptured, m_vang.get(),
@@ -66,10 +77,16 @@ public:
         // Nothing more is reported; the parts go after this turn of the loop.
         m_vang->disconnect();
         m_kamera->disconnect();
-        const auto later = [](auto &p) { p.release()->deleteLater(); };
+        const auto later = [](auto &p) {
+            if (p)
+                p.release()->deleteLater();
+        };
+        if (m_sink)
+            m_sink->disconnect();
         later(m_sessie);
         later(m_vang);
         later(m_kamera);
+        later(m_sink);
         delete this;
     }
 
@@ -77,6 +94,8 @@ private:
     std::unique_ptr<QMediaCaptureSession> m_sessie;
     std::unique_ptr<QCamera> m_kamera;
     std::unique_ptr<QImageCapture> m_vang;
+    std::unique_ptr<QVideoSink> m_sink; // only for an item that takes pictures
+    Voorskou m_voorskou;
 };
 
 class Kern final : public KameraKern {

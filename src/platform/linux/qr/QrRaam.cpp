@@ -3,6 +3,7 @@
 #include <QVideoFrameFormat>
 
 #include <cstring>
+#include <optional>
 
 namespace brenvala::linux_host::QrLees {
 
@@ -20,6 +21,47 @@ QImage kopieerVlak(const uchar *data, int breedte, int hoogte, qsizetype lyn, in
             for (int x = 0; x < breedte; ++x)
                 doel[x] = bron[x * stap];
         }
+    }
+    return uit;
+}
+
+// Where red, green and blue lie in a 32-bit pixel, in bytes; nothing for other formats.
+struct RgbPlek {
+    int r, g, b;
+};
+std::optional<RgbPlek> rgbPlek(QVideoFrameFormat::PixelFormat vorm)
+{
+    switch (vorm) {
+    case QVideoFrameFormat::Format_BGRA8888:
+    case QVideoFrameFormat::Format_BGRA8888_Premultiplied:
+    case QVideoFrameFormat::Format_BGRX8888:
+        return RgbPlek{2, 1, 0};
+    case QVideoFrameFormat::Format_ARGB8888:
+    case QVideoFrameFormat::Format_ARGB8888_Premultiplied:
+    case QVideoFrameFormat::Format_XRGB8888:
+        return RgbPlek{1, 2, 3};
+    case QVideoFrameFormat::Format_RGBA8888:
+    case QVideoFrameFormat::Format_RGBX8888:
+        return RgbPlek{0, 1, 2};
+    case QVideoFrameFormat::Format_ABGR8888:
+    case QVideoFrameFormat::Format_XBGR8888:
+        return RgbPlek{3, 2, 1};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Brightness of 32-bit RGB frames with qGray's weights, (11 r + 16 g + 5 b) / 32, one
+// plain pass: Qt's own conversion goes through a colour transform and took about three
+// times as long for a 720p frame.
+QImage grysVanRgb(const uchar *data, int breedte, int hoogte, qsizetype lyn, RgbPlek p)
+{
+    QImage uit(breedte, hoogte, QImage::Format_Grayscale8);
+    for (int y = 0; y < hoogte; ++y) {
+        const uchar *bron = data + y * lyn;
+        uchar *doel = uit.scanLine(y);
+        for (int x = 0; x < breedte; ++x, bron += 4)
+            doel[x] = uchar((11u * bron[p.r] + 16u * bron[p.g] + 5u * bron[p.b]) >> 5);
     }
     return uit;
 }
@@ -56,6 +98,10 @@ QImage grys(const QVideoFrame &invoer)
         uit = kopieerVlak(raam.bits(0), w, h, raam.bytesPerLine(0), 2, 1);
         break;
     default: {
+        if (const auto plek = rgbPlek(raam.pixelFormat())) {
+            uit = grysVanRgb(raam.bits(0), w, h, raam.bytesPerLine(0), *plek);
+            break;
+        }
         const QImage::Format vorm = QVideoFrameFormat::imageFormatFromPixelFormat(raam.pixelFormat());
         if (vorm != QImage::Format_Invalid) {
             const QImage oor(raam.bits(0), w, h, raam.bytesPerLine(0), vorm);

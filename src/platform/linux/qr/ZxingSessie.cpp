@@ -55,17 +55,16 @@ void ZxingSessie::stop()
     m_bron->stop();
 }
 
-void ZxingSessie::stelVoorskou(QObject *sink)
+void ZxingSessie::stelVoorskou(QObject *doel)
 {
-    m_voorskou = qobject_cast<QVideoSink *>(sink);
+    m_voorskou.stel(doel);
 }
 
 void ZxingSessie::raam(const QVideoFrame &raam)
 {
     if (!m_loop)
         return;
-    if (m_voorskou)
-        m_voorskou->setVideoFrame(raam);
+    m_voorskou.stuur(raam);
     if (m_gelewer || m_besig)
         return;
     m_besig = true;

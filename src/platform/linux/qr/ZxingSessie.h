@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/linux/qr/RaamBron.h"
+#include "platform/linux/qr/Voorskou.h"
 
 #include <QFutureWatcher>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
-
-class QVideoSink;
 
 namespace brenvala::linux_host {
 
@@ -25,8 +24,8 @@ public:
 
     void begin();
     void stop();
-    // Where the live picture goes: a QVideoSink, or nullptr.
-    void stelVoorskou(QObject *sink);
+    // Where the live picture goes (see Voorskou), or nullptr.
+    void stelVoorskou(QObject *doel);
 
 signals:
     void gelees(const QString &kode);
@@ -38,7 +37,7 @@ private:
     void klaarGelees();
 
     std::unique_ptr<RaamBron> m_bron;
-    QPointer<QVideoSink> m_voorskou;
+    Voorskou m_voorskou;
     QFutureWatcher<std::optional<QString>> m_leser;
     bool m_loop = false;
     bool m_gelewer = false;

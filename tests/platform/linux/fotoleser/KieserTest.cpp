@@ -11,8 +11,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
+
+// The camera window draws with the kit's types.
+Q_IMPORT_QML_PLUGIN(BrenvalaPlugin)
 
 using namespace brenvala;
 using namespace brenvala::linux_host;

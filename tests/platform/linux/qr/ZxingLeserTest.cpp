@@ -7,6 +7,7 @@
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/qr/ZxingSessie.h"
 #include "ui/kit/QrBron.h"
+#include "ui/platform/RaamBeeld.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -167,6 +168,69 @@ TEST(ZxingSessie, EersteKodeEenKeerLewendeBeeldAltyd)
     EXPECT_EQ(gelees.at(0).at(0).toString(), KODE);
     // The picture stays live after the delivery.
     EXPECT_EQ(voorskou.videoFrame(), ander);
+}
+
+// 32-bit RGB frames of every byte order: the brightness of each pixel as Qt's own
+// conversion of the frame gives it (qGray), within rounding. Qt lays a frame with alpha
+// over black, so those are held against the same bytes read without it.
+TEST(QrLees, GrysVanRgbRame)
+{
+    const struct {
+        QVideoFrameFormat::PixelFormat vorm, sonderAlfa;
+    } vorms[] = {
+        {QVideoFrameFormat::Format_BGRX8888, QVideoFrameFormat::Format_BGRX8888},
+        {QVideoFrameFormat::Format_XRGB8888, QVideoFrameFormat::Format_XRGB8888},
+        {QVideoFrameFormat::Format_RGBX8888, QVideoFrameFormat::Format_RGBX8888},
+        {QVideoFrameFormat::Format_XBGR8888, QVideoFrameFormat::Format_XBGR8888},
+        {QVideoFrameFormat::Format_BGRA8888, QVideoFrameFormat::Format_BGRX8888},
+        {QVideoFrameFormat::Format_ARGB8888, QVideoFrameFormat::Format_XRGB8888},
+        {QVideoFrameFormat::Format_RGBA8888, QVideoFrameFormat::Format_RGBX8888},
+        {QVideoFrameFormat::Format_ABGR8888, QVideoFrameFormat::Format_XBGR8888},
+    };
+    const auto maak = [](QVideoFrameFormat::PixelFormat vorm) {
+        QVideoFrame r(QVideoFrameFormat(QSize(64, 32), vorm));
+        if (!r.map(QVideoFrame::WriteOnly))
+            return QVideoFrame();
+        for (int y = 0; y < 32; ++y) {
+            uchar *lyn = r.bits(0) + y * r.bytesPerLine(0);
+            for (int x = 0; x < 64 * 4; ++x)
+                lyn[x] = uchar(37 * x + 101 * y);
+        }
+        r.unmap();
+        return r;
+    };
+    for (const auto &v : vorms) {
+        SCOPED_TRACE(int(v.vorm));
+        const QImage grys = QrLees::grys(maak(v.vorm));
+        const QImage qt = maak(v.sonderAlfa).toImage();
+        ASSERT_EQ(grys.format(), QImage::Format_Grayscale8);
+        ASSERT_EQ(grys.size(), qt.size());
+        for (const QPoint p : {QPoint(0, 0), QPoint(5, 3), QPoint(63, 31), QPoint(20, 17), QPoint(41, 9)})
+            EXPECT_NEAR(qGray(grys.pixel(p)), qGray(qt.pixel(p)), 1) << p.x() << "," << p.y();
+    }
+}
+
+// For the software renderer the live picture goes to a RaamBeeld, as a picture.
+TEST(ZxingSessie, LewendeBeeldAsPrent)
+{
+    Sessie s;
+    brenvala::ui::RaamBeeld beeld;
+    s.sessie->stelVoorskou(&beeld);
+    QVideoFrame kleur(QVideoFrameFormat(QSize(64, 48), QVideoFrameFormat::Format_BGRA8888));
+    ASSERT_TRUE(kleur.map(QVideoFrame::WriteOnly));
+    for (int y = 0; y < 48; ++y) {
+        uchar *lyn = kleur.bits(0) + y * kleur.bytesPerLine(0);
+        for (int x = 0; x < 64; ++x) {
+            const uchar bgra[] = {10, 40, 200, 255};
+            std::memcpy(lyn + 4 * x, bgra, 4);
+        }
+    }
+    kleur.unmap();
+    s.sessie->begin();
+    s.bron->stuur(kleur);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(beeld.beeld().size(), QSize(64, 48));
+    EXPECT_EQ(beeld.beeld().pixel(10, 10), qRgb(200, 40, 10));
 }
 
 TEST(ZxingSessie, NiksNaStop)

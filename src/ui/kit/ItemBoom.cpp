@@ -1,0 +1,70 @@
+#include "ui/kit/ItemBoom.h"
+
+#include <QFont>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace brenvala::ui {
+
+namespace {
+
+bool het(const QObject *o, const char *eienskap) { return o->metaObject()->indexOfProperty(eienskap) >= 0; }
+
+void versamel(const QQuickItem *item, const QString &ikoonFamilie, QStringList &dele)
+{
+    if (!item->isVisible())
+        return;
+    if (het(item, "text") && het(item, "font")) {
+        const QVariant teks = item->property("text");
+        if (teks.metaType() == QMetaType::fromType<QString>() && !teks.toString().isEmpty()
+            && item->property("font").value<QFont>().family() != ikoonFamilie)
+            dele << teks.toString();
+    }
+    for (const QQuickItem *kind : item->childItems())
+        versamel(kind, ikoonFamilie, dele);
+}
+
+} // namespace
+
+ItemBoom *ItemBoom::create(QQmlEngine *, QJSEngine *) { return new ItemBoom; }
+
+QString ItemBoom::tekste(QQuickItem *item, const QString &ikoonFamilie) const
+{
+    QStringList dele;
+    if (item)
+        versamel(item, ikoonFamilie, dele);
+    return dele.join(u' ');
+}
+
+void ItemBoom::wysInBlad(QQuickItem *item) const
+{
+    if (!item)
+        return;
+    // Positioners that just gained a child place it on the next frame: place them now,
+    // innermost first, so the positions below are the ones about to be drawn.
+    for (QQuickItem *k = item->parentItem(); k; k = k->parentItem()) {
+        if (k->metaObject()->indexOfMethod("forceLayout()") >= 0)
+            QMetaObject::invokeMethod(k, "forceLayout");
+    }
+    QQuickItem *doel = item;
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!het(p, "contentY") || !het(p, "contentItem") || !het(p, "flicking"))
+            continue;
+        auto *inhoud = p->property("contentItem").value<QQuickItem *>();
+        if (!inhoud)
+            continue;
+        const double bo = doel->mapToItem(inhoud, QPointF(0, 0)).y() - 12;
+        const double onder = bo + doel->height() + 24;
+        const double y = p->property("contentY").toDouble();
+        const double maks = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+        if (bo < y)
+            p->setProperty("contentY", std::max(0.0, std::min(maks, bo)));
+        else if (onder > y + p->height())
+            p->setProperty("contentY", std::max(0.0, std::min(maks, onder - p->height())));
+        doel = p;
+    }
+}
+
+} // namespace brenvala::ui
