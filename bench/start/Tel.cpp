@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     noemApp();
     const QString gids = dataGids();
     EenInstansie eenInstansie(gids);
-    if (gids.isEmpty() || !eenInstansie.neem())
+    if (gids.isEmpty() || eenInstansie.neem() != EenInstansie::Uitslag::Eienaar)
         return 1;
     LopendeApp lopend(gids);
     QQuickWindow *venster = lopend.venster();

@@ -29,10 +29,8 @@ Item {
     property real rondheid: Kit.hoekRadius(background, 8)
     // Beside a button filled with the accent colour an accent ring would melt into it:
     // that ring is drawn in ink.
-    readonly property color ringKleur: {
-        const vlak = background as Rectangle
-        return vlak && Qt.colorEqual(vlak.color, Kleur.tamatie) ? Kleur.ink : Kleur.tamatie
-    }
+    readonly property color ringKleur: (background as Rectangle) && Qt.colorEqual((background as Rectangle).color, Kleur.tamatie)
+        ? Kleur.ink : Kleur.tamatie
     // Our own accessibility interface (Toegang) answers for this item.
     readonly property int toegangSoort: Toegang.Knop
     signal clicked()

@@ -63,10 +63,8 @@ Rectangle {
     }
 
     // Keys no control took go to the calculator while it shows.
-    Keys.forwardTo: {
-        const uitleg = eie.item as PrivaatUitleg
-        return uitleg && uitleg.sleutels ? [uitleg.sleutels] : []
-    }
+    Keys.forwardTo: (eie.item as PrivaatUitleg) && (eie.item as PrivaatUitleg).sleutels
+        ? [(eie.item as PrivaatUitleg).sleutels] : []
 
     Loader {
         id: eie
