@@ -1,5 +1,7 @@
 #include "Verbindings.h"
 
+#include "Klok.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,6 +29,9 @@ Verbindings::~Verbindings()
 }
 
 namespace {
+
+// How long a new connection may stay silent before it counts as holding a place it will not use.
+constexpr auto STIL_GENADE = std::chrono::seconds(1);
 
 // The list of a state; Soorte for states in none (being set up or answered).
 int soort(Toestand t)
@@ -60,6 +65,7 @@ void Verbindings::haalUit(Plek &p)
 // The back of each list is the newest: its front is the one longest in that state.
 void Verbindings::sitIn(Plek &p)
 {
+    p.m_sedert = RelayKlok::now();
     if (const int k = soort(p.m_toestand); k < Soorte) {
         m_lyste[k].push_back(p);
         p.m_tel->lyste[k].push_back(p);
@@ -79,26 +85,51 @@ void Verbindings::sitUit(Plek &p, std::shared_ptr<Plek> hou, std::vector<std::sh
     uit.push_back(std::move(hou));
 }
 
+// The first connection of `lys` that is not `behalwe` (and holds memory when `metGeheue`),
+// with a hold on it; a connection already in its destructor gives its place back by itself.
 template<class L>
-bool Verbindings::maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vector<std::shared_ptr<Plek>> &uit)
+static std::pair<Plek *, std::shared_ptr<Plek>> eerste(L &lys, const Plek *behalwe, bool metGeheue, std::size_t Plek::*geheue)
 {
     for (Plek &p : lys) {
-        if (&p == behalwe || (metGeheue && p.m_geheue == 0))
+        if (&p == behalwe || (metGeheue && p.*geheue == 0))
             continue;
-        // A connection already in its destructor gives its place back by itself.
-        if (auto hou = p.vashou()) {
-            sitUit(p, std::move(hou), uit);
-            return true;
-        }
+        if (auto hou = p.vashou())
+            return {&p, std::move(hou)};
     }
-    return false;
+    return {nullptr, nullptr};
 }
 
 template<class L>
+bool Verbindings::maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vector<std::shared_ptr<Plek>> &uit)
+{
+    auto [p, hou] = eerste(lys, behalwe, metGeheue, &Plek::m_geheue);
+    if (p)
+        sitUit(*p, std::move(hou), uit);
+    return p;
+}
+
+// An idle connection makes room. Where silent connections (that never sent a request) hold
+// a quarter of the places or more, they are a flood and go first, the longest silent first;
+// else one silent past a moment goes first (no client about to send its request), and then
+// whichever has been idle longest, silent or kept alive. With `besig` and none idle, the one
+// longest on its way.
+template<class L>
 bool Verbindings::maakPlek(L (&lyste)[Soorte], bool besig, std::vector<std::shared_ptr<Plek>> &uit)
 {
-    return maakPlek(lyste[Stil], nullptr, false, uit) || maakPlek(lyste[Ledig], nullptr, false, uit)
-        || (besig && maakPlek(lyste[Besig], nullptr, false, uit));
+    auto stil = eerste(lyste[Stil], nullptr, false, &Plek::m_geheue);
+    auto ledig = eerste(lyste[Ledig], nullptr, false, &Plek::m_geheue);
+    const bool vloed = lyste[Stil].size() * 4 >= lyste[Stil].size() + lyste[Ledig].size() + lyste[Besig].size();
+    if (stil.first
+        && (vloed || !ledig.first || RelayKlok::now() - stil.first->m_sedert >= STIL_GENADE
+            || stil.first->m_sedert <= ledig.first->m_sedert)) {
+        sitUit(*stil.first, std::move(stil.second), uit);
+        return true;
+    }
+    if (ledig.first) {
+        sitUit(*ledig.first, std::move(ledig.second), uit);
+        return true;
+    }
+    return besig && maakPlek(lyste[Besig], nullptr, false, uit);
 }
 
 bool Verbindings::neem(Plek &p, std::vector<std::shared_ptr<Plek>> &uit)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Klok.h"
+
 #include <boost/intrusive/list.hpp>
 
 #include <cstddef>
@@ -51,6 +53,7 @@ private:
     Haak m_eie;   // in its address's list of that kind
     AdresTelling *m_tel = nullptr;
     Toestand m_toestand = Toestand::Nuut;
+    RelayKlok::time_point m_sedert; // since when it is in its state
     std::size_t m_geheue = 0;
     bool m_binne = false; // holds a place
     bool m_uit = false;   // closed to make room, its memory not yet given back
@@ -59,8 +62,9 @@ private:
 // The connection bounds: open connections in total and per client address, and the memory
 // that requests and answers in flight hold, in total (with the memory of connections that
 // made room and are still closing: that too is bounded). When the total nears its bound a new
-// connection closes an idle one (nothing in flight): first the longest waiting of those that
-// never sent a request, then the longest idle keep-alive one; at a bound with none idle,
+// connection closes an idle one (nothing in flight): silent ones (that never sent a request)
+// first when they hold a quarter of the places or one has been silent past a second, else the
+// one idle longest, kept alive or not; at a bound with none idle,
 // the one whose request or answer has been on its way longest goes. A new connection from
 // an address at its own bound takes the place of one of that address's. Thread-safe.
 class Verbindings {

@@ -147,12 +147,20 @@ protected:
         ASSERT_EQ(hier->begin(), relay::Begin::Reg) << hier->fout();
     }
     int poort() const { return hier->poort(); }
+    // An ordinary table of a host and two guests, registered.
+    GewoneTafel &nuweTafel()
+    {
+        tafels.push_back(std::make_unique<GewoneTafel>(poort(), 10));
+        tafels.back()->registreer();
+        return *tafels.back();
+    }
     // Every connection opened so far has been taken in (and given its deadline): the relay
     // takes connections in the order they came, and answers a later one only after that.
     void ontvangAlles() { EXPECT_EQ(Kliënt(poort(), QStringLiteral("127.0.99.99")).get("/weergawe.json", {}).status, 404); }
     relay::Verbindings::Stand stand() const { return hier->stand(); }
 
     std::unique_ptr<RelayHier> hier;
+    std::vector<std::unique_ptr<GewoneTafel>> tafels;
 };
 
 // Many addresses open connections and send nothing. The relay keeps to its bound by
@@ -228,8 +236,7 @@ TEST_F(RelayAanval, AdresBySyGrens)
 TEST_F(RelayAanval, StadigeVersoekeTotHulSperdatum)
 {
     begin();
-    GewoneTafel tafel(poort(), 10);
-    tafel.registreer();
+    auto &tafel = nuweTafel();
     std::vector<std::unique_ptr<RouSok>> ledig;
     for (int i = 0; i < 1000; ++i) {
         ledig.push_back(std::make_unique<RouSok>(poort(), adres(3, 1 + i / 200)));
@@ -266,8 +273,7 @@ TEST_F(RelayAanval, HalweLyweBlyBinneGeheue)
     relay::Opsies o;
     o.versoekeMb = 1;
     begin(o);
-    GewoneTafel tafel(poort(), 10);
-    tafel.registreer();
+    auto &tafel = nuweTafel();
     const std::string kop = "POST " + tafel.tokens().boodskappe() + " HTTP/1.1\r\nHost: x\r\nX-Brenvala-Lid: " + tafel.tokens().lid
         + "\r\nContent-Length: 60000\r\n\r\n" + std::string(59999, 'a');
     std::vector<std::unique_ptr<RouSok>> aanval;
@@ -302,8 +308,7 @@ TEST_F(RelayAanval, VreemdeVloed)
     o.perMinuut = 20;
     o.sleutels = 50;
     begin(o);
-    GewoneTafel tafel(poort(), 10);
-    tafel.registreer();
+    auto &tafel = nuweTafel();
 
     RouSok vloed(poort(), adres(6, 1));
     std::string pyp;
@@ -343,8 +348,7 @@ TEST_F(RelayAanval, LedeSleutelVloed)
     relay::Opsies o;
     o.sleutels = 50;
     begin(o);
-    GewoneTafel tafel(poort(), 10);
-    tafel.registreer();
+    auto &tafel = nuweTafel();
     tafel.ronde();
     std::vector<Tokens> vloedTafels(10);
     for (size_t t = 0; t < vloedTafels.size(); ++t) {
@@ -372,8 +376,7 @@ TEST_F(RelayAanval, EenGasVulNieDieBaanVirAnder)
     o.maksGasGrepe = 300100;
     o.maksGasBoodskappe = 8;
     begin(o);
-    GewoneTafel tafel(poort(), 10);
-    tafel.registreer();
+    auto &tafel = nuweTafel();
     const Tokens &t = tafel.tokens();
     Kliënt gulsig(poort(), QString::fromStdString(adres(11, 1)));
     const QByteArray groot(60000, 'g');
@@ -494,8 +497,7 @@ TEST_F(RelayAanval, VolSkyfHouBoodskappe)
 {
     VolSkyf skyf;
     begin();
-    GewoneTafel tafel(poort(), 10);
-    tafel.registreer();
+    auto &tafel = nuweTafel();
     tafel.ronde();
     skyf.stel(true);
     const Tokens &t = tafel.tokens();

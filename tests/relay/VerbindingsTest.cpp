@@ -1,4 +1,5 @@
 // The connection bounds on their own: which connection makes room, and when none can.
+#include "Klok.h"
 #include "Verbindings.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,17 @@ private:
     Verbindings &m_v;
 };
 
+// The bounds read the relay's clock: the tests hold it.
 class VerbindingsToets : public ::testing::Test {
 protected:
+    VerbindingsToets() { RelayKlok::beheer(true); }
+    ~VerbindingsToets() override
+    {
+        alles.clear();
+        v.reset();
+        RelayKlok::beheer(false);
+    }
+
     void grense(int totaal, int perAdres, std::size_t geheue, std::size_t klein = 0)
     {
         v = std::make_unique<Verbindings>(Verbindings::Grense{totaal, perAdres, geheue, klein});
@@ -71,9 +81,10 @@ protected:
     std::vector<std::shared_ptr<NepPlek>> alles;
 };
 
-// Near the total, a new connection closes an idle one: of those that never sent a request
-// the one waiting longest, before any keep-alive one; those in flight stay.
-TEST_F(VerbindingsToets, LedigeGaanEerste)
+// Near the total, a new connection closes an idle one; those in flight stay. Where silent
+// connections (that never sent a request) hold many places they go first, the longest silent
+// first, before any keep-alive one idle longer.
+TEST_F(VerbindingsToets, StilleVloedGaanEerste)
 {
     grense(16, 16, 1 << 20);
     for (int i = 0; i < 15; ++i)
@@ -85,10 +96,22 @@ TEST_F(VerbindingsToets, LedigeGaanEerste)
     EXPECT_EQ(uitgesit(), (std::vector<int>{7, 8, 9})) << "the keep-alive one (5) idle longest stays";
     EXPECT_EQ(v->stand().oop, 15);
     EXPECT_FALSE(v->stel(*alles[7], Toestand::Lees)) << "a connection that made room is closing";
-    for (int i = 10; i < 18; ++i)
-        ASSERT_TRUE(v->stel(*alles[static_cast<size_t>(i)], Toestand::Ledig));
+}
+
+// With few silent connections, a client that just connected and is about to send keeps its
+// place: the connection idle longest goes, unless one has been silent past a second.
+TEST_F(VerbindingsToets, VarsVerbindingBly)
+{
+    grense(16, 16, 1 << 20);
+    for (int i = 0; i < 14; ++i)
+        ASSERT_TRUE(nuut("10.0.0." + std::to_string(i), i < 4 ? Toestand::Lees : Toestand::Ledig));
+    RelayKlok::verskuif(std::chrono::milliseconds(500));
+    ASSERT_TRUE(nuut("10.0.1.1"));
     ASSERT_TRUE(nuut("10.0.1.2"));
-    EXPECT_EQ(uitgesit(), (std::vector<int>{5, 7, 8, 9})) << "then the longest idle keep-alive one";
+    EXPECT_EQ(uitgesit(), (std::vector<int>{4})) << "the keep-alive one idle longest, not the new silent one (14)";
+    RelayKlok::verskuif(std::chrono::seconds(1));
+    ASSERT_TRUE(nuut("10.0.1.3"));
+    EXPECT_EQ(uitgesit(), (std::vector<int>{4, 14})) << "silent for 1.5 s";
 }
 
 // At the total with nothing idle, the one on its way longest goes; with every connection
