@@ -49,6 +49,7 @@ struct Instellings {
     int lede = 10;
     int sekondes = 20;
     int pollMs = 4000;
+    int perAdres = 1;  // members behind one address (a venue's guests on one network)
     double deel = 0.1; // share of polls followed by a post
     int stadig = 0;    // clients that drip a request byte by byte
     int ledig = 0;     // connections that send nothing
@@ -417,6 +418,8 @@ int main(int argc, char **argv)
             in.lede = std::clamp(std::atoi(v), 1, 50);
         else if (a == "--sekondes")
             in.sekondes = std::clamp(std::atoi(v), 1, 600);
+        else if (a == "--lede-per-adres")
+            in.perAdres = std::clamp(std::atoi(v), 1, 100000);
         else if (a == "--poll-ms")
             in.pollMs = std::clamp(std::atoi(v), 100, 60000);
         else if (a == "--deel")
@@ -436,7 +439,7 @@ int main(int argc, char **argv)
     }
     const bool aanvalGoed = in.aanval.empty() || in.aanval == "ledig" || in.aanval == "lywe" || in.aanval == "vreemd" || in.aanval == "sleutels";
     if (in.relay.empty() || !aanvalGoed) {
-        std::cerr << "gebruik: brenvala-relay-las --relay PROGRAM [--tafels N] [--lede M] [--sekondes S] [--poll-ms MS]\n"
+        std::cerr << "gebruik: brenvala-relay-las --relay PROGRAM [--tafels N] [--lede M] [--lede-per-adres K] [--sekondes S] [--poll-ms MS]\n"
                      "                           [--deel P] [--stadig K] [--ledig L] [--doel 1]\n"
                      "                           [--aanval ledig|lywe|vreemd|sleutels] [--aanval-adresse A] [--aanval-per-adres P]\n";
         return 2;
@@ -631,7 +634,7 @@ int main(int argc, char **argv)
             Lid &l = *lede[i];
             Tafel &tf = *tafels[static_cast<size_t>(l.tafel)];
             std::mt19937 kans(static_cast<unsigned>(i) * 7919u + 1u);
-            Kliënt k(poort, adres(LEDE, static_cast<int>(i)));
+            Kliënt k(poort, adres(LEDE, static_cast<int>(i) / in.perAdres));
             const auto koppe = l.gasheer ? tf.albei() : tf.lidKop();
             auto volgende = begin + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, in.pollMs - 1)(kans));
             int volgnommer = 0;
@@ -722,8 +725,9 @@ int main(int argc, char **argv)
         return maat.ms.empty() ? 0.0 : maat.ms[std::min(maat.ms.size() - 1, static_cast<size_t>(q * static_cast<double>(maat.ms.size())))];
     };
     long foutief = 0;
-    std::printf("tables %d x members %d, %d s, poll %d ms, post share %.2f, slow %d, idle %zu%s%s\n", in.tafels, in.lede,
-                in.sekondes, in.pollMs, in.deel, in.stadig, ledig.size(), in.aanval.empty() ? "" : ", attack ", in.aanval.c_str());
+    std::printf("tables %d x members %d (%d to an address), %d s, poll %d ms, post share %.2f, slow %d, idle %zu%s%s\n", in.tafels,
+                in.lede, in.perAdres, in.sekondes, in.pollMs, in.deel, in.stadig, ledig.size(), in.aanval.empty() ? "" : ", attack ",
+                in.aanval.c_str());
     std::printf("requests %zu, %.1f/s; latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", maat.ms.size(),
                 static_cast<double>(maat.ms.size()) / duur, kwantiel(0.5), kwantiel(0.99), maat.ms.empty() ? 0.0 : maat.ms.back());
     std::printf("statuses:");
