@@ -7,6 +7,7 @@
 #include "core/platform/Klok.h"
 #include "core/platform/VeiligeGrepe.h"
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -170,8 +171,12 @@ public:
     {
         if (tydvak != m_venster) {
             m_venster = tydvak;
-            m_tellings.clear();
-            m_orde.clear();
+            // A window that held a flood of keys gives their memory back to the system.
+            const bool baie = m_tellings.size() > 10000;
+            m_tellings = {};
+            m_orde = {};
+            if (baie)
+                ::malloc_trim(0);
         }
         auto it = m_tellings.find(sleutel);
         if (it == m_tellings.end()) {
