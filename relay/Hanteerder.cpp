@@ -1,15 +1,21 @@
 #include "Hanteerder.h"
 
 #include "core/kripto/Gelyk.h"
+#include "core/kripto/HmacSha256.h"
 #include "core/kripto/Sha256.h"
 #include "core/lewendig/TafelSleutels.h"
+#include "core/platform/Klok.h"
+#include "core/platform/VeiligeGrepe.h"
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -28,10 +34,12 @@ constexpr std::string_view GASHEER = "X-Brenvala-Gasheer";
 constexpr std::string_view PAD = "/api/v1/tafel/";
 constexpr std::string_view BOODSKAPPE = "/boodskappe";
 
+// Files up to this size get the full check at start; larger ones the quick one.
+constexpr int64_t HEEL_NAGAAN_TOT = 256LL << 20;
+
 int64_t nou()
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return nouMillis();
 }
 
 bool isB64url(std::string_view s)
@@ -77,10 +85,49 @@ Antwoord fout(int status, const char *woord)
     return {status, std::string("{\"fout\":\"") + woord + "\"}"};
 }
 
+// The statements of the requests, prepared once for the life of the connection.
+struct StellingKas {
+    sqlite3 *db = nullptr;
+    std::unordered_map<std::string_view, sqlite3_stmt *> stellings;
+
+    sqlite3_stmt *neem(const char *sql)
+    {
+        sqlite3_stmt *&s = stellings[sql];
+        if (!s)
+            sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        return s;
+    }
+    void sluit()
+    {
+        for (auto &[sql, s] : stellings)
+            sqlite3_finalize(s);
+        stellings.clear();
+    }
+};
+
+// One use of a statement: from the connection's kept ones (never two uses of the same SQL
+// at once), or prepared for this one use alone.
 struct Stelling {
     sqlite3_stmt *s = nullptr;
-    Stelling(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Stelling() { sqlite3_finalize(s); }
+    bool eie = false;
+    Stelling(sqlite3 *db, const char *sql)
+        : eie(true)
+    {
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    }
+    Stelling(StellingKas &kas, const char *sql)
+        : s(kas.neem(sql))
+    {
+    }
+    ~Stelling()
+    {
+        if (eie) {
+            sqlite3_finalize(s);
+        } else if (s) {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    }
     Stelling(const Stelling &) = delete;
     Stelling &operator=(const Stelling &) = delete;
     void bind(int i, std::string_view t) { sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT); }
@@ -108,34 +155,61 @@ struct Tafel {
     int64_t grepeH = 0; // message bytes in the host lane
 };
 
-// Counts per key in fixed windows; all counts start afresh with each window.
-struct Venster {
-    int64_t venster = -1;
-    std::unordered_map<std::string, int> tellings;
-
-    // Keys one window may hold; past it new keys are refused until the next window, so a
-    // flood of made-up ids cannot grow the counts without end.
-    static constexpr size_t MAKS_SLEUTELS = 200000;
+// Counts per key in fixed windows; all counts start afresh with each window. The keys a
+// window holds are bounded: past the bound the coldest key (untouched the longest) makes
+// room, so a flood of new keys costs the counts of quiet keys, never a refusal of a key
+// that has not passed its own bound.
+class Venster {
+public:
+    explicit Venster(size_t maks = 200000)
+        : m_maks(std::max<size_t>(1, maks))
+    {
+    }
 
     // Counts one more for `sleutel`; false once the window's `perk` is passed.
     bool tel(const std::string &sleutel, int64_t tydvak, int perk)
     {
-        if (tydvak != venster) {
-            venster = tydvak;
-            tellings.clear();
+        if (tydvak != m_venster) {
+            m_venster = tydvak;
+            // A window that held a flood of keys gives their memory back to the system.
+            const bool baie = m_tellings.size() > 10000;
+            m_tellings = {};
+            m_orde = {};
+            if (baie)
+                ::malloc_trim(0);
         }
-        const auto it = tellings.find(sleutel);
-        if (it == tellings.end())
-            return tellings.size() < MAKS_SLEUTELS && (tellings.emplace(sleutel, 1), 1 <= perk);
-        return ++it->second <= perk;
+        auto it = m_tellings.find(sleutel);
+        if (it == m_tellings.end()) {
+            if (m_tellings.size() >= m_maks) {
+                m_tellings.erase(*m_orde.back());
+                m_orde.pop_back();
+            }
+            it = m_tellings.emplace(sleutel, Telling{}).first;
+            m_orde.push_front(&it->first);
+            it->second.plek = m_orde.begin();
+        } else {
+            m_orde.splice(m_orde.begin(), m_orde, it->second.plek);
+        }
+        return ++it->second.n <= perk;
     }
+
     int telling(const std::string &sleutel, int64_t tydvak) const
     {
-        if (tydvak != venster)
+        if (tydvak != m_venster)
             return 0;
-        const auto it = tellings.find(sleutel);
-        return it == tellings.end() ? 0 : it->second;
+        const auto it = m_tellings.find(sleutel);
+        return it == m_tellings.end() ? 0 : it->second.n;
     }
+
+private:
+    struct Telling {
+        int n = 0;
+        std::list<const std::string *>::iterator plek;
+    };
+    size_t m_maks;
+    int64_t m_venster = -1;
+    std::unordered_map<std::string, Telling> m_tellings;
+    std::list<const std::string *> m_orde; // the hottest first; points at the keys above
 };
 
 } // namespace
@@ -152,13 +226,19 @@ const std::string *Versoek::kop(std::string_view naam) const
 struct Hanteerder::Binne {
     Opsies o;
     sqlite3 *db = nullptr;
+    StellingKas kas;
     std::mutex slot; // one connection, one writer at a time
     int64_t laasteSkoonmaak = 0;
     int64_t totaalGrepe = 0; // message bytes of all tables
-    Venster lede;     // requests with a table's tokens
-    Venster vreemdes; // requests without them: capped in keys apart, so a flood of
-                      // made-up ids never refuses a member
+    // Every budget counts per client address first: a member's requests under its address,
+    // table and lane; everything else (unknown ids, wrong tokens, new tables) under the
+    // asker's address alone, so a flood costs the one who sends it.
+    Venster lede;
+    Venster vreemdes;
     Venster nuutPerUur;
+    // Key of the hashes that stand for guest addresses; it lives in memory only, so the
+    // file never holds anything that gives an address back.
+    QByteArray adresSleutel = veiligeGrepe(32);
     // Checkpoints of the log run on a connection and thread of their own, so that their
     // disk syncs never hold up a request.
     std::thread kontrolepunt;
@@ -166,9 +246,18 @@ struct Hanteerder::Binne {
     std::condition_variable wag;
     bool klaar = false;
 
+    explicit Binne(Opsies opsies)
+        : o(std::move(opsies))
+        , lede(static_cast<size_t>(o.sleutels))
+        , vreemdes(static_cast<size_t>(o.sleutels))
+        , nuutPerUur(static_cast<size_t>(o.sleutels))
+    {
+    }
+
     ~Binne()
     {
         stopKontrolepunt();
+        kas.sluit();
         if (db)
             sqlite3_close(db);
     }
@@ -203,9 +292,42 @@ struct Hanteerder::Binne {
 
     bool voer(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+    // Whether the file passes its check: the full one up to a size, the quick one past
+    // it. A check that cannot run for another reason than damage sets `foutTeks`.
+    bool heel(std::string &waarom, std::string &foutTeks)
+    {
+        std::error_code fs;
+        const auto grootte = std::filesystem::file_size(o.data, fs);
+        if (fs || grootte == 0)
+            return true; // a new file
+        const auto kan = [&] {
+            const int kode = sqlite3_errcode(db);
+            waarom = sqlite3_errmsg(db);
+            if (kode != SQLITE_CORRUPT && kode != SQLITE_NOTADB)
+                foutTeks = "kan nie die datalêer lees nie (" + waarom + ")";
+            return false;
+        };
+        Stelling s(db, static_cast<int64_t>(grootte) <= HEEL_NAGAAN_TOT ? "PRAGMA integrity_check(10)" : "PRAGMA quick_check(10)");
+        if (!s.s)
+            return kan();
+        int kode = 0;
+        std::string eerste;
+        while ((kode = s.stap()) == SQLITE_ROW) {
+            if (eerste.empty())
+                eerste = s.teks(0);
+        }
+        if (kode != SQLITE_DONE)
+            return kan();
+        if (eerste != "ok") {
+            waarom = eerste;
+            return false;
+        }
+        return true;
+    }
+
     void telTotaal()
     {
-        Stelling s(db, "SELECT COALESCE(SUM(grepe), 0) FROM tafel");
+        Stelling s(kas, "SELECT COALESCE(SUM(grepe), 0) FROM tafel");
         totaalGrepe = s.stap() == SQLITE_ROW ? s.getal(0) : 0;
     }
 
@@ -215,13 +337,22 @@ struct Hanteerder::Binne {
         if (t - laasteSkoonmaak < 60000)
             return;
         laasteSkoonmaak = t;
-        Stelling b(db, "DELETE FROM boodskap WHERE tafel IN (SELECT id FROM tafel WHERE geskep <= ?1)");
+        Stelling b(kas, "DELETE FROM boodskap WHERE tafel IN (SELECT id FROM tafel WHERE geskep <= ?1)");
         b.bind(1, t - LEEF_MS);
         b.stap();
-        Stelling a(db, "DELETE FROM tafel WHERE geskep <= ?1");
+        Stelling g(kas, "DELETE FROM gas_adres WHERE tafel IN (SELECT id FROM tafel WHERE geskep <= ?1)");
+        g.bind(1, t - LEEF_MS);
+        g.stap();
+        Stelling a(kas, "DELETE FROM tafel WHERE geskep <= ?1");
         a.bind(1, t - LEEF_MS);
         a.stap();
         telTotaal();
+    }
+
+    // A guest address as the file keeps it: a keyed hash, apart for each table.
+    QByteArray adresHash(const std::string &id, const std::string &adres) const
+    {
+        return HmacSha256::mac(adresSleutel, QByteArray::fromStdString(id + '|' + adres));
     }
 
     // Counts one request under `sleutel`; false once the minute's bound is passed.
@@ -231,7 +362,7 @@ struct Hanteerder::Binne {
     // so that it is never taken for a missing table.
     std::optional<Tafel> tafel(std::string_view id, int64_t t, bool &dbFout)
     {
-        Stelling s(db, "SELECT lid, gasheer, laaste, geskep, grepe, n_h, grepe_h FROM tafel WHERE id = ?1");
+        Stelling s(kas, "SELECT lid, gasheer, laaste, geskep, grepe, n_h, grepe_h FROM tafel WHERE id = ?1");
         s.bind(1, id);
         const int kode = s.stap();
         dbFout = kode != SQLITE_ROW && kode != SQLITE_DONE;
@@ -256,9 +387,9 @@ struct Hanteerder::Binne {
         const std::string *gasheer = v.kop(GASHEER);
         const bool gasheerGoed = lidGoed && gasheer && isToken(*gasheer) && gelyk(hashVan(*gasheer), tf->gasheer);
         // Each lane at each address has its own bound, so one member cannot spend the
-        // others' share; requests without the member token count apart, so strangers
-        // cannot use up the members' bound.
-        const bool perk = lidGoed ? binnePerk(lede, id + (gasheerGoed ? "|h|" : "|g|") + v.adres, t) : binnePerk(vreemdes, id + "!", t);
+        // others' share; requests without the member token count under the asker's
+        // address alone, so neither strangers nor made-up ids spend anyone else's.
+        const bool perk = lidGoed ? binnePerk(lede, v.adres + (gasheerGoed ? "|h|" : "|g|") + id, t) : binnePerk(vreemdes, v.adres, t);
         if (!perk) {
             a = fout(429, "te veel");
             return std::nullopt;
@@ -286,10 +417,10 @@ struct Hanteerder::Binne {
         bool dbFout = false;
         const auto tf = gasheerGoed ? tafel(id, t, dbFout) : std::nullopt;
         // Only the holder of the host token of a registered table counts against the
-        // table's own bound; anything else, a new table too, counts with the strangers.
+        // table's own bound; anything else, a new table too, counts under its address.
         const QByteArray gasheerHash = gasheerGoed ? hashVan(gasheer) : QByteArray();
         const bool eie = tf && gelyk(gasheerHash, tf->gasheer);
-        if (!(eie ? binnePerk(lede, id + "|h|" + v.adres, t) : binnePerk(vreemdes, id + "!", t)))
+        if (!(eie ? binnePerk(lede, v.adres + "|h|" + id, t) : binnePerk(vreemdes, v.adres, t)))
             return fout(429, "te veel");
         if (dbFout)
             return fout(503, "stoor");
@@ -315,14 +446,16 @@ struct Hanteerder::Binne {
         if (!voer("BEGIN IMMEDIATE"))
             return fout(503, "stoor");
         // An expired table of this id may still be on disk until the next clean-up.
-        Stelling weg(db, "DELETE FROM boodskap WHERE tafel = ?1");
+        Stelling weg(kas, "DELETE FROM boodskap WHERE tafel = ?1");
         weg.bind(1, id);
-        Stelling s(db, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h) VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0)");
+        Stelling wegAdres(kas, "DELETE FROM gas_adres WHERE tafel = ?1");
+        wegAdres.bind(1, id);
+        Stelling s(kas, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h) VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0)");
         s.bind(1, id);
         s.bind(2, lidHash);
         s.bind(3, gasheerHash);
         s.bind(4, t);
-        if (weg.stap() != SQLITE_DONE || s.stap() != SQLITE_DONE || !voer("COMMIT")) {
+        if (weg.stap() != SQLITE_DONE || wegAdres.stap() != SQLITE_DONE || s.stap() != SQLITE_DONE || !voer("COMMIT")) {
             voer("ROLLBACK");
             return fout(503, "stoor");
         }
@@ -358,23 +491,41 @@ struct Hanteerder::Binne {
         const int64_t grepeBaan = gasheer ? tf.grepeH : tf.grepe - tf.grepeH;
         if (getalBaan >= o.maksBoodskappe || grepeBaan + grootte > o.maksTafelGrepe)
             return fout(507, "vol");
+        // Each guest address has a share of the guest lane, so one guest cannot fill it
+        // for the others.
+        const QByteArray adres = gasheer ? QByteArray() : adresHash(id, v.adres);
+        if (!gasheer) {
+            Stelling g(kas, "SELECT n, grepe FROM gas_adres WHERE tafel = ?1 AND adres = ?2");
+            g.bind(1, id);
+            g.bind(2, adres);
+            const int kode = g.stap();
+            if (kode != SQLITE_ROW && kode != SQLITE_DONE)
+                return fout(503, "stoor");
+            if (kode == SQLITE_ROW && (g.getal(0) >= o.maksGasBoodskappe || g.getal(1) + grootte > o.maksGasGrepe))
+                return fout(507, "adres vol");
+        }
         if (totaalGrepe + grootte > int64_t{o.maksDataMb} * 1024 * 1024)
             return fout(507, "stoor vol");
         const int64_t n = tf.laaste + 1;
         if (!voer("BEGIN IMMEDIATE"))
             return fout(503, "stoor");
-        Stelling s(db, "INSERT INTO boodskap (tafel, n, baan, ct) VALUES (?1, ?2, ?3, ?4)");
+        Stelling s(kas, "INSERT INTO boodskap (tafel, n, baan, ct) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, id);
         s.bind(2, n);
         s.bind(3, std::string_view(gasheer ? "h" : "g"));
         s.bind(4, v.liggaam);
-        Stelling u(db, "UPDATE tafel SET laaste = ?2, grepe = grepe + ?3, n_h = n_h + ?4, grepe_h = grepe_h + ?5 WHERE id = ?1");
+        Stelling u(kas, "UPDATE tafel SET laaste = ?2, grepe = grepe + ?3, n_h = n_h + ?4, grepe_h = grepe_h + ?5 WHERE id = ?1");
         u.bind(1, id);
         u.bind(2, n);
         u.bind(3, grootte);
         u.bind(4, int64_t{gasheer ? 1 : 0});
         u.bind(5, gasheer ? grootte : 0);
-        if (s.stap() != SQLITE_DONE || u.stap() != SQLITE_DONE || !voer("COMMIT")) {
+        Stelling g(kas, "INSERT INTO gas_adres (tafel, adres, n, grepe) VALUES (?1, ?2, 1, ?3)"
+                       " ON CONFLICT (tafel, adres) DO UPDATE SET n = n + 1, grepe = grepe + excluded.grepe");
+        g.bind(1, id);
+        g.bind(2, adres);
+        g.bind(3, grootte);
+        if (s.stap() != SQLITE_DONE || u.stap() != SQLITE_DONE || (!gasheer && g.stap() != SQLITE_DONE) || !voer("COMMIT")) {
             voer("ROLLBACK");
             return fout(503, "stoor");
         }
@@ -402,7 +553,7 @@ struct Hanteerder::Binne {
         if (!naText || naText->empty() || naText->size() > 18 || naText->find_first_not_of("0123456789") != std::string_view::npos)
             return fout(400, "na");
         const int64_t na = std::stoll(std::string(*naText));
-        Stelling s(db, "SELECT n, baan, ct FROM boodskap WHERE tafel = ?1 AND n > ?2 ORDER BY n LIMIT ?3");
+        Stelling s(kas, "SELECT n, baan, ct FROM boodskap WHERE tafel = ?1 AND n > ?2 ORDER BY n LIMIT ?3");
         s.bind(1, id);
         s.bind(2, na);
         s.bind(3, static_cast<int64_t>(o.bladsy));
@@ -450,21 +601,29 @@ struct Hanteerder::Binne {
 };
 
 Hanteerder::Hanteerder(Opsies opsies)
-    : d(std::make_unique<Binne>())
+    : d(std::make_unique<Binne>(std::move(opsies)))
 {
-    d->o = std::move(opsies);
 }
 
 Hanteerder::~Hanteerder() = default;
 
-bool Hanteerder::begin(std::string &foutTeks)
+Begin Hanteerder::begin(std::string &foutTeks)
 {
     if (sqlite3_open_v2(d->o.data.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
         != SQLITE_OK) {
         foutTeks = "kan nie die datalêer oopmaak nie";
-        return false;
+        return Begin::Fout;
     }
     sqlite3_busy_timeout(d->db, 2000);
+    d->kas.db = d->db;
+    // A damaged file is left as it is: a fresh one would lose every table, and a host
+    // registers only once.
+    if (std::string waarom; !d->heel(waarom, foutTeks)) {
+        if (!foutTeks.empty())
+            return Begin::Fout;
+        foutTeks = "die datalêer is beskadig (" + waarom + ")";
+        return Begin::Beskadig;
+    }
     // WAL with synchronous=NORMAL: a commit is in the log before its reply, so a killed
     // process loses nothing it acknowledged.
     const bool skema = d->voer("PRAGMA journal_mode=WAL") && d->voer("PRAGMA synchronous=NORMAL")
@@ -472,10 +631,14 @@ bool Hanteerder::begin(std::string &foutTeks)
                    " geskep INTEGER NOT NULL, laaste INTEGER NOT NULL, grepe INTEGER NOT NULL DEFAULT 0,"
                    " n_h INTEGER NOT NULL DEFAULT 0, grepe_h INTEGER NOT NULL DEFAULT 0)")
         && d->voer("CREATE TABLE IF NOT EXISTS boodskap (tafel TEXT NOT NULL, n INTEGER NOT NULL, baan TEXT NOT NULL,"
-                   " ct TEXT NOT NULL, PRIMARY KEY (tafel, n)) WITHOUT ROWID");
+                   " ct TEXT NOT NULL, PRIMARY KEY (tafel, n)) WITHOUT ROWID")
+        && d->voer("CREATE TABLE IF NOT EXISTS gas_adres (tafel TEXT NOT NULL, adres BLOB NOT NULL, n INTEGER NOT NULL,"
+                   " grepe INTEGER NOT NULL, PRIMARY KEY (tafel, adres)) WITHOUT ROWID")
+        // The hashes of an earlier run were made with a key that is gone.
+        && d->voer("DELETE FROM gas_adres");
     if (!skema) {
         foutTeks = "kan nie die datalêer inrig nie";
-        return false;
+        return Begin::Fout;
     }
     // A file from before the byte counts gets the columns and their sums.
     std::vector<std::string> kolomme;
@@ -490,7 +653,7 @@ bool Hanteerder::begin(std::string &foutTeks)
             continue;
         if (!d->voer((std::string("ALTER TABLE tafel ADD COLUMN ") + kolom + " INTEGER NOT NULL DEFAULT 0").c_str())) {
             foutTeks = "kan nie die datalêer inrig nie";
-            return false;
+            return Begin::Fout;
         }
         bygevoeg = true;
     }
@@ -500,13 +663,13 @@ bool Hanteerder::begin(std::string &foutTeks)
                     " n_h = (SELECT COUNT(*) FROM boodskap WHERE tafel = tafel.id AND baan = 'h'),"
                     " grepe_h = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id AND baan = 'h')")) {
         foutTeks = "kan nie die datalêer inrig nie";
-        return false;
+        return Begin::Fout;
     }
     d->skoonmaak(nou());
     d->telTotaal();
     if (d->o.data != ":memory:" && d->voer("PRAGMA wal_autocheckpoint=0"))
         d->beginKontrolepunt();
-    return true;
+    return Begin::Reg;
 }
 
 Antwoord Hanteerder::hanteer(const Versoek &v)
@@ -540,6 +703,7 @@ void Hanteerder::sluit()
 {
     d->stopKontrolepunt();
     d->slot.lock();
+    d->kas.sluit();
     if (d->db)
         sqlite3_close(d->db);
     d->db = nullptr;

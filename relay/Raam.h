@@ -7,15 +7,42 @@
 #include <cstdint>
 #include <iterator>
 #include <boost/optional.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace brenvala::relay {
 
 inline constexpr std::uint32_t KOP_MAKS = 16 * 1024; // request line and headers
 
+// The length of the request line and headers at the front of `s`, up to and with the empty
+// line that ends them; nothing while they are incomplete. `van` is where to look from.
+inline std::optional<std::size_t> kopEinde(std::string_view s, std::size_t van = 0)
+{
+    for (std::size_t i = s.find('\n', van); i != std::string_view::npos; i = s.find('\n', i + 1)) {
+        if (i + 1 < s.size() && s[i + 1] == '\n')
+            return i + 2;
+        if (i + 2 < s.size() && s[i + 1] == '\r' && s[i + 2] == '\n')
+            return i + 3;
+    }
+    return std::nullopt;
+}
+
+// Whether a header line is folded onto the next (a line that starts with a space or tab):
+// two servers can unfold it apart, so it is refused rather than read.
+inline bool gevou(std::string_view kop)
+{
+    for (std::size_t i = kop.find('\n'); i != std::string_view::npos && i + 1 < kop.size(); i = kop.find('\n', i + 1)) {
+        if (kop[i + 1] == ' ' || kop[i + 1] == '\t')
+            return true;
+    }
+    return false;
+}
+
 // The status that refuses a request's framing before its body is read, or 0. Framing
-// that two servers could read apart (two lengths, a length with chunked, another
-// transfer coding) is refused, so nothing can be smuggled past a proxy in front.
+// that two servers could read apart (two lengths, a length that is a list, a length with
+// chunked, another transfer coding) is refused, so nothing can be smuggled past a proxy
+// in front.
 inline int raamFout(const boost::beast::http::fields &kop, const boost::optional<std::uint64_t> &lengte)
 {
     namespace http = boost::beast::http;
@@ -27,6 +54,11 @@ inline int raamFout(const boost::beast::http::fields &kop, const boost::optional
     const auto oordrag = tel(http::field::transfer_encoding);
     if (lengtes > 1 || oordrag > 1 || (lengtes > 0 && oordrag > 0))
         return 400;
+    if (lengtes == 1) {
+        const auto waarde = kop[http::field::content_length];
+        if (waarde.empty() || waarde.find_first_not_of("0123456789") != std::string_view::npos)
+            return 400;
+    }
     if (oordrag == 1 && !boost::beast::iequals(kop[http::field::transfer_encoding], "chunked"))
         return 400;
     if (lengte && *lengte > Hanteerder::MAKS_CT)

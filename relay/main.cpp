@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <algorithm>
 #include <string>
 #include <thread>
 
+using brenvala::relay::Begin;
 using brenvala::relay::Opsies;
 using brenvala::relay::Relay;
 
@@ -20,9 +22,10 @@ void gebruik()
 {
     std::cerr << "gebruik: brenvala-relay --data LEER [--poort N] [--adres IP] [--weergawe LEER]\n"
                  "                        [--bladsy N] [--bladsy-grepe N] [--per-minuut N] [--maks-boodskappe N]\n"
-                 "                        [--maks-tafel-grepe N] [--maks-data-mb N] [--tafels-per-uur N]\n"
-                 "                        [--verbindings N] [--verbindings-per-adres N] [--versoek-sekondes N]\n"
-                 "                        [--ledig-sekondes N] [--drade N]\n";
+                 "                        [--maks-tafel-grepe N] [--maks-gas-boodskappe N] [--maks-gas-grepe N]\n"
+                 "                        [--maks-data-mb N] [--tafels-per-uur N] [--sleutels N]\n"
+                 "                        [--verbindings N] [--verbindings-per-adres N] [--versoeke-mb N]\n"
+                 "                        [--stil-sekondes N] [--versoek-sekondes N] [--ledig-sekondes N] [--drade N]\n";
 }
 
 bool getal(const char *teks, int min, int &uit, long maks = 1000000)
@@ -62,6 +65,16 @@ int main(int argc, char **argv)
             reg = getal(v, 1, o.bladsyGrepe, 900000);
         else if (a == "--maks-tafel-grepe" && v)
             reg = getal(v, 1, o.maksTafelGrepe, 1L << 30);
+        else if (a == "--maks-gas-boodskappe" && v)
+            reg = getal(v, 1, o.maksGasBoodskappe);
+        else if (a == "--maks-gas-grepe" && v)
+            reg = getal(v, 1, o.maksGasGrepe, 1L << 30);
+        else if (a == "--sleutels" && v)
+            reg = getal(v, 1, o.sleutels, 10000000);
+        else if (a == "--versoeke-mb" && v)
+            reg = getal(v, 1, o.versoekeMb, 65536);
+        else if (a == "--stil-sekondes" && v)
+            reg = getal(v, 1, o.stilSekondes, 3600);
         else if (a == "--maks-data-mb" && v)
             reg = getal(v, 1, o.maksDataMb);
         else if (a == "--tafels-per-uur" && v)
@@ -98,6 +111,10 @@ int main(int argc, char **argv)
             o.verbindings = static_cast<int>(std::min<rlim_t>(static_cast<rlim_t>(o.verbindings), grens.rlim_cur - 64));
     }
 
+    // Large blocks (bodies near the cap, pages of answers) are mapped apart, so that the
+    // memory of a flood of them goes back to the system as each is freed.
+    mallopt(M_MMAP_THRESHOLD, 16 * 1024);
+
     // SIGINT and SIGTERM are taken by a thread of their own, which stops the server.
     sigset_t seine;
     sigemptyset(&seine);
@@ -108,7 +125,15 @@ int main(int argc, char **argv)
 
     Relay relay(o);
     std::string fout;
-    if (!relay.begin(fout)) {
+    switch (relay.begin(fout)) {
+    case Begin::Reg:
+        break;
+    case Begin::Beskadig:
+        // Another status than other failures, so that whatever restarts the relay stops.
+        std::cerr << "brenvala-relay: " << fout << "; die lêer " << o.data
+                  << " is gelaat soos dit is: herstel dit uit 'n rugsteun of skuif dit weg\n";
+        return 3;
+    case Begin::Fout:
         std::cerr << "brenvala-relay: " << fout << "\n";
         return 1;
     }

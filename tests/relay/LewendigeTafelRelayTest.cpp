@@ -124,7 +124,8 @@ TEST_F(LewendigeTafelRelay, GroteBoodskappeBlokkeerNie)
     auto k = brenvala::test::kliënt(relay);
     const httplib::Headers lid{{"X-Brenvala-Lid", s.lidToken().toStdString()}};
     const std::string pad = "/api/v1/tafel/" + s.id().toStdString() + "/boodskappe";
-    for (int i = 0; i < 50; ++i) {
+    // 30 messages: as many as one guest address may hold in bytes (2 MiB).
+    for (int i = 0; i < 30; ++i) {
         const auto r = k->Post(pad.c_str(), lid, std::string(60000, static_cast<char>('a' + i % 26)), "text/plain");
         ASSERT_TRUE(r && r->status == 201) << i;
     }
@@ -138,7 +139,7 @@ TEST_F(LewendigeTafelRelay, GroteBoodskappeBlokkeerNie)
         wagUit();
     }
     EXPECT_EQ(ontvang, (Boodskappe{{S, false, QStringLiteral("QZK:klein")}}));
-    EXPECT_EQ(tafel(gasheer).laasteN, 51);
+    EXPECT_EQ(tafel(gasheer).laasteN, 31);
 }
 
 TEST_F(LewendigeTafelRelay, VerkeerdeLidTokenIsDood)

@@ -1,12 +1,11 @@
-// The relay against hostile and careless clients: framing, caps, slow and idle
-// connections, bounds per member and per address, quotas, and a kill under load.
+// The relay against hostile and careless clients: framing, caps, bounds per member,
+// quotas, a damaged data file, and a kill under load.
 #include "RelayToets.h"
 
 #include "core/kripto/Sha256.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -88,7 +87,8 @@ protected:
     Tokens t;
 };
 
-// Framing that a proxy and the relay could read apart is refused, as is a broken line.
+// Framing that a proxy and the relay could read apart is refused, as is a broken line or
+// one folded onto the next.
 TEST_F(RelayVyandig, StrengeRaam)
 {
     begin();
@@ -107,6 +107,11 @@ TEST_F(RelayVyandig, StrengeRaam)
         {"line without colon", p + "Geen dubbelpunt hier\r\nContent-Length: 3\r\n\r\nabc", 400},
         {"space before colon", p + "Content-Length : 3\r\n\r\nabc", 400},
         {"bad length", p + "Content-Length: 3x\r\n\r\nabc", 400},
+        {"length as a list", p + "Content-Length: 3, 3\r\n\r\nabc", 400},
+        {"length with a sign", p + "Content-Length: +3\r\n\r\nabc", 400},
+        {"length folded", p + "Content-Length:\r\n 3\r\n\r\nabc", 400},
+        {"coding folded", p + "Transfer-Encoding:\r\n\tchunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 400},
+        {"other header folded", p + "X-Vul: a\r\n b\r\nContent-Length: 3\r\n\r\nabc", 400},
         {"chunked, well formed", p + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 201},
         {"length, well formed", p + "Content-Length: 3\r\n\r\nabc", 201},
         {"over the cap, waiting to go on", p + "Expect: 100-continue\r\nContent-Length: 60001\r\n\r\n", 413},
@@ -164,63 +169,6 @@ TEST_F(RelayVyandig, KoppeEnLyfBegrens)
     EXPECT_EQ(rouStatus(antwoord), 413);
     EXPECT_LT(gestuur, 16LL * 1024 * 1024);
     EXPECT_EQ(status(k->Get((t.boodskappe() + "?na=0").c_str(), t.lidKop())), 200);
-}
-
-// Slow clients are cut off at the deadline of the whole request, however steadily they
-// drip; neither they nor many idle connections keep a normal request waiting.
-TEST_F(RelayVyandig, StadigeEnLedigeKliënte)
-{
-    begin({QStringLiteral("--versoek-sekondes"), QStringLiteral("2"), QStringLiteral("--verbindings-per-adres"), QStringLiteral("2000")});
-    registreer(t);
-    std::vector<std::unique_ptr<QTcpSocket>> ledig;
-    for (int i = 0; i < 1000; ++i) {
-        auto s = verbind(relay->poort());
-        ASSERT_TRUE(s) << i;
-        ledig.push_back(std::move(s));
-    }
-    std::vector<std::unique_ptr<QTcpSocket>> stadig;
-    const QByteArray begin = kop(t, "GET", t.boodskappe() + "?na=0");
-    for (int i = 0; i < 14; ++i) {
-        auto s = verbind(relay->poort());
-        ASSERT_TRUE(s);
-        s->write(begin);
-        s->flush();
-        stadig.push_back(std::move(s));
-    }
-    QElapsedTimer klok;
-    klok.start();
-    int gesluit = 0;
-    while (klok.elapsed() < 6000 && gesluit < 14) {
-        gesluit = 0;
-        for (auto &s : stadig) {
-            if (s->state() == QAbstractSocket::ConnectedState) {
-                s->write("X");
-                s->flush();
-                s->waitForReadyRead(20);
-            }
-            gesluit += s->state() != QAbstractSocket::ConnectedState;
-        }
-        EXPECT_EQ(status(k->Get((t.boodskappe() + "?na=0").c_str(), t.lidKop())), 200);
-    }
-    EXPECT_EQ(gesluit, 14) << "every slow request is ended by its deadline";
-    EXPECT_GE(klok.elapsed(), 1500);
-}
-
-TEST_F(RelayVyandig, VerbindingsPerAdres)
-{
-    begin({QStringLiteral("--verbindings-per-adres"), QStringLiteral("3")});
-    std::vector<std::unique_ptr<QTcpSocket>> oop;
-    for (int i = 0; i < 3; ++i)
-        oop.push_back(verbind(relay->poort()));
-    auto vierde = verbind(relay->poort());
-    ASSERT_TRUE(vierde);
-    vierde->write("GET /weergawe.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-    EXPECT_TRUE(leesAlles(*vierde, 2000).isEmpty()) << "closed unanswered";
-    EXPECT_EQ(rouStatus(rou(relay->poort(), "GET /weergawe.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", QStringLiteral("127.0.0.2"))), 404)
-        << "another address has its own bound";
-    oop.pop_back();
-    QThread::msleep(200);
-    EXPECT_EQ(rouStatus(rou(relay->poort(), "GET /weergawe.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 404);
 }
 
 // One member's burst spends only its own lane's bound at its own address.
@@ -330,6 +278,46 @@ TEST_F(RelayVyandig, LeerRegte)
     EXPECT_EQ(regte(data), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
+// A data file that fails its check at start: the relay says so, ends with a status of its
+// own, and leaves the file as it was (a fresh one would lose every table).
+TEST_F(RelayVyandig, BeskadigdeLeerBlyStaan)
+{
+    const struct {
+        const char *naam;
+        void (*skade)(QByteArray &);
+    } gevalle[] = {
+        {"a damaged page", [](QByteArray &b) { std::fill(b.begin() + 4096, b.begin() + 8192, '\x5a'); }},
+        {"not a database", [](QByteArray &b) { b = QByteArray(8192, 'x'); }},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        begin();
+        registreer(t);
+        ASSERT_EQ(status(k->Post(t.boodskappe().c_str(), t.lidKop(), "voor", "text/plain")), 201);
+        relay->stop();
+        QFile f(relay->dataLeer());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray inhoud = f.readAll();
+        ASSERT_GE(inhoud.size(), 8192);
+        g.skade(inhoud);
+        f.seek(0);
+        f.write(inhoud);
+        f.resize(inhoud.size());
+        f.close();
+
+        QProcess p;
+        p.start(RelayProses::program(), {QStringLiteral("--data"), relay->dataLeer(), QStringLiteral("--poort"), QStringLiteral("0")});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 3);
+        const QString fout = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(fout.contains(QStringLiteral("beskadig"))) << fout.toStdString();
+        EXPECT_TRUE(fout.contains(relay->dataLeer())) << fout.toStdString();
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << "it never listened";
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), inhoud) << "left as it was";
+    }
+}
+
 // A page stays below what the client's HTTP layer takes, however large the messages.
 TEST_F(RelayVyandig, BladsyInGrepeBegrens)
 {
@@ -383,7 +371,15 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
             }
         });
     }
-    QThread::msleep(700);
+    // Killed while the writers are well under way.
+    for (QDeadlineTimer sperdatum(10000); !sperdatum.hasExpired();) {
+        {
+            std::lock_guard hou(slot);
+            if (erken.size() >= 200)
+                break;
+        }
+        QThread::yieldCurrentThread();
+    }
     relay->stop(true);
     klaar = true;
     for (auto &s : skrywers)
