@@ -104,7 +104,13 @@ Rectangle {
 
                 Component.onCompleted: volg()
                 onCursorPositionChanged: if (text === vorige) vorigeKursor = cursorPosition
-                onTextEdited: {
+                onTextEdited: vervang(text)
+                // An edit, typed or from a screen reader, as the filter allows it.
+                function vervang(nuut) {
+                    if (text !== nuut) {
+                        text = nuut
+                        cursorPosition = text.length
+                    }
                     const f = TipTeks.filtreer(text, cursorPosition)
                     if (!f.aanvaar) {
                         text = vorige

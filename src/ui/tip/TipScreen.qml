@@ -74,6 +74,7 @@ Rectangle {
         id: blad
         objectName: "blad"
         visible: !root.eieUitleg
+        Component.onCompleted: Toegang.volgBlad(blad)
         anchors.fill: parent
         // qmllint disable type
         anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
