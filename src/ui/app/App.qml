@@ -43,7 +43,41 @@ BrenvalaTheme {
         donker: app.donker
     }
 
-    Component.onCompleted: volgVenster()
+    // The window names the screen on show: "Brenvala — " and its title.
+    // qmllint disable type
+    readonly property string skermTitel: inhoud.huidige ? inhoud.huidige.titel : ""
+    // qmllint enable type
+    readonly property string vensterTitel: skermTitel.length > 0 ? "Brenvala \u2014 " + skermTitel : "Brenvala"
+    onVensterTitelChanged: stelTitel()
+    function stelTitel() {
+        if (app.Window.window)
+            app.Window.window.title = app.vensterTitel
+    }
+    // The title of a screen: its frame's (the home screen has none: the app's name).
+    function titelVan(item) {
+        const ry = [item]
+        while (ry.length > 0) {
+            const it = ry.shift()
+            if (typeof it.skermTitel === "string")
+                return it.skermTitel
+            for (let i = 0; i < it.children.length; ++i)
+                ry.push(it.children[i])
+        }
+        return ""
+    }
+    // The keyboard focus to the screen on show: back where it was on a screen returned
+    // to, else its first control.
+    function fokusSkerm() {
+        if (inhoud.huidige && !app.toestand.toer)
+            // qmllint disable type
+            inhoud.huidige.fokus()
+            // qmllint enable type
+    }
+
+    Component.onCompleted: {
+        volgVenster()
+        stelTitel()
+    }
     function volgVenster() {
         if (app.Window.window)
             app.toestand.voorgrond = app.Window.window.visibility !== Window.Hidden && app.Window.window.visibility !== Window.Minimized
@@ -60,7 +94,10 @@ BrenvalaTheme {
         anchors.fill: parent
         color: Kleur.papier
         focus: true
-        Accessible.ignored: app.toestand.toer
+        // Under the tour a screen reader finds nothing of the screens.
+        readonly property bool onderToer: app.toestand.toer && app.toer !== null
+        onOnderToerChanged: Toegang.verberg(wortel, onderToer)
+        Component.onCompleted: if (onderToer) Toegang.verberg(wortel, true)
 
         Keys.onEscapePressed: (e) => { e.accepted = TerugStuurder.moontlik; app.terug() }
         Keys.onBackPressed: (e) => { e.accepted = TerugStuurder.moontlik; app.terug() }
@@ -166,7 +203,12 @@ BrenvalaTheme {
                 skerm.klaar.connect(() => app.dialoe.toerKlaar())
             skerm.forceActiveFocus()
         }
-        onActiveChanged: if (!active) wortel.forceActiveFocus()
+        onActiveChanged: {
+            if (!active) {
+                wortel.forceActiveFocus()
+                app.fokusSkerm()
+            }
+        }
     }
 
     Component {
@@ -177,8 +219,15 @@ BrenvalaTheme {
             property bool weg: false
             property bool hou: false
             property bool animeer: false
+            // What had the focus on this page when it went away.
+            property Item vorigeFokus: null
+            readonly property string titel: skerm.item ? app.titelVan(skerm.item) : ""
             width: inhoud.width
             height: inhoud.height
+            // Each screen is a named pane: a screen reader says the screen's name as the
+            // focus comes into it.
+            Accessible.role: Accessible.Pane
+            Accessible.name: titel.length > 0 ? titel : "Brenvala"
             Behavior on x { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 1 } }
             Behavior on opacity { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 0.01 } }
 
@@ -192,13 +241,34 @@ BrenvalaTheme {
                 opacity = oorgang ? 0 : 1
                 z = z_
                 visible = true
+                Toegang.verberg(bladItem, false)
                 animeer = true
                 x = 0
                 opacity = 1
+                app.fokusSkerm()
+            }
+            function fokus() {
+                if (vorigeFokus && vorigeFokus.visible && vorigeFokus.enabled && binne(vorigeFokus)) {
+                    vorigeFokus.forceActiveFocus(Qt.TabFocusReason)
+                    return
+                }
+                const eerste = bladItem.nextItemInFocusChain(true)
+                if (eerste && binne(eerste))
+                    eerste.forceActiveFocus(Qt.TabFocusReason)
+            }
+            function binne(item) {
+                for (let i = item; i; i = i.parent) {
+                    if (i === bladItem)
+                        return true
+                }
+                return false
             }
             function gaanWeg(vorentoe, bly) {
                 weg = true
                 hou = bly
+                vorigeFokus = hetFokus() ? bladItem.Window.activeFocusItem : null
+                // Gone for a screen reader at once, while it fades for the eye.
+                Toegang.verberg(bladItem, true)
                 animeer = true
                 if (!vorentoe)
                     x = Math.trunc(width / 4)

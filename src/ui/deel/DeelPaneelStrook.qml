@@ -41,6 +41,9 @@ Item {
         active: StoorDialoog.oop
         source: "StoorDialoogVenster.qml"
     }
+    FokusTerug {
+        oop: StoorDialoog.oop
+    }
 
     Connections {
         target: root.bron
@@ -59,7 +62,7 @@ Item {
             if (root.vorigeFokus) {
                 const terug = root.vorigeFokus
                 root.vorigeFokus = null
-                terug.forceActiveFocus(Qt.OtherFocusReason)
+                Toegang.gee(terug)
             }
         }
     }

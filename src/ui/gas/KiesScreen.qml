@@ -29,6 +29,8 @@ SkermRaam {
         width: parent.width
         waarde: root.model.naam
         plekhouer: Kit.tr("Wie is jy?", "Who are you?")
+        etiket: Kit.tr("Naam", "Name")
+        verplig: true
         onChange: teks => root.model.stelNaam(teks)
     }
     Text {

@@ -73,6 +73,9 @@ SkermRaam {
         acceptLabel: Kit.tr("Maak oop", "Open")
         rejectLabel: Kit.tr("Kanselleer", "Cancel")
     }
+    FokusTerug {
+        oop: root.model.kiesPrentOop
+    }
     Connections {
         target: root.model
         function onKiesPrentOopChanged() {

@@ -278,6 +278,8 @@ Item {
                         objectName: "persoon" + index
                         width: parent.width
                         enabled: root.model.gasheer
+                        // Only a host marks who paid: for a guest the row is its texts.
+                        Accessible.ignored: !root.model.gasheer
                         Accessible.role: Accessible.CheckBox
                         Accessible.checkable: true
                         Accessible.checked: betaal
