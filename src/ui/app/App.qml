@@ -78,6 +78,12 @@ BrenvalaTheme {
         volgVenster()
         stelTitel()
     }
+    // Placed in its window: the title, and the focus on the first screen.
+    readonly property var venster: app.Window.window
+    onVensterChanged: {
+        stelTitel()
+        app.fokusSkerm()
+    }
     function volgVenster() {
         if (app.Window.window)
             app.toestand.voorgrond = app.Window.window.visibility !== Window.Hidden && app.Window.window.visibility !== Window.Minimized

@@ -186,6 +186,13 @@ SkermRaam {
                     font.weight: Font.Bold
                     font.family: Kit.mono
                     font.pixelSize: Kit.grootPx(22)
+
+                    // The running estimate is announced as picks change it.
+                    Kennis {
+                        id: skattingKennis
+                        objectName: "skattingKennis"
+                    }
+                    onTextChanged: skattingKennis.teks = root.model.telling + ", " + root.model.skatting
                 }
             }
             bedrag: Text {

@@ -162,8 +162,11 @@ public:
     QList<QAccessibleInterface *> kinders() const
     {
         QList<QAccessibleInterface *> uit;
-        if (!isBlaar(aard()))
-            versamel(item(), uit);
+        versamel(item(), uit);
+        // A control or a text is read whole: in it only a status node (what it
+        // announces) is a node of its own.
+        if (isBlaar(aard()) || role() == QAccessible::StaticText || role() == QAccessible::Notification)
+            uit.removeIf([](QAccessibleInterface *k) { return k->role() != QAccessible::Notification; });
         return uit;
     }
     QAccessibleInterface *child(int i) const override { return kinders().value(i); }
