@@ -1,7 +1,9 @@
+#include "../AppLaai.h"
 #include "../QmlToets.h"
 
 #include "ui/deel/DeelPaneel.h"
 #include "ui/kit/Taal.h"
+#include "ui/melding/Meldings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,8 +11,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFont>
 #include <QProcess>
 #include <QTimer>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +127,216 @@ TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
         {QStringLiteral("nie"), QJsonArray{QStringLiteral("Deel via"), QStringLiteral("Maak toe")}},
     });
     EXPECT_EQ(kode, 0) << uitvoer.toStdString();
+}
+
+// A reader in a process of its own that answers one request a line (lees_skerm.py),
+// served by this process's event loop while it reads.
+class Leser
+{
+public:
+    Leser()
+    {
+        m_proses.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proses.start(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral(SKERM_SKRIP), QString::number(QCoreApplication::applicationPid())});
+        m_proses.waitForStarted();
+    }
+    ~Leser()
+    {
+        m_proses.write("\n");
+        m_proses.closeWriteChannel();
+        if (!m_proses.waitForFinished(5000))
+            m_proses.kill();
+        m_proses.waitForFinished();
+    }
+    bool gereed() { return lyn(60000).value(QStringLiteral("gereed")).toBool(); }
+    // The faults the reader found against `verwag`.
+    QStringList vra(const QJsonObject &verwag)
+    {
+        m_proses.write(QJsonDocument(verwag).toJson(QJsonDocument::Compact) + '\n');
+        const QJsonObject antwoord = lyn(120000);
+        if (antwoord.isEmpty())
+            return {QStringLiteral("no answer from the reader (timed out)")};
+        QStringList foute;
+        for (const QJsonValue &f : antwoord.value(QStringLiteral("foute")).toArray())
+            foute << f.toString();
+        return foute;
+    }
+
+private:
+    QJsonObject lyn(int ms)
+    {
+        QEventLoop lus;
+        QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
+        QObject::connect(&m_proses, &QProcess::finished, &lus, &QEventLoop::quit);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &lus, &QEventLoop::quit);
+        deadline.start(ms);
+        while (!m_proses.canReadLine() && deadline.isActive() && m_proses.state() == QProcess::Running)
+            lus.exec();
+        return m_proses.canReadLine() ? QJsonDocument::fromJson(m_proses.readLine()).object() : QJsonObject();
+    }
+    QProcess m_proses;
+};
+
+// The app's window content as the host lays it out: the routes, the share panel and the toasts.
+QQuickItem *laaiVenster(QmlToets &toets, brenvala::test::Foon &f, brenvala::ui::SkermTabel &skerms)
+{
+    return toets.laai(QStringLiteral("Item { id: w; anchors.fill: parent\n"
+                                     "  required property AppBeheer beheer; required property AppToestand toestand\n"
+                                     "  required property SkermTabel skerms\n"
+                                     "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms }\n"
+                                     "  DeelPaneelStrook { anchors.fill: parent; onder: app }\n"
+                                     "  MeldingStrook { anchors.fill: parent } }"),
+                      {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
+                       {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
+                       {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
+}
+
+QString spraakNaam(QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// What a sighted user finds on the page on show, as a reader must find it: each text
+// outside a control as a text, each control by its name, each field by its label with
+// what it holds, placeholders naming no field.
+struct OpDieBlad {
+    QStringList tekste, knoppe, plekhouers;
+    QJsonObject velde;
+    QString titel;
+};
+
+void versamel(QQuickItem *item, OpDieBlad &uit)
+{
+    if (!item->isVisible() || qFuzzyIsNull(item->opacity()))
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    if (item->property("toegangSoort").isValid() && iface && iface->role() != QAccessible::StaticText) {
+        if (item->isEnabled() && !iface->text(QAccessible::Name).isEmpty() && !iface->state().invisible)
+            uit.knoppe << iface->text(QAccessible::Name);
+        return;
+    }
+    if (item->inherits("QQuickTextInput")) {
+        const QString etiket = spraakNaam(item);
+        if (!etiket.isEmpty())
+            uit.velde.insert(etiket, item->property("text").toString());
+        return;
+    }
+    if (item->property("plekhouer").isValid() && !item->property("plekhouer").toString().isEmpty())
+        uit.plekhouers << item->property("plekhouer").toString();
+    if (item->objectName() == QLatin1String("titel") && uit.titel.isEmpty())
+        uit.titel = item->property("text").toString();
+    // Texts left out on purpose (a decoration, a prefix the field's name holds, the parts
+    // of a line read whole) are not asked for: those its parent node does not list.
+    const bool inBoom = iface && iface->parent() && iface->parent()->indexOfChild(iface) >= 0;
+    if (item->inherits("QQuickText") && inBoom && iface->role() != QAccessible::Notification
+        && item->property("font").value<QFont>().family() != QLatin1String("Material Icons")) {
+        const QString naam = spraakNaam(item);
+        if (!naam.trimmed().isEmpty())
+            uit.tekste << naam;
+    }
+    for (QQuickItem *kind : item->childItems())
+        versamel(kind, uit);
+}
+
+QJsonArray json(const QStringList &l)
+{
+    QJsonArray uit;
+    for (const QString &t : l)
+        uit.append(t);
+    return uit;
+}
+
+// Every route on every screen through AT-SPI, in both languages: the window is named
+// after the screen, the focus is on a named control in the screen's pane, each text
+// a sighted user reads is a text, each control and field is there by its name (a field
+// by its label, editable, with its value, never by its placeholder), the screen before
+// is gone from the tree, and no text query at any offset or boundary hangs. A toast is
+// announced, and the home screen's mode tab is selected.
+TEST(Atspi, EveryRouteReadsInBothLanguages)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    using namespace brenvala;
+    for (int taal : {int(Taal::AF), int(Taal::EN)}) {
+        SCOPED_TRACE(taal);
+        test::FopKlok klok;
+        test::Foon f;
+        f.maak(std::nullopt);
+        f.stelNaam(QStringLiteral("Thandi"));
+        const TableBill bill = f.gasheer({12000, 8000, 4550});
+        f.split.joinTable(test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
+        auto skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        QmlToets toets({390, 844});
+        ui::Taalstaat::instance()->setHuidige(taal);
+        ASSERT_TRUE(laaiVenster(toets, f, *skerms));
+        toets.venster()->requestActivate();
+        Leser leser;
+        ASSERT_TRUE(leser.gereed());
+
+        const QString afgehandel = QStringLiteral("afgehandel:GASHEER:") + bill.sessionId;
+        const QStringList roetes{
+            QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("profiel"), QStringLiteral("privaatheid"),
+            QStringLiteral("oor"), QStringLiteral("lisensies"), QStringLiteral("skandeer"), QStringLiteral("tafel"),
+            QStringLiteral("vinnig-kies"), QStringLiteral("qr-rekening"), QStringLiteral("skandeer-keuse"),
+            QStringLiteral("kies-vir:Sipho"), QStringLiteral("uitslag"), QStringLiteral("sluitaan"),
+            QStringLiteral("skandeer-rekening"), QStringLiteral("gas-kies"), QStringLiteral("gas-stuur"),
+            afgehandel, QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId};
+        QStringList vorige;
+        for (const QString &roete : roetes) {
+            SCOPED_TRACE(roete.toStdString());
+            if (roete == afgehandel)
+                f.app->gasheer().afgehandel(test::afhandeling(bill.sessionId));
+            else
+                f.app->navigasie().stel(roete == QLatin1String("tip") ? QStringList{roete} : QStringList{QStringLiteral("tip"), roete});
+            QQuickItem *blad = nullptr;
+            ASSERT_TRUE(test::wagTot([&] {
+                blad = toets.vind(QStringLiteral("skerm:") + roete);
+                return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == roete;
+            })) << "the route's screen did not come";
+            toets.wag(20);
+            OpDieBlad op;
+            versamel(blad, op);
+            const QString titel = roete == QLatin1String("tip") ? QString() : op.titel;
+            QStringList weg;
+            for (const QString &t : std::as_const(vorige)) {
+                if (!op.tekste.contains(t))
+                    weg << t;
+            }
+            const QStringList foute = leser.vra(QJsonObject{
+                {QStringLiteral("venster"), titel.isEmpty() ? QStringLiteral("Brenvala") : QStringLiteral("Brenvala \u2014 ") + titel},
+                {QStringLiteral("paneel"), titel.isEmpty() ? QStringLiteral("Brenvala") : titel},
+                {QStringLiteral("tekste"), json(op.tekste)},
+                {QStringLiteral("knoppe"), json(op.knoppe)},
+                {QStringLiteral("velde"), op.velde},
+                {QStringLiteral("plekhouers"), json(op.plekhouers)},
+                {QStringLiteral("nie"), json(weg)},
+            });
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+            if (roete == QLatin1String("tafel")) {
+                // The table code is read, under its label, as the Part names the screen.
+                EXPECT_EQ(titel, taal == int(Taal::AF) ? QStringLiteral("Die tafel") : QStringLiteral("The table"));
+                EXPECT_TRUE(op.tekste.contains(f.split.hostBill()->sessionId.left(3)) || !op.tekste.filter(bill.sessionId.left(3)).isEmpty())
+                    << op.tekste.join(u'|').toStdString();
+            }
+            vorige = op.tekste;
+        }
+
+        // A toast is announced without moving the focus; the mode tab is selected.
+        f.app->navigasie().stel({QStringLiteral("tip")});
+        ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }));
+        const QString gekopieer = taal == int(Taal::AF) ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
+        ui::Meldings::instance()->toast(gekopieer);
+        const QString privaat = taal == int(Taal::AF) ? QStringLiteral("Privaat") : QStringLiteral("Private");
+        const QStringList foute = leser.vra(QJsonObject{{QStringLiteral("kennis"), gekopieer},
+                                                        {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
+                                                        {QStringLiteral("gekies"), QJsonArray{privaat}}});
+        EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+    }
+    ui::Taalstaat::instance()->setHuidige(0);
 }
 
 } // namespace
