@@ -92,6 +92,11 @@ BrenvalaTheme {
         target: app.Window.window
         ignoreUnknownSignals: true
         function onVisibilityChanged() { app.volgVenster() }
+        // The window comes to the front: a screen reader hears where the focus is.
+        function onActiveChanged() {
+            if (app.Window.active)
+                Toegang.meldFokus(app.Window.activeFocusItem)
+        }
     }
 
     Rectangle {

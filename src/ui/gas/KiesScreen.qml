@@ -192,7 +192,7 @@ SkermRaam {
                         id: skattingKennis
                         objectName: "skattingKennis"
                     }
-                    onTextChanged: skattingKennis.teks = root.model.telling + ", " + root.model.skatting
+                    onTextChanged: skattingKennis.se(root.model.telling + ", " + root.model.skatting)
                 }
             }
             bedrag: Text {

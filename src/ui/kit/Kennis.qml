@@ -15,6 +15,15 @@ Item {
     property bool aan: true
     // Showing just now already said it.
     property bool netGewys: false
+    property bool klaar: false
+    Component.onCompleted: klaar = true
+
+    // A new text to say, from a change of what its parent shows: none while the parent
+    // is still being made, so that a screen as it opens says nothing of its own accord.
+    function se(t) {
+        if (klaar)
+            teks = t
+    }
 
     anchors.fill: parent
     visible: aan && teks.length > 0

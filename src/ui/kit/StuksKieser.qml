@@ -91,7 +91,7 @@ Row {
         }
         Connections {
             target: root
-            function onEtiketChanged() { etiketKennis.teks = root.etiket }
+            function onEtiketChanged() { etiketKennis.se(root.etiket) }
         }
     }
     Stap {

@@ -409,10 +409,11 @@ public:
         return uit;
     }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *begin, int *einde) const override
+    // One run without attributes over the whole text (readers rebuild the text from runs).
+    QString attributes(int, int *begin, int *einde) const override
     {
-        *begin = std::clamp(offset, 0, characterCount());
-        *einde = *begin;
+        *begin = 0;
+        *einde = characterCount();
         return {};
     }
 
@@ -722,6 +723,15 @@ QQuickItem *Toegang::fokus() const
             return venster->activeFocusItem();
     }
     return nullptr;
+}
+
+void Toegang::meldFokus(QQuickItem *item)
+{
+    if (!item || !isNode(item))
+        return;
+    QAccessibleEvent gebeurtenis(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&gebeurtenis);
+    emit gemeld(item, QAccessible::Focus, true);
 }
 
 void Toegang::gee(QQuickItem *item)

@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE void kondigAan(QQuickItem *item);
     // The item with the keyboard focus in the app's active window (or the first that has one).
     Q_INVOKABLE QQuickItem *fokus() const;
+    // The focus is on `item` (sent again when its window becomes active, which readers
+    // otherwise leave unsaid).
+    Q_INVOKABLE void meldFokus(QQuickItem *item);
     // Gives the focus back to `item` once the current event is done, where it still shows.
     Q_INVOKABLE void gee(QQuickItem *item);
     // Keeps the showing state of what lies in the page `blad` (a Flickable) true as it

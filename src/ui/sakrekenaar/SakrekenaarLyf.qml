@@ -149,7 +149,7 @@ Item {
                         id: antwoordKennis
                         objectName: "antwoordKennis"
                     }
-                    onTextChanged: antwoordKennis.teks = text
+                    onTextChanged: antwoordKennis.se(text)
                 }
             }
 
