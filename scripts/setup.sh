@@ -28,8 +28,9 @@ packages=(
   fonts-material-design-icons-iconfont
   # services and tools the tests use
   dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb
-  # the screen-reader test: the AT-SPI bus and its Python client
-  at-spi2-core python3-pyatspi
+  # the screen-reader tests: the AT-SPI bus and its Python client, Orca with a speech
+  # server (its silent module) to hear what it says; xvfb-run needs xauth
+  at-spi2-core python3-pyatspi orca speech-dispatcher xauth
 )
 
 missing=()

@@ -11,8 +11,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
 #include <QFont>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <set>
@@ -335,6 +339,227 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                                         {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
                                                         {QStringLiteral("gekies"), QJsonArray{privaat}}});
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+    }
+    ui::Taalstaat::instance()->setHuidige(0);
+}
+
+// Orca in this test's D-Bus session, speaking through a speech server of its own with a
+// silent voice; what it says comes from its debug log, one "SPEECH OUTPUT" line an utterance.
+class Orca
+{
+public:
+    static bool daar()
+    {
+        return QFile::exists(QStringLiteral("/usr/bin/orca")) && QFile::exists(QStringLiteral("/usr/bin/speech-dispatcher"))
+               && QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_dummy"));
+    }
+    Orca()
+    {
+        const QString gids = m_gids.path();
+        m_gids.setAutoRemove(qEnvironmentVariableIsEmpty("ORCA_HOU"));
+        QDir(gids).mkpath(QStringLiteral("tuis"));
+        QDir(gids).mkpath(QStringLiteral("loop/speech-dispatcher"));
+        QDir(gids).mkpath(QStringLiteral("spraak"));
+        QFile::setPermissions(gids + QStringLiteral("/loop"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile konfig(gids + QStringLiteral("/spraak/speechd.conf"));
+        if (konfig.open(QIODevice::WriteOnly)) {
+            konfig.write("CommunicationMethod \"unix_socket\"\nSocketPath \"default\"\nTimeout 0\nLogLevel 1\n"
+                         "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n");
+        }
+        m_log = gids + QStringLiteral("/orca.log");
+        QFile log(m_log);
+        (void)log.open(QIODevice::WriteOnly);
+        QProcessEnvironment omgewing = QProcessEnvironment::systemEnvironment();
+        omgewing.insert(QStringLiteral("HOME"), gids + QStringLiteral("/tuis"));
+        omgewing.insert(QStringLiteral("XDG_RUNTIME_DIR"), gids + QStringLiteral("/loop"));
+        omgewing.insert(QStringLiteral("XDG_CONFIG_HOME"), gids + QStringLiteral("/tuis/.config"));
+        omgewing.insert(QStringLiteral("XDG_DATA_HOME"), gids + QStringLiteral("/tuis/.local/share"));
+        m_spraak.setProcessEnvironment(omgewing);
+        m_spraak.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_spraak.start(QStringLiteral("/usr/bin/speech-dispatcher"),
+                       {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-C"),
+                        gids + QStringLiteral("/spraak"), QStringLiteral("-L"), gids + QStringLiteral("/spraak")});
+        m_orca.setProcessEnvironment(omgewing);
+        m_orca.setProcessChannelMode(QProcess::MergedChannels);
+        m_orca.setStandardOutputFile(gids + QStringLiteral("/orca.uit"));
+        m_orca.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORCA_SKRIP), m_log});
+        m_spraak.waitForStarted();
+        m_orca.waitForStarted();
+        m_wag.addPath(m_log);
+    }
+    ~Orca()
+    {
+        for (QProcess *p : {&m_orca, &m_spraak}) {
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished();
+        }
+    }
+    // Every utterance so far.
+    QStringList gese() const
+    {
+        QFile log(m_log);
+        QStringList uit;
+        if (!log.open(QIODevice::ReadOnly))
+            return uit;
+        for (const QByteArray &lyn : log.readAll().split('\n')) {
+            const qsizetype i = lyn.indexOf("SPEECH OUTPUT: ");
+            if (i >= 0)
+                uit << QString::fromUtf8(lyn.mid(i + 15));
+        }
+        return uit;
+    }
+    // Waits until an utterance from the `vanaf`-th on holds `teks`; each new line of the
+    // log wakes it, the deadline ends it.
+    bool wagVir(const QString &teks, qsizetype vanaf, int ms = 15000)
+    {
+        QEventLoop lus;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &lus, &QEventLoop::quit);
+        QObject::connect(&m_wag, &QFileSystemWatcher::fileChanged, &lus, &QEventLoop::quit);
+        QObject::connect(&m_orca, &QProcess::finished, &lus, &QEventLoop::quit);
+        deadline.start(ms);
+        while (true) {
+            if (!gese().mid(vanaf).filter(teks).isEmpty())
+                return true;
+            if (!deadline.isActive() || m_orca.state() != QProcess::Running)
+                return false;
+            lus.exec();
+        }
+    }
+    // Waits for the next utterance after the `vanaf`-th.
+    bool wagVirNog(qsizetype vanaf, int ms = 5000)
+    {
+        QEventLoop lus;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &lus, &QEventLoop::quit);
+        QObject::connect(&m_wag, &QFileSystemWatcher::fileChanged, &lus, &QEventLoop::quit);
+        deadline.start(ms);
+        while (gese().size() <= vanaf && deadline.isActive())
+            lus.exec();
+        return gese().size() > vanaf;
+    }
+
+private:
+    QTemporaryDir m_gids;
+    QString m_log;
+    QProcess m_spraak, m_orca;
+    QFileSystemWatcher m_wag;
+};
+
+// Keys pressed as a keyboard would, which the screen reader takes as its user's.
+class Sleutels
+{
+public:
+    Sleutels()
+    {
+        m_proses.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(SLEUTEL_SKRIP)});
+        m_proses.waitForStarted();
+    }
+    ~Sleutels()
+    {
+        m_proses.closeWriteChannel();
+        if (!m_proses.waitForFinished(5000))
+            m_proses.kill();
+    }
+    // Presses the key with this X key code, once it is pressed.
+    void druk(int kode)
+    {
+        m_proses.write(QByteArray::number(kode) + '\n');
+        QEventLoop lus;
+        QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
+        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+        if (!m_proses.canReadLine())
+            lus.exec();
+        m_proses.readLine();
+    }
+
+private:
+    QProcess m_proses;
+};
+
+// The numeric keypad's 8 and 9 under X: Orca's flat review reads the current line and the next.
+constexpr int KP_8 = 80;
+constexpr int KP_9 = 81;
+
+// What a blind user hears, from Orca itself, in both languages: a new screen by its
+// name as it opens, the table code (reading on by flat review), a toast, a field's label
+// and value as it takes the focus, and the guest's estimate as a pick changes it.
+TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    if (!Orca::daar())
+        GTEST_SKIP() << "needs orca and speech-dispatcher (scripts/setup.sh)";
+    using namespace brenvala;
+    Orca orca;
+    ASSERT_TRUE(orca.wagVir(QStringLiteral("Screen reader on"), 0, 60000)) << orca.gese().join(u'\n').toStdString();
+    Sleutels sleutels;
+    for (int taal : {int(Taal::AF), int(Taal::EN)}) {
+        SCOPED_TRACE(taal);
+        const bool af = taal == int(Taal::AF);
+        test::FopKlok klok;
+        test::Foon f;
+        f.maak(std::nullopt);
+        f.stelNaam(QStringLiteral("Thandi"));
+        f.gasheer({12000, 8000, 4550});
+        f.split.joinTable(test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
+        auto skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        QmlToets toets({390, 844});
+        ui::Taalstaat::instance()->setHuidige(taal);
+        ASSERT_TRUE(laaiVenster(toets, f, *skerms));
+        toets.venster()->requestActivate();
+        ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0, 20000))
+            << "the home screen's first control: " << orca.gese().join(u'\n').toStdString();
+
+        // A new screen is spoken by its name as it opens, then the table code on reading on.
+        qsizetype n = orca.gese().size();
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("tafel")});
+        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Die tafel") : QStringLiteral("The table"), n))
+            << orca.gese().mid(n).join(u'\n').toStdString();
+        const QString kode = toets.vind(QStringLiteral("kode"))->property("text").toString();
+        ASSERT_FALSE(kode.isEmpty());
+        n = orca.gese().size();
+        sleutels.druk(KP_8);
+        for (int lyn = 0; lyn < 12 && orca.gese().mid(n).filter(kode).isEmpty(); ++lyn) {
+            const qsizetype voor = orca.gese().size();
+            sleutels.druk(KP_9);
+            orca.wagVirNog(voor);
+        }
+        EXPECT_FALSE(orca.gese().mid(n).filter(kode).isEmpty()) << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // A toast is spoken without the focus moving.
+        n = orca.gese().size();
+        const QString gekopieer = af ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
+        ui::Meldings::instance()->toast(gekopieer);
+        EXPECT_TRUE(orca.wagVir(gekopieer, n)) << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // The guest's pick screen: its name, the name field's label and value, the estimate.
+        n = orca.gese().size();
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("gas-kies")});
+        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Kies jou items") : QStringLiteral("Pick your items"), n))
+            << orca.gese().mid(n).join(u'\n').toStdString();
+        QQuickItem *blad = nullptr;
+        ASSERT_TRUE(test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }));
+        QQuickItem *naam = blad->findChild<QQuickItem *>(QStringLiteral("naam"));
+        if (naam && naam->isVisible()) {
+            n = orca.gese().size();
+            naam->findChild<QQuickItem *>(QStringLiteral("invoer"))->forceActiveFocus(Qt::TabFocusReason);
+            const QString etiket = af ? QStringLiteral("Naam") : QStringLiteral("Name");
+            EXPECT_TRUE(orca.wagVir(etiket, n)) << orca.gese().mid(n).join(u'\n').toStdString();
+            EXPECT_FALSE(orca.gese().mid(n).filter(QStringLiteral("Thandi")).isEmpty()) << orca.gese().mid(n).join(u'\n').toStdString();
+        }
+        n = orca.gese().size();
+        QQuickItem *wissel = toets.vind(QStringLiteral("wissel"));
+        ASSERT_TRUE(wissel);
+        toets.klik(wissel);
+        toets.wag(20);
+        const QString skatting = toets.vind(QStringLiteral("skatting"))->property("text").toString();
+        const QString bedrag = skatting.mid(skatting.indexOf(u'R'));
+        EXPECT_TRUE(orca.wagVir(bedrag, n)) << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
     }
     ui::Taalstaat::instance()->setHuidige(0);
 }
