@@ -68,7 +68,7 @@ BrenvalaTheme {
     // The keyboard focus to the screen on show: back where it was on a screen returned
     // to, else its first control.
     function fokusSkerm() {
-        if (inhoud.huidige && !app.toestand.toer)
+        if (inhoud.huidige && !wortel.onderToer)
             // qmllint disable type
             inhoud.huidige.fokus()
             // qmllint enable type
@@ -77,6 +77,31 @@ BrenvalaTheme {
     Component.onCompleted: {
         volgVenster()
         stelTitel()
+    }
+    // Focus lost to the window itself (a closed popup hands it there, a control that had
+    // it went) comes back to the screen on show, so that no key goes nowhere.
+    readonly property Item fokusItem: app.Window.activeFocusItem
+    onFokusItemChanged: {
+        if (fokusItem === null || fokusItem === app.Window.contentItem) {
+            fokusTerug.pogings = 0
+            fokusTerug.restart()
+        }
+    }
+    Timer {
+        id: fokusTerug
+        // A popup on its way out keeps the focus from going elsewhere: try again a few times.
+        property int pogings: 0
+        interval: pogings === 0 ? 0 : 100
+        onTriggered: {
+            if (app.fokusItem !== null && app.fokusItem !== app.Window.contentItem)
+                return
+            app.fokusSkerm()
+            // A screen that takes none (its content off under the tour): the root keeps Esc working.
+            if (app.fokusItem === null || app.fokusItem === app.Window.contentItem)
+                wortel.forceActiveFocus()
+            if ((app.fokusItem === null || app.fokusItem === app.Window.contentItem) && ++pogings < 10)
+                restart()
+        }
     }
     // Placed in its window: the title, and the focus on the first screen.
     readonly property var venster: app.Window.window
@@ -260,12 +285,12 @@ BrenvalaTheme {
             }
             function fokus() {
                 if (vorigeFokus && vorigeFokus.visible && vorigeFokus.enabled && binne(vorigeFokus)) {
-                    vorigeFokus.forceActiveFocus(Qt.TabFocusReason)
+                    Toegang.stelFokus(vorigeFokus)
                     return
                 }
                 const eerste = bladItem.nextItemInFocusChain(true)
                 if (eerste && binne(eerste))
-                    eerste.forceActiveFocus(Qt.TabFocusReason)
+                    Toegang.stelFokus(eerste)
             }
             function binne(item) {
                 for (let i = item; i; i = i.parent) {

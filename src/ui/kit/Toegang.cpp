@@ -645,6 +645,9 @@ void Toegang::installeer()
 {
     static const bool klaar = [] {
         QAccessible::installFactory(&fabriek);
+        // Which input came last: a press or a key.
+        if (qApp)
+            qApp->installEventFilter(instance());
         return true;
     }();
     (void)klaar;
@@ -737,10 +740,37 @@ void Toegang::meldFokus(QQuickItem *item)
 void Toegang::gee(QQuickItem *item)
 {
     // After the closing popup has handed its focus on.
-    QTimer::singleShot(0, this, [terug = QPointer<QQuickItem>(item)] {
-        if (terug && terug->isVisible() && terug->isEnabled() && terug->window())
-            terug->forceActiveFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this, terug = QPointer<QQuickItem>(item)] {
+        // Not into a screen on its way out (already out of the tree): the next keeps its focus.
+        if (terug && terug->isVisible() && terug->isEnabled() && terug->window() && !isVerborge(terug))
+            stelFokus(terug);
     });
+}
+
+void Toegang::stelFokus(QQuickItem *item)
+{
+    if (!item)
+        return;
+    item->forceActiveFocus(m_wyser ? Qt::MouseFocusReason : Qt::TabFocusReason);
+    // The kit's buttons show no ring for a focus that came from a press.
+    if (m_wyser && item->property("muisFokus").isValid())
+        item->setProperty("muisFokus", true);
+}
+
+bool Toegang::eventFilter(QObject *objek, QEvent *gebeurtenis)
+{
+    switch (gebeurtenis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_wyser = true;
+        break;
+    case QEvent::KeyPress:
+        m_wyser = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(objek, gebeurtenis);
 }
 
 namespace {

@@ -63,6 +63,9 @@ public:
     Q_INVOKABLE void meldFokus(QQuickItem *item);
     // Gives the focus back to `item` once the current event is done, where it still shows.
     Q_INVOKABLE void gee(QQuickItem *item);
+    // Moves the focus to `item` for the user: its ring shows when the last input came
+    // from the keyboard, not after a tap or a click.
+    Q_INVOKABLE void stelFokus(QQuickItem *item);
     // Keeps the showing state of what lies in the page `blad` (a Flickable) true as it
     // scrolls in and out of view.
     Q_INVOKABLE void volgBlad(QQuickItem *blad);
@@ -71,12 +74,16 @@ signals:
     // Each change sent, also where no screen reader listens (QAccessible then drops it).
     void gemeld(QObject *item, int gebeurtenis, const QVariant &waarde);
 
+protected:
+    bool eventFilter(QObject *objek, QEvent *gebeurtenis) override;
+
 private:
     Q_SLOT void bladVerander();
     void skeduleer(QQuickItem *blad);
     void kykBlad(QQuickItem *blad);
 
     QList<QPointer<QQuickItem>> m_verborge;
+    bool m_wyser = false;
     // Per followed page, its leaves and whether each showed when last looked at.
     QHash<QQuickItem *, QHash<QQuickItem *, bool>> m_blaaie;
     QList<QQuickItem *> m_teKyk;
