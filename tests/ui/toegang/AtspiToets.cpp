@@ -524,7 +524,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         ASSERT_FALSE(kode.isEmpty());
         n = orca.gese().size();
         sleutels.druk(KP_8);
-        for (int lyn = 0; lyn < 12 && orca.gese().mid(n).filter(kode).isEmpty(); ++lyn) {
+        for (int lyn = 0; lyn < 8 && orca.gese().mid(n).filter(kode).isEmpty(); ++lyn) {
             const qsizetype voor = orca.gese().size();
             sleutels.druk(KP_9);
             orca.wagVirNog(voor);

@@ -230,10 +230,14 @@ def main():
             break
         verwag = json.loads(lyn)
         begin = time.time()
-        try:
-            foute = kyk(app, verwag, kennisse)
-        except Exception as e:
-            foute = ["reader failed: %r" % e]
+        for poging in range(3):
+            try:
+                foute = kyk(app, verwag, kennisse)
+                break
+            except Exception as e:
+                # A node that went while it was read (a page on its way out): read anew.
+                foute = ["reader failed: %r" % e]
+                pomp(0.2)
         print(json.dumps({"foute": foute}), flush=True)
         print("read in %.2f s" % (time.time() - begin), file=sys.stderr, flush=True)
     return 0
