@@ -260,6 +260,11 @@ TEST_F(KompakSkerm, LayoutMenuByKeyboardAndTheIconStays)
             const int bo = std::max(std::min(uitleg + 1, 2) - 2, 0);
             EXPECT_EQ(fokus(), QStringLiteral("uitleg%1").arg(bo));
             EXPECT_EQ(QAccessible::queryAccessibleInterface(toets.venster()->activeFocusItem())->state().checked, bo == uitleg);
+            if (keer == 0) {
+                // For looking at: the menu walked with the keyboard, its ring on the entry.
+                QDir().mkpath(QStringLiteral(TIP_SKOTE));
+                toets.prent().save(QStringLiteral(TIP_SKOTE "/uitleg-kieslys-%1.png").arg(uitleg));
+            }
             QTest::keyClick(toets.venster(), keer == 0 ? Qt::Key_Escape : Qt::Key_Tab);
             toets.wag();
             EXPECT_FALSE(toets.vind(QStringLiteral("uitlegLys")));
