@@ -107,6 +107,16 @@ bool buiteSig(const QQuickItem *item)
 
 void versamel(const QQuickItem *item, QList<QAccessibleInterface *> &uit);
 
+// The node on top at a point of the screen, of `kinders` in drawing order.
+QAccessibleInterface *bo(const QList<QAccessibleInterface *> &kinders, int x, int y)
+{
+    for (qsizetype i = kinders.size() - 1; i >= 0; --i) {
+        if (kinders[i]->rect().contains(x, y))
+            return kinders[i];
+    }
+    return nullptr;
+}
+
 // The text of a text node: a field's content, a static text's words.
 QString inhoudVan(const QQuickItem *item, Aard aard)
 {
@@ -175,15 +185,7 @@ public:
     {
         return kind ? int(kinders().indexOf(const_cast<QAccessibleInterface *>(kind))) : -1;
     }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QList<QAccessibleInterface *> k = kinders();
-        for (qsizetype i = k.size() - 1; i >= 0; --i) {
-            if (k[i]->rect().contains(x, y))
-                return k[i];
-        }
-        return nullptr;
-    }
+    QAccessibleInterface *childAt(int x, int y) const override { return bo(kinders(), x, y); }
 
     QRect rect() const override
     {
@@ -515,15 +517,7 @@ public:
     {
         return kind ? int(kinders().indexOf(const_cast<QAccessibleInterface *>(kind))) : -1;
     }
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QList<QAccessibleInterface *> k = kinders();
-        for (qsizetype i = k.size() - 1; i >= 0; --i) {
-            if (k[i]->rect().contains(x, y))
-                return k[i];
-        }
-        return nullptr;
-    }
+    QAccessibleInterface *childAt(int x, int y) const override { return bo(kinders(), x, y); }
     QAccessibleInterface *focusChild() const override
     {
         for (QQuickItem *item = venster()->activeFocusItem(); item; item = item->parentItem()) {

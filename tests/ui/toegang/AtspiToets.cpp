@@ -198,6 +198,28 @@ QQuickItem *laaiVenster(QmlToets &toets, brenvala::test::Foon &f, brenvala::ui::
                        {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
 }
 
+// One phone at a table in the language given, its window shown and in front: a hosted
+// bill of three lines and a joined one of Pieter's, the profile's name Thandi.
+struct Tafel {
+    explicit Tafel(int taal)
+    {
+        f.maak(std::nullopt);
+        f.stelNaam(QStringLiteral("Thandi"));
+        f.gasheer({12000, 8000, 4550});
+        f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
+        skerms = std::make_unique<brenvala::ui::SkermTabel>(
+            brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        brenvala::ui::Taalstaat::instance()->setHuidige(taal);
+        gelaai = laaiVenster(toets, f, *skerms) != nullptr;
+        toets.venster()->requestActivate();
+    }
+    brenvala::test::FopKlok klok;
+    brenvala::test::Foon f;
+    std::unique_ptr<brenvala::ui::SkermTabel> skerms;
+    QmlToets toets{{390, 844}};
+    bool gelaai = false;
+};
+
 QString spraakNaam(QQuickItem *item)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
@@ -267,17 +289,11 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
     using namespace brenvala;
     for (int taal : {int(Taal::AF), int(Taal::EN)}) {
         SCOPED_TRACE(taal);
-        test::FopKlok klok;
-        test::Foon f;
-        f.maak(std::nullopt);
-        f.stelNaam(QStringLiteral("Thandi"));
-        const TableBill bill = f.gasheer({12000, 8000, 4550});
-        f.split.joinTable(test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
-        auto skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
-        QmlToets toets({390, 844});
-        ui::Taalstaat::instance()->setHuidige(taal);
-        ASSERT_TRUE(laaiVenster(toets, f, *skerms));
-        toets.venster()->requestActivate();
+        Tafel tafel(taal);
+        ASSERT_TRUE(tafel.gelaai);
+        test::Foon &f = tafel.f;
+        QmlToets &toets = tafel.toets;
+        const TableBill bill = *f.split.hostBill();
         Leser leser;
         ASSERT_TRUE(leser.gereed());
 
@@ -501,17 +517,10 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
     for (int taal : {int(Taal::AF), int(Taal::EN)}) {
         SCOPED_TRACE(taal);
         const bool af = taal == int(Taal::AF);
-        test::FopKlok klok;
-        test::Foon f;
-        f.maak(std::nullopt);
-        f.stelNaam(QStringLiteral("Thandi"));
-        f.gasheer({12000, 8000, 4550});
-        f.split.joinTable(test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
-        auto skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
-        QmlToets toets({390, 844});
-        ui::Taalstaat::instance()->setHuidige(taal);
-        ASSERT_TRUE(laaiVenster(toets, f, *skerms));
-        toets.venster()->requestActivate();
+        Tafel tafel(taal);
+        ASSERT_TRUE(tafel.gelaai);
+        test::Foon &f = tafel.f;
+        QmlToets &toets = tafel.toets;
         ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0, 20000))
             << "the home screen's first control: " << orca.gese().join(u'\n').toStdString();
 
