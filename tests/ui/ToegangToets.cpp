@@ -420,6 +420,24 @@ TEST(Toegang, BladMeldWatInEnUitSigRol)
     EXPECT_EQ(meldings.van(onder, QAccessible::ObjectShow), QList<QVariant>{true});
 }
 
+// A reader reads in the order the eye does, row by row and each row from the left,
+// whatever order the items were declared in; a column beside another is read whole.
+TEST(Toegang, LeesordeSoosDieOog)
+{
+    QmlToets toets;
+    ASSERT_TRUE(toets.laai(u"Item { width: 300; height: 200\n"
+                           "  Text { x: 200; text: 'R 12,00' }\n"
+                           "  Text { x: 0; y: 2; text: 'Rekening' }\n"
+                           "  Text { y: 150; text: 'Onder' }\n"
+                           "  Column { x: 150; y: 60; Text { text: '3 items' } Text { text: 'R 45,00' } }\n"
+                           "  Column { x: 0; y: 60; Text { text: 'Tafel-kode' } Text { text: 'ABC234' } } }"_qs));
+    QStringList tree = boom(toets);
+    for (QString &n : tree)
+        n = n.section(u' ', 1);
+    EXPECT_EQ(tree, (QStringList{u"Rekening"_qs, u"R 12,00"_qs, u"Tafel-kode"_qs, u"ABC234"_qs, u"3 items"_qs, u"R 45,00"_qs,
+                                 u"Onder"_qs}));
+}
+
 // A group of choices is one Tab stop, at the chosen one (the first while none is); the
 // arrow keys move the choice around the group.
 TEST(Toegang, KeuseGroepEenTabStopMetPyltjies)

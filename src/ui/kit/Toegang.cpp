@@ -446,10 +446,36 @@ private:
 
 // As Qt Quick lists them, in the order they are drawn: the nodes among an item's
 // children, and through the rest their children; nothing hidden.
+// An item's children in reading order: row by row from the top (items whose heights
+// overlap the row's first one share its row), each row from the left; in the order
+// declared where they stand level.
+QList<QQuickItem *> leesOrde(const QQuickItem *item)
+{
+    QList<QQuickItem *> kinders = item->childItems();
+    kinders.removeIf([](const QQuickItem *k) { return !k->isVisible(); });
+    if (kinders.size() < 2)
+        return kinders;
+    auto bo = [](const QQuickItem *k) { return k->y(); };
+    std::stable_sort(kinders.begin(), kinders.end(), [&bo](const QQuickItem *a, const QQuickItem *b) { return bo(a) < bo(b); });
+    QList<QQuickItem *> uit;
+    uit.reserve(kinders.size());
+    for (qsizetype i = 0; i < kinders.size();) {
+        const qreal onder = kinders[i]->y() + std::max<qreal>(kinders[i]->height(), 1);
+        qsizetype j = i + 1;
+        while (j < kinders.size() && kinders[j]->y() < onder)
+            ++j;
+        QList<QQuickItem *> ry = kinders.mid(i, j - i);
+        std::stable_sort(ry.begin(), ry.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->x() < b->x(); });
+        uit << ry;
+        i = j;
+    }
+    return uit;
+}
+
 void versamel(const QQuickItem *item, QList<QAccessibleInterface *> &uit)
 {
     const Toegang *toegang = Toegang::instance();
-    const QList<QQuickItem *> kinders = item->childItems();
+    const QList<QQuickItem *> kinders = leesOrde(item);
     for (QQuickItem *kind : kinders) {
         if (!kind->isVisible() || toegang->isVerborge(kind))
             continue;
