@@ -238,6 +238,10 @@ BrenvalaTheme {
             if (skerm.klaar)
                 skerm.klaar.connect(() => app.dialoe.toerKlaar())
             skerm.forceActiveFocus()
+            // Its first control, so that a screen reader says where the user is.
+            const eerste = skerm.nextItemInFocusChain(true)
+            if (eerste)
+                Toegang.stelFokus(eerste)
         }
         onActiveChanged: {
             if (!active) {

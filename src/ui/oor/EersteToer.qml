@@ -14,6 +14,9 @@ Rectangle {
     }
 
     color: Kleur.papier
+    // A pane named by the page on show, as a screen is; each new page is announced.
+    Accessible.role: Accessible.Pane
+    Accessible.name: root.model.titels[root.model.bladsyNr] ?? ""
     Keys.onEscapePressed: TerugStuurder.stuur()
     Keys.onBackPressed: TerugStuurder.stuur()
 
@@ -136,6 +139,16 @@ Rectangle {
             height: 8 + 36
             Accessible.role: Accessible.StaticText
             Accessible.name: root.model.bladsyBeskrywing
+            Kennis {
+                id: bladKennis
+                objectName: "bladKennis"
+            }
+            Connections {
+                target: root.model
+                function onBladsyChanged() {
+                    bladKennis.se(root.model.titels[root.model.bladsyNr] + ". " + root.model.tekste[root.model.bladsyNr])
+                }
+            }
             Row {
                 anchors.centerIn: parent
                 Repeater {
