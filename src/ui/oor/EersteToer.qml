@@ -109,7 +109,7 @@ Rectangle {
                             font.weight: Font.Bold
                             font.pixelSize: Kit.grootPx(28)
                             wrapMode: Text.Wrap
-                            Accessible.role: Accessible.Heading
+                            Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
                         Item { width: 1; height: 12 }
