@@ -705,8 +705,12 @@ void Toegang::meldWaarde(QQuickItem *item)
     if (!iface || !iface->valueInterface())
         return;
     const QVariant waarde = iface->valueInterface()->currentValue();
-    QAccessibleValueChangeEvent gebeurtenis(item, waarde);
-    QAccessible::updateAccessibility(&gebeurtenis);
+    // Qt Quick sends the change itself for an item with Accessible properties (its
+    // attached object follows `value`): sent again, a reader heard it twice.
+    if (!aangeheg(item)) {
+        QAccessibleValueChangeEvent gebeurtenis(item, waarde);
+        QAccessible::updateAccessibility(&gebeurtenis);
+    }
     emit gemeld(item, QAccessible::ValueChanged, waarde);
 }
 

@@ -49,7 +49,7 @@ public:
     // Whether `item` lies in (or is) a hidden item.
     bool isVerborge(const QQuickItem *item) const;
 
-    // The slider's value changed.
+    // The slider's value changed (sent where Qt Quick does not send it itself).
     Q_INVOKABLE void meldWaarde(QQuickItem *item);
     // A button became enabled or disabled.
     Q_INVOKABLE void meldAan(QQuickItem *item);

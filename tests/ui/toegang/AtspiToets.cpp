@@ -573,4 +573,51 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
     ui::Taalstaat::instance()->setHuidige(0);
 }
 
+// Each change reaches a reader once: a button disabled, a toggle turned on, the slider
+// moved, a status node's new text. (Qt 6.4's bridge carries no change of the selected
+// state: a tab is heard selected as the arrow keys move the focus onto it.)
+TEST(Atspi, EachChangeIsSentOnce)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    QmlToets toets({390, 400});
+    QQuickItem *w = toets.laai(QStringLiteral(
+        "Column { width: 300; property bool aan: true; property bool k: false; property bool einde: true; property string t: 'Een'\n"
+        "  Knoppie { teks: 'Stoor'; aan: parent.aan }\n"
+        "  SkakelRy { aan: parent.k; contentItem: Text { text: 'Klank' } }\n"
+        "  Skuifbalk { objectName: 's'; width: 200; height: 30; from: 0; to: 10; value: 5; Accessible.name: 'Glip'\n"
+        "    onMoved: (v) => value = v }\n"
+        "  Item { width: 200; height: 30; Kennis { teks: parent.parent.t } }\n"
+        "  Knoppie { teks: 'Einde'; aan: parent.einde } }"));
+    ASSERT_TRUE(w);
+    QProcess teller;
+    teller.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    teller.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEL_SKRIP), QString::number(QCoreApplication::applicationPid())});
+    ASSERT_TRUE(teller.waitForStarted());
+    auto lyn = [&teller] {
+        QEventLoop lus;
+        QObject::connect(&teller, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
+        QObject::connect(&teller, &QProcess::finished, &lus, &QEventLoop::quit);
+        QTimer::singleShot(60000, &lus, &QEventLoop::quit);
+        while (!teller.canReadLine() && teller.state() == QProcess::Running)
+            lus.exec();
+        return teller.readLine().trimmed();
+    };
+    ASSERT_EQ(lyn(), QByteArray("gereed"));
+    w->setProperty("aan", false);
+    w->setProperty("k", true);
+    QMetaObject::invokeMethod(toets.vind(QStringLiteral("s")), "vra", Q_ARG(QVariant, 7));
+    w->setProperty("t", QStringLiteral("Twee"));
+    toets.wag(20);
+    w->setProperty("einde", false);
+    const QJsonObject tel = QJsonDocument::fromJson(lyn()).object();
+    teller.waitForFinished();
+    const QJsonObject verwag{{QStringLiteral("object:state-changed:enabled Stoor 0"), 1},
+                             {QStringLiteral("object:state-changed:checked Klank 1"), 1},
+                             {QStringLiteral("object:property-change:accessible-value Glip 0"), 1},
+                             {QStringLiteral("object:state-changed:showing Twee 1"), 1}};
+    for (auto i = verwag.begin(); i != verwag.end(); ++i)
+        EXPECT_EQ(tel.value(i.key()).toInt(), 1) << i.key().toStdString() << " in " << QJsonDocument(tel).toJson().toStdString();
+}
+
 } // namespace
