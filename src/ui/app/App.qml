@@ -68,10 +68,18 @@ BrenvalaTheme {
     // The keyboard focus to the screen on show: back where it was on a screen returned
     // to, else its first control.
     function fokusSkerm() {
-        if (inhoud.huidige && !wortel.onderToer)
+        if (wortel.onderToer)
+            toerLaai.fokus()
+        else if (inhoud.huidige)
             // qmllint disable type
             inhoud.huidige.fokus()
             // qmllint enable type
+    }
+    // Once the bindings of the moment have settled (the screens enabled again after the tour).
+    Timer {
+        id: fokusLater
+        interval: 0
+        onTriggered: app.fokusSkerm()
     }
 
     Component.onCompleted: {
@@ -107,7 +115,7 @@ BrenvalaTheme {
     readonly property var venster: app.Window.window
     onVensterChanged: {
         stelTitel()
-        app.fokusSkerm()
+        fokusLater.restart()
     }
     function volgVenster() {
         if (app.Window.window)
@@ -227,6 +235,7 @@ BrenvalaTheme {
     }
 
     Loader {
+        id: toerLaai
         objectName: "toer"
         anchors.fill: parent
         active: app.toestand.toer && app.toer !== null
@@ -237,8 +246,13 @@ BrenvalaTheme {
         onLoaded: {
             if (skerm.klaar)
                 skerm.klaar.connect(() => app.dialoe.toerKlaar())
+            fokus()
+        }
+        // Its first control, so that a screen reader says where the user is.
+        function fokus() {
+            if (!skerm)
+                return
             skerm.forceActiveFocus()
-            // Its first control, so that a screen reader says where the user is.
             const eerste = skerm.nextItemInFocusChain(true)
             if (eerste)
                 Toegang.stelFokus(eerste)
@@ -246,7 +260,7 @@ BrenvalaTheme {
         onActiveChanged: {
             if (!active) {
                 wortel.forceActiveFocus()
-                app.fokusSkerm()
+                fokusLater.restart()
             }
         }
     }

@@ -190,7 +190,8 @@ QQuickItem *laaiVenster(QmlToets &toets, brenvala::test::Foon &f, brenvala::ui::
     return toets.laai(QStringLiteral("Item { id: w; anchors.fill: parent\n"
                                      "  required property AppBeheer beheer; required property AppToestand toestand\n"
                                      "  required property SkermTabel skerms\n"
-                                     "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms }\n"
+                                     "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms\n"
+                                     "    toer: Component { EersteToer {} } }\n"
                                      "  DeelPaneelStrook { anchors.fill: parent; onder: app }\n"
                                      "  MeldingStrook { anchors.fill: parent } }"),
                       {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
@@ -571,6 +572,39 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         EXPECT_TRUE(orca.wagVir(bedrag, n)) << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
     }
     ui::Taalstaat::instance()->setHuidige(0);
+}
+
+// Under the first-run tour a reader reaches the tour alone, a pane named by its page,
+// the focus on its first control; skipped, the home screen comes back with the focus.
+TEST(Atspi, TheTourAloneThenTheHomeScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    brenvala::test::FopKlok klok;
+    brenvala::test::Foon f;
+    f.maak(std::nullopt);
+    f.toestand.setToer(true);
+    auto skerms = std::make_unique<brenvala::ui::SkermTabel>(
+        brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+    QmlToets toets({390, 844});
+    ASSERT_TRUE(laaiVenster(toets, f, *skerms));
+    toets.venster()->requestActivate();
+    ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }));
+    const QString titel = toets.vind(QStringLiteral("bladsy0"))->findChild<QQuickItem *>(QStringLiteral("titel"))->property("text").toString();
+    Leser leser;
+    ASSERT_TRUE(leser.gereed());
+    QStringList foute = leser.vra(QJsonObject{{QStringLiteral("paneel"), titel},
+                                              {QStringLiteral("tekste"), QJsonArray{titel}},
+                                              {QStringLiteral("knoppe"), QJsonArray{QStringLiteral("Slaan oor")}},
+                                              {QStringLiteral("nie"), QJsonArray{QStringLiteral("Wat staan op die rekening?"),
+                                                                               QStringLiteral("Instellings")}}});
+    EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+    toets.klik(toets.vind(QStringLiteral("slaanOor")));
+    foute = leser.vra(QJsonObject{{QStringLiteral("venster"), QStringLiteral("Brenvala")},
+                                  {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
+                                  {QStringLiteral("tekste"), QJsonArray{QStringLiteral("Wat staan op die rekening?")}},
+                                  {QStringLiteral("nie"), QJsonArray{titel, QStringLiteral("Slaan oor")}}});
+    EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
 }
 
 // Each change reaches a reader once: a button disabled, a toggle turned on, the slider
