@@ -30,8 +30,9 @@ packages=(
   dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb xauth
   # the desktop entry's check and the Debian package (dpkg-shlibdeps reads its libraries with file)
   desktop-file-utils dpkg-dev file
-  # the screen-reader test: the AT-SPI bus and its Python client
-  at-spi2-core python3-pyatspi
+  # the screen-reader tests: the AT-SPI bus and its Python client, Orca with a speech
+  # server (its silent module) to hear what it says
+  at-spi2-core python3-pyatspi orca speech-dispatcher
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "ui/kit/Kleur.h"
 #include "ui/kit/Taal.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,6 +53,33 @@ TEST(BevestigDialoog, ElkeUitwegMeldNetSyneEnDieDialoogBly)
         toets.wag(50);
         EXPECT_FALSE(dialoog->property("visible").toBool());
     }
+}
+
+// Closed, the dialog gives the keyboard focus back to what opened it; open, it is named
+// by its title and the screen under it is out of a reader's reach.
+TEST(BevestigDialoog, FokusTerugNaDieOpenerEnNaamIsDieTitel)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(u"Item { id: roeper; width: 393; height: 852; property bool oop: false\n"
+                                    "  Knoppie { objectName: 'opener'; teks: 'Vee uit'; onClicked: roeper.oop = true }\n"
+                                    "  BevestigDialoog { objectName: 'dialoog'; visible: roeper.oop; titel: 'Vee die profiel uit?'\n"
+                                    "    teks: 'Seker?'; bevestig: 'Vee uit'; onKanselleer: roeper.oop = false } }"_qs);
+    ASSERT_TRUE(wortel);
+    QQuickItem *opener = toets.vind(u"opener"_qs);
+    opener->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(toets.venster(), Qt::Key_Return);
+    toets.wag(50);
+    EXPECT_FALSE(opener->hasActiveFocus());
+    QAccessibleInterface *venster = QAccessible::queryAccessibleInterface(toets.venster());
+    ASSERT_EQ(venster->childCount(), 1);
+    EXPECT_EQ(venster->child(0)->role(), QAccessible::Dialog);
+    EXPECT_EQ(venster->child(0)->text(QAccessible::Name), u"Vee die profiel uit?"_qs);
+    QTest::keyClick(toets.venster(), Qt::Key_Escape);
+    toets.wag(50);
+    EXPECT_FALSE(wortel->property("oop").toBool());
+    EXPECT_TRUE(opener->hasActiveFocus());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(toets.venster())->childCount(), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(toets.venster())->child(0)->role(), QAccessible::Button);
 }
 
 TEST(BevestigDialoog, KleureVetheidEnTaal)

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,40 @@ TEST(SkermRaam, TerugEenKeerEnSpraakVolgTaal)
     toets.wag();
     EXPECT_EQ(toets.vindSpraak(u"Back"_qs), knop);
     EXPECT_FALSE(raam->property("heeftVoet").toBool());
+}
+
+// A long page scrolls from the keyboard with the focus on any control in it: the arrows
+// a step, Page Up and Down a page less a step, Home and End to either end; a field keeps
+// the keys it uses itself.
+TEST(SkermRaam, LangBladRolMetDieSleutelbord)
+{
+    QmlToets toets({393, 600});
+    QQuickItem *raam = toets.laai(u"SkermRaam { titel: 'Lisensies'\n"
+                                  "  Repeater { model: 40; Text { required property int index; text: 'Lisensie ' + index; height: 60 } }\n"
+                                  "  Veld { objectName: 'veld'; width: 200; waarde: 'abc' } }"_qs);
+    ASSERT_TRUE(raam);
+    QQuickItem *lyf = toets.vind(u"lyf"_qs);
+    toets.vindSpraak(u"Terug"_qs)->forceActiveFocus(Qt::TabFocusReason);
+    const qreal maks = lyf->property("contentHeight").toReal() - lyf->height();
+    const qreal bladsy = lyf->height() - 48;
+    struct Stap {
+        Qt::Key sleutel;
+        qreal y;
+    };
+    for (const Stap &s : {Stap{Qt::Key_Down, 48}, Stap{Qt::Key_PageDown, 48 + bladsy}, Stap{Qt::Key_Up, bladsy},
+                          Stap{Qt::Key_End, maks}, Stap{Qt::Key_PageDown, maks}, Stap{Qt::Key_Home, 0}, Stap{Qt::Key_Up, 0}}) {
+        QTest::keyClick(toets.venster(), s.sleutel);
+        EXPECT_DOUBLE_EQ(lyf->property("contentY").toReal(), s.y) << s.sleutel;
+    }
+    // In the field Home and End move the caret, and the field scrolls into view.
+    QQuickItem *invoer = toets.vind(u"veld"_qs)->findChild<QQuickItem *>(u"invoer"_qs);
+    invoer->forceActiveFocus(Qt::TabFocusReason);
+    toets.wag();
+    const qreal y = lyf->property("contentY").toReal();
+    EXPECT_GT(y, 0);
+    QTest::keyClick(toets.venster(), Qt::Key_Home);
+    EXPECT_EQ(invoer->property("cursorPosition").toInt(), 0);
+    EXPECT_DOUBLE_EQ(lyf->property("contentY").toReal(), y);
 }
 
 TEST(SkermRaam, TitelTweeReelsEnVasteVoet)

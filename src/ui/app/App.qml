@@ -43,7 +43,80 @@ BrenvalaTheme {
         donker: app.donker
     }
 
-    Component.onCompleted: volgVenster()
+    // The window names the screen on show: "Brenvala — " and its title.
+    // qmllint disable type
+    readonly property string skermTitel: inhoud.huidige ? inhoud.huidige.titel : ""
+    // qmllint enable type
+    readonly property string vensterTitel: skermTitel.length > 0 ? "Brenvala \u2014 " + skermTitel : "Brenvala"
+    onVensterTitelChanged: stelTitel()
+    function stelTitel() {
+        if (app.Window.window)
+            app.Window.window.title = app.vensterTitel
+    }
+    // The title of a screen: its frame's (the home screen has none: the app's name).
+    function titelVan(item) {
+        const ry = [item]
+        while (ry.length > 0) {
+            const it = ry.shift()
+            if (typeof it.skermTitel === "string")
+                return it.skermTitel
+            for (let i = 0; i < it.children.length; ++i)
+                ry.push(it.children[i])
+        }
+        return ""
+    }
+    // The keyboard focus to the screen on show: back where it was on a screen returned
+    // to, else its first control.
+    function fokusSkerm() {
+        if (wortel.onderToer)
+            toerLaai.fokus()
+        else if (inhoud.huidige)
+            // qmllint disable type
+            inhoud.huidige.fokus()
+            // qmllint enable type
+    }
+    // Once the bindings of the moment have settled (the screens enabled again after the tour).
+    Timer {
+        id: fokusLater
+        interval: 0
+        onTriggered: app.fokusSkerm()
+    }
+
+    Component.onCompleted: {
+        volgVenster()
+        stelTitel()
+    }
+    // Focus lost to the window itself (a closed popup hands it there, a control that had
+    // it went) comes back to the screen on show, so that no key goes nowhere.
+    readonly property Item fokusItem: app.Window.activeFocusItem
+    onFokusItemChanged: {
+        if (fokusItem === null || fokusItem === app.Window.contentItem) {
+            fokusTerug.pogings = 0
+            fokusTerug.restart()
+        }
+    }
+    Timer {
+        id: fokusTerug
+        // A popup on its way out keeps the focus from going elsewhere: try again a few times.
+        property int pogings: 0
+        interval: pogings === 0 ? 0 : 100
+        onTriggered: {
+            if (app.fokusItem !== null && app.fokusItem !== app.Window.contentItem)
+                return
+            app.fokusSkerm()
+            // A screen that takes none (its content off under the tour): the root keeps Esc working.
+            if (app.fokusItem === null || app.fokusItem === app.Window.contentItem)
+                wortel.forceActiveFocus()
+            if ((app.fokusItem === null || app.fokusItem === app.Window.contentItem) && ++pogings < 10)
+                restart()
+        }
+    }
+    // Placed in its window: the title, and the focus on the first screen.
+    readonly property var venster: app.Window.window
+    onVensterChanged: {
+        stelTitel()
+        fokusLater.restart()
+    }
     function volgVenster() {
         if (app.Window.window)
             app.toestand.voorgrond = app.Window.window.visibility !== Window.Hidden && app.Window.window.visibility !== Window.Minimized
@@ -52,6 +125,11 @@ BrenvalaTheme {
         target: app.Window.window
         ignoreUnknownSignals: true
         function onVisibilityChanged() { app.volgVenster() }
+        // The window comes to the front: a screen reader hears where the focus is.
+        function onActiveChanged() {
+            if (app.Window.active)
+                Toegang.meldFokus(app.Window.activeFocusItem)
+        }
     }
 
     Rectangle {
@@ -60,7 +138,10 @@ BrenvalaTheme {
         anchors.fill: parent
         color: Kleur.papier
         focus: true
-        Accessible.ignored: app.toestand.toer
+        // Under the tour a screen reader finds nothing of the screens.
+        readonly property bool onderToer: app.toestand.toer && app.toer !== null
+        onOnderToerChanged: Toegang.verberg(wortel, onderToer)
+        Component.onCompleted: if (onderToer) Toegang.verberg(wortel, true)
 
         Keys.onEscapePressed: (e) => { e.accepted = TerugStuurder.moontlik; app.terug() }
         Keys.onBackPressed: (e) => { e.accepted = TerugStuurder.moontlik; app.terug() }
@@ -154,6 +235,7 @@ BrenvalaTheme {
     }
 
     Loader {
+        id: toerLaai
         objectName: "toer"
         anchors.fill: parent
         active: app.toestand.toer && app.toer !== null
@@ -164,9 +246,23 @@ BrenvalaTheme {
         onLoaded: {
             if (skerm.klaar)
                 skerm.klaar.connect(() => app.dialoe.toerKlaar())
-            skerm.forceActiveFocus()
+            fokus()
         }
-        onActiveChanged: if (!active) wortel.forceActiveFocus()
+        // Its first control, so that a screen reader says where the user is.
+        function fokus() {
+            if (!skerm)
+                return
+            skerm.forceActiveFocus()
+            const eerste = skerm.nextItemInFocusChain(true)
+            if (eerste)
+                Toegang.stelFokus(eerste)
+        }
+        onActiveChanged: {
+            if (!active) {
+                wortel.forceActiveFocus()
+                fokusLater.restart()
+            }
+        }
     }
 
     Component {
@@ -177,8 +273,15 @@ BrenvalaTheme {
             property bool weg: false
             property bool hou: false
             property bool animeer: false
+            // What had the focus on this page when it went away.
+            property Item vorigeFokus: null
+            readonly property string titel: skerm.item ? app.titelVan(skerm.item) : ""
             width: inhoud.width
             height: inhoud.height
+            // Each screen is a named pane: a screen reader says the screen's name as the
+            // focus comes into it.
+            Accessible.role: Accessible.Pane
+            Accessible.name: titel.length > 0 ? titel : "Brenvala"
             Behavior on x { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 1 } }
             Behavior on opacity { enabled: bladItem.animeer; SpringAnimation { spring: 20; damping: 1; epsilon: 0.01 } }
 
@@ -192,13 +295,34 @@ BrenvalaTheme {
                 opacity = oorgang ? 0 : 1
                 z = z_
                 visible = true
+                Toegang.verberg(bladItem, false)
                 animeer = true
                 x = 0
                 opacity = 1
+                app.fokusSkerm()
+            }
+            function fokus() {
+                if (vorigeFokus && vorigeFokus.visible && vorigeFokus.enabled && binne(vorigeFokus)) {
+                    Toegang.stelFokus(vorigeFokus)
+                    return
+                }
+                const eerste = bladItem.nextItemInFocusChain(true)
+                if (eerste && binne(eerste))
+                    Toegang.stelFokus(eerste)
+            }
+            function binne(item) {
+                for (let i = item; i; i = i.parent) {
+                    if (i === bladItem)
+                        return true
+                }
+                return false
             }
             function gaanWeg(vorentoe, bly) {
                 weg = true
                 hou = bly
+                vorigeFokus = hetFokus() ? bladItem.Window.activeFocusItem : null
+                // Gone for a screen reader at once, while it fades for the eye.
+                Toegang.verberg(bladItem, true)
                 animeer = true
                 if (!vorentoe)
                     x = Math.trunc(width / 4)

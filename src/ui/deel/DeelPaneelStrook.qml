@@ -43,6 +43,9 @@ Item {
         active: LeerDialoog.oop
         source: "LeerDialoogVenster.qml"
     }
+    FokusTerug {
+        oop: StoorDialoog.oop
+    }
 
     Connections {
         target: root.bron
@@ -61,7 +64,7 @@ Item {
             if (root.vorigeFokus) {
                 const terug = root.vorigeFokus
                 root.vorigeFokus = null
-                terug.forceActiveFocus(Qt.OtherFocusReason)
+                Toegang.gee(terug)
             }
         }
     }

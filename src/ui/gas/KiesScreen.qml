@@ -29,6 +29,8 @@ SkermRaam {
         width: parent.width
         waarde: root.model.naam
         plekhouer: Kit.tr("Wie is jy?", "Who are you?")
+        etiket: Kit.tr("Naam", "Name")
+        verplig: true
         onChange: teks => root.model.stelNaam(teks)
     }
     Text {
@@ -184,6 +186,13 @@ SkermRaam {
                     font.weight: Font.Bold
                     font.family: Kit.mono
                     font.pixelSize: Kit.grootPx(22)
+
+                    // The running estimate is announced as picks change it.
+                    Kennis {
+                        id: skattingKennis
+                        objectName: "skattingKennis"
+                    }
+                    onTextChanged: skattingKennis.se(root.model.telling + ", " + root.model.skatting)
                 }
             }
             bedrag: Text {

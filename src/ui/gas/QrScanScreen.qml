@@ -60,4 +60,7 @@ SkermRaam {
         styl: KnoppieStyl.Lyn
         onClicked: root.model.kiesPrent()
     }
+    FokusTerug {
+        oop: root.model.kiesPrentOop
+    }
 }

@@ -278,10 +278,13 @@ Item {
                         objectName: "persoon" + index
                         width: parent.width
                         enabled: root.model.gasheer
+                        // Only a host marks who paid: for a guest the row is its texts.
+                        Accessible.ignored: !root.model.gasheer
                         Accessible.role: Accessible.CheckBox
                         Accessible.checkable: true
-                        Accessible.checked: betaal
-                        Accessible.name: naam + ", " + bedrag
+                        // Qualified: the attached object's scope would find the card `betaal`.
+                        Accessible.checked: persoon.betaal
+                        Accessible.name: persoon.naam + ", " + persoon.bedrag
                         onClicked: root.model.persoon(sleutel)
                         contentItem: Item {
                             implicitHeight: Math.max(22, naamTeks.implicitHeight) + 20

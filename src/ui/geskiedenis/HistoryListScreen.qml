@@ -138,7 +138,7 @@ Item {
                     color: Kleur.grys
                     font.pixelSize: Kit.sp(12)
                     font.weight: Font.DemiBold
-                    Accessible.role: Accessible.Heading
+                    Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
                 GeskiedenisKaart {

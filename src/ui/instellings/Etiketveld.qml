@@ -2,7 +2,8 @@ import QtQuick
 import Brenvala
 
 // A label over a full-width field. The field shows `waarde` and reports each whole new
-// text through change(); the caller cleans it and passes back what it keeps.
+// text through change(); the caller cleans it and passes back what it keeps. The field
+// is named by the label; a label ending in " *" marks it required.
 Column {
     id: root
 
@@ -31,6 +32,8 @@ Column {
         width: root.width
         waarde: root.waarde
         plekhouer: root.plekhouer
+        etiket: root.etiket.replace(/\s*\*$/, "")
+        verplig: /\*$/.test(root.etiket)
         sleutelbord: root.sleutelbord
         // Veld shows what the caller passes back after each edit.
         onChange: function (teks) { root.change(teks) }

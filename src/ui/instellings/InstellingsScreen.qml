@@ -185,6 +185,7 @@ Item {
                 width: 76
                 waarde: root.model.koersTeks
                 plekhouer: "15"
+                etiket: Kit.tr("BTW-koers", "VAT rate")
                 mono: true
                 regs: true
                 sleutelbord: Qt.ImhFormattedNumbersOnly
@@ -309,6 +310,7 @@ Item {
             width: parent.width
             waarde: root.model.skakelTeks
             plekhouer: root.model.verstekAflaai
+            etiket: Kit.tr("Deel die app", "Share the app")
             sleutelbord: Qt.ImhUrlCharactersOnly
             onChange: function (teks) { root.model.aflaaiGeredigeer(teks) }
         }

@@ -8,6 +8,8 @@ import Brenvala
 T.Popup {
     id: root
 
+    // The keyboard focus goes back to what opened it.
+    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible }
     property string titel
     property string teks
     property string bevestig

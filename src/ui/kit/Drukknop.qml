@@ -33,7 +33,49 @@ Item {
         ? Kleur.ink : Kleur.tamatie
     // Our own accessibility interface (Toegang) answers for this item.
     readonly property int toegangSoort: Toegang.Knop
+    // A radio button or a tab is one of a group: the choices of the same `groep` (by
+    // default those beside it) are one Tab stop, the chosen one (the first while none
+    // is), and the arrow keys move the choice within them.
+    readonly property bool keuseLid: Accessible.role === Accessible.RadioButton || Accessible.role === Accessible.PageTab
+    readonly property bool keuseAan: keuseLid && (Accessible.checked || Accessible.selected)
+    property Item groep: parent
     signal clicked()
+
+    // The group's choices on show, in order.
+    function lede() {
+        const uit = []
+        const soek = function (it) {
+            for (let i = 0; i < it.children.length; ++i) {
+                const k = it.children[i]
+                if (k.keuseLid === true && k.groep === root.groep) {
+                    if (k.visible && k.enabled)
+                        uit.push(k)
+                } else {
+                    soek(k)
+                }
+            }
+        }
+        if (groep)
+            soek(groep)
+        return uit
+    }
+    function isTabStop() {
+        const l = lede()
+        for (let i = 0; i < l.length; ++i) {
+            if (l[i].keuseAan)
+                return l[i] === root
+        }
+        return l.length === 0 || l[0] === root
+    }
+    function skuifKeuse(stap) {
+        const l = lede()
+        const i = l.indexOf(root)
+        if (i < 0 || l.length < 2)
+            return
+        const volgende = l[(i + stap + l.length) % l.length]
+        volgende.forceActiveFocus(Qt.TabFocusReason)
+        volgende.druk()
+    }
 
     // What a screen reader's press (or toggle) does.
     function druk() {
@@ -41,14 +83,19 @@ Item {
             clicked()
     }
 
-    activeFocusOnTab: true
+    activeFocusOnTab: !keuseLid || isTabStop()
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.focusable: true
     Accessible.ignored: !visible
 
     Keys.onPressed: (e) => {
-        if (e.key === Qt.Key_Space && !e.isAutoRepeat) {
+        if (root.keuseLid && (e.key === Qt.Key_Left || e.key === Qt.Key_Up || e.key === Qt.Key_Right || e.key === Qt.Key_Down)) {
+            const sy = e.key === Qt.Key_Left || e.key === Qt.Key_Right
+            const vorentoe = e.key === Qt.Key_Right || e.key === Qt.Key_Down
+            root.skuifKeuse(vorentoe !== (sy && root.LayoutMirroring.enabled) ? 1 : -1)
+            e.accepted = true
+        } else if (e.key === Qt.Key_Space && !e.isAutoRepeat) {
             root.sleutel = true
             e.accepted = true
         } else if ((e.key === Qt.Key_Return || e.key === Qt.Key_Enter) && !e.isAutoRepeat) {

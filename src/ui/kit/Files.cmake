@@ -27,9 +27,11 @@ list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
   kit/Drukknop.qml
   kit/Etiket.qml
   kit/FokusRing.qml
+  kit/FokusTerug.qml
   kit/GooiRekeningWegDialoog.qml
   kit/Ikoon.qml
   kit/Kaart.qml
+  kit/Kennis.qml
   kit/Keuse.qml
   kit/Knoppie.qml
   kit/NaRaam.qml

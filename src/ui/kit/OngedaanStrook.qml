@@ -73,6 +73,11 @@ Item {
         radius: 16
         color: Kleur.ink
 
+        Kennis {
+            objectName: "ongedaanKennis"
+            teks: root.wys && root.onthou ? root.onthou.teks : ""
+        }
+
         RowLayout {
             id: ry
             x: 18
@@ -88,9 +93,8 @@ Item {
                 color: Kleur.papier
                 font.pixelSize: Kit.sp(15)
                 wrapMode: Text.Wrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                Accessible.ignored: !visible
+                // Read out once, politely, through the strip's status node.
+                Accessible.ignored: true
             }
             TeksKnoppie {
                 objectName: "ongedaan"

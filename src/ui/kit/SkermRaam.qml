@@ -15,10 +15,36 @@ Rectangle {
     readonly property alias lyf: lyf
     // A footer whose content is all hidden counts as none.
     readonly property bool heeftVoet: voetKolom.children.length > 0 && voetKolom.height > 0
+    // The window names the screen by this title.
+    readonly property string skermTitel: titel
     signal terug()
 
     anchors.fill: parent
     color: Kleur.papier
+
+    // The keys a focused control leaves over scroll the body.
+    Keys.onPressed: (e) => { e.accepted = root.blaai(e.key) }
+    function blaai(sleutel) {
+        const maks = Math.max(0, lyf.contentHeight - lyf.height)
+        const bladsy = Math.max(48, lyf.height - 48)
+        let y = lyf.contentY
+        if (sleutel === Qt.Key_Up)
+            y -= 48
+        else if (sleutel === Qt.Key_Down)
+            y += 48
+        else if (sleutel === Qt.Key_PageUp)
+            y -= bladsy
+        else if (sleutel === Qt.Key_PageDown)
+            y += bladsy
+        else if (sleutel === Qt.Key_Home)
+            y = 0
+        else if (sleutel === Qt.Key_End)
+            y = maks
+        else
+            return false
+        lyf.contentY = Math.max(0, Math.min(maks, y))
+        return true
+    }
 
     Item {
         id: kop
@@ -81,6 +107,8 @@ Rectangle {
         contentWidth: width
         contentHeight: kolom.height + 12 + 24
         boundsBehavior: Flickable.StopAtBounds
+        // What scrolls into view shows for a screen reader too.
+        Component.onCompleted: Toegang.volgBlad(lyf)
 
         Column {
             id: kolom

@@ -79,10 +79,20 @@ Row {
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        // No polite live region in Qt 6.4: a change of the name is reported instead.
+        // Read as text; a change is announced politely.
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Accessible.ignored: !visible
+
+        // Only a change is said, not the label the stepper first shows.
+        Kennis {
+            id: etiketKennis
+            objectName: "etiketKennis"
+        }
+        Connections {
+            target: root
+            function onEtiketChanged() { etiketKennis.se(root.etiket) }
+        }
     }
     Stap {
         id: meerKnop

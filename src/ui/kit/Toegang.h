@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -12,15 +13,20 @@ class QQuickItem;
 
 namespace brenvala::ui {
 
-// The accessibility of the kit's press buttons (Drukknop and all built on it) and its
-// slider (Skuifbalk), which Qt Quick 6.4's own interface reports wrongly: a disabled
-// button as enabled, every button's press twice, a toggle that does nothing, a slider's
-// range from properties it does not have. An item takes this interface when its type
-// declares `toegangSoort` (Knop or Skuif); the rest keep Qt Quick's.
+// The accessibility of every item in the app's windows, in place of Qt Quick 6.4's own,
+// which reports wrongly or not at all what a screen reader needs: a disabled button as
+// enabled, every press twice, texts without an Accessible property not at all, hidden
+// pages and the screen under a dialog as reachable, no selected state, a placeholder as
+// a field's name, and a text field whose word or sentence at the end of its text hangs
+// the app when asked for.
 //
-// From QML, `Toegang` sends the change events the interface cannot see for itself, and
-// hides what lies under an open panel: a window's interface leaves out its children that
-// lie in a hidden item.
+// The tree: a kit button (`toegangSoort` Knop) or slider (Skuif) and a text input are
+// leaves; a text is a static text named by what it shows; an item with Accessible
+// properties is a node with its role; the rest pass their children on. Nothing that is
+// hidden, lies in an item hidden with `verberg`, or lies under an open modal dialog is in
+// the tree.
+//
+// From QML, `Toegang` sends the change events the interface cannot see for itself.
 class Toegang : public QObject
 {
     Q_OBJECT
@@ -43,17 +49,48 @@ public:
     // Whether `item` lies in (or is) a hidden item.
     bool isVerborge(const QQuickItem *item) const;
 
-    // The slider's value changed.
+    // The slider's value changed (sent where Qt Quick does not send it itself).
     Q_INVOKABLE void meldWaarde(QQuickItem *item);
     // A button became enabled or disabled.
     Q_INVOKABLE void meldAan(QQuickItem *item);
+    // Speaks the status node `item` (a notification) politely: it is shown anew, which a
+    // screen reader reads out without moving the focus.
+    Q_INVOKABLE void kondigAan(QQuickItem *item);
+    // The item with the keyboard focus in the app's active window (or the first that has one).
+    Q_INVOKABLE QQuickItem *fokus() const;
+    // The focus is on `item` (sent again when its window becomes active, which readers
+    // otherwise leave unsaid).
+    Q_INVOKABLE void meldFokus(QQuickItem *item);
+    // Gives the focus back to `item` once the current event is done, where it still shows.
+    Q_INVOKABLE void gee(QQuickItem *item);
+    // Moves the focus to `item` for the user: its ring shows when the last input came
+    // from the keyboard, not after a tap or a click.
+    Q_INVOKABLE void stelFokus(QQuickItem *item);
+    // Keeps the showing state of what lies in the page `blad` (a Flickable) true as it
+    // scrolls in and out of view.
+    Q_INVOKABLE void volgBlad(QQuickItem *blad);
 
 signals:
     // Each change sent, also where no screen reader listens (QAccessible then drops it).
     void gemeld(QObject *item, int gebeurtenis, const QVariant &waarde);
 
+protected:
+    bool eventFilter(QObject *objek, QEvent *gebeurtenis) override;
+
 private:
+    Q_SLOT void bladVerander();
+    void skeduleer(QQuickItem *blad);
+    void kykBlad(QQuickItem *blad);
+
     QList<QPointer<QQuickItem>> m_verborge;
+    bool m_wyser = false;
+    // Per followed page, its leaves and whether each showed when last looked at.
+    QHash<QQuickItem *, QHash<QQuickItem *, bool>> m_blaaie;
+    QList<QQuickItem *> m_teKyk;
 };
+
+// The text at, before or after `offset` for a text interface's boundary `soort`
+// (QAccessible::TextBoundaryType), as [*begin, *einde): finite for every text, offset and kind.
+QString teksBy(const QString &teks, int offset, int soort, int rigting, int *begin, int *einde);
 
 } // namespace brenvala::ui

@@ -4,12 +4,16 @@ import Brenvala
 
 // The one-line text input. It always shows `waarde` and reports each edit through
 // change(teks); the caller keeps the text and passes it back. It takes no width of its
-// own: every caller gives one.
+// own: every caller gives one. A screen reader hears it as an editable text named by
+// `etiket`, the label drawn beside it (never by the placeholder, which it reads as text
+// while it shows), and as required where `verplig`.
 Rectangle {
     id: root
 
     property string waarde
     property string plekhouer
+    property string etiket
+    property bool verplig: false
     property bool mono: false
     property bool regs: false
     // Keyboard options, handed to the editor as input method hints.
@@ -53,7 +57,6 @@ Rectangle {
         // qmllint enable type
         horizontalAlignment: root.regs ? Text.AlignRight : Text.AlignLeft
         wrapMode: Text.Wrap
-        Accessible.ignored: true
     }
 
     TextInput {
@@ -72,7 +75,8 @@ Rectangle {
         inputMethodHints: root.sleutelbord
         selectByMouse: true
         activeFocusOnTab: true
-        Accessible.name: root.plekhouer
+        Accessible.name: root.etiket
+        Accessible.description: root.verplig ? Kit.tr("Verpligtend", "Required") : ""
         Accessible.ignored: !root.visible
         onActiveFocusChanged: if (activeFocus) Kit.wysInBlad(root)
         cursorDelegate: Rectangle {
@@ -86,8 +90,11 @@ Rectangle {
             cursorPosition = 0
         }
         onAccepted: root.klaar()
-        onTextEdited: {
-            const nuut = text
+        onTextEdited: vervang(text)
+        // An edit, typed or from a screen reader: the caller keeps what it accepts.
+        function vervang(nuut) {
+            if (text !== nuut)
+                text = nuut
             root.change(nuut)
             // The caller may refuse or clean the edit: show what it passes back.
             if (text !== root.waarde) {

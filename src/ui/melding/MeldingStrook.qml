@@ -46,14 +46,18 @@ Item {
             onOpacityChanged: laaier.vervaag = opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
 
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            // Read out once, politely, through its status node.
+            Accessible.ignored: true
 
             Rectangle {
                 z: -1
                 anchors.fill: parent
                 radius: 20
                 color: "#E6302C28"
+            }
+            Kennis {
+                objectName: "meldingKennis"
+                teks: strook.bron.sigbaar ? strook.bron.teks : ""
             }
         }
     }

@@ -14,6 +14,9 @@ Rectangle {
     }
 
     color: Kleur.papier
+    // A pane named by the page on show, as a screen is; each new page is announced.
+    Accessible.role: Accessible.Pane
+    Accessible.name: root.model.titels[root.model.bladsyNr] ?? ""
     Keys.onEscapePressed: TerugStuurder.stuur()
     Keys.onBackPressed: TerugStuurder.stuur()
 
@@ -106,7 +109,7 @@ Rectangle {
                             font.weight: Font.Bold
                             font.pixelSize: Kit.grootPx(28)
                             wrapMode: Text.Wrap
-                            Accessible.role: Accessible.Heading
+                            Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
                         Item { width: 1; height: 12 }
@@ -136,6 +139,16 @@ Rectangle {
             height: 8 + 36
             Accessible.role: Accessible.StaticText
             Accessible.name: root.model.bladsyBeskrywing
+            Kennis {
+                id: bladKennis
+                objectName: "bladKennis"
+            }
+            Connections {
+                target: root.model
+                function onBladsyChanged() {
+                    bladKennis.se(root.model.titels[root.model.bladsyNr] + ". " + root.model.tekste[root.model.bladsyNr])
+                }
+            }
             Row {
                 anchors.centerIn: parent
                 Repeater {

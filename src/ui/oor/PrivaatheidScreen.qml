@@ -21,7 +21,6 @@ SkermRaam {
             Item { width: 1; height: 18 }
             Etiket {
                 teks: afdeling.titel
-                Accessible.role: Accessible.Heading
             }
             Item { width: 1; height: 6 }
             Text {

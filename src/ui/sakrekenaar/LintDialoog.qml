@@ -9,6 +9,10 @@ T.Popup {
     id: root
 
     required property SakrekenaarModel model
+    // Its name for a screen reader.
+    readonly property string titel: Kit.tr("Lint", "Tape")
+    // The keyboard focus goes back to what opened it.
+    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible }
 
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0

@@ -146,8 +146,13 @@ Item {
                     minimumPixelSize: 10
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
-                    // Announced when it changes, without interrupting.
-                    Accessible.description: text
+
+                    // Each new answer is announced, without interrupting.
+                    Kennis {
+                        id: antwoordKennis
+                        objectName: "antwoordKennis"
+                    }
+                    onTextChanged: antwoordKennis.se(text)
                 }
             }
 

@@ -91,6 +91,7 @@ SkermRaam {
                 width: parent.width
                 waarde: root.model.naam
                 plekhouer: Kit.tr("bv. Thandi", "e.g. Thandi")
+                etiket: Kit.tr("Jou naam", "Your name")
                 onChange: (teks) => root.model.stelNaam(teks)
             }
             Item { width: 1; height: 20 }

@@ -16,6 +16,7 @@ Rectangle {
     color: Kleur.strokie
     border.width: 1
     border.color: Kleur.lyn
+    Accessible.role: Accessible.PageTabList
 
     component Segment: Drukknop {
         id: seg

@@ -105,8 +105,14 @@ Rectangle {
 
                 Component.onCompleted: volg()
                 onCursorPositionChanged: if (text === vorige) vorigeKursor = cursorPosition
-                // An edit passes the filter, or the last accepted text comes back.
-                function neemEdit(): void {
+                onTextEdited: vervang(text)
+                // An edit, typed or from a screen reader, passes the filter, or the last
+                // accepted text comes back.
+                function vervang(nuut: string): void {
+                    if (text !== nuut) {
+                        text = nuut
+                        cursorPosition = text.length
+                    }
                     const f = TipTeks.filtreer(text, cursorPosition)
                     if (!f.aanvaar) {
                         text = vorige
@@ -120,7 +126,6 @@ Rectangle {
                     vorigeKursor = cursorPosition
                     root.change(f.teks)
                 }
-                onTextEdited: neemEdit()
                 onAccepted: root.klaar()
 
                 Connections {

@@ -77,6 +77,7 @@ Rectangle {
         id: blad
         objectName: "blad"
         visible: !root.eieUitleg
+        Component.onCompleted: Toegang.volgBlad(blad)
         anchors.fill: parent
         anchors.bottomMargin: Sleutelbord.hoogte
         contentWidth: width

@@ -3,7 +3,9 @@ import QtQuick
 import Brenvala
 
 // The layout menu under its button, drawn over the whole window from plain Qt Quick
-// items: a heading and the three layouts. A tap outside or Escape closes it.
+// items: a heading and the three layouts, the current one checked. A tap outside,
+// Escape or Tab closes it; the arrow keys go through the layouts and Enter or Space
+// picks one.
 FocusScope {
     id: root
 
@@ -17,6 +19,23 @@ FocusScope {
     z: 1000
     focus: true
     Keys.onEscapePressed: root.toe()
+    Keys.onUpPressed: root.stap(-1)
+    Keys.onDownPressed: root.stap(1)
+    Keys.onPressed: (e) => {
+        if (e.key === Qt.Key_Home || e.key === Qt.Key_End) {
+            root.stap(e.key === Qt.Key_Home ? -3 : 3)
+            e.accepted = true
+        }
+    }
+    // The focus one entry up or down, kept within the three.
+    function stap(n) {
+        let i = 0
+        for (let k = 0; k < keuses.count; ++k) {
+            if (keuses.itemAt(k).activeFocus)
+                i = k
+        }
+        keuses.itemAt(Math.max(0, Math.min(keuses.count - 1, i + n))).forceActiveFocus(Qt.TabFocusReason)
+    }
     Component.onCompleted: forceActiveFocus()
 
     MouseArea {
@@ -37,6 +56,8 @@ FocusScope {
         color: Kleur.strokie
         border.width: 1
         border.color: Kleur.lyn
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: Kit.tr("Uitleg", "Layout")
 
         MouseArea {
             anchors.fill: parent
@@ -56,10 +77,11 @@ FocusScope {
                 color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
                 font.weight: Font.Bold
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                // The menu's name.
+                Accessible.ignored: true
             }
             Repeater {
+                id: keuses
                 model: 3
                 Drukknop {
                     id: keuse
@@ -78,6 +100,9 @@ FocusScope {
                     Accessible.checked: huidige
                     onClicked: root.gekies(index)
                     focus: huidige
+                    // Tab leaves the menu, which closes.
+                    Keys.onTabPressed: root.toe()
+                    Keys.onBacktabPressed: root.toe()
 
                     background: Rectangle {
                         color: Kleur.ink

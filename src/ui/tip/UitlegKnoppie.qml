@@ -18,6 +18,7 @@ RondeIkoonKnoppie {
     // Four rounded squares, the top-left one filled.
     Item {
         id: ikoon
+        objectName: "uitlegIkoon"
         width: 18
         height: 18
         Accessible.ignored: true
@@ -65,9 +66,12 @@ RondeIkoonKnoppie {
         }
     }
 
-    // The menu is made only while open. The component reads the ids outside it.
+    // The menu is made only while open; closed, the focus comes back here. The loader
+    // stays out of the icon's box, which would grow to the menu's size. The component
+    // reads the ids outside it.
+    onOopChanged: if (!oop) Toegang.gee(root)
     // qmllint disable unqualified
-    Loader {
+    readonly property Loader kieslys: Loader {
         active: root.oop
         sourceComponent: UitlegKieslys {
             anker: root

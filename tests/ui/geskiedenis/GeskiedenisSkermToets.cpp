@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QQuickItem>
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using namespace brenvala;
@@ -274,8 +276,15 @@ TEST_F(GeskiedenisSkerm, HostDetailShowsTheShareAndMarksPeoplePaidAndBack)
     EXPECT_EQ(vind(QStringLiteral("persoon0"))->property("naam").toString(), QStringLiteral("Thandi (jy)"));
 
     // Sipho paid; the host ticks him off, then takes it back.
+    // For a screen reader each host row is a check box that follows the paid state.
+    QAccessibleInterface *ry = QAccessible::queryAccessibleInterface(vind(QStringLiteral("persoon1")));
+    ASSERT_TRUE(ry);
+    EXPECT_EQ(ry->role(), QAccessible::CheckBox);
+    EXPECT_FALSE(ry->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(vind(QStringLiteral("persoon0")))->state().checked);
     klik(QStringLiteral("persoon1"));
     EXPECT_TRUE(entry(HOS).settled->people[1].paid);
+    EXPECT_TRUE(ry->state().checked);
     EXPECT_EQ(teks(QStringLiteral("telling")), QStringLiteral("1/4 betaal"));
     EXPECT_TRUE(vind(QStringLiteral("herinner"))->property("teks").toString().endsWith(QStringLiteral("(1)")));
     klik(QStringLiteral("persoon1"));
@@ -322,9 +331,16 @@ TEST_F(GeskiedenisSkerm, GuestDetailShowsWhereToPayAndOpensOnlyTheCheckedLink)
     EXPECT_EQ(foon.toestel.skakels, QStringList{QStringLiteral("https://pay.example.co.za/t/abc?x=1")});
     EXPECT_EQ(foon.toestel.laasteToast(), QStringLiteral("Geen blaaier gevind nie"));
 
-    // A guest's rows take no taps.
+    // A guest's rows take no taps, and a reader finds them as their texts, not as check boxes.
     klik(QStringLiteral("persoon0"));
     EXPECT_FALSE(entry(GAS).settled->people[0].paid);
+    QAccessibleInterface *ry = QAccessible::queryAccessibleInterface(vind(QStringLiteral("persoon0")));
+    EXPECT_LT(ry->parent()->indexOfChild(ry), 0);
+    QStringList boom;
+    brenvala::test::spraakBoom(QAccessible::queryAccessibleInterface(toets->venster()), boom);
+    const QString naam = entry(GAS).settled->people[0].name;
+    EXPECT_TRUE(boom.filter(QString::number(int(QAccessible::CheckBox)) + u' ' + naam + u',').isEmpty()) << boom.join(u'|').toStdString();
+    EXPECT_TRUE(boom.contains(brenvala::test::spraakNode(QAccessible::StaticText, naam))) << boom.join(u'|').toStdString();
 
     // The first link decides: one that fails the check draws no button.
     HistoryEntry e = entry(GAS);

@@ -216,6 +216,71 @@ TEST_F(KompakSkerm, ShortWindowDropsTheFineTuneRowAndTheBillLine)
     }
 }
 
+// The layout menu is a keyboard menu in each layout: Enter opens it on the current
+// layout, checked for a reader; Down and Up move through the layouts, Esc and Tab close
+// it and the focus goes back to the button, Enter picks. The button keeps its icon,
+// inside its circle, however often the menu opened.
+TEST_F(KompakSkerm, LayoutMenuByKeyboardAndTheIconStays)
+{
+    for (int uitleg : {0, 1, 2}) {
+        SCOPED_TRACE(uitleg);
+        QmlToets toets({390, 852});
+        laai(toets, {390, 852}, uitleg);
+        toets.wag();
+        auto knoppie = [&toets] { return sigbaar(toets, QStringLiteral("uitlegKnoppie")); };
+        auto ikoonBinne = [&toets, &knoppie] {
+            QQuickItem *ikoon = nullptr;
+            for (QQuickItem *i : toets.items()) {
+                if (i->objectName() == QLatin1String("uitlegIkoon") && i->isVisible())
+                    ikoon = i;
+            }
+            if (!ikoon)
+                return false;
+            const QRectF k = knoppie()->mapRectToScene(QRectF(0, 0, knoppie()->width(), knoppie()->height()));
+            const QRectF i = ikoon->mapRectToScene(QRectF(0, 0, ikoon->width(), ikoon->height()));
+            // The filled square, top left, is drawn in ink.
+            const QColor kleur = brenvala::test::kleurBy(toets.prent(), ikoon, {3, 3});
+            return k.contains(i) && kleur == brenvala::ui::Kleur::instance()->ink();
+        };
+        auto fokus = [&toets] { return toets.venster()->activeFocusItem() ? toets.venster()->activeFocusItem()->objectName() : QString(); };
+        EXPECT_TRUE(ikoonBinne());
+        for (int keer = 0; keer < 2; ++keer) {
+            knoppie()->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(toets.venster(), Qt::Key_Return);
+            toets.wag();
+            ASSERT_TRUE(toets.vind(QStringLiteral("uitlegLys")));
+            EXPECT_EQ(fokus(), QStringLiteral("uitleg%1").arg(uitleg));
+            QAccessibleInterface *huidige = QAccessible::queryAccessibleInterface(toets.venster()->activeFocusItem());
+            EXPECT_EQ(huidige->role(), QAccessible::MenuItem);
+            EXPECT_TRUE(huidige->state().checked);
+            QTest::keyClick(toets.venster(), Qt::Key_Down);
+            EXPECT_EQ(fokus(), QStringLiteral("uitleg%1").arg(std::min(uitleg + 1, 2)));
+            QTest::keyClick(toets.venster(), Qt::Key_Up);
+            QTest::keyClick(toets.venster(), Qt::Key_Up);
+            const int bo = std::max(std::min(uitleg + 1, 2) - 2, 0);
+            EXPECT_EQ(fokus(), QStringLiteral("uitleg%1").arg(bo));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(toets.venster()->activeFocusItem())->state().checked, bo == uitleg);
+            if (keer == 0) {
+                // For looking at: the menu walked with the keyboard, its ring on the entry.
+                QDir().mkpath(QStringLiteral(TIP_SKOTE));
+                toets.prent().save(QStringLiteral(TIP_SKOTE "/uitleg-kieslys-%1.png").arg(uitleg));
+            }
+            QTest::keyClick(toets.venster(), keer == 0 ? Qt::Key_Escape : Qt::Key_Tab);
+            toets.wag();
+            EXPECT_FALSE(toets.vind(QStringLiteral("uitlegLys")));
+            EXPECT_EQ(fokus(), QStringLiteral("uitlegKnoppie"));
+            EXPECT_EQ(model(toets)->property("uitleg").toInt(), uitleg);
+            EXPECT_TRUE(ikoonBinne()) << keer;
+        }
+        QTest::keyClick(toets.venster(), Qt::Key_Return);
+        toets.wag();
+        QTest::keyClick(toets.venster(), Qt::Key_End);
+        QTest::keyClick(toets.venster(), Qt::Key_Return);
+        toets.wag();
+        EXPECT_EQ(model(toets)->property("uitleg").toInt(), 2);
+    }
+}
+
 // The chooser in the standard header opens the menu; a pick switches the home at once
 // and the compact header's chooser switches back. A tap outside picks nothing.
 TEST_F(KompakSkerm, ChooserSwitchesLayoutsAndBack)

@@ -361,8 +361,9 @@ TEST_F(TipSkerm, ScreenReaderReadsTheReceiptAndWorksTheControls)
 }
 
 // Tab walks the controls in reading order, the bill field included, skipping what is
-// disabled; Shift+Tab walks back; each focused button shows its ring; Space and Enter
-// work the focused control and the arrows move the slider and are kept by it.
+// disabled, each group of choices (the mode tabs, the tip pills, the rounding) one stop
+// at its chosen one; Shift+Tab walks back; each focused button shows its ring; Space and
+// Enter work the focused control, the arrows move the choice in a group and the slider.
 TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
 {
     QmlToets toets({390, 700});
@@ -370,10 +371,8 @@ TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("100"));
     toets.vind(QStringLiteral("skerm"))->forceActiveFocus();
     toets.wag();
-    const QStringList orde{"uitlegKnoppie", "beginOor", "geskiedenis", "instellings", "modusPrivaat", "modusTafel", "rekeningInvoer",
-                           "btwKaart", "vooraf1000",
-                           "vooraf1250", "vooraf1500", "vooraf1800", "vooraf2000", "tipSkuif", "meer", "rond0",
-                           "rond1", "rond2", "rond3", "deel"};
+    const QStringList orde{"uitlegKnoppie", "beginOor", "geskiedenis", "instellings", "modusPrivaat", "rekeningInvoer",
+                           "btwKaart", "vooraf1500", "tipSkuif", "meer", "rond0", "deel"};
     QStringList gesien;
     QQuickItem *blad = toets.vind(QStringLiteral("blad"));
     for (int i = 0; i < orde.size(); ++i) {
@@ -397,15 +396,30 @@ TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
     }
     EXPECT_EQ(lyne(gesien), lyne(orde));
     QTest::keyClick(toets.venster(), Qt::Key_Backtab);
-    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    toets.wag();
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("rond0"));
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
     toets.wag();
     EXPECT_EQ(fokusNaam(toets), QStringLiteral("rond2"));
-    QTest::keyClick(toets.venster(), Qt::Key_Space);
-    toets.wag();
     QObject *model = toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
     EXPECT_EQ(model->property("rond").toInt(), 2);
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    // Left from the first choice wraps to the last; the group is one stop, now at rond2.
+    QTest::keyClick(toets.venster(), Qt::Key_Left);
+    QTest::keyClick(toets.venster(), Qt::Key_Left);
+    QTest::keyClick(toets.venster(), Qt::Key_Left);
+    toets.wag();
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("rond3"));
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
+    QTest::keyClick(toets.venster(), Qt::Key_Tab);
+    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
+    toets.wag();
+    EXPECT_EQ(fokusNaam(toets), QStringLiteral("rond0"));
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
+    QTest::keyClick(toets.venster(), Qt::Key_Right);
+    toets.wag();
+    EXPECT_EQ(model->property("rond").toInt(), 2);
+    QTest::keyClick(toets.venster(), Qt::Key_Backtab);
     QTest::keyClick(toets.venster(), Qt::Key_Return);
     toets.wag();
     EXPECT_EQ(model->property("mense").toInt(), 2);

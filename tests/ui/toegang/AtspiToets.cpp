@@ -1,7 +1,9 @@
+#include "../AppLaai.h"
 #include "../QmlToets.h"
 
 #include "ui/deel/DeelPaneel.h"
 #include "ui/kit/Taal.h"
+#include "ui/melding/Meldings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,8 +11,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QFont>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +131,527 @@ TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
         {QStringLiteral("nie"), QJsonArray{QStringLiteral("Deel via"), QStringLiteral("Maak toe")}},
     });
     EXPECT_EQ(kode, 0) << uitvoer.toStdString();
+}
+
+// A reader in a process of its own that answers one request a line (lees_skerm.py),
+// served by this process's event loop while it reads.
+class Leser
+{
+public:
+    Leser()
+    {
+        m_proses.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_proses.start(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral(SKERM_SKRIP), QString::number(QCoreApplication::applicationPid())});
+        m_proses.waitForStarted();
+    }
+    ~Leser()
+    {
+        m_proses.write("\n");
+        m_proses.closeWriteChannel();
+        if (!m_proses.waitForFinished(5000))
+            m_proses.kill();
+        m_proses.waitForFinished();
+    }
+    bool gereed() { return lyn(60000).value(QStringLiteral("gereed")).toBool(); }
+    // The faults the reader found against `verwag`.
+    QStringList vra(const QJsonObject &verwag)
+    {
+        m_proses.write(QJsonDocument(verwag).toJson(QJsonDocument::Compact) + '\n');
+        const QJsonObject antwoord = lyn(120000);
+        if (antwoord.isEmpty())
+            return {QStringLiteral("no answer from the reader (timed out)")};
+        QStringList foute;
+        for (const QJsonValue &f : antwoord.value(QStringLiteral("foute")).toArray())
+            foute << f.toString();
+        return foute;
+    }
+
+private:
+    QJsonObject lyn(int ms)
+    {
+        QEventLoop lus;
+        QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
+        QObject::connect(&m_proses, &QProcess::finished, &lus, &QEventLoop::quit);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &lus, &QEventLoop::quit);
+        deadline.start(ms);
+        while (!m_proses.canReadLine() && deadline.isActive() && m_proses.state() == QProcess::Running)
+            lus.exec();
+        return m_proses.canReadLine() ? QJsonDocument::fromJson(m_proses.readLine()).object() : QJsonObject();
+    }
+    QProcess m_proses;
+};
+
+// The app's window content as the host lays it out: the routes, the share panel and the toasts.
+QQuickItem *laaiVenster(QmlToets &toets, brenvala::test::Foon &f, brenvala::ui::SkermTabel &skerms)
+{
+    return toets.laai(QStringLiteral("Item { id: w; anchors.fill: parent\n"
+                                     "  required property AppBeheer beheer; required property AppToestand toestand\n"
+                                     "  required property SkermTabel skerms\n"
+                                     "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms\n"
+                                     "    toer: Component { EersteToer {} } }\n"
+                                     "  DeelPaneelStrook { anchors.fill: parent; onder: app }\n"
+                                     "  MeldingStrook { anchors.fill: parent } }"),
+                      {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
+                       {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
+                       {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
+}
+
+// One phone at a table in the language given, its window shown and in front: a hosted
+// bill of three lines and a joined one of Pieter's, the profile's name Thandi.
+struct Tafel {
+    explicit Tafel(int taal)
+    {
+        f.maak(std::nullopt);
+        f.stelNaam(QStringLiteral("Thandi"));
+        f.gasheer({12000, 8000, 4550});
+        f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
+        skerms = std::make_unique<brenvala::ui::SkermTabel>(
+            brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        brenvala::ui::Taalstaat::instance()->setHuidige(taal);
+        gelaai = laaiVenster(toets, f, *skerms) != nullptr;
+        toets.venster()->requestActivate();
+    }
+    brenvala::test::FopKlok klok;
+    brenvala::test::Foon f;
+    std::unique_ptr<brenvala::ui::SkermTabel> skerms;
+    QmlToets toets{{390, 844}};
+    bool gelaai = false;
+};
+
+QString spraakNaam(QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// What a sighted user finds on the page on show, as a reader must find it: each text
+// outside a control as a text, each control by its name, each field by its label with
+// what it holds, placeholders naming no field.
+struct OpDieBlad {
+    QStringList tekste, knoppe, plekhouers;
+    QJsonObject velde;
+    QString titel;
+};
+
+void versamel(QQuickItem *item, OpDieBlad &uit)
+{
+    if (!item->isVisible() || qFuzzyIsNull(item->opacity()))
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    if (item->property("toegangSoort").isValid() && iface && iface->role() != QAccessible::StaticText) {
+        if (item->isEnabled() && !iface->text(QAccessible::Name).isEmpty() && !iface->state().invisible)
+            uit.knoppe << iface->text(QAccessible::Name);
+        return;
+    }
+    if (item->inherits("QQuickTextInput")) {
+        const QString etiket = spraakNaam(item);
+        if (!etiket.isEmpty())
+            uit.velde.insert(etiket, item->property("text").toString());
+        return;
+    }
+    if (item->property("plekhouer").isValid() && !item->property("plekhouer").toString().isEmpty())
+        uit.plekhouers << item->property("plekhouer").toString();
+    if (item->objectName() == QLatin1String("titel") && uit.titel.isEmpty())
+        uit.titel = item->property("text").toString();
+    // Texts left out on purpose (a decoration, a prefix the field's name holds, the parts
+    // of a line read whole) are not asked for: those its parent node does not list.
+    const bool inBoom = iface && iface->parent() && iface->parent()->indexOfChild(iface) >= 0;
+    if (item->inherits("QQuickText") && inBoom && iface->role() != QAccessible::Notification
+        && item->property("font").value<QFont>().family() != QLatin1String("Material Icons")) {
+        const QString naam = spraakNaam(item);
+        if (!naam.trimmed().isEmpty())
+            uit.tekste << naam;
+    }
+    for (QQuickItem *kind : item->childItems())
+        versamel(kind, uit);
+}
+
+QJsonArray json(const QStringList &l)
+{
+    QJsonArray uit;
+    for (const QString &t : l)
+        uit.append(t);
+    return uit;
+}
+
+// Every route on every screen through AT-SPI, in both languages: the window is named
+// after the screen, the focus is on a named control in the screen's pane, each text
+// a sighted user reads is a text, each control and field is there by its name (a field
+// by its label, editable, with its value, never by its placeholder), the screen before
+// is gone from the tree, and no text query at any offset or boundary hangs. A toast is
+// announced, and the home screen's mode tab is selected.
+TEST(Atspi, EveryRouteReadsInBothLanguages)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    using namespace brenvala;
+    for (int taal : {int(Taal::AF), int(Taal::EN)}) {
+        SCOPED_TRACE(taal);
+        Tafel tafel(taal);
+        ASSERT_TRUE(tafel.gelaai);
+        test::Foon &f = tafel.f;
+        QmlToets &toets = tafel.toets;
+        const TableBill bill = *f.split.hostBill();
+        Leser leser;
+        ASSERT_TRUE(leser.gereed());
+
+        const QString afgehandel = QStringLiteral("afgehandel:GASHEER:") + bill.sessionId;
+        const QStringList roetes{
+            QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("profiel"), QStringLiteral("privaatheid"),
+            QStringLiteral("oor"), QStringLiteral("lisensies"), QStringLiteral("skandeer"), QStringLiteral("tafel"),
+            QStringLiteral("vinnig-kies"), QStringLiteral("qr-rekening"), QStringLiteral("skandeer-keuse"),
+            QStringLiteral("kies-vir:Sipho"), QStringLiteral("uitslag"), QStringLiteral("sluitaan"),
+            QStringLiteral("skandeer-rekening"), QStringLiteral("gas-kies"), QStringLiteral("gas-stuur"),
+            afgehandel, QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId};
+        QStringList vorige;
+        for (const QString &roete : roetes) {
+            SCOPED_TRACE(roete.toStdString());
+            if (roete == afgehandel)
+                f.app->gasheer().afgehandel(test::afhandeling(bill.sessionId));
+            else
+                f.app->navigasie().stel(roete == QLatin1String("tip") ? QStringList{roete} : QStringList{QStringLiteral("tip"), roete});
+            QQuickItem *blad = nullptr;
+            ASSERT_TRUE(test::wagTot([&] {
+                blad = toets.vind(QStringLiteral("skerm:") + roete);
+                return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == roete;
+            })) << "the route's screen did not come";
+            toets.wag(20);
+            OpDieBlad op;
+            versamel(blad, op);
+            const QString titel = roete == QLatin1String("tip") ? QString() : op.titel;
+            QStringList weg;
+            for (const QString &t : std::as_const(vorige)) {
+                if (!op.tekste.contains(t))
+                    weg << t;
+            }
+            const QStringList foute = leser.vra(QJsonObject{
+                {QStringLiteral("venster"), titel.isEmpty() ? QStringLiteral("Brenvala") : QStringLiteral("Brenvala \u2014 ") + titel},
+                {QStringLiteral("paneel"), titel.isEmpty() ? QStringLiteral("Brenvala") : titel},
+                {QStringLiteral("tekste"), json(op.tekste)},
+                {QStringLiteral("knoppe"), json(op.knoppe)},
+                {QStringLiteral("velde"), op.velde},
+                {QStringLiteral("plekhouers"), json(op.plekhouers)},
+                {QStringLiteral("nie"), json(weg)},
+            });
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+            if (roete == QLatin1String("tafel")) {
+                // The table code is read, under its label, as the Part names the screen.
+                EXPECT_EQ(titel, taal == int(Taal::AF) ? QStringLiteral("Die tafel") : QStringLiteral("The table"));
+                EXPECT_TRUE(op.tekste.contains(f.split.hostBill()->sessionId.left(3)) || !op.tekste.filter(bill.sessionId.left(3)).isEmpty())
+                    << op.tekste.join(u'|').toStdString();
+            }
+            vorige = op.tekste;
+        }
+
+        // A toast is announced without moving the focus; the mode tab is selected.
+        f.app->navigasie().stel({QStringLiteral("tip")});
+        ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }));
+        const QString gekopieer = taal == int(Taal::AF) ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
+        ui::Meldings::instance()->toast(gekopieer);
+        const QString privaat = taal == int(Taal::AF) ? QStringLiteral("Privaat") : QStringLiteral("Private");
+        const QStringList foute = leser.vra(QJsonObject{{QStringLiteral("kennis"), gekopieer},
+                                                        {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
+                                                        {QStringLiteral("gekies"), QJsonArray{privaat}}});
+        EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+    }
+    ui::Taalstaat::instance()->setHuidige(0);
+}
+
+// Orca in this test's D-Bus session, speaking through a speech server of its own with a
+// silent voice; what it says comes from its debug log, one "SPEECH OUTPUT" line an utterance.
+class Orca
+{
+public:
+    static bool daar()
+    {
+        return QFile::exists(QStringLiteral("/usr/bin/orca")) && QFile::exists(QStringLiteral("/usr/bin/speech-dispatcher"))
+               && QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_dummy"));
+    }
+    Orca()
+    {
+        const QString gids = m_gids.path();
+        m_gids.setAutoRemove(qEnvironmentVariableIsEmpty("ORCA_HOU"));
+        QDir(gids).mkpath(QStringLiteral("tuis"));
+        QDir(gids).mkpath(QStringLiteral("loop/speech-dispatcher"));
+        QDir(gids).mkpath(QStringLiteral("spraak"));
+        QFile::setPermissions(gids + QStringLiteral("/loop"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile konfig(gids + QStringLiteral("/spraak/speechd.conf"));
+        if (konfig.open(QIODevice::WriteOnly)) {
+            konfig.write("CommunicationMethod \"unix_socket\"\nSocketPath \"default\"\nTimeout 0\nLogLevel 1\n"
+                         "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n");
+        }
+        m_log = gids + QStringLiteral("/orca.log");
+        QFile log(m_log);
+        (void)log.open(QIODevice::WriteOnly);
+        QProcessEnvironment omgewing = QProcessEnvironment::systemEnvironment();
+        omgewing.insert(QStringLiteral("HOME"), gids + QStringLiteral("/tuis"));
+        omgewing.insert(QStringLiteral("XDG_RUNTIME_DIR"), gids + QStringLiteral("/loop"));
+        omgewing.insert(QStringLiteral("XDG_CONFIG_HOME"), gids + QStringLiteral("/tuis/.config"));
+        omgewing.insert(QStringLiteral("XDG_DATA_HOME"), gids + QStringLiteral("/tuis/.local/share"));
+        m_spraak.setProcessEnvironment(omgewing);
+        m_spraak.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_spraak.start(QStringLiteral("/usr/bin/speech-dispatcher"),
+                       {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-C"),
+                        gids + QStringLiteral("/spraak"), QStringLiteral("-L"), gids + QStringLiteral("/spraak")});
+        m_orca.setProcessEnvironment(omgewing);
+        m_orca.setProcessChannelMode(QProcess::MergedChannels);
+        m_orca.setStandardOutputFile(gids + QStringLiteral("/orca.uit"));
+        m_orca.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORCA_SKRIP), m_log});
+        m_spraak.waitForStarted();
+        m_orca.waitForStarted();
+        m_wag.addPath(m_log);
+    }
+    ~Orca()
+    {
+        for (QProcess *p : {&m_orca, &m_spraak}) {
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished();
+        }
+    }
+    // Every utterance so far.
+    QStringList gese() const
+    {
+        QFile log(m_log);
+        QStringList uit;
+        if (!log.open(QIODevice::ReadOnly))
+            return uit;
+        for (const QByteArray &lyn : log.readAll().split('\n')) {
+            const qsizetype i = lyn.indexOf("SPEECH OUTPUT: ");
+            if (i >= 0)
+                uit << QString::fromUtf8(lyn.mid(i + 15));
+        }
+        return uit;
+    }
+    // Waits until an utterance from the `vanaf`-th on holds `teks`; each new line of the
+    // log wakes it, the deadline ends it.
+    bool wagVir(const QString &teks, qsizetype vanaf, int ms = 15000)
+    {
+        QEventLoop lus;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &lus, &QEventLoop::quit);
+        QObject::connect(&m_wag, &QFileSystemWatcher::fileChanged, &lus, &QEventLoop::quit);
+        QObject::connect(&m_orca, &QProcess::finished, &lus, &QEventLoop::quit);
+        deadline.start(ms);
+        while (true) {
+            if (!gese().mid(vanaf).filter(teks).isEmpty())
+                return true;
+            if (!deadline.isActive() || m_orca.state() != QProcess::Running)
+                return false;
+            lus.exec();
+        }
+    }
+    // Waits for the next utterance after the `vanaf`-th.
+    bool wagVirNog(qsizetype vanaf, int ms = 5000)
+    {
+        QEventLoop lus;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &lus, &QEventLoop::quit);
+        QObject::connect(&m_wag, &QFileSystemWatcher::fileChanged, &lus, &QEventLoop::quit);
+        deadline.start(ms);
+        while (gese().size() <= vanaf && deadline.isActive())
+            lus.exec();
+        return gese().size() > vanaf;
+    }
+
+private:
+    QTemporaryDir m_gids;
+    QString m_log;
+    QProcess m_spraak, m_orca;
+    QFileSystemWatcher m_wag;
+};
+
+// Keys pressed as a keyboard would, which the screen reader takes as its user's.
+class Sleutels
+{
+public:
+    Sleutels()
+    {
+        m_proses.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(SLEUTEL_SKRIP)});
+        m_proses.waitForStarted();
+    }
+    ~Sleutels()
+    {
+        m_proses.closeWriteChannel();
+        if (!m_proses.waitForFinished(5000))
+            m_proses.kill();
+    }
+    // Presses the key with this X key code, once it is pressed.
+    void druk(int kode)
+    {
+        m_proses.write(QByteArray::number(kode) + '\n');
+        QEventLoop lus;
+        QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
+        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+        if (!m_proses.canReadLine())
+            lus.exec();
+        m_proses.readLine();
+    }
+
+private:
+    QProcess m_proses;
+};
+
+// The numeric keypad's 8 and 9 under X: Orca's flat review reads the current line and the next.
+constexpr int KP_8 = 80;
+constexpr int KP_9 = 81;
+
+// What a blind user hears, from Orca itself, in both languages: a new screen by its
+// name as it opens, the table code (reading on by flat review), a toast, a field's label
+// and value as it takes the focus, and the guest's estimate as a pick changes it.
+TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    if (!Orca::daar())
+        GTEST_SKIP() << "needs orca and speech-dispatcher (scripts/setup.sh)";
+    using namespace brenvala;
+    Orca orca;
+    ASSERT_TRUE(orca.wagVir(QStringLiteral("Screen reader on"), 0, 60000)) << orca.gese().join(u'\n').toStdString();
+    Sleutels sleutels;
+    for (int taal : {int(Taal::AF), int(Taal::EN)}) {
+        SCOPED_TRACE(taal);
+        const bool af = taal == int(Taal::AF);
+        Tafel tafel(taal);
+        ASSERT_TRUE(tafel.gelaai);
+        test::Foon &f = tafel.f;
+        QmlToets &toets = tafel.toets;
+        ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0, 20000))
+            << "the home screen's first control: " << orca.gese().join(u'\n').toStdString();
+
+        // A new screen is spoken by its name as it opens, then the table code on reading on.
+        qsizetype n = orca.gese().size();
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("tafel")});
+        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Die tafel") : QStringLiteral("The table"), n))
+            << orca.gese().mid(n).join(u'\n').toStdString();
+        const QString kode = toets.vind(QStringLiteral("kode"))->property("text").toString();
+        ASSERT_FALSE(kode.isEmpty());
+        n = orca.gese().size();
+        sleutels.druk(KP_8);
+        for (int lyn = 0; lyn < 8 && orca.gese().mid(n).filter(kode).isEmpty(); ++lyn) {
+            const qsizetype voor = orca.gese().size();
+            sleutels.druk(KP_9);
+            orca.wagVirNog(voor);
+        }
+        EXPECT_FALSE(orca.gese().mid(n).filter(kode).isEmpty()) << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // A toast is spoken without the focus moving.
+        n = orca.gese().size();
+        const QString gekopieer = af ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
+        ui::Meldings::instance()->toast(gekopieer);
+        EXPECT_TRUE(orca.wagVir(gekopieer, n)) << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // The guest's pick screen: its name, the name field's label and value, the estimate.
+        n = orca.gese().size();
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("gas-kies")});
+        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Kies jou items") : QStringLiteral("Pick your items"), n))
+            << orca.gese().mid(n).join(u'\n').toStdString();
+        QQuickItem *blad = nullptr;
+        ASSERT_TRUE(test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }));
+        QQuickItem *naam = blad->findChild<QQuickItem *>(QStringLiteral("naam"));
+        if (naam && naam->isVisible()) {
+            n = orca.gese().size();
+            naam->findChild<QQuickItem *>(QStringLiteral("invoer"))->forceActiveFocus(Qt::TabFocusReason);
+            const QString etiket = af ? QStringLiteral("Naam") : QStringLiteral("Name");
+            EXPECT_TRUE(orca.wagVir(etiket, n)) << orca.gese().mid(n).join(u'\n').toStdString();
+            EXPECT_FALSE(orca.gese().mid(n).filter(QStringLiteral("Thandi")).isEmpty()) << orca.gese().mid(n).join(u'\n').toStdString();
+        }
+        n = orca.gese().size();
+        QQuickItem *wissel = toets.vind(QStringLiteral("wissel"));
+        ASSERT_TRUE(wissel);
+        toets.klik(wissel);
+        toets.wag(20);
+        const QString skatting = toets.vind(QStringLiteral("skatting"))->property("text").toString();
+        const QString bedrag = skatting.mid(skatting.indexOf(u'R'));
+        EXPECT_TRUE(orca.wagVir(bedrag, n)) << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+    }
+    ui::Taalstaat::instance()->setHuidige(0);
+}
+
+// Under the first-run tour a reader reaches the tour alone, a pane named by its page,
+// the focus on its first control; skipped, the home screen comes back with the focus.
+TEST(Atspi, TheTourAloneThenTheHomeScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    brenvala::test::FopKlok klok;
+    brenvala::test::Foon f;
+    f.maak(std::nullopt);
+    f.toestand.setToer(true);
+    auto skerms = std::make_unique<brenvala::ui::SkermTabel>(
+        brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+    QmlToets toets({390, 844});
+    ASSERT_TRUE(laaiVenster(toets, f, *skerms));
+    toets.venster()->requestActivate();
+    ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }));
+    const QString titel = toets.vind(QStringLiteral("bladsy0"))->findChild<QQuickItem *>(QStringLiteral("titel"))->property("text").toString();
+    Leser leser;
+    ASSERT_TRUE(leser.gereed());
+    QStringList foute = leser.vra(QJsonObject{{QStringLiteral("paneel"), titel},
+                                              {QStringLiteral("tekste"), QJsonArray{titel}},
+                                              {QStringLiteral("knoppe"), QJsonArray{QStringLiteral("Slaan oor")}},
+                                              {QStringLiteral("nie"), QJsonArray{QStringLiteral("Wat staan op die rekening?"),
+                                                                               QStringLiteral("Instellings")}}});
+    EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+    toets.klik(toets.vind(QStringLiteral("slaanOor")));
+    foute = leser.vra(QJsonObject{{QStringLiteral("venster"), QStringLiteral("Brenvala")},
+                                  {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
+                                  {QStringLiteral("tekste"), QJsonArray{QStringLiteral("Wat staan op die rekening?")}},
+                                  {QStringLiteral("nie"), QJsonArray{titel, QStringLiteral("Slaan oor")}}});
+    EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+}
+
+// Each change reaches a reader once: a button disabled, a toggle turned on, the slider
+// moved, a status node's new text. (Qt 6.4's bridge carries no change of the selected
+// state: a tab is heard selected as the arrow keys move the focus onto it.)
+TEST(Atspi, EachChangeIsSentOnce)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    QmlToets toets({390, 400});
+    QQuickItem *w = toets.laai(QStringLiteral(
+        "Column { width: 300; property bool aan: true; property bool k: false; property bool einde: true; property string t: 'Een'\n"
+        "  Knoppie { teks: 'Stoor'; aan: parent.aan }\n"
+        "  SkakelRy { aan: parent.k; contentItem: Text { text: 'Klank' } }\n"
+        "  Skuifbalk { objectName: 's'; width: 200; height: 30; from: 0; to: 10; value: 5; Accessible.name: 'Glip'\n"
+        "    onMoved: (v) => value = v }\n"
+        "  Item { width: 200; height: 30; Kennis { teks: parent.parent.t } }\n"
+        "  Knoppie { teks: 'Einde'; aan: parent.einde } }"));
+    ASSERT_TRUE(w);
+    QProcess teller;
+    teller.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    teller.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEL_SKRIP), QString::number(QCoreApplication::applicationPid())});
+    ASSERT_TRUE(teller.waitForStarted());
+    auto lyn = [&teller] {
+        QEventLoop lus;
+        QObject::connect(&teller, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
+        QObject::connect(&teller, &QProcess::finished, &lus, &QEventLoop::quit);
+        QTimer::singleShot(60000, &lus, &QEventLoop::quit);
+        while (!teller.canReadLine() && teller.state() == QProcess::Running)
+            lus.exec();
+        return teller.readLine().trimmed();
+    };
+    ASSERT_EQ(lyn(), QByteArray("gereed"));
+    w->setProperty("aan", false);
+    w->setProperty("k", true);
+    QMetaObject::invokeMethod(toets.vind(QStringLiteral("s")), "vra", Q_ARG(QVariant, 7));
+    w->setProperty("t", QStringLiteral("Twee"));
+    toets.wag(20);
+    w->setProperty("einde", false);
+    const QJsonObject tel = QJsonDocument::fromJson(lyn()).object();
+    teller.waitForFinished();
+    const QJsonObject verwag{{QStringLiteral("object:state-changed:enabled Stoor 0"), 1},
+                             {QStringLiteral("object:state-changed:checked Klank 1"), 1},
+                             {QStringLiteral("object:property-change:accessible-value Glip 0"), 1},
+                             {QStringLiteral("object:state-changed:showing Twee 1"), 1}};
+    for (auto i = verwag.begin(); i != verwag.end(); ++i)
+        EXPECT_EQ(tel.value(i.key()).toInt(), 1) << i.key().toStdString() << " in " << QJsonDocument(tel).toJson().toStdString();
 }
 
 } // namespace

@@ -14,25 +14,7 @@ import time
 
 import pyatspi
 
-
-def soek_app(pid, tot):
-    while time.time() < tot:
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.2)
-    return None
-
-
-def nodes(akk, diepte=0):
-    if akk is None or diepte > 60:
-        return
-    yield akk
-    for i in range(akk.childCount):
-        yield from nodes(akk.getChildAtIndex(i), diepte + 1)
+from lees_skerm import nodes, soek_app
 
 
 def lees(app):

@@ -1,0 +1,25 @@
+import QtQuick
+import Brenvala
+
+// Gives the keyboard focus back to what had it when a dialog, panel or file dialog
+// opened, once it closes (`oop` false, or this object gone).
+QtObject {
+    id: root
+
+    property bool oop: false
+    property Item opener: null
+
+    onOopChanged: oop ? onthou() : terug()
+    Component.onCompleted: if (oop) onthou()
+    Component.onDestruction: terug()
+    function onthou() {
+        if (opener === null)
+            opener = Toegang.fokus()
+    }
+    function terug() {
+        if (opener !== null) {
+            Toegang.gee(opener)
+            opener = null
+        }
+    }
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/python3
+"""Runs Orca with its debug log written line by line, so that what it speaks ("SPEECH
+OUTPUT" lines) can be read while it runs. Arguments: the log file, then Orca's own."""
+import builtins
+import runpy
+import sys
+
+log = sys.argv[1]
+oop = builtins.open
+
+
+def lyn_vir_lyn(leer, modus="r", buffering=-1, *res, **naam):
+    if leer == log and "w" in modus:
+        buffering = 1
+    return oop(leer, modus, buffering, *res, **naam)
+
+
+builtins.open = lyn_vir_lyn
+sys.argv = ["/usr/bin/orca", "--debug-file=" + log] + sys.argv[2:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
