@@ -44,7 +44,7 @@ Item {
         source: "LeerDialoogVenster.qml"
     }
     FokusTerug {
-        oop: StoorDialoog.oop
+        oop: LeerDialoog.oop
     }
 
     Connections {

@@ -41,49 +41,16 @@ Item {
     property Item groep: parent
     signal clicked()
 
-    // The group's choices on show, in order.
-    function lede() {
-        const uit = []
-        const soek = function (it) {
-            for (let i = 0; i < it.children.length; ++i) {
-                const k = it.children[i]
-                if (k.keuseLid === true && k.groep === root.groep) {
-                    if (k.visible && k.enabled)
-                        uit.push(k)
-                } else {
-                    soek(k)
-                }
-            }
-        }
-        if (groep)
-            soek(groep)
-        return uit
-    }
-    function isTabStop() {
-        const l = lede()
-        for (let i = 0; i < l.length; ++i) {
-            if (l[i].keuseAan)
-                return l[i] === root
-        }
-        return l.length === 0 || l[0] === root
-    }
-    function skuifKeuse(stap) {
-        const l = lede()
-        const i = l.indexOf(root)
-        if (i < 0 || l.length < 2)
-            return
-        const volgende = l[(i + stap + l.length) % l.length]
-        volgende.forceActiveFocus(Qt.TabFocusReason)
-        volgende.druk()
-    }
-
     // What a screen reader's press (or toggle) does.
     function druk() {
         if (enabled)
             clicked()
     }
 
-    activeFocusOnTab: !keuseLid || isTabStop()
+    activeFocusOnTab: !keuseLid || ItemBoom.isKeuseTabStop(root, ItemBoom.keuseWeergawe)
+    onKeuseLidChanged: ItemBoom.keuseVerander()
+    onKeuseAanChanged: if (keuseLid) ItemBoom.keuseVerander()
+    onVisibleChanged: if (keuseLid) ItemBoom.keuseVerander()
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.focusable: true
@@ -93,7 +60,7 @@ Item {
         if (root.keuseLid && (e.key === Qt.Key_Left || e.key === Qt.Key_Up || e.key === Qt.Key_Right || e.key === Qt.Key_Down)) {
             const sy = e.key === Qt.Key_Left || e.key === Qt.Key_Right
             const vorentoe = e.key === Qt.Key_Right || e.key === Qt.Key_Down
-            root.skuifKeuse(vorentoe !== (sy && root.LayoutMirroring.enabled) ? 1 : -1)
+            ItemBoom.skuifKeuse(root, vorentoe !== (sy && root.LayoutMirroring.enabled) ? 1 : -1)
             e.accepted = true
         } else if (e.key === Qt.Key_Space && !e.isAutoRepeat) {
             root.sleutel = true
@@ -121,6 +88,8 @@ Item {
     onEnabledChanged: {
         if (!enabled)
             sleutel = false
+        if (keuseLid)
+            ItemBoom.keuseVerander()
         Toegang.meldAan(root)
     }
 
@@ -131,7 +100,10 @@ Item {
     Component.onCompleted: {
         plaasAgtergrond()
         plaasInhoud()
+        if (keuseLid)
+            ItemBoom.keuseVerander()
     }
+    Component.onDestruction: if (keuseLid) ItemBoom.keuseVerander()
     function plaasAgtergrond() {
         if (!background)
             return

@@ -26,6 +26,28 @@ void versamel(const QQuickItem *item, const QString &ikoonFamilie, QStringList &
         versamel(kind, ikoonFamilie, dele);
 }
 
+// The choices of the group `groep` on show and enabled, in the order of the tree; a
+// choice's own children are not searched.
+void keuses(const QQuickItem *item, const QQuickItem *groep, QList<QQuickItem *> &uit)
+{
+    for (QQuickItem *k : item->childItems()) {
+        if (k->property("keuseLid").toBool() && k->property("groep").value<QQuickItem *>() == groep) {
+            if (k->isVisible() && k->isEnabled())
+                uit << k;
+        } else {
+            keuses(k, groep, uit);
+        }
+    }
+}
+
+QList<QQuickItem *> groepVan(const QQuickItem *lid)
+{
+    QList<QQuickItem *> uit;
+    if (const auto *groep = lid->property("groep").value<QQuickItem *>())
+        keuses(groep, groep, uit);
+    return uit;
+}
+
 } // namespace
 
 ItemBoom *ItemBoom::create(QQmlEngine *, QJSEngine *) { return new ItemBoom; }
@@ -65,6 +87,38 @@ void ItemBoom::wysInBlad(QQuickItem *item) const
             p->setProperty("contentY", std::max(0.0, std::min(maks, onder - p->height())));
         doel = p;
     }
+}
+
+void ItemBoom::keuseVerander()
+{
+    ++m_keuseWeergawe;
+    emit keuseWeergaweChanged();
+}
+
+bool ItemBoom::isKeuseTabStop(QQuickItem *lid, int) const
+{
+    if (!lid)
+        return false;
+    const QList<QQuickItem *> lede = groepVan(lid);
+    for (QQuickItem *k : lede) {
+        if (k->property("keuseAan").toBool())
+            return k == lid;
+    }
+    return lede.isEmpty() || lede.first() == lid;
+}
+
+void ItemBoom::skuifKeuse(QQuickItem *lid, int stap) const
+{
+    if (!lid)
+        return;
+    const QList<QQuickItem *> lede = groepVan(lid);
+    const auto i = lede.indexOf(lid);
+    const auto n = lede.size();
+    if (i < 0 || n < 2)
+        return;
+    QQuickItem *volgende = lede[((i + stap) % n + n) % n];
+    volgende->forceActiveFocus(Qt::TabFocusReason);
+    QMetaObject::invokeMethod(volgende, "druk");
 }
 
 } // namespace brenvala::ui

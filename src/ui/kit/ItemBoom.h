@@ -17,6 +17,9 @@ class ItemBoom : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Counts changes of the choices within groups (a choice made, shown, hidden, enabled,
+    // made or gone): the bindings that ask isKeuseTabStop pass it, so they follow them.
+    Q_PROPERTY(int keuseWeergawe READ keuseWeergawe NOTIFY keuseWeergaweChanged FINAL)
 
 public:
     static ItemBoom *create(QQmlEngine *, QJSEngine *);
@@ -26,6 +29,20 @@ public:
     Q_INVOKABLE QString tekste(QQuickItem *item, const QString &ikoonFamilie) const;
     // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
     Q_INVOKABLE void wysInBlad(QQuickItem *item) const;
+
+    // A group of choices (buttons with `keuseLid` true and the same `groep`) is one Tab
+    // stop: the choice that is on, else the first on show.
+    int keuseWeergawe() const { return m_keuseWeergawe; }
+    Q_INVOKABLE void keuseVerander();
+    Q_INVOKABLE bool isKeuseTabStop(QQuickItem *lid, int weergawe) const;
+    // Moves the focus `stap` choices on within the group of `lid` (round), and makes it.
+    Q_INVOKABLE void skuifKeuse(QQuickItem *lid, int stap) const;
+
+signals:
+    void keuseWeergaweChanged();
+
+private:
+    int m_keuseWeergawe = 0;
 };
 
 } // namespace brenvala::ui

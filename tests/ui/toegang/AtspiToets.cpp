@@ -640,7 +640,7 @@ TEST(Atspi, EachChangeIsSentOnce)
     ASSERT_EQ(lyn(), QByteArray("gereed"));
     w->setProperty("aan", false);
     w->setProperty("k", true);
-    QMetaObject::invokeMethod(toets.vind(QStringLiteral("s")), "vra", Q_ARG(QVariant, 7));
+    QMetaObject::invokeMethod(toets.vind(QStringLiteral("s")), "vra", Q_ARG(double, 7));
     w->setProperty("t", QStringLiteral("Twee"));
     toets.wag(20);
     w->setProperty("einde", false);
