@@ -40,7 +40,7 @@ Hanteerder &hanteerder(const std::string &id)
         o.bladsyGrepe = 2000;
         auto *n = new Hanteerder(o);
         std::string fout;
-        if (!n->begin(fout))
+        if (n->begin(fout) != Begin::Reg)
             std::abort();
         Versoek put{"PUT", "/api/v1/tafel/" + id, {{"X-Brenvala-Lid", LID}, {"X-Brenvala-Gasheer", GASHEER}}, "", true, "127.0.0.1"};
         if (n->hanteer(put).status != 201)
