@@ -6,7 +6,8 @@ import Brenvala
 // the folder's folders and files (a tap on a folder opens it, a tap on a file chooses it
 // and a second one takes it), the name field when saving, and the buttons. Enter takes
 // the name typed (saving) or the highlighted row (opening); Esc cancels. A file that is
-// there is replaced only after the replace question.
+// there is replaced only after the replace question. A modal dialog named by its title:
+// while it is open, a screen reader reaches it alone and Tab goes round its controls.
 FocusScope {
     id: root
     objectName: "leerDialoog"
@@ -14,6 +15,8 @@ FocusScope {
     property Item vorigeFokus: null
 
     focus: true
+    Accessible.role: Accessible.Dialog
+    Accessible.name: LeerDialoog.titel
 
     function begin() {
         if (LeerDialoog.stoor) {
@@ -26,7 +29,8 @@ FocusScope {
             lys.forceActiveFocus(Qt.OtherFocusReason)
         }
     }
-    // The highlighted row moved by the keyboard.
+    // The highlighted row moved by the keyboard; the focus goes with it, so that a screen
+    // reader says the row.
     function skuif(stap) {
         const n = lys.count
         if (n === 0)
@@ -34,16 +38,21 @@ FocusScope {
         const nuut = Math.max(0, Math.min(n - 1, LeerDialoog.gekies < 0 ? 0 : LeerDialoog.gekies + stap))
         LeerDialoog.merk(nuut)
         lys.positionViewAtIndex(nuut, ListView.Contain)
+        const ry = lys.itemAtIndex(nuut)
+        if (ry)
+            ry.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Component.onCompleted: {
         const w = root.Window.window
         if (w && w.activeFocusItem)
             vorigeFokus = w.activeFocusItem
+        Toegang.modaal(root, true)
         // Once the fields have their texts.
         Qt.callLater(begin)
     }
     Component.onDestruction: {
+        Toegang.modaal(root, false)
         if (vorigeFokus)
             vorigeFokus.forceActiveFocus(Qt.OtherFocusReason)
     }
@@ -204,6 +213,7 @@ FocusScope {
                     Accessible.role: Accessible.ListItem
                     Accessible.name: (isGids ? Kit.tr("Gids ", "Folder ") : "") + naam
                                      + (besonderhede !== "" ? ", " + besonderhede : "")
+                    Accessible.selectable: true
                     Accessible.selected: gemerk
                     onClicked: {
                         if (ry.isGids || ry.gemerk)
@@ -292,6 +302,7 @@ FocusScope {
                 width: parent.width
                 waarde: LeerDialoog.naam
                 plekhouer: Kit.tr("Lêernaam", "File name")
+                etiket: Kit.tr("Lêernaam", "File name")
                 onChange: (teks) => LeerDialoog.stelNaam(teks)
                 onKlaar: LeerDialoog.aanvaar()
             }

@@ -6,6 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaType>
 #include <QQmlEngine>
@@ -106,6 +107,26 @@ bool buiteSig(const QQuickItem *item)
 }
 
 void versamel(const QQuickItem *item, QList<QAccessibleInterface *> &uit);
+QQuickItem *moddaleDialoog(const QQuickWindow *venster);
+
+bool binne(const QQuickItem *item, const QQuickItem *houer)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == houer)
+            return true;
+    }
+    return false;
+}
+
+// Whether `item` lies under the modal dialog open in its window, or in a hidden item:
+// out of the tree, and not showing to a reader that still holds it.
+bool isWeg(const QQuickItem *item)
+{
+    if (Toegang::instance()->isVerborge(item))
+        return true;
+    const QQuickItem *dialoog = item->window() ? moddaleDialoog(item->window()) : nullptr;
+    return dialoog && !binne(item, dialoog);
+}
 
 // The node on top at a point of the screen, of `kinders` in drawing order.
 QAccessibleInterface *bo(const QList<QAccessibleInterface *> &kinders, int x, int y)
@@ -260,12 +281,15 @@ public:
         QObject *a = aangeheg(it);
         const Aard aard_ = aard();
         QAccessible::State st;
-        st.invisible = !it->window() || !it->window()->isVisible() || !it->isVisible() || qFuzzyIsNull(it->opacity());
+        st.invisible = !it->window() || !it->window()->isVisible() || !it->isVisible() || qFuzzyIsNull(it->opacity()) || isWeg(it);
         st.offscreen = !st.invisible && buiteSig(it);
         st.disabled = !it->isEnabled();
-        const bool kanFokus = aard_ == Aard::Knop || aard_ == Aard::Skuif || aard_ == Aard::Veld;
+        // A node that holds the focus itself, such as a list whose rows the arrow keys move
+        // through, is focused while none of its rows is.
+        const bool houer = aard_ == Aard::Houer && it->activeFocusOnTab();
+        const bool kanFokus = aard_ == Aard::Knop || aard_ == Aard::Skuif || aard_ == Aard::Veld || houer;
         st.focusable = kanFokus && it->isEnabled() && (it->activeFocusOnTab() || (a && a->property("focusable").toBool()));
-        st.focused = kanFokus && it->hasActiveFocus();
+        st.focused = kanFokus && (houer ? it->window() && it->window()->activeFocusItem() == it : it->hasActiveFocus());
         st.pressed = it->property("pressed").toBool();
         const QAccessible::Role r = role();
         if (a) {
@@ -282,6 +306,8 @@ public:
             st.readOnly = true;
         } else if (aard_ == Aard::Dialoog) {
             st.modal = popupVan(it) && popupVan(it)->property("modal").toBool();
+        } else {
+            st.modal = Toegang::instance()->isModaal(it);
         }
         return st;
     }
@@ -494,7 +520,7 @@ void versamel(const QQuickItem *item, QList<QAccessibleInterface *> &uit)
     }
 }
 
-// The popup item of the modal dialog on top, if one is open.
+// The modal dialog on top, if one is open: a popup, else an item made modal.
 QQuickItem *moddaleDialoog(const QQuickWindow *venster)
 {
     const QQuickItem *inhoud = venster->contentItem();
@@ -512,7 +538,7 @@ QQuickItem *moddaleDialoog(const QQuickWindow *venster)
                 return p;
         }
     }
-    return nullptr;
+    return Toegang::instance()->modaleItem(venster);
 }
 
 // A window: the children of its content item, less those that lie in an item hidden
@@ -677,17 +703,48 @@ void Toegang::installeer()
     (void)klaar;
 }
 
-void Toegang::verberg(QQuickItem *item, bool verborge)
+namespace {
+
+// Puts `item` last in `lys` or takes it out (with the items gone), and tells readers that
+// its window's tree changed.
+void stel(QList<QPointer<QQuickItem>> &lys, QQuickItem *item, bool in)
 {
     if (!item)
         return;
-    m_verborge.removeIf([item](const QPointer<QQuickItem> &p) { return !p || p == item; });
-    if (verborge)
-        m_verborge << item;
+    lys.removeIf([item](const QPointer<QQuickItem> &p) { return !p || p == item; });
+    if (in)
+        lys << item;
     if (QQuickWindow *venster = item->window()) {
         QAccessibleEvent gebeurtenis(venster, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&gebeurtenis);
     }
+}
+
+} // namespace
+
+void Toegang::verberg(QQuickItem *item, bool verborge)
+{
+    stel(m_verborge, item, verborge);
+}
+
+void Toegang::modaal(QQuickItem *item, bool aan)
+{
+    stel(m_modaal, item, aan);
+}
+
+QQuickItem *Toegang::modaleItem(const QQuickWindow *venster) const
+{
+    for (qsizetype i = m_modaal.size() - 1; i >= 0; --i) {
+        QQuickItem *item = m_modaal[i];
+        if (item && item->window() == venster && item->isVisible() && !isVerborge(item))
+            return item;
+    }
+    return nullptr;
+}
+
+bool Toegang::isModaal(const QQuickItem *item) const
+{
+    return std::any_of(m_modaal.cbegin(), m_modaal.cend(), [item](const QPointer<QQuickItem> &p) { return p == item; });
 }
 
 bool Toegang::isVerborge(const QQuickItem *item) const
@@ -792,9 +849,17 @@ bool Toegang::eventFilter(QObject *objek, QEvent *gebeurtenis)
     case QEvent::TouchBegin:
         m_wyser = true;
         break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         m_wyser = false;
+        const auto *sleutel = static_cast<QKeyEvent *>(gebeurtenis);
+        const bool tab = sleutel->key() == Qt::Key_Tab || sleutel->key() == Qt::Key_Backtab;
+        if (tab && !(sleutel->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool vorentoe = sleutel->key() == Qt::Key_Tab && !(sleutel->modifiers() & Qt::ShiftModifier);
+            if (auto *venster = qobject_cast<QQuickWindow *>(objek); venster && tabBinne(venster, vorentoe))
+                return true;
+        }
         break;
+    }
     default:
         break;
     }
@@ -819,7 +884,51 @@ void nodes(const QQuickItem *item, QList<QQuickItem *> &uit)
     }
 }
 
+// The Tab stops in `item`, in the order of the item tree (as Qt Quick takes them); `voor`
+// becomes the number of them before `fokus` where it lies in `item`.
+void tabStoppe(const QQuickItem *item, const QQuickItem *fokus, QList<QQuickItem *> &uit, qsizetype &voor)
+{
+    const QList<QQuickItem *> kinders = item->childItems();
+    for (QQuickItem *kind : kinders) {
+        if (!kind->isVisible() || !kind->isEnabled())
+            continue;
+        if (kind == fokus)
+            voor = uit.size();
+        if (kind->activeFocusOnTab())
+            uit << kind;
+        tabStoppe(kind, fokus, uit, voor);
+    }
+}
+
 } // namespace
+
+bool Toegang::tabBinne(QQuickWindow *venster, bool vorentoe)
+{
+    QQuickItem *dialoog = moddaleDialoog(venster);
+    if (!dialoog || !isModaal(dialoog))
+        return false;
+    QQuickItem *fokus = venster->activeFocusItem();
+    QList<QQuickItem *> stoppe;
+    qsizetype voor = -1;
+    tabStoppe(dialoog, fokus, stoppe, voor);
+    const qsizetype n = stoppe.size();
+    if (n == 0)
+        return true;
+    // From the stop that holds the focus (a list holds its rows), else from where the
+    // focus lies among the stops; from outside, to the first or the last.
+    qsizetype hier = -1;
+    for (const QQuickItem *p = fokus; p && hier < 0; p = p->parentItem())
+        hier = stoppe.indexOf(p);
+    qsizetype na;
+    if (hier >= 0)
+        na = hier + (vorentoe ? 1 : -1);
+    else if (voor >= 0)
+        na = vorentoe ? voor : voor - 1;
+    else
+        na = vorentoe ? 0 : -1;
+    stoppe[(na % n + n) % n]->forceActiveFocus(vorentoe ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
 
 void Toegang::volgBlad(QQuickItem *blad)
 {

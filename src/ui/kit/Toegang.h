@@ -10,6 +10,7 @@
 class QQmlEngine;
 class QJSEngine;
 class QQuickItem;
+class QQuickWindow;
 
 namespace brenvala::ui {
 
@@ -23,8 +24,8 @@ namespace brenvala::ui {
 // The tree: a kit button (`toegangSoort` Knop) or slider (Skuif) and a text input are
 // leaves; a text is a static text named by what it shows; an item with Accessible
 // properties is a node with its role; the rest pass their children on. Nothing that is
-// hidden, lies in an item hidden with `verberg`, or lies under an open modal dialog is in
-// the tree.
+// hidden, lies in an item hidden with `verberg`, or lies under an open modal dialog (a
+// popup, or an item made modal with `modaal`) is in the tree.
 //
 // From QML, `Toegang` sends the change events the interface cannot see for itself.
 class Toegang : public QObject
@@ -48,6 +49,13 @@ public:
     Q_INVOKABLE void verberg(QQuickItem *item, bool verborge);
     // Whether `item` lies in (or is) a hidden item.
     bool isVerborge(const QQuickItem *item) const;
+    // Makes `item`, which is no popup, a modal dialog of its window, or undoes it: while
+    // it shows, it alone is in the tree (under any popup), and Tab and Shift+Tab go round
+    // the controls in it and never out of it.
+    Q_INVOKABLE void modaal(QQuickItem *item, bool aan);
+    // The item made modal that shows in `venster`, the last made on top; null for none.
+    QQuickItem *modaleItem(const QQuickWindow *venster) const;
+    bool isModaal(const QQuickItem *item) const;
 
     // The slider's value changed (sent where Qt Quick does not send it itself).
     Q_INVOKABLE void meldWaarde(QQuickItem *item);
@@ -81,8 +89,12 @@ private:
     Q_SLOT void bladVerander();
     void skeduleer(QQuickItem *blad);
     void kykBlad(QQuickItem *blad);
+    // Moves the focus to the next (or previous) control in the modal item of `venster`;
+    // false where the window has none.
+    bool tabBinne(QQuickWindow *venster, bool vorentoe);
 
     QList<QPointer<QQuickItem>> m_verborge;
+    QList<QPointer<QQuickItem>> m_modaal;
     bool m_wyser = false;
     // Per followed page, its leaves and whether each showed when last looked at.
     QHash<QQuickItem *, QHash<QQuickItem *, bool>> m_blaaie;

@@ -1,7 +1,10 @@
 #include "../AppLaai.h"
 #include "../QmlToets.h"
 
+#include "core/geld/Taalstaat.h"
+#include "core/split/StrokieLeser.h"
 #include "ui/deel/DeelPaneel.h"
+#include "ui/deel/LeerDialoog.h"
 #include "ui/kit/Taal.h"
 #include "ui/melding/Meldings.h"
 
@@ -16,6 +19,7 @@
 #include <QFileSystemWatcher>
 #include <QFont>
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -200,16 +204,17 @@ QQuickItem *laaiVenster(QmlToets &toets, brenvala::test::Foon &f, brenvala::ui::
 }
 
 // One phone at a table in the language given, its window shown and in front: a hosted
-// bill of three lines and a joined one of Pieter's, the profile's name Thandi.
+// bill of three lines and a joined one of Pieter's, the profile's name Thandi; the
+// receipt photos from `leser`, where one is given.
 struct Tafel {
-    explicit Tafel(int taal)
+    explicit Tafel(int taal, brenvala::StrokieLeser *leser = nullptr)
     {
         f.maak(std::nullopt);
         f.stelNaam(QStringLiteral("Thandi"));
         f.gasheer({12000, 8000, 4550});
         f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
         skerms = std::make_unique<brenvala::ui::SkermTabel>(
-            brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+            brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
         brenvala::ui::Taalstaat::instance()->setHuidige(taal);
         gelaai = laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
@@ -277,6 +282,16 @@ QJsonArray json(const QStringList &l)
     return uit;
 }
 
+// What a reader must find of `op`: its texts, its controls and fields by their names, and
+// no field named by its placeholder.
+QJsonObject gevind(const OpDieBlad &op)
+{
+    return {{QStringLiteral("tekste"), json(op.tekste)},
+            {QStringLiteral("knoppe"), json(op.knoppe)},
+            {QStringLiteral("velde"), op.velde},
+            {QStringLiteral("plekhouers"), json(op.plekhouers)}};
+}
+
 // Every route on every screen through AT-SPI, in both languages: the window is named
 // after the screen, the focus is on a named control in the screen's pane, each text
 // a sighted user reads is a text, each control and field is there by its name (a field
@@ -327,15 +342,11 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                 if (!op.tekste.contains(t))
                     weg << t;
             }
-            const QStringList foute = leser.vra(QJsonObject{
-                {QStringLiteral("venster"), titel.isEmpty() ? QStringLiteral("Brenvala") : QStringLiteral("Brenvala \u2014 ") + titel},
-                {QStringLiteral("paneel"), titel.isEmpty() ? QStringLiteral("Brenvala") : titel},
-                {QStringLiteral("tekste"), json(op.tekste)},
-                {QStringLiteral("knoppe"), json(op.knoppe)},
-                {QStringLiteral("velde"), op.velde},
-                {QStringLiteral("plekhouers"), json(op.plekhouers)},
-                {QStringLiteral("nie"), json(weg)},
-            });
+            QJsonObject verwag = gevind(op);
+            verwag.insert(QStringLiteral("venster"), titel.isEmpty() ? QStringLiteral("Brenvala") : QStringLiteral("Brenvala \u2014 ") + titel);
+            verwag.insert(QStringLiteral("paneel"), titel.isEmpty() ? QStringLiteral("Brenvala") : titel);
+            verwag.insert(QStringLiteral("nie"), json(weg));
+            const QStringList foute = leser.vra(verwag);
             EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
             if (roete == QLatin1String("tafel")) {
                 // The table code is read, under its label, as the Part names the screen.
@@ -356,6 +367,161 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                                         {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
                                                         {QStringLiteral("gekies"), QJsonArray{privaat}}});
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+    }
+    ui::Taalstaat::instance()->setHuidige(0);
+}
+
+// The photo library as the desktop's gallery asks for a picture: the app's file dialog,
+// in `gids`.
+class GaleryLeser final : public brenvala::StrokieLeser
+{
+public:
+    explicit GaleryLeser(QString gids) : m_gids(std::move(gids)) {}
+    void kamera() override { galery(); }
+    void galery() override
+    {
+        brenvala::ui::LeerVraag v;
+        v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"), QStringLiteral("Choose a photo of the bill"));
+        v.voorstel = m_gids;
+        v.filterNaam = brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"));
+        v.patrone = {QStringLiteral("*.jpg"), QStringLiteral("*.png")};
+        v.aanvaar = brenvala::tr(QStringLiteral("Maak oop"), QStringLiteral("Open"));
+        brenvala::ui::LeerKieser::app().kies(v, [](const std::optional<QString> &) {});
+    }
+
+private:
+    QString m_gids;
+};
+
+std::string wie(const QQuickItem *item)
+{
+    return item ? (item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString()) : "nothing";
+}
+
+bool binne(const QQuickItem *item, const QQuickItem *houer)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == houer)
+            return true;
+    }
+    return false;
+}
+
+// The file dialog on its own over a screen, opened from the host's gallery button, the
+// guest's QR picture button, and to save a file: a modal dialog named by its title, the
+// window's only child, with the focus in it and nothing of the screen under it in reach;
+// its rows, buttons and name field by their names; Tab goes round its controls and no
+// further; Esc closes it and the focus is back on the button that opened it. In both
+// languages.
+TEST(Atspi, TheFileDialogAloneOverTheScreen)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    using namespace brenvala;
+    QTemporaryDir gids;
+    ASSERT_TRUE(QDir(gids.path()).mkpath(QStringLiteral("Kaartjies")));
+    QFile foto(gids.filePath(QStringLiteral("rekening.png")));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.write("png");
+    foto.close();
+    struct Geval {
+        QString roete, opener;
+        bool stoor;
+    };
+    const Geval gevalle[] = {
+        {QStringLiteral("skandeer"), QStringLiteral("kiesGalery"), false},
+        {QStringLiteral("skandeer-rekening"), QStringLiteral("prent"), false},
+        {QStringLiteral("skandeer-rekening"), QStringLiteral("prent"), true},
+    };
+    for (int taal : {int(Taal::AF), int(Taal::EN)}) {
+        SCOPED_TRACE(taal);
+        GaleryLeser galery(gids.path());
+        Tafel tafel(taal, &galery);
+        ASSERT_TRUE(tafel.gelaai);
+        // A new bill: the scan screen offers the camera and the gallery.
+        tafel.f.split.resetHost();
+        QmlToets &toets = tafel.toets;
+        ui::LeerDialoog *d = ui::LeerDialoog::instance();
+        Leser leser;
+        ASSERT_TRUE(leser.gereed());
+        for (const Geval &g : gevalle) {
+            SCOPED_TRACE((g.roete + u' ' + g.opener + (g.stoor ? QStringLiteral(" save") : QString())).toStdString());
+            tafel.f.app->navigasie().stel({QStringLiteral("tip"), g.roete});
+            QQuickItem *blad = nullptr;
+            ASSERT_TRUE(test::wagTot([&] {
+                blad = toets.vind(QStringLiteral("skerm:") + g.roete);
+                return blad && blad->property("status").toInt() == 1;
+            }));
+            QQuickItem *opener = blad->findChild<QQuickItem *>(g.opener);
+            ASSERT_TRUE(opener);
+            OpDieBlad skerm;
+            versamel(blad, skerm);
+
+            // Opened from the keyboard, as a reader's user would; a save asks from where the
+            // focus is.
+            opener->forceActiveFocus(Qt::TabFocusReason);
+            if (g.stoor)
+                d->kies(ui::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")), [](const std::optional<QString> &) {});
+            else
+                QTest::keyClick(toets.venster(), Qt::Key_Space);
+            QQuickItem *dialoog = nullptr;
+            ASSERT_TRUE(test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }));
+            d->gaanNa(gids.path());
+            QQuickItem *ry = nullptr;
+            ASSERT_TRUE(test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }));
+            ASSERT_TRUE(test::wagTot([&] { return binne(toets.venster()->activeFocusItem(), dialoog); }))
+                << "the focus did not come into the dialog";
+            OpDieBlad op;
+            versamel(dialoog, op);
+            EXPECT_GE(op.knoppe.filter(QStringLiteral("Kaartjies")).size(), 1) << op.knoppe.join(u'|').toStdString();
+            EXPECT_EQ(op.knoppe.filter(QStringLiteral("rekening.png")).size(), g.stoor ? 0 : 1) << op.knoppe.join(u'|').toStdString();
+            const QString naamEtiket = taal == int(Taal::AF) ? QStringLiteral("Lêernaam") : QStringLiteral("File name");
+            EXPECT_EQ(op.velde.keys(), g.stoor ? QStringList{naamEtiket} : QStringList());
+            // A placeholder that says what the label beside it says names nothing new.
+            for (const QString &etiket : op.velde.keys())
+                op.plekhouers.removeAll(etiket);
+            QStringList weg;
+            for (const QStringList *l : {&skerm.tekste, &skerm.knoppe})
+                for (const QString &t : *l)
+                    if (!op.tekste.contains(t) && !op.knoppe.contains(t))
+                        weg << t;
+            const QString titel = d->titel();
+            QJsonObject verwag = gevind(op);
+            verwag.insert(QStringLiteral("dialoog"), titel);
+            verwag.insert(QStringLiteral("nie"), json(weg));
+            QStringList foute = leser.vra(verwag);
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+
+            // The arrow keys move the highlight and the focus with it: the row is said, selected.
+            toets.vind(QStringLiteral("leerLys"))->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(toets.venster(), Qt::Key_Down);
+            EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() == ry; }));
+            foute = leser.vra(QJsonObject{{QStringLiteral("fokus"), spraakNaam(ry)}, {QStringLiteral("gekies"), QJsonArray{spraakNaam(ry)}}});
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+
+            // Tab and Shift+Tab go round the dialog's controls, never to the screen under it.
+            std::set<QQuickItem *> besoek;
+            for (int i = 0; i < 14; ++i) {
+                QQuickItem *van = toets.venster()->activeFocusItem();
+                QTest::keyClick(toets.venster(), Qt::Key_Tab, i % 5 == 4 ? Qt::ShiftModifier : Qt::NoModifier);
+                EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() != van; })) << "Tab held on " << wie(van);
+                QQuickItem *by = toets.venster()->activeFocusItem();
+                EXPECT_TRUE(binne(by, dialoog)) << "Tab left the dialog for " << wie(by);
+                besoek.insert(by);
+            }
+            EXPECT_GE(besoek.size(), 4u);
+
+            QTest::keyClick(toets.venster(), Qt::Key_Escape);
+            ASSERT_TRUE(test::wagTot([&] { return !d->oop() && !toets.vind(QStringLiteral("leerDialoog")); }));
+            foute = leser.vra(QJsonObject{
+                {QStringLiteral("paneel"), skerm.titel},
+                {QStringLiteral("fokus"), spraakNaam(opener)},
+                {QStringLiteral("knoppe"), json(skerm.knoppe)},
+                {QStringLiteral("nie"), QJsonArray{titel}},
+            });
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+            EXPECT_EQ(toets.venster()->activeFocusItem(), opener);
+        }
     }
     ui::Taalstaat::instance()->setHuidige(0);
 }

@@ -6,8 +6,10 @@ one line of JSON on standard output ({"foute": [...]}, empty when all holds); an
 line or the end of input ends it. Each object may hold:
   "venster"  the window's name;
   "paneel"   the name of the pane the focus must be in (the screen on show);
+  "dialoog"  the name of the modal dialog the focus must be in, the window's only child;
+  "fokus"    the name of the control that must have the focus;
   "tekste"   texts that must be read as static text (or a heading);
-  "knoppe"   names of buttons (push buttons, tabs, menu items, check boxes, radios);
+  "knoppe"   names of controls (buttons, tabs, menu items, check boxes, radios, list rows);
   "velde"    {label: value} of text fields that must be there, editable;
   "gekies"   names of controls that must be checked or selected;
   "nie"      texts and names that must not be reached;
@@ -29,7 +31,8 @@ GRENSE = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.
 TEKS = (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL, pyatspi.ROLE_HEADING)
 VELD = (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)
 KNOP = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_BOX,
-        pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_SLIDER)
+        pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_SLIDER,
+        pyatspi.ROLE_LIST_ITEM)
 
 
 def pomp(sek):
@@ -151,6 +154,10 @@ def kyk(app, verwag, kennisse):
         klaar = r is not None and (not verwag.get("venster") or venster.name == verwag["venster"])
         if klaar and verwag.get("paneel"):
             klaar = r["fokus"] is not None and paneel_van(r["fokus"]) == verwag["paneel"]
+        if klaar and verwag.get("dialoog"):
+            klaar = r["fokus"] is not None and dialoog_van(r["fokus"]) == verwag["dialoog"]
+        if klaar and verwag.get("fokus"):
+            klaar = r["fokus"] is not None and r["fokus"].name == verwag["fokus"]
         if klaar or time.time() > tot:
             break
         pomp(0.05)
@@ -167,6 +174,17 @@ def kyk(app, verwag, kennisse):
                 foute.append("focus %r not in the pane %r but %r" % (f.name, verwag["paneel"], paneel_van(f)))
             if not f.name:
                 foute.append("focus on an unnamed %s" % f.getRoleName())
+    if verwag.get("dialoog"):
+        f = r["fokus"]
+        kinders = [venster.getChildAtIndex(i) for i in range(venster.childCount)]
+        if f is None or dialoog_van(f) != verwag["dialoog"]:
+            foute.append("focus %r not in the dialog %r" % (f and f.name, verwag["dialoog"]))
+        if len(kinders) != 1 or kinders[0].getRole() != pyatspi.ROLE_DIALOG or kinders[0].name != verwag["dialoog"]:
+            foute.append("the window holds %r, not the dialog alone" % [(k.getRoleName(), k.name) for k in kinders])
+        elif not kinders[0].getState().contains(pyatspi.STATE_MODAL):
+            foute.append("dialog %r not modal" % verwag["dialoog"])
+    if verwag.get("fokus") and (r["fokus"] is None or r["fokus"].name != verwag["fokus"]):
+        foute.append("focus on %r, not %r" % (r["fokus"] and r["fokus"].name, verwag["fokus"]))
     for t in verwag.get("tekste", []):
         if t not in r["tekste"]:
             foute.append("not read: %r" % t)
@@ -212,6 +230,14 @@ def paneel_van(n):
         if p.getRole() == pyatspi.ROLE_PANEL and p.name:
             return p.name
         p = p.parent
+    return None
+
+
+def dialoog_van(n):
+    while n is not None:
+        if n.getRole() == pyatspi.ROLE_DIALOG:
+            return n.name
+        n = n.parent
     return None
 
 
