@@ -359,10 +359,10 @@ TEST(StrokieLeser, EgteBonneHaalDieVloer)
     TesseractHerkenner herkenner;
     const auto t = fotoleser::telBonne(gids + QStringLiteral("/receipts"), herkenner);
     SCOPED_TRACE(fotoleser::verslag(t).toStdString());
-    EXPECT_GE(t.gemeet, 12);
-    EXPECT_GE(t.presies, 1);
-    EXPECT_GE(t.somReg, 3);
-    EXPECT_GE(t.getref, 22);
+    EXPECT_GE(t.leser.bonne, 12);
+    EXPECT_GE(t.leser.presies, 1);
+    EXPECT_GE(t.leser.som, 3);
+    EXPECT_GE(t.leser.bedrae, 22);
 }
 
 // The four formats of the file dialog are read, and a camera's orientation tag turns
