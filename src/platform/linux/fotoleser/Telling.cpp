@@ -149,7 +149,7 @@ QList<Geval> gevalleIn(const QString &gidsPad)
     return gevalle;
 }
 
-Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner)
+Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner, const Stappe &stappe)
 {
     Telling t;
     for (const Geval &g : gevalle) {
@@ -162,10 +162,10 @@ Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner)
         klok.start();
         LeesUitslag u = LeesFout{leesFoute::kanNieOopmaak()};
         if (!g.pad.isEmpty()) {
-            u = leesFoto(Foto(g.pad), herkenner);
+            u = leesFoto(Foto(g.pad), herkenner, stappe);
         } else {
             try {
-                u = leesFoto(Foto(leesData(g.data)), herkenner);
+                u = leesFoto(Foto(leesData(g.data)), herkenner, stappe);
             } catch (const LeesFout &f) {
                 u = f;
             }

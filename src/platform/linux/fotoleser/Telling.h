@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/linux/fotoleser/Herkenner.h"
+#include "platform/linux/fotoleser/Voorbereiding.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -79,8 +80,11 @@ struct Geval {
 QList<Geval> gevalleIn(const QString &gids);
 
 // Reads and scores the pictures.
-Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner);
-inline Telling telBonne(const QString &gids, Herkenner &herkenner) { return tel(gevalleIn(gids), herkenner); }
+Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner, const Stappe &stappe = {});
+inline Telling telBonne(const QString &gids, Herkenner &herkenner, const Stappe &stappe = {})
+{
+    return tel(gevalleIn(gids), herkenner, stappe);
+}
 
 // The scores as tables for people: per picture, and in total with the ceiling's ratio.
 QString verslag(const Telling &t);
