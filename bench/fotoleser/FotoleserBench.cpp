@@ -1,9 +1,11 @@
-// A 12-megapixel phone photo of a restaurant bill read end to end: JPEG decode, grey,
-// measure, cut and scale, Tesseract, parser.
+// 12-megapixel phone photos of restaurant bills read end to end: JPEG decode, grey, the
+// print found, levelled, straightened, cut and scaled, light and zeros cleaned,
+// Tesseract, parser.
 #include "platform/linux/fotoleser/Lees.h"
 #include "platform/linux/fotoleser/TesseractHerkenner.h"
 
 #include "TekenBon.h"
+#include "rekeninge/Stel.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -57,5 +59,47 @@ void BM_TwaalfMegapixelFoto(benchmark::State &state)
     state.counters["items"] = double(items);
 }
 BENCHMARK(BM_TwaalfMegapixelFoto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// A bill of the generated set's kind at 3000 × 4000: 48 columns, turned 4°, the camera
+// tilted, a little soft, in uneven light; the reference figure for the 1.5 s goal.
+void BM_TwaalfMegapixelRekening(benchmark::State &state)
+{
+    app();
+    namespace rekeninge = test::rekeninge;
+    rekeninge::Rekening r;
+    for (quint32 saad = 1;; ++saad) {
+        r = rekeninge::maakRekening(saad);
+        if (r.items.size() >= 10 && r.drukker.kolomme() == 48)
+            break;
+    }
+    rekeninge::Opname o;
+    o.foto = QSize(3000, 4000);
+    o.draai = 4;
+    o.kantel = 0.4;
+    o.naby = 0.6;
+    o.lig = 0.5;
+    o.vaag = 1.2;
+    o.geraas = 6;
+    o.kwaliteit = 85;
+    QTemporaryDir gids;
+    const QString pad = gids.filePath(QStringLiteral("rekening.jpg"));
+    QFile f(pad);
+    f.open(QIODevice::WriteOnly);
+    f.write(rekeninge::fotografeer(rekeninge::druk(r), o));
+    f.close();
+
+    TesseractHerkenner herkenner;
+    benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(pad), herkenner));
+    qint64 items = 0;
+    for (auto _ : state) {
+        const LeesUitslag u = fotoleser::leesFoto(Foto(pad), herkenner);
+        if (const auto *p = std::get_if<ParsedReceipt>(&u))
+            items = p->items.size();
+        benchmark::DoNotOptimize(u);
+    }
+    state.counters["items"] = double(items);
+    state.counters["known"] = double(r.items.size());
+}
+BENCHMARK(BM_TwaalfMegapixelRekening)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 } // namespace

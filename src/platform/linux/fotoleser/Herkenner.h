@@ -4,12 +4,27 @@
 
 #include <QImage>
 #include <QList>
+#include <QRect>
+#include <QString>
 
 namespace brenvala::linux_host {
 
-// Text recognition of an upright 8-bit grey picture: one box per line of text, in the
-// picture's pixels (y down). Throws LeesFout on failure. One instance is used by one
-// thread at a time.
+// One recognised word, in the picture's pixels (y down).
+struct HerkendeWoord {
+    QString teks;
+    QRect kas;
+    float vertroue = 0; // the recogniser's confidence, 0 … 100
+    int reel = 0;       // the line it was read in, counted from 0 in reading order
+};
+
+// How the recogniser finds the lines of a picture.
+enum class Bladuitleg {
+    Blok,       // the picture is one block of lines, one under the other
+    Outomaties, // columns, blocks and pictures found by the recogniser itself
+};
+
+// Text recognition of an upright 8-bit grey picture: the words it holds, line by line.
+// Throws LeesFout on failure. One instance is used by one thread at a time.
 class Herkenner {
 public:
     Herkenner() = default;
@@ -17,7 +32,7 @@ public:
     Herkenner &operator=(const Herkenner &) = delete;
     virtual ~Herkenner() = default;
 
-    virtual QList<OcrLine> herken(const QImage &grys) = 0;
+    virtual QList<HerkendeWoord> herken(const QImage &grys, Bladuitleg uitleg) = 0;
 };
 
 } // namespace brenvala::linux_host

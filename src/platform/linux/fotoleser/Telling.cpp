@@ -1,25 +1,133 @@
 #include "platform/linux/fotoleser/Telling.h"
 
 #include "platform/linux/fotoleser/Lees.h"
+#include "platform/linux/fotoleser/Voorbereiding.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 namespace brenvala::linux_host::fotoleser {
 
-Telling telBonne(const QString &gidsPad, Herkenner &herkenner)
+namespace {
+
+QString gewoon(const QString &s)
+{
+    return s.simplified().toCaseFolded();
+}
+
+int afstand(const QString &a, const QString &b)
+{
+    std::vector<int> vorige(size_t(b.size()) + 1), ry(size_t(b.size()) + 1);
+    std::iota(vorige.begin(), vorige.end(), 0);
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        ry[0] = int(i) + 1;
+        for (qsizetype j = 0; j < b.size(); ++j)
+            ry[size_t(j) + 1] = std::min({vorige[size_t(j) + 1] + 1, ry[size_t(j)] + 1,
+                                          vorige[size_t(j)] + (a[i] == b[j] ? 0 : 1)});
+        std::swap(vorige, ry);
+    }
+    return vorige[size_t(b.size())];
+}
+
+QString persent(qsizetype a, qsizetype b)
+{
+    return b == 0 ? QStringLiteral("—") : QStringLiteral("%1 %").arg(100.0 * double(a) / double(b), 0, 'f', 0);
+}
+
+} // namespace
+
+Waarheid leesWaarheid(const QJsonObject &o)
+{
+    Waarheid w;
+    for (const auto &i : o.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject item = i.toObject();
+        w.items.append(BillItem{item.value(QStringLiteral("name")).toString(),
+                                qint64(item.value(QStringLiteral("cents")).toDouble()),
+                                qint32(item.value(QStringLiteral("qty")).toInt(1)), false});
+    }
+    w.totaal = qint64(o.value(QStringLiteral("total_cents")).toDouble());
+    for (const auto &l : o.value(QStringLiteral("lines")).toArray())
+        w.lyne << l.toString();
+    w.apart = !o.value(QStringLiteral("amounts_have_decimals")).toBool(true);
+    return w;
+}
+
+bool naamGelyk(const QString &a, const QString &b)
+{
+    const QString x = gewoon(a), y = gewoon(b);
+    return afstand(x, y) <= std::max<qsizetype>(2, std::max(x.size(), y.size()) / 5);
+}
+
+Punte beoordeel(const ParsedReceipt &r, const Waarheid &w)
+{
+    Punte p;
+    p.uit = r.items.size();
+    QList<qint64> uit, verwag;
+    for (const auto &i : r.items)
+        uit << i.cents;
+    for (const auto &i : w.items)
+        verwag << i.cents;
+    p.presies = uit == verwag;
+    p.som = !uit.isEmpty() && std::accumulate(uit.begin(), uit.end(), qint64(0)) == w.totaal;
+    p.totaal = r.totalCents == w.totaal;
+    QList<qint64> oor = verwag;
+    for (qint64 c : uit)
+        if (oor.removeOne(c))
+            ++p.bedrae;
+    // Pairs: each known item takes the first read one with its amount and name.
+    std::vector<bool> gebruik(size_t(r.items.size()), false);
+    for (const BillItem &v : w.items) {
+        for (qsizetype j = 0; j < r.items.size(); ++j) {
+            const BillItem &g = r.items[j];
+            if (gebruik[size_t(j)] || g.cents != v.cents || !naamGelyk(g.name, v.name))
+                continue;
+            gebruik[size_t(j)] = true;
+            ++p.pare;
+            p.hoeveelheid += g.qty == v.qty;
+            break;
+        }
+    }
+    return p;
+}
+
+ParsedReceipt plafon(const QStringList &lyne)
+{
+    // Each printed line as a line reader gives it: its words, one blank between them.
+    QList<OcrLine> kaste;
+    for (qsizetype i = 0; i < lyne.size(); ++i) {
+        const QString teks = lyne[i].simplified();
+        if (!teks.isEmpty())
+            kaste.append(OcrLine{teks, 0, qint32(i) * 40, qint32(teks.size()) * 12, qint32(i) * 40 + 30});
+    }
+    return ReceiptParser::parse(kaste);
+}
+
+void Som::tel(const Punte &p, qsizetype v)
+{
+    ++bonne;
+    verwag += v;
+    uit += p.uit;
+    bedrae += p.bedrae;
+    pare += p.pare;
+    hoeveelheid += p.hoeveelheid;
+    totaal += p.totaal;
+    som += p.som;
+    presies += p.presies;
+}
+
+QList<Geval> gevalleIn(const QString &gidsPad)
 {
     const QDir gids(gidsPad);
-    const QStringList waarhede = gids.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-    Telling t;
-    for (const QString &w : waarhede) {
+    QList<Geval> gevalle;
+    for (const QString &w : gids.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         QFile f(gids.filePath(w));
         if (!f.open(QIODevice::ReadOnly))
             continue;
@@ -34,75 +142,131 @@ Telling telBonne(const QString &gidsPad, Herkenner &herkenner)
         }
         if (prent.isEmpty() || !o.contains(QStringLiteral("items")))
             continue;
+        gevalle.append(Geval{stam, prent, {}, leesWaarheid(o)});
+    }
+    if (gevalle.isEmpty())
+        throw std::runtime_error("no receipt pictures with truth files in " + gidsPad.toStdString());
+    return gevalle;
+}
 
+Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner, const Stappe &stappe)
+{
+    Telling t;
+    for (const Geval &g : gevalle) {
         BonTelling b;
-        b.naam = stam;
-        b.apart = o.value(QStringLiteral("amounts_have_decimals")).toBool(true) == false;
-        QList<qint64> verwag;
-        for (const auto &i : o.value(QStringLiteral("items")).toArray())
-            verwag << qint64(i.toObject().value(QStringLiteral("cents")).toDouble());
-        const qint64 totaal = qint64(o.value(QStringLiteral("total_cents")).toDouble());
-        b.verwag = verwag.size();
+        b.naam = g.naam;
+        b.apart = g.waarheid.apart;
+        b.verwag = g.waarheid.items.size();
 
         QElapsedTimer klok;
         klok.start();
-        const LeesUitslag u = leesFoto(Foto(prent), herkenner);
+        LeesUitslag u = LeesFout{leesFoute::kanNieOopmaak()};
+        if (!g.pad.isEmpty()) {
+            u = leesFoto(Foto(g.pad), herkenner, stappe);
+        } else {
+            try {
+                u = leesFoto(Foto(leesData(g.data)), herkenner, stappe);
+            } catch (const LeesFout &f) {
+                u = f;
+            }
+        }
         b.ms = klok.elapsed();
+        t.tye << b.ms;
         if (const auto *r = std::get_if<ParsedReceipt>(&u)) {
             b.gelees = true;
-            QList<qint64> uit;
-            for (const auto &i : r->items)
-                uit << i.cents;
-            b.uit = uit.size();
-            b.presies = uit == verwag;
-            b.somReg = !uit.isEmpty() && std::accumulate(uit.begin(), uit.end(), qint64(0)) == totaal;
-            QList<qint64> oor = verwag;
-            for (qint64 c : uit)
-                if (oor.removeOne(c))
-                    ++b.getref;
+            b.leser = beoordeel(*r, g.waarheid);
         }
+        if (!g.waarheid.lyne.isEmpty())
+            b.plafon = beoordeel(plafon(g.waarheid.lyne), g.waarheid);
         if (!b.apart) {
-            ++t.gemeet;
-            t.presies += b.presies;
-            t.somReg += b.somReg;
-            t.getref += b.getref;
-            t.verwag += b.verwag;
+            t.leser.tel(b.leser, b.verwag);
+            if (b.plafon) {
+                t.plafon.tel(*b.plafon, b.verwag);
+                t.leserMetLyne.tel(b.leser, b.verwag);
+            }
         }
         t.bonne << b;
     }
-    if (t.bonne.isEmpty())
-        throw std::runtime_error("no receipt pictures with truth files in " + gidsPad.toStdString());
     return t;
 }
 
 QString verslag(const Telling &t)
 {
     QString s;
-    s += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
-             .arg(QStringLiteral("receipt"), -42)
+    const bool plafon = t.plafon.bonne > 0;
+    s += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+             .arg(QStringLiteral("receipt"), -40)
              .arg(QStringLiteral("known"), 5)
              .arg(QStringLiteral("read"), 5)
-             .arg(QStringLiteral("match"), 5)
-             .arg(QStringLiteral("exact"), 5)
+             .arg(QStringLiteral("amnt"), 5)
+             .arg(QStringLiteral("pair"), 5)
+             .arg(QStringLiteral("qty"), 5)
+             .arg(QStringLiteral("total"), 5)
              .arg(QStringLiteral("sum"), 4)
              .arg(QStringLiteral("ms"), 6);
+    if (plafon)
+        s += QStringLiteral("   ceiling: amnt pair qty total sum");
+    s += QLatin1Char('\n');
+    const auto jn = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
     for (const auto &b : t.bonne) {
-        s += QStringLiteral("%1 %2 %3 %4 %5 %6 %7%8\n")
-                 .arg(b.naam, -42)
+        s += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                 .arg(b.naam, -40)
                  .arg(b.verwag, 5)
-                 .arg(b.uit, 5)
-                 .arg(b.getref, 5)
-                 .arg(b.presies ? QStringLiteral("yes") : QStringLiteral("no"), 5)
-                 .arg(b.somReg ? QStringLiteral("yes") : QStringLiteral("no"), 4)
-                 .arg(b.ms, 6)
-                 .arg(b.apart ? QStringLiteral("  (no decimals: apart)") : b.gelees ? QString() : QStringLiteral("  (failed)"));
+                 .arg(b.leser.uit, 5)
+                 .arg(b.leser.bedrae, 5)
+                 .arg(b.leser.pare, 5)
+                 .arg(b.leser.hoeveelheid, 5)
+                 .arg(jn(b.leser.totaal), 5)
+                 .arg(jn(b.leser.som), 4)
+                 .arg(b.ms, 6);
+        if (b.plafon)
+            s += QStringLiteral("            %1 %2 %3 %4 %5")
+                     .arg(b.plafon->bedrae, 4)
+                     .arg(b.plafon->pare, 4)
+                     .arg(b.plafon->hoeveelheid, 3)
+                     .arg(jn(b.plafon->totaal), 5)
+                     .arg(jn(b.plafon->som), 3);
+        if (b.apart)
+            s += QStringLiteral("  (no decimals: apart)");
+        else if (!b.gelees)
+            s += QStringLiteral("  (failed)");
+        s += QLatin1Char('\n');
     }
-    s += QStringLiteral("exact: %1/%2  summed to the printed total: %3/%2  amounts matched: %4/%5\n")
-             .arg(t.presies)
-             .arg(t.gemeet)
-             .arg(t.somReg)
-             .arg(t.getref)
-             .arg(t.verwag);
+    const Som &l = t.leser;
+    s += QStringLiteral("reader, %1 receipts: amounts %2/%3, name + amount %4, quantity %5, total %6/%1, "
+                        "summed to the total %7/%1, exact %8/%1\n")
+             .arg(l.bonne)
+             .arg(l.bedrae)
+             .arg(l.verwag)
+             .arg(l.pare)
+             .arg(l.hoeveelheid)
+             .arg(l.totaal)
+             .arg(l.som)
+             .arg(l.presies);
+    if (plafon) {
+        const Som &p = t.plafon;
+        const Som &m = t.leserMetLyne;
+        s += QStringLiteral("ceiling, %1 receipts: amounts %2/%3, name + amount %4, quantity %5, total %6/%1, "
+                            "summed to the total %7/%1\n")
+                 .arg(p.bonne)
+                 .arg(p.bedrae)
+                 .arg(p.verwag)
+                 .arg(p.pare)
+                 .arg(p.hoeveelheid)
+                 .arg(p.totaal)
+                 .arg(p.som);
+        s += QStringLiteral("reader / ceiling: amounts %1, name + amount %2, quantity %3, total %4, summed %5\n")
+                 .arg(persent(m.bedrae, p.bedrae), persent(m.pare, p.pare), persent(m.hoeveelheid, p.hoeveelheid),
+                      persent(m.totaal, p.totaal), persent(m.som, p.som));
+    }
+    if (!t.tye.isEmpty()) {
+        QList<qint64> tye = t.tye;
+        std::sort(tye.begin(), tye.end());
+        s += QStringLiteral("time per picture: median %1 ms, slowest %2 ms, all %3 s\n")
+                 .arg(tye[tye.size() / 2])
+                 .arg(tye.last())
+                 .arg(double(std::accumulate(tye.begin(), tye.end(), qint64(0))) / 1000.0, 0, 'f', 1);
+    }
     return s;
 }
 

@@ -1,41 +1,92 @@
 #pragma once
 
 #include "platform/linux/fotoleser/Herkenner.h"
+#include "platform/linux/fotoleser/Voorbereiding.h"
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace brenvala::linux_host::fotoleser {
 
-// How well the reader reads one receipt picture against its known items: each picture
-// NAME.jpg/.png has a NAME.json beside it with "items" (each with "cents"), and
-// "total_cents"; amounts are compared as numbers, whatever the currency.
+// What a receipt picture holds, from its truth file: "items" (each with "name", "qty" and
+// "cents"), "total_cents", optionally the printed "lines", and "amounts_have_decimals".
+// Amounts are compared as numbers, whatever the currency.
+struct Waarheid {
+    QList<BillItem> items;
+    qint64 totaal = 0;
+    QStringList lyne;  // as printed, one a line; empty when not known
+    bool apart = false; // the receipt prints no decimals; scored on its own
+};
+Waarheid leesWaarheid(const QJsonObject &o);
+
+// How well one reading matches the truth.
+struct Punte {
+    qsizetype uit = 0;         // items read
+    qsizetype bedrae = 0;      // read amounts that are known ones (each used once)
+    qsizetype pare = 0;        // of those, with the name too (a few letters apart at most)
+    qsizetype hoeveelheid = 0; // of the pairs, with the right quantity
+    bool totaal = false;       // the printed total read
+    bool som = false;          // the items read add up to the printed total
+    bool presies = false;      // the amounts read are the known ones, in order
+};
+Punte beoordeel(const ParsedReceipt &gelees, const Waarheid &waar);
+
+// What the parser makes of the printed lines themselves, each handed over as one level
+// box: what a perfect reading would give.
+ParsedReceipt plafon(const QStringList &lyne);
+
+// True when two item names are the same to a reader: case and blanks aside, a few letters
+// apart at most.
+bool naamGelyk(const QString &a, const QString &b);
+
 struct BonTelling {
     QString naam;
-    bool gelees = false;     // the reading gave a parsed receipt
-    bool apart = false;      // the receipt prints no decimals; scored on its own
-    qsizetype verwag = 0;    // item lines known
-    qsizetype uit = 0;       // item lines read
-    qsizetype getref = 0;    // read amounts that match a known one (each used once)
-    bool presies = false;    // the amounts read are the known ones, in order
-    bool somReg = false;     // the amounts read add up to the printed total
-    qint64 ms = 0;           // time of the reading
+    bool gelees = false; // the reading gave a parsed receipt
+    bool apart = false;
+    qsizetype verwag = 0; // item lines known
+    Punte leser;
+    std::optional<Punte> plafon; // where the printed lines are known
+    qint64 ms = 0;               // time of the reading
+};
+
+struct Som {
+    qsizetype bonne = 0, verwag = 0, uit = 0, bedrae = 0, pare = 0, hoeveelheid = 0, totaal = 0, som = 0, presies = 0;
+    void tel(const Punte &p, qsizetype verwag);
 };
 
 struct Telling {
     QList<BonTelling> bonne;
-    qsizetype presies = 0;
-    qsizetype somReg = 0;
-    qsizetype getref = 0;
-    qsizetype verwag = 0;
-    qsizetype gemeet = 0; // receipts counted above (those with decimals)
+    Som leser;         // over the receipts with decimals
+    Som plafon;        // the ceiling, over the receipts whose lines are known
+    Som leserMetLyne;  // the reader over those same receipts
+    QList<qint64> tye; // every reading's time, ms
 };
 
-// Scores every picture of `gids` that has a truth file. Throws std::runtime_error for a
-// folder without any.
-Telling telBonne(const QString &gids, Herkenner &herkenner);
+// One picture to score: a file or the bytes of one, with its truth.
+struct Geval {
+    QString naam;
+    QString pad;      // a picture file, or
+    QByteArray data;  // the picture itself
+    Waarheid waarheid;
+};
 
-// The scores as a short table for people.
+// Every picture of `gids` with a truth file NAME.json beside it (NAME.jpg, .png, …).
+// Throws std::runtime_error for a folder without any.
+QList<Geval> gevalleIn(const QString &gids);
+
+// Reads and scores the pictures.
+Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner, const Stappe &stappe = {});
+inline Telling telBonne(const QString &gids, Herkenner &herkenner, const Stappe &stappe = {})
+{
+    return tel(gevalleIn(gids), herkenner, stappe);
+}
+
+// The scores as tables for people: per picture, and in total with the ceiling's ratio.
 QString verslag(const Telling &t);
 
 } // namespace brenvala::linux_host::fotoleser

@@ -2,7 +2,6 @@
 
 #include "core/split/StrokieLeser.h"
 
-#include <QRegularExpression>
 
 #include <omp.h>
 
@@ -48,11 +47,10 @@ void TesseractHerkenner::begin()
     api->SetVariable("debug_file", "/dev/null");
     // A picture has no trustworthy resolution; this keeps Tesseract from guessing aloud.
     api->SetVariable("user_defined_dpi", "300");
-    api->SetPageSegMode(tesseract::PSM_AUTO);
     m_api = std::move(api);
 }
 
-QList<OcrLine> TesseractHerkenner::herken(const QImage &grysBeeld)
+QList<HerkendeWoord> TesseractHerkenner::herken(const QImage &grysBeeld, Bladuitleg uitleg)
 {
     if (grysBeeld.isNull() || grysBeeld.format() != QImage::Format_Grayscale8)
         misluk();
@@ -63,6 +61,7 @@ QList<OcrLine> TesseractHerkenner::herken(const QImage &grysBeeld)
     // more than the idle cores. The setting belongs to the calling thread.
     omp_set_dynamic(1);
 
+    m_api->SetPageSegMode(uitleg == Bladuitleg::Blok ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO);
     m_api->SetImage(grysBeeld.constBits(), grysBeeld.width(), grysBeeld.height(), 1, int(grysBeeld.bytesPerLine()));
     const int uitslag = m_api->Recognize(nullptr);
     if (uitslag != 0) {
@@ -70,32 +69,25 @@ QList<OcrLine> TesseractHerkenner::herken(const QImage &grysBeeld)
         misluk();
     }
 
-    QList<OcrLine> lyne;
+    QList<HerkendeWoord> woorde;
     std::unique_ptr<tesseract::ResultIterator> it(m_api->GetIterator());
     if (it) {
-        constexpr auto vlak = tesseract::RIL_TEXTLINE;
+        int reel = -1;
         do {
-            if (it->Empty(vlak))
+            if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+                ++reel;
+            if (it->Empty(tesseract::RIL_WORD))
                 continue;
-            const std::unique_ptr<char[]> teks(it->GetUTF8Text(vlak));
-            if (!teks)
-                continue;
+            const std::unique_ptr<char[]> teks(it->GetUTF8Text(tesseract::RIL_WORD));
             int l = 0, t = 0, r = 0, b = 0;
-            if (!it->BoundingBox(vlak, &l, &t, &r, &b))
+            if (!teks || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
                 continue;
-            QString s = QString::fromUtf8(teks.get());
-            // Tesseract ends every line with a line feed of its own.
-            while (s.endsWith(QLatin1Char('\n')))
-                s.chop(1);
-            // Tesseract sets blanks around the decimal comma of wide print ("387 ,00",
-            // "189, 50"); a price is one word.
-            static const QRegularExpression losKomma(QStringLiteral("(\\d) *([.,]) *(\\d{2})(?!\\d)"));
-            s.replace(losKomma, QStringLiteral("\\1\\2\\3"));
-            lyne.append(OcrLine{s, l, t, r, b});
-        } while (it->Next(vlak));
+            woorde.append(HerkendeWoord{QString::fromUtf8(teks.get()), QRect(QPoint(l, t), QPoint(r - 1, b - 1)),
+                                        it->Confidence(tesseract::RIL_WORD), std::max(reel, 0)});
+        } while (it->Next(tesseract::RIL_WORD));
     }
     m_api->Clear();
-    return lyne;
+    return woorde;
 }
 
 Herkenner *brenvala_maak_tesseract() { return new TesseractHerkenner; }

@@ -13,16 +13,15 @@ class TessBaseAPI;
 
 namespace brenvala::linux_host {
 
-// Tesseract 5 with the Afrikaans and English models: automatic page segmentation, one
-// box per text line, dictionaries off (prices are not words) and its own output
-// silenced. The models are loaded on the first picture.
+// Tesseract 5 with the Afrikaans and English models, dictionaries off (prices are not
+// words) and its own output silenced. The models are loaded on the first picture.
 class TesseractHerkenner final : public Herkenner {
 public:
     // `data`: the tessdata folder; empty for the system's own.
     explicit TesseractHerkenner(QString data = {});
     ~TesseractHerkenner() override;
 
-    QList<OcrLine> herken(const QImage &grys) override;
+    QList<HerkendeWoord> herken(const QImage &grys, Bladuitleg uitleg) override;
 
 private:
     void begin();

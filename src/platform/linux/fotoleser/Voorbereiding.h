@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/linux/fotoleser/Ontleding.h"
+#include "platform/linux/fotoleser/Regtrek.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <QString>
 
 namespace brenvala::linux_host::fotoleser {
@@ -22,23 +23,28 @@ QImage leesLeer(const QString &pad);
 // The same for a picture in memory.
 QImage leesData(const QByteArray &data);
 
-// The median height in pixels of the character shapes of a picture (0 when it shows
-// too few to tell) and the rectangle that holds them.
-struct TeksMeting {
-    double hoogte = 0;
-    QRect gebied;
+// The steps that make a photo readable; all of them in the app. Turned off one at a
+// time they show what each is worth.
+struct Stappe {
+    bool reguit = true;      // the print turned level
+    bool perspektief = true; // a photo taken at an angle straightened
+    bool vlak = true;        // uneven light and shadow evened out
+    bool wit = true;         // what is lighter than the print made white
+    bool nulle = true;       // the marks inside a till font's zeros taken away
+    bool blok = true;        // read as one block of lines, the recogniser's layout where that reads less
+    bool kolom = true;       // the column of amounts read again where amounts are missing
+    bool regop = true;       // a doubtful reading tried again with the photo turned upright
 };
-TeksMeting meetTeks(const QImage &grys);
 
-// A picture ready for recognition: 8-bit grey (transparency over white), scaled so that
-// ordinary print is about 30 pixels high and the long side at most LANGSTE_SY.
+// A picture ready for recognition: 8-bit grey, levelled and straightened, cut to the
+// print, its characters about 30 pixels high and the long side at most LANGSTE_SY.
 struct Voorbereid {
     QImage grys;
-    // A point (x, y) of `grys` is (oorsprong + (x, y) / skaal) in the upright picture.
-    double skaal = 1.0;
-    QPoint oorsprong;
+    Homografie na;    // the photo's pixels onto the picture's
+    Ontleding druk;   // the print as found in the photo
+    double hoogte = 0; // of the characters in the picture; 0 when no print was found
 };
 // Throws LeesFout "Kon nie die foto oopmaak nie" for an empty picture.
-Voorbereid voorberei(const QImage &beeld);
+Voorbereid voorberei(const QImage &beeld, const Stappe &stappe = {});
 
 } // namespace brenvala::linux_host::fotoleser

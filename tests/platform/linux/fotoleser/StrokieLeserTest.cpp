@@ -55,6 +55,22 @@ public:
 struct Opgeneem {
     QList<bool> besig;
     QList<LeesUitslag> klaar;
+
+    // Waits until the outcome arrives (or the deadline passes).
+    bool wag(int ms = 120000)
+    {
+        QEventLoop lus;
+        QTimer klok;
+        klok.setInterval(5);
+        QObject::connect(&klok, &QTimer::timeout, &lus, [&] {
+            if (!klaar.isEmpty())
+                lus.quit();
+        });
+        QTimer::singleShot(ms, &lus, &QEventLoop::quit);
+        klok.start();
+        lus.exec();
+        return !klaar.isEmpty();
+    }
 };
 
 // The reader over one source, recording its callbacks.
@@ -65,21 +81,7 @@ struct Toets {
     LinuxStrokieLeser leser{kamera, galery, [this](bool b) { op.besig << b; },
                             [this](const LeesUitslag &u) { op.klaar << u; }};
 
-    // Waits until the outcome arrives (or the deadline passes).
-    bool wag(int ms = 120000)
-    {
-        QEventLoop lus;
-        QTimer klok;
-        klok.setInterval(5);
-        QObject::connect(&klok, &QTimer::timeout, &lus, [&] {
-            if (!op.klaar.isEmpty())
-                lus.quit();
-        });
-        QTimer::singleShot(ms, &lus, &QEventLoop::quit);
-        klok.start();
-        lus.exec();
-        return !op.klaar.isEmpty();
-    }
+    bool wag(int ms = 120000) { return op.wag(ms); }
 };
 
 ParsedReceipt verwag(const test::GetekendeBon &bon)
@@ -109,6 +111,27 @@ QString tydelikLeer(const QTemporaryDir &gids, const QString &naam, const QByteA
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
     return pad;
+}
+
+// Device services that keep the toasts.
+class OpneemToestel final : public NulToestel {
+public:
+    using NulToestel::NulToestel;
+    QList<QPair<QString, bool>> toasts;
+    void toast(const QString &teks, bool lank) override { toasts.append({teks, lank}); }
+};
+
+// A whole JPEG whose header says it is `breedte` × `hoogte` pixels.
+QByteArray metGrootte(QByteArray jpegData, quint16 breedte, quint16 hoogte)
+{
+    const qsizetype sof = jpegData.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0 || sof + 9 > jpegData.size())
+        return {};
+    jpegData[sof + 5] = char(hoogte >> 8);
+    jpegData[sof + 6] = char(hoogte & 0xFF);
+    jpegData[sof + 7] = char(breedte >> 8);
+    jpegData[sof + 8] = char(breedte & 0xFF);
+    return jpegData;
 }
 
 QByteArray jpeg(const QImage &beeld, int kwaliteit = 90)
@@ -155,8 +178,9 @@ TEST(StrokieLeser, LeesGetekendeBonneSoosGedruk)
     }
 }
 
-// The boxes are in pixels of the upright picture, whatever the reader scaled or cut.
-TEST(StrokieLeser, KasteInDieRegopPrent)
+// The boxes are in pixels of the picture that was read: the photo levelled, cut to the
+// print and scaled so that its characters are about 30 pixels high, whatever the photo's.
+TEST(StrokieLeser, KasteInDieGeleesdePrent)
 {
     const auto bon = test::restaurantBon();
     TesseractHerkenner herkenner;
@@ -166,31 +190,36 @@ TEST(StrokieLeser, KasteInDieRegopPrent)
     };
     const Geval gevalle[] = {
         {"klein, vergroot", {.breedte = 420, .letter = 14}},
-        {"op 'n tafel, uitgesny", {.breedte = 1200, .letter = 40, .foto = QSize(2400, 3000)}},
+        {"op 'n tafel, uitgesny", {.breedte = 1200, .letter = 40, .draai = 3, .foto = QSize(2400, 3000)}},
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         const QImage beeld = test::tekenBon(bon, g.opname);
+        const fotoleser::Voorbereid v = fotoleser::voorberei(beeld);
         const QList<OcrLine> lyne = fotoleser::herkenFoto(Foto(beeld), herkenner);
         const auto totaal = std::find_if(lyne.begin(), lyne.end(), [](const OcrLine &l) { return l.text.startsWith(QStringLiteral("TOTAAL")); });
         ASSERT_NE(totaal, lyne.end());
-        // The drawn line: left margin two letters in, on the paper, about a letter high.
-        const int papierX = g.opname.foto.isValid() ? (g.opname.foto.width() - g.opname.breedte) / 2 : 0;
-        EXPECT_NEAR(totaal->left, papierX + 2 * g.opname.letter, g.opname.letter / 2);
-        EXPECT_NEAR(totaal->height(), g.opname.letter * 0.8, g.opname.letter * 0.4);
-        EXPECT_GT(totaal->right, totaal->left + g.opname.breedte / 2);
-        EXPECT_LE(totaal->right, beeld.width());
-        EXPECT_LE(totaal->bottom, beeld.height());
+        EXPECT_NEAR(totaal->height(), 30, 8);
+        EXPECT_GT(totaal->right - totaal->left, v.grys.width() / 2);
+        for (const OcrLine &l : lyne) {
+            EXPECT_GE(l.left, 0);
+            EXPECT_GE(l.top, 0);
+            EXPECT_LE(l.right, v.grys.width());
+            EXPECT_LE(l.bottom, v.grys.height());
+        }
     }
 }
 
 // Pictures that cannot be read, and pickers that hand over none, through the reader
-// the app owns: busy goes up and down around a reading, and every way out ends it.
+// the app owns and into the split store: busy goes up and down around a reading, every
+// way out ends it, and the host sees the failure's toast.
 TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
 {
     QTemporaryDir gids;
     ASSERT_TRUE(gids.isValid());
     const QByteArray heel = jpeg(test::tekenBon(test::restaurantBon(), {}));
+    const QByteArray reus = metGrootte(jpeg(QImage(64, 64, QImage::Format_RGB32)), 30000, 30000);
+    ASSERT_FALSE(reus.isEmpty());
     QImage leeg;
     struct Geval {
         const char *naam;
@@ -205,29 +234,43 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
         {"leë leer", tydelikLeer(gids, QStringLiteral("leeg.png"), {}), leesFoute::kanNieOopmaak(), opAf},
         {"afgekapte JPEG", tydelikLeer(gids, QStringLiteral("kort.jpg"), heel.left(heel.size() / 2)),
          leesFoute::kanNieOopmaak(), opAf},
+        {"30 000 × 30 000 pixels", tydelikLeer(gids, QStringLiteral("reus.jpg"), reus), leesFoute::kanNieOopmaak(), opAf},
         {"geen leer", gids.filePath(QStringLiteral("weg.jpg")), leesFoute::kanNieOopmaak(), opAf},
         {"leë prent", leeg, leesFoute::kanNieOopmaak(), opAf},
         {"geen foto van die kieser", GeenFoto{}, leesFoute::geenFoto(), {}},
     };
+    Taalstaat::instansie().setHuidige(Taal::EN);
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        Toets t;
-        t.galery.antwoord = g.foto;
-        t.leser.galery();
-        ASSERT_TRUE(t.wag());
-        EXPECT_EQ(t.op.besig, g.besig);
-        ASSERT_EQ(t.op.klaar.size(), 1);
-        ASSERT_TRUE(std::holds_alternative<LeesFout>(t.op.klaar[0]));
-        EXPECT_EQ(std::get<LeesFout>(t.op.klaar[0]).boodskap, g.boodskap);
-        EXPECT_FALSE(t.leser.besig());
+        GeheueVoorkeure prefs, sessie;
+        SplitStore store(prefs, sessie);
+        OpneemToestel toestel(prefs);
+        const auto besig = strokieBesig(store);
+        const auto klaar = strokieKlaar(store, toestel);
+        VasteBron kamera, galery;
+        Opgeneem op;
+        LinuxStrokieLeser leser(kamera, galery, [&](bool b) { op.besig << b; besig(b); },
+                                [&](const LeesUitslag &u) { op.klaar << u; klaar(u); });
+        galery.antwoord = g.foto;
+        leser.galery();
+        ASSERT_TRUE(op.wag());
+        EXPECT_EQ(op.besig, g.besig);
+        ASSERT_EQ(op.klaar.size(), 1);
+        ASSERT_TRUE(std::holds_alternative<LeesFout>(op.klaar[0]));
+        EXPECT_EQ(std::get<LeesFout>(op.klaar[0]).boodskap, g.boodskap);
+        EXPECT_FALSE(leser.besig());
+        EXPECT_FALSE(store.leesBesig());
+        ASSERT_EQ(toestel.toasts.size(), 1);
+        EXPECT_EQ(toestel.toasts[0], qMakePair(QStringLiteral("Couldn't read the photo. Try again, or type the items in yourself."), true));
     }
+    Taalstaat::instansie().setHuidige(Taal::AF);
 }
 
 // A recogniser that throws something unexpected still ends the reading.
 TEST(StrokieLeser, UitsonderingInDieHerkennerEindigDieLesing)
 {
     struct Gooi final : Herkenner {
-        QList<OcrLine> herken(const QImage &) override { throw std::runtime_error("boom"); }
+        QList<HerkendeWoord> herken(const QImage &, Bladuitleg) override { throw std::runtime_error("boom"); }
     };
     VasteBron kamera, galery;
     Opgeneem op;
@@ -283,17 +326,6 @@ TEST(StrokieLeser, KanselleerEnTweedeBeginWordGeïgnoreer)
     EXPECT_EQ(std::get<ParsedReceipt>(t.op.klaar[0]).items.size(), 8);
 }
 
-namespace {
-
-// Device services that keep the toasts.
-class OpneemToestel final : public NulToestel {
-public:
-    using NulToestel::NulToestel;
-    QList<QPair<QString, bool>> toasts;
-    void toast(const QString &teks, bool lank) override { toasts.append({teks, lank}); }
-};
-
-} // namespace
 
 // The app-level reader's outcome reaches the split store and the toasts, not a screen:
 // items replace the draft, no items or a failure leave it with a long toast.
@@ -359,10 +391,10 @@ TEST(StrokieLeser, EgteBonneHaalDieVloer)
     TesseractHerkenner herkenner;
     const auto t = fotoleser::telBonne(gids + QStringLiteral("/receipts"), herkenner);
     SCOPED_TRACE(fotoleser::verslag(t).toStdString());
-    EXPECT_GE(t.gemeet, 12);
-    EXPECT_GE(t.presies, 1);
-    EXPECT_GE(t.somReg, 3);
-    EXPECT_GE(t.getref, 22);
+    EXPECT_GE(t.leser.bonne, 12);
+    EXPECT_GE(t.leser.bedrae, 40);
+    EXPECT_GE(t.leser.pare, 33);
+    EXPECT_GE(t.leser.som, 1);
 }
 
 // The four formats of the file dialog are read, and a camera's orientation tag turns
