@@ -232,29 +232,24 @@ QString verslag(const Telling &t)
             s += QStringLiteral("  (failed)");
         s += QLatin1Char('\n');
     }
-    const Som &l = t.leser;
-    s += QStringLiteral("reader, %1 receipts: amounts %2/%3, name + amount %4, quantity %5, total %6/%1, "
-                        "summed to the total %7/%1, exact %8/%1\n")
-             .arg(l.bonne)
-             .arg(l.bedrae)
-             .arg(l.verwag)
-             .arg(l.pare)
-             .arg(l.hoeveelheid)
-             .arg(l.totaal)
-             .arg(l.som)
-             .arg(l.presies);
+    // One total line: what was found of what was known, over how many receipts.
+    const auto somReel = [](const QString &wie, const Som &g) {
+        return QStringLiteral("%1, %2 receipts: amounts %3/%4, name + amount %5, quantity %6, total %7/%2, "
+                              "summed to the total %8/%2")
+            .arg(wie)
+            .arg(g.bonne)
+            .arg(g.bedrae)
+            .arg(g.verwag)
+            .arg(g.pare)
+            .arg(g.hoeveelheid)
+            .arg(g.totaal)
+            .arg(g.som);
+    };
+    s += somReel(QStringLiteral("reader"), t.leser) + QStringLiteral(", exact %1/%2\n").arg(t.leser.presies).arg(t.leser.bonne);
     if (plafon) {
         const Som &p = t.plafon;
         const Som &m = t.leserMetLyne;
-        s += QStringLiteral("ceiling, %1 receipts: amounts %2/%3, name + amount %4, quantity %5, total %6/%1, "
-                            "summed to the total %7/%1\n")
-                 .arg(p.bonne)
-                 .arg(p.bedrae)
-                 .arg(p.verwag)
-                 .arg(p.pare)
-                 .arg(p.hoeveelheid)
-                 .arg(p.totaal)
-                 .arg(p.som);
+        s += somReel(QStringLiteral("ceiling"), p) + QLatin1Char('\n');
         s += QStringLiteral("reader / ceiling: amounts %1, name + amount %2, quantity %3, total %4, summed %5\n")
                  .arg(persent(m.bedrae, p.bedrae), persent(m.pare, p.pare), persent(m.hoeveelheid, p.hoeveelheid),
                       persent(m.totaal, p.totaal), persent(m.som, p.som));
