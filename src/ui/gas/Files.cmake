@@ -6,7 +6,7 @@ list(APPEND brenvala_ui_sources
 )
 list(APPEND brenvala_ui_qml
   gas/KiesRy.qml
-  gas/KiesScreen.qml
+  gas/PickScreen.qml
   gas/QrScanScreen.qml
   gas/SluitAanScreen.qml
 )
