@@ -213,7 +213,7 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
     return {
         {Soort::TIP, QStringLiteral("tip/TipScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return tipModel(bronne, ouer); }},
-        {Soort::SLUITAAN, QStringLiteral("gas/SluitAanScreen.qml"),
+        {Soort::SLUITAAN, QStringLiteral("gas/JoinScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return sluitAanModel(bronne, ouer); }},
         {Soort::SKANDEER_REKENING, QStringLiteral("gas/QrScanScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return qrScanModel(bronne, Soort::SKANDEER_REKENING, ouer); }},

@@ -5,8 +5,8 @@ list(APPEND brenvala_ui_sources
   gas/SluitAanModel.cpp gas/SluitAanModel.h
 )
 list(APPEND brenvala_ui_qml
+  gas/JoinScreen.qml
   gas/KiesRy.qml
   gas/PickScreen.qml
   gas/QrScanScreen.qml
-  gas/SluitAanScreen.qml
 )
