@@ -243,7 +243,7 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &, QObject *ouer) { return uitslag::uitslagModel(bronne, ouer); }},
         {Soort::GESKIEDENIS, QStringLiteral("geskiedenis/HistoryListScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return geskiedenis::lysModel(bronne, ouer); }},
-        {Soort::GESKIEDENIS_ITEM, QStringLiteral("geskiedenis/GeskiedenisDetailScreen.qml"),
+        {Soort::GESKIEDENIS_ITEM, QStringLiteral("geskiedenis/HistoryDetailScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return geskiedenis::detailModel(bronne, r, ouer); }},
         {Soort::KIES_NAAM, QStringLiteral("geskiedenis/KiesNaamScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return geskiedenis::kiesNaamModel(bronne, ouer); }},
