@@ -235,7 +235,7 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
         {Soort::GAS_STUUR, QStringLiteral("qr/QrShowScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return qr::qrWysModel(bronne, r, ouer); }},
-        {Soort::INSTELLINGS, QStringLiteral("instellings/InstellingsScreen.qml"),
+        {Soort::INSTELLINGS, QStringLiteral("instellings/SettingsScreen.qml"),
          [bronne](const RoeteTreffer &, QObject *ouer) { return instellings::instellingsModel(bronne, ouer); }},
         {Soort::PROFIEL, QStringLiteral("instellings/ProfielScreen.qml"),
          [bronne](const RoeteTreffer &r, QObject *ouer) { return instellings::profielModel(bronne, r, ouer); }},
