@@ -70,7 +70,7 @@ void BM_SakrekenaarSleutelRaam(benchmark::State &state)
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Brenvala\n"
                       "BrenvalaTheme { id: w; width: 393; height: 852; required property SakrekenaarModel sak\n"
-                      "  SakrekenaarLyf { anchors.fill: parent; sonderRol: true; model: w.sak } }",
+                      "  SakrekenaarInhoud { anchors.fill: parent; sonderRol: true; model: w.sak } }",
                       QUrl(QStringLiteral("qrc:/bench/Sakrekenaar.qml")));
     if (!component.isReady()) {
         state.SkipWithError(component.errorString().toUtf8().constData());

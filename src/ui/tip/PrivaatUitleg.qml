@@ -75,8 +75,8 @@ Rectangle {
     }
     Component {
         id: sakrekenaar
-        SakrekenaarLyf {
-            objectName: "sakrekenaarLyf"
+        SakrekenaarInhoud {
+            objectName: "sakrekenaarInhoud"
             sonderRol: root.sonderRol
             model: SakrekenaarModel {
                 tip: root.model

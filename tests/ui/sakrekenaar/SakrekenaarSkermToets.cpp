@@ -48,7 +48,7 @@ protected:
                                          "  required property SakrekenaarModel sak\n"
                                          "  Rectangle { anchors.fill: parent; color: Kleur.papier }\n"
                                          "  Flickable { anchors.fill: parent; contentHeight: lyf.height\n"
-                                         "    SakrekenaarLyf { id: lyf; objectName: 'lyf'; x: 16; y: 16; width: 358\n"
+                                         "    SakrekenaarInhoud { id: lyf; objectName: 'lyf'; x: 16; y: 16; width: 358\n"
                                          "      height: sonderRol ? 728 : implicitHeight\n"
                                          "      sonderRol: %2; model: wortel.sak } } }")
                               .arg(donker ? QStringLiteral("true") : QStringLiteral("false"),

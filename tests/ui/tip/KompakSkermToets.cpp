@@ -326,7 +326,7 @@ TEST_F(KompakSkerm, ChooserSwitchesLayoutsAndBack)
     toets.klik(toets.vind(QStringLiteral("uitleg2")));
     EXPECT_EQ(model(toets)->property("uitleg").toInt(), 2);
     toets.wag();
-    EXPECT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarLyf")));
+    EXPECT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarInhoud")));
     EXPECT_FALSE(toets.vind(QStringLiteral("kompakInhoud")));
     EXPECT_FALSE(toets.vind(QStringLiteral("blad"))->isVisible());
 
@@ -345,7 +345,7 @@ TEST_F(KompakSkerm, TheCalculatorTakesTheKeyboard)
     QmlToets toets({390, 844});
     laai(toets, {390, 844}, 2);
     toets.wag();
-    ASSERT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarLyf")));
+    ASSERT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarInhoud")));
     QObject *m = model(toets);
     const auto tik = [&](const char *teks) {
         for (const char *c = teks; *c; ++c)
