@@ -7,10 +7,10 @@ list(APPEND brenvala_ui_sources
   instellings/ProfielModel.cpp instellings/ProfielModel.h
 )
 list(APPEND brenvala_ui_qml
+  instellings/BtwModusKaart.qml
   instellings/Etiketveld.qml
   instellings/Foutjie.qml
   instellings/InstellingInfoRy.qml
-  instellings/KeuseKaart.qml
   instellings/MiniStrokie.qml
   instellings/ProfielRy.qml
   instellings/ProfielScreen.qml

@@ -61,7 +61,7 @@ Item {
         Gat { h: 12 }
         AanpasRy {
             spasie: 10
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "taalAf"
                 AanpasRy.gewig: 1
                 titel: "Afrikaans"
@@ -70,7 +70,7 @@ Item {
                 gekies: root.model.taal === 0
                 onClicked: root.model.kiesTaal(0)
             }
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "taalEn"
                 AanpasRy.gewig: 1
                 titel: "English"
@@ -118,7 +118,7 @@ Item {
                 id: uitlegKaart
                 required property int index
                 width: parent.width
-                KeuseKaart {
+                BtwModusKaart {
                     objectName: "uitleg" + uitlegKaart.index
                     width: parent.width
                     minReels: 1
@@ -241,7 +241,7 @@ Item {
         Gat { h: 8 }
         AanpasRy {
             spasie: 10
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "btwIn"
                 AanpasRy.gewig: 1
                 titel: Kit.tr("sluit BTW in", "includes VAT")
@@ -250,7 +250,7 @@ Item {
                 gekies: root.model.btwIngesluit
                 onClicked: root.model.kiesIngesluit(true)
             }
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "btwUit"
                 AanpasRy.gewig: 1
                 titel: Kit.tr("is sonder BTW", "excludes VAT")
