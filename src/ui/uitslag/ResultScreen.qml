@@ -43,14 +43,14 @@ Item {
         AanpasRy {
             perRy: 2
             hoeveel: 2
-            UitslagPil {
+            Pil {
                 objectName: "elkeen"
                 AanpasRy.gewig: 1
                 teks: Kit.tr("Elkeen vir sy items", "Each pays for their items")
                 gekies: !root.model.gelyk
                 onClicked: root.model.kiesGelyk(false)
             }
-            UitslagPil {
+            Pil {
                 objectName: "gelyk"
                 AanpasRy.gewig: 1
                 teks: Kit.tr("Almal betaal gelyk", "Everyone pays equally")
@@ -81,7 +81,7 @@ Item {
             hoeveel: root.model.tipPille.length
             Repeater {
                 model: root.model.tipPille
-                UitslagPil {
+                Pil {
                     required property var modelData
                     objectName: "tip" + modelData.bp
                     AanpasRy.gewig: 1
@@ -98,7 +98,7 @@ Item {
             perRy: 2
             Repeater {
                 model: root.model.rondPille
-                UitslagPil {
+                Pil {
                     required property string modelData
                     required property int index
                     objectName: "rond" + index
