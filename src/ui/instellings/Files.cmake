@@ -10,7 +10,6 @@ list(APPEND brenvala_ui_qml
   instellings/BtwModusKaart.qml
   instellings/Etiketveld.qml
   instellings/Foutjie.qml
-  instellings/InstellingInfoRy.qml
   instellings/MiniStrokie.qml
   instellings/ProfielRy.qml
   instellings/ProfielScreen.qml

@@ -330,14 +330,14 @@ Item {
 
         Kop { text: Kit.tr("PRIVAATHEID EN INLIGTING", "PRIVACY AND INFO") }
         Gat { h: 10 }
-        InstellingInfoRy {
+        InfoRy {
             objectName: "privaatheid"
             titel: Kit.tr("Privaatheid & voorwaardes", "Privacy & terms")
             onderskrif: Kit.tr("Wat ons stoor, wat gedeel word, en jou regte", "What we store, what gets shared, and your rights")
             onClicked: root.model.privaatheid()
         }
         Gat { h: 8 }
-        InstellingInfoRy {
+        InfoRy {
             objectName: "oor"
             titel: Kit.tr("Oor Brenvala", "About Brenvala")
             onderskrif: Kit.tr("Wat's nuut, terugvoer en lisensies", "What's new, feedback and licences")
