@@ -12,6 +12,7 @@ list(APPEND brenvala_ui_sources
 )
 list(APPEND brenvala_ui_qml
   oor/EersteToer.qml
+  oor/FoutverslagDialoog.qml
   oor/InfoRy.qml
   oor/LisensiesScreen.qml
   oor/OorScreen.qml
