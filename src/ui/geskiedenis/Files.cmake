@@ -15,4 +15,5 @@ list(APPEND brenvala_ui_qml
   geskiedenis/HistoryDetailScreen.qml
   geskiedenis/HistoryListScreen.qml
   geskiedenis/KiesNaamScreen.qml
+  geskiedenis/StatusChip.qml
 )
