@@ -12,7 +12,7 @@ list(APPEND brenvala_ui_sources
   kit/Sleutelbord.cpp kit/Sleutelbord.h
   kit/QrBron.cpp kit/QrBron.h
   kit/Spraak.cpp kit/Spraak.h
-  kit/Taal.cpp kit/Taal.h
+  kit/TaalQml.cpp kit/TaalQml.h
   kit/TemaStaat.cpp kit/TemaStaat.h
   kit/Toegang.cpp kit/Toegang.h
 )

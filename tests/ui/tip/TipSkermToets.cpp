@@ -7,7 +7,7 @@
 #include "ui/kit/Kleur.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Ongedaan.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/kit/TemaStaat.h"
 
 #include <QAccessible>
@@ -208,14 +208,14 @@ TEST_F(TipSkerm, LanguageSwitchUnderTheShownScreen)
     laai(toets);
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("Wat los ons vir die kelner?"));
-    ui::Taalstaat::instance()->setHuidige(1);
+    ui::TaalstaatQml::instance()->setHuidige(1);
     toets.wag();
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("What do we leave the waiter?"));
     EXPECT_EQ(toets.vind(QStringLiteral("menseWoord"))->property("text").toString(), QStringLiteral("just me"));
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("rond0")), false)), "None");
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")), false)).substr(0, 17), "*** YOUR SLIP ***");
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)

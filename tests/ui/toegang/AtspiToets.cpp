@@ -2,7 +2,7 @@
 #include "../QmlToets.h"
 
 #include "ui/deel/DeelPaneel.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/melding/Meldings.h"
 
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(int(g.taal));
         QmlToets toets({390, 1900});
-        brenvala::ui::Taalstaat::instance()->setHuidige(int(g.taal));
+        brenvala::ui::TaalstaatQml::instance()->setHuidige(int(g.taal));
         ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900\n"
                                               "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: TipModel {} } }")));
         toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
@@ -99,7 +99,7 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
         QObject *model = toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
         EXPECT_EQ(model->property("tip").toInt(), 1500);
     }
-    brenvala::ui::Taalstaat::instance()->setHuidige(0);
+    brenvala::ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // While the share panel is open a screen reader reaches the panel and nothing of the
@@ -210,7 +210,7 @@ struct Tafel {
         f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
         skerms = std::make_unique<brenvala::ui::SkermTabel>(
             brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
-        brenvala::ui::Taalstaat::instance()->setHuidige(taal);
+        brenvala::ui::TaalstaatQml::instance()->setHuidige(taal);
         gelaai = laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
     }
@@ -357,7 +357,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                                         {QStringLiteral("gekies"), QJsonArray{privaat}}});
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     }
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Orca in this test's D-Bus session, speaking through a speech server of its own with a
@@ -571,7 +571,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         const QString bedrag = skatting.mid(skatting.indexOf(u'R'));
         EXPECT_TRUE(orca.wagVir(bedrag, n)) << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
     }
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Under the first-run tour a reader reaches the tour alone, a pane named by its page,

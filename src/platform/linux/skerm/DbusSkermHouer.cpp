@@ -1,6 +1,6 @@
 #include "platform/linux/skerm/DbusSkermHouer.h"
 
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
