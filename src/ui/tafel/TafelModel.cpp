@@ -9,7 +9,7 @@
 #include "stores/SplitStore.h"
 #include "stores/modelle/ClaimsModel.h"
 #include "stores/modelle/HostItemsModel.h"
-#include "ui/tafel/RyeModel.h"
+#include "ui/kit/SifModel.h"
 
 #include <QRegularExpression>
 
@@ -57,8 +57,8 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai, Skerm
     : QObject(parent), m_store(store), m_toestel(toestel), m_aflaai(std::move(aflaai)), m_stoor(std::move(stoor)),
       m_claims(std::make_unique<ClaimsModel>(store)), m_items(std::make_unique<HostItemsModel>(store))
 {
-    using R = RyeModel::Rol;
-    m_persone = new RyeModel(
+    using R = SifModel::Rol;
+    m_persone = new SifModel(
         m_claims.get(), {},
         {R{"voorletter", [](const QModelIndex &i) { return voorletter(i.data(ClaimsModel::PersonRol).toString()); }},
          R{"status",
@@ -78,7 +78,7 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai, Skerm
     const R bedrag{"bedrag", [](const QModelIndex &i) {
                        return Money::format(i.data(HostItemsModel::CentsRol).toLongLong(), true);
                    }};
-    m_ongekies = new RyeModel(
+    m_ongekies = new SifModel(
         m_items.get(), [](const QModelIndex &i) { return i.data(HostItemsModel::OnopgeeisRol).toBool(); },
         {R{"reel",
            [](const QModelIndex &i) {
@@ -87,7 +87,7 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai, Skerm
            }},
          itemId, bedrag},
         this);
-    m_gedeel = new RyeModel(
+    m_gedeel = new SifModel(
         m_items.get(),
         [](const QModelIndex &i) {
             return i.data(HostItemsModel::AlmalRol).toBool() && i.data(HostItemsModel::CentsRol).toLongLong() > 0;

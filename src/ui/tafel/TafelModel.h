@@ -20,9 +20,11 @@ class SplitStore;
 class Toestel;
 } // namespace brenvala
 
-namespace brenvala::ui::tafel {
+namespace brenvala::ui {
+class SifModel;
+}
 
-class RyeModel;
+namespace brenvala::ui::tafel {
 
 // The host's table: the hand-over of the bill, who has picked what, the intake of picks,
 // the people forms, the items nobody picked and those shared by everyone, the reminder
@@ -155,9 +157,9 @@ private:
     SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_items;
-    RyeModel *m_persone = nullptr;
-    RyeModel *m_ongekies = nullptr;
-    RyeModel *m_gedeel = nullptr;
+    SifModel *m_persone = nullptr;
+    SifModel *m_ongekies = nullptr;
+    SifModel *m_gedeel = nullptr;
 
     SettleMemo m_memo;
     Settlement m_verdeling;

@@ -1,7 +1,7 @@
 #include "ShellToets.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
-#include "ui/tafel/RyeModel.h"
+#include "ui/kit/SifModel.h"
 #include "ui/tafel/TafelModel.h"
 
 #include <QAbstractItemModelTester>
