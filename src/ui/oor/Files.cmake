@@ -5,7 +5,7 @@ list(APPEND brenvala_ui_sources
   oor/Maker.h
   oor/OorFabriek.cpp oor/OorFabriek.h
   oor/OorModelle.cpp oor/OorModelle.h
-  oor/RyeModel.cpp oor/RyeModel.h
+  oor/TeksRyeModel.cpp oor/TeksRyeModel.h
   oor/ToerModel.cpp oor/ToerModel.h
   oor/Voorwaardes.cpp oor/Voorwaardes.h
   oor/Vrystellings.cpp oor/Vrystellings.h
