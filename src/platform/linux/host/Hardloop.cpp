@@ -5,7 +5,7 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "platform/linux/host/Logboek.h"
+#include "platform/linux/Logboek.h"
 #include "platform/linux/host/SleepIn.h"
 #include "platform/linux/host/Tekenaar.h"
 #include "platform/linux/qr/ZxingLeser.h"
