@@ -7,7 +7,7 @@
 
 namespace brenvala::ui::geskiedenis {
 
-QObject *lysModel(const SkermBronne &bronne, QObject *ouer)
+QObject *lysModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new GeskiedenisModel(bronne.history, bronne.toestel, ouer);
@@ -29,7 +29,7 @@ QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
     return m;
 }
 
-QObject *kiesNaamModel(const SkermBronne &bronne, QObject *ouer)
+QObject *kiesNaamModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     Inname &inname = bronne.beheer.inname();

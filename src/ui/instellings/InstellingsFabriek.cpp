@@ -23,7 +23,7 @@ tafel::SkermStoor stoorVir(Navigasie &n, const QString &roete)
 
 } // namespace
 
-QObject *instellingsModel(const SkermBronne &bronne, QObject *ouer)
+QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     WortelInstellings &i = b.instellings();

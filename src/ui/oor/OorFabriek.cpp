@@ -1,12 +1,11 @@
 #include "ui/oor/OorFabriek.h"
 
 #include "shell/AppBeheer.h"
-#include "ui/app/SkermTabel.h"
 #include "ui/oor/OorModelle.h"
 
 namespace brenvala::ui::oor {
 
-QObject *oorModel(const SkermBronne &bronne, QObject *ouer)
+QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     DialoogRy &d = bronne.beheer.dialoe();
@@ -18,7 +17,7 @@ QObject *oorModel(const SkermBronne &bronne, QObject *ouer)
     return m;
 }
 
-QObject *lisensiesModel(const SkermBronne &bronne, QObject *ouer)
+QObject *lisensiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new LisensiesModel(ouer);
@@ -26,7 +25,7 @@ QObject *lisensiesModel(const SkermBronne &bronne, QObject *ouer)
     return m;
 }
 
-QObject *privaatheidModel(const SkermBronne &bronne, QObject *ouer)
+QObject *privaatheidModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new PrivaatheidModel(ouer);

@@ -18,7 +18,7 @@ SkermStoor stoorVir(Navigasie &n, const QString &roete)
 
 } // namespace
 
-QObject *tafelModel(const SkermBronne &bronne, QObject *ouer)
+QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
@@ -38,7 +38,7 @@ QObject *tafelModel(const SkermBronne &bronne, QObject *ouer)
     return m;
 }
 
-QObject *vinnigKiesModel(const SkermBronne &bronne, QObject *ouer)
+QObject *vinnigKiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new VinnigKiesModel(bronne.split, stoorVir(n, Roetes::naam(roete::Soort::VINNIG_KIES)), ouer);

@@ -2,6 +2,7 @@
 list(APPEND brenvala_ui_sources
   tip/KompakTeks.cpp tip/KompakTeks.h
   tip/StrokieRyModel.cpp tip/StrokieRyModel.h
+  tip/TipFabriek.cpp tip/TipFabriek.h
   tip/TipModel.cpp tip/TipModel.h
   tip/TipTeks.cpp tip/TipTeks.h
   tip/TipTeksBron.cpp tip/TipTeksBron.h

@@ -6,7 +6,7 @@
 
 namespace brenvala::ui::uitslag {
 
-QObject *uitslagModel(const SkermBronne &bronne, QObject *ouer)
+QObject *uitslagModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     GasheerRoetes &g = bronne.beheer.gasheer();
     Navigasie &n = bronne.beheer.navigasie();

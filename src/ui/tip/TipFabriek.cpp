@@ -1,0 +1,40 @@
+#include "ui/tip/TipFabriek.h"
+
+#include "shell/AppBeheer.h"
+#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/TipModel.h"
+
+namespace brenvala::tip {
+
+// The home screen: the tip calculator, the root screen's settings and the table hub.
+QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+{
+    AppBeheer &b = bronne.beheer;
+    auto *m = new TipModel(bronne.toestel, {}, ouer);
+    WortelInstellings &i = b.instellings();
+    GasheerRoetes &g = b.gasheer();
+    Navigasie &n = b.navigasie();
+    m->setBtw(i.btw());
+    m->setModus(i.modusInt());
+    m->setUitleg(i.tuisUitlegInt());
+    m->setTafel(g.tafelStatus());
+    QObject::connect(&i, &WortelInstellings::btwChanged, m, [&i, m] { m->setBtw(i.btw()); });
+    QObject::connect(&i, &WortelInstellings::modusChanged, m, [&i, m] { m->setModus(i.modusInt()); });
+    QObject::connect(&i, &WortelInstellings::uitlegChanged, m, [&i, m] { m->setUitleg(i.tuisUitlegInt()); });
+    QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->setTafel(g.tafelStatus()); });
+
+    QObject::connect(m, &TipModel::instellings, &n, [&n] { n.push(QStringLiteral("instellings")); });
+    QObject::connect(m, &TipModel::geskiedenis, &n, [&n] { n.push(QStringLiteral("geskiedenis")); });
+    QObject::connect(m, &TipModel::gasheer, &n, &Navigasie::gasheer);
+    QObject::connect(m, &TipModel::sluitAan, &n, &Navigasie::sluitAan);
+    QObject::connect(m, &TipModel::btwIngesluitGekies, &i, &WortelInstellings::btwIngesluitGekies);
+    QObject::connect(m, &TipModel::modusGekies, &i, &WortelInstellings::modusGekies);
+    QObject::connect(m, &TipModel::uitlegGekies, &i, &WortelInstellings::uitlegGekies);
+    QObject::connect(m, &TipModel::gooiWeg, &g, &GasheerRoetes::gooiWeg);
+    QObject::connect(m, &TipModel::verlaat, &g, &GasheerRoetes::verlaat);
+    sakrekenaar::SakrekenaarModel::bewaarBy(*m, {[&n](const QString &k) { return n.gestoor(QStringLiteral("tip"), k); },
+                                                 [&n](const QString &k, const QVariant &v) { n.stoorSkerm(QStringLiteral("tip"), k, v); }});
+    return m;
+}
+
+} // namespace brenvala::tip
