@@ -13,16 +13,6 @@
 
 namespace brenvala::ui::instellings {
 
-namespace {
-
-tafel::SkermStoor stoorVir(Navigasie &n, const QString &roete)
-{
-    return {[&n, roete](const QString &k) { return n.gestoor(roete, k); },
-            [&n, roete](const QString &k, const QVariant &v) { n.stoorSkerm(roete, k, v); }};
-}
-
-} // namespace
-
 QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
@@ -37,7 +27,7 @@ QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObje
     begin.weergawe = bronne.toestel.weergawe();
     begin.gasheer = QUrl(opdatering.oorsprong()).host();
     begin.verstekAflaai = verstekAflaai();
-    auto *m = new InstellingsModel(begin, stoorVir(n, Roetes::naam(roete::Soort::INSTELLINGS)), ouer);
+    auto *m = new InstellingsModel(begin, SkermStoor::vir(n, Roetes::naam(roete::Soort::INSTELLINGS)), ouer);
     m->setTema(i.tema());
     m->setUitleg(i.uitlegInt());
     m->setLewendig(i.lewendig());
@@ -73,7 +63,7 @@ QObject *profielModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObj
     ProfielRoetes &r = b.profiel();
     const bool eersteKeer = !teks::isBlank(roete.argument);
     const QString naam = eersteKeer ? QStringLiteral("profiel:") + roete.argument : QStringLiteral("profiel");
-    auto *m = new ProfielModel(bronne.profiel.profiel(), eersteKeer, stoorVir(n, naam), ouer);
+    auto *m = new ProfielModel(bronne.profiel.profiel(), eersteKeer, SkermStoor::vir(n, naam), ouer);
     QObject::connect(m, &ProfielModel::stoorGevra, &r, &ProfielRoetes::stoorProfiel);
     QObject::connect(m, &ProfielModel::veeUitGevra, &r, &ProfielRoetes::veeProfielUit);
     QObject::connect(m, &ProfielModel::terugGevra, &n, &Navigasie::terug);

@@ -2,7 +2,7 @@
 
 #include "core/geld/Desimaal.h"
 #include "ui/sakrekenaar/LintModel.h"
-#include "ui/tafel/SkermStoor.h"
+#include "ui/app/SkermStoor.h"
 #include "ui/tip/TipModel.h"
 
 #include <QObject>
@@ -15,7 +15,7 @@
 
 namespace brenvala::sakrekenaar {
 
-using ui::tafel::SkermStoor;
+using ui::SkermStoor;
 
 // The calculator body of the home screen: the expression, the memory and the tape, the
 // display texts, and the settings strip's tiles. The bill, tip, people, rounding and VAT

@@ -7,17 +7,6 @@
 
 namespace brenvala::ui::tafel {
 
-namespace {
-
-// The state a screen keeps with its route on the back stack.
-SkermStoor stoorVir(Navigasie &n, const QString &roete)
-{
-    return {[&n, roete](const QString &k) { return n.gestoor(roete, k); },
-            [&n, roete](const QString &k, const QVariant &v) { n.stoorSkerm(roete, k, v); }};
-}
-
-} // namespace
-
 QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
@@ -25,7 +14,7 @@ QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ou
     GasheerRoetes &g = b.gasheer();
     const AppToestand &t = b.instellings().toestand();
     auto *m = new TafelModel(bronne.split, bronne.toestel, [&t] { return t.aflaai(); },
-                             stoorVir(n, Roetes::naam(roete::Soort::TAFEL)), ouer);
+                             SkermStoor::vir(n, Roetes::naam(roete::Soort::TAFEL)), ouer);
     auto push = [&n](const QString &roete) { return [&n, roete] { n.push(roete); }; };
     QObject::connect(m, &TafelModel::terugGevra, &n, &Navigasie::terug);
     QObject::connect(m, &TafelModel::wysigItemsGevra, &n, push(QStringLiteral("skandeer")));
@@ -41,7 +30,7 @@ QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ou
 QObject *vinnigKiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
-    auto *m = new VinnigKiesModel(bronne.split, stoorVir(n, Roetes::naam(roete::Soort::VINNIG_KIES)), ouer);
+    auto *m = new VinnigKiesModel(bronne.split, SkermStoor::vir(n, Roetes::naam(roete::Soort::VINNIG_KIES)), ouer);
     QObject::connect(m, &VinnigKiesModel::terugGevra, &n, &Navigasie::terug);
     return m;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tafel/SkermStoor.h"
+#include "ui/app/SkermStoor.h"
 
 #include <QAbstractItemModel>
 #include <QObject>

@@ -32,8 +32,7 @@ QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *
     QObject::connect(m, &TipModel::uitlegGekies, &i, &WortelInstellings::uitlegGekies);
     QObject::connect(m, &TipModel::gooiWeg, &g, &GasheerRoetes::gooiWeg);
     QObject::connect(m, &TipModel::verlaat, &g, &GasheerRoetes::verlaat);
-    sakrekenaar::SakrekenaarModel::bewaarBy(*m, {[&n](const QString &k) { return n.gestoor(QStringLiteral("tip"), k); },
-                                                 [&n](const QString &k, const QVariant &v) { n.stoorSkerm(QStringLiteral("tip"), k, v); }});
+    sakrekenaar::SakrekenaarModel::bewaarBy(*m, ui::SkermStoor::vir(n, QStringLiteral("tip")));
     return m;
 }
 

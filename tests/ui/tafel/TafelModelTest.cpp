@@ -51,7 +51,7 @@ protected:
         return *f.split.hostBill();
     }
 
-    std::unique_ptr<TafelModel> maak(ui::tafel::SkermStoor stoor = {})
+    std::unique_ptr<TafelModel> maak(ui::SkermStoor stoor = {})
     {
         auto m = std::make_unique<TafelModel>(f.split, f.toestel, [this] { return aflaai; }, std::move(stoor));
         toetsers.push_back(std::make_unique<QAbstractItemModelTester>(m->persone()));
@@ -184,7 +184,7 @@ TEST_F(TafelModelTest, VormeSnyStoorEnMaakToe)
 {
     vyfItems();
     QVariantMap gestoor;
-    ui::tafel::SkermStoor stoor{[&](const QString &k) { return gestoor.value(k); },
+    ui::SkermStoor stoor{[&](const QString &k) { return gestoor.value(k); },
                                 [&](const QString &k, const QVariant &v) { gestoor[k] = v; }};
     auto m = maak(stoor);
     QSignalSpy kies(m.get(), &TafelModel::kiesVir);
