@@ -61,7 +61,7 @@ void GasheerRoetes::verlaat()
 void GasheerRoetes::gooiTafelWeg()
 {
     m_split.resetHost();
-    m_navigasie.tuis({QStringLiteral("skandeer")});
+    m_navigasie.tuis({Roetes::roete(Soort::SKANDEER)});
 }
 
 QStringList GasheerRoetes::betaalReels(const QString &verwysing) const
@@ -174,7 +174,7 @@ void GasheerRoetes::afgehandel(const SettledBill &s)
     const QString id = m_history.settle(s, Rol::GASHEER, m_split.myName(), false, false);
     m_lewendig.stuur(s.sessionId, SettledCodec::encode(s));
     m_split.resetHost();
-    m_navigasie.tuis({QStringLiteral("afgehandel:") + id});
+    m_navigasie.tuis({Roetes::roete(Soort::AFGEHANDEL, id)});
 }
 
 } // namespace brenvala

@@ -52,6 +52,7 @@ public:
 
     Q_INVOKABLE void stel(const QStringList &nuut);
     Q_INVOKABLE void push(const QString &roete);
+    void push(roete::Soort soort, const QString &argument = {}) { push(Roetes::roete(soort, argument)); }
     Q_INVOKABLE void terug();
     void tuis(const QStringList &roetes = {});
     Q_INVOKABLE void tuisNa(const QStringList &roetes) { tuis(roetes); }
@@ -76,7 +77,7 @@ private:
     SplitStore &m_split;
     HistoryStore &m_history;
     ProfielStore &m_profiel;
-    QStringList m_stapel{QStringLiteral("tip")};
+    QStringList m_stapel{Roetes::roete(roete::Soort::TIP)};
     QHash<QString, QVariantMap> m_skermHouer;
     bool m_begin = false;
     bool m_terugvalGeskeduleer = false;

@@ -42,7 +42,7 @@ QObject *gasKiesModel(const SkermBronne &bronne, QObject *ouer)
     bron.naam = [&split] { return split.myName(); };
     bron.gekies = [&split] { return split.guestPicks(); };
     bron.aantal = [&split] { return split.guestAantal(); };
-    bewaarBy(bron, n, QStringLiteral("gas-kies"));
+    bewaarBy(bron, n, Roetes::roete(Soort::GAS_KIES));
     auto *m = new KiesModel(std::move(bron), ouer);
     m->opStuur = [&gasR](const QString &naam, const KiesModel::Ids &ids, const KiesModel::Aantal &aantal) {
         gasR.gasStuur(naam, ids, aantal);
@@ -88,7 +88,7 @@ QObject *kiesVirModel(const SkermBronne &bronne, const QString &naam, QObject *o
     bron.naamGeneem = [&split, naam](const QString &getik) {
         return split.naamGeneem(getik, split.claimFor(naam) ? std::optional<QString>(naam) : std::nullopt);
     };
-    bewaarBy(bron, n, QStringLiteral("kies-vir:") + naam);
+    bewaarBy(bron, n, Roetes::roete(Soort::KIES_VIR, naam));
     auto *m = new KiesModel(std::move(bron), ouer);
     // Taps reach the page on top, so the shell's route is this page's route.
     m->opStuur = [&g](const QString &persoon, const KiesModel::Ids &ids, const KiesModel::Aantal &aantal) {
@@ -109,8 +109,8 @@ QObject *sluitAanModel(const SkermBronne &bronne, const RoeteTreffer &, QObject 
     Inname &inname = bronne.beheer.inname();
     auto *m = new SluitAanModel(bronne.split, ouer);
     QObject::connect(m, &SluitAanModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &SluitAanModel::skandeerGevra, &n, [&n] { n.push(QStringLiteral("skandeer-rekening")); });
-    QObject::connect(m, &SluitAanModel::voortgaanGevra, &n, [&n] { n.push(QStringLiteral("gas-kies")); });
+    QObject::connect(m, &SluitAanModel::skandeerGevra, &n, [&n] { n.push(Soort::SKANDEER_REKENING); });
+    QObject::connect(m, &SluitAanModel::voortgaanGevra, &n, [&n] { n.push(Soort::GAS_KIES); });
     QObject::connect(m, &SluitAanModel::plakGevra, &inname, &Inname::gasPlak);
     return m;
 }

@@ -12,7 +12,7 @@ QObject *lysModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new GeskiedenisModel(bronne.history, bronne.toestel, ouer);
     QObject::connect(m, &GeskiedenisModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &GeskiedenisModel::oopGevra, &n, [&n](const QString &id) { n.push(QStringLiteral("geskiedenis:") + id); });
+    QObject::connect(m, &GeskiedenisModel::oopGevra, &n, [&n](const QString &id) { n.push(roete::Soort::GESKIEDENIS_ITEM, id); });
     return m;
 }
 

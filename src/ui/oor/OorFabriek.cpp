@@ -11,8 +11,8 @@ QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer
     DialoogRy &d = bronne.beheer.dialoe();
     auto *m = new OorModel(bronne.toestel, OorModel::weergaweTeks(bronne.toestel), ouer);
     QObject::connect(m, &OorModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &OorModel::privaatheidGevra, &n, [&n] { n.push(QStringLiteral("privaatheid")); });
-    QObject::connect(m, &OorModel::lisensiesGevra, &n, [&n] { n.push(QStringLiteral("lisensies")); });
+    QObject::connect(m, &OorModel::privaatheidGevra, &n, [&n] { n.push(roete::Soort::PRIVAATHEID); });
+    QObject::connect(m, &OorModel::lisensiesGevra, &n, [&n] { n.push(roete::Soort::LISENSIES); });
     QObject::connect(m, &OorModel::toerGevra, &d, &DialoogRy::wysToer);
     return m;
 }

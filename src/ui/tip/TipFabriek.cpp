@@ -23,8 +23,8 @@ QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *
     QObject::connect(&i, &WortelInstellings::uitlegChanged, m, [&i, m] { m->setUitleg(i.tuisUitlegInt()); });
     QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->setTafel(g.tafelStatus()); });
 
-    QObject::connect(m, &TipModel::instellings, &n, [&n] { n.push(QStringLiteral("instellings")); });
-    QObject::connect(m, &TipModel::geskiedenis, &n, [&n] { n.push(QStringLiteral("geskiedenis")); });
+    QObject::connect(m, &TipModel::instellings, &n, [&n] { n.push(roete::Soort::INSTELLINGS); });
+    QObject::connect(m, &TipModel::geskiedenis, &n, [&n] { n.push(roete::Soort::GESKIEDENIS); });
     QObject::connect(m, &TipModel::gasheer, &n, &Navigasie::gasheer);
     QObject::connect(m, &TipModel::sluitAan, &n, &Navigasie::sluitAan);
     QObject::connect(m, &TipModel::btwIngesluitGekies, &i, &WortelInstellings::btwIngesluitGekies);
@@ -32,7 +32,7 @@ QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *
     QObject::connect(m, &TipModel::uitlegGekies, &i, &WortelInstellings::uitlegGekies);
     QObject::connect(m, &TipModel::gooiWeg, &g, &GasheerRoetes::gooiWeg);
     QObject::connect(m, &TipModel::verlaat, &g, &GasheerRoetes::verlaat);
-    sakrekenaar::SakrekenaarModel::bewaarBy(*m, ui::SkermStoor::vir(n, QStringLiteral("tip")));
+    sakrekenaar::SakrekenaarModel::bewaarBy(*m, ui::SkermStoor::vir(n, Roetes::roete(roete::Soort::TIP)));
     return m;
 }
 
