@@ -51,15 +51,10 @@ public:
     Q_INVOKABLE void keuseGeplak();
     Q_INVOKABLE void keuseGeskandeer(const QString &kode);
 
-    // "kies-vir:" + name
-    Q_INVOKABLE QString kiesVirTitel() const;
-    Q_INVOKABLE QStringList ookGekies(int item) const;
-    Q_INVOKABLE int stuksAnder(int item) const;
-    Q_INVOKABLE int kiesVirMense() const;
-    Q_INVOKABLE bool kiesVirKanVerwyder() const;
-    Q_INVOKABLE void kiesVirVerwyder();
-    Q_INVOKABLE bool naamGeneem(const QString &getik) const;
-    bool kiesVirStuur(const QString &persoon, const Ids &ids, const Aantal &aantal);
+    // The pick page for `vir` ("kies-vir:" + vir): the person removed, or their picks
+    // stored under `persoon` (false when another claim has that name); either goes back.
+    void kiesVirVerwyder(const QString &vir);
+    bool kiesVirStuur(const QString &vir, const QString &persoon, const Ids &ids, const Aantal &aantal);
 
     // The result screen settled the bill.
     void afgehandel(const SettledBill &s);
@@ -68,8 +63,6 @@ signals:
     void tafelStatusChanged();
 
 private:
-    std::optional<QString> kiesVirNaam() const;
-
     Toestel &m_toestel;
     SplitStore &m_split;
     HistoryStore &m_history;

@@ -120,6 +120,11 @@ public:
                        const Aantal& aantal);
     QStringList voegNameBy(const QStringList& name);
     qint32 stuksGekies(qint32 id, const std::optional<QString>& behalwe) const;
+    // The others who picked item `id`: every claim's person but `behalwe`, in claim order.
+    QStringList ookGekies(qint32 id, const QString& behalwe) const;
+    // How many share the items for everyone once `naam` has picked: the claims, and one
+    // more while `naam` has none.
+    qint32 menseMet(const QString& naam) const;
     Q_INVOKABLE void removeClaim(const QString& person);
     std::optional<Claim> claimFor(const QString& person) const;
     // This user's own name at the table, trimmed: myName, or the hosted bill's host name

@@ -268,21 +268,19 @@ TEST_F(AppTest, HostRoutes)
 
     const TableBill b = *f.split.hostBill();
     ASSERT_TRUE(std::holds_alternative<SplitStore::Added>(f.split.upsertClaim(keuse(b.sessionId, QStringLiteral("SIPHO"), {0}))));
-    a.push(QStringLiteral("kies-vir:sipho"));
-    EXPECT_EQ(g.kiesVirTitel(), QStringLiteral("Kies vir sipho"));
-    EXPECT_EQ(g.ookGekies(0), QStringList());
-    EXPECT_EQ(g.kiesVirMense(), 1);
-    EXPECT_TRUE(g.kiesVirKanVerwyder());
+    // The pick page sends for its own person and goes back; a name another claim has is refused.
     a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("kies-vir:thandi")});
-    EXPECT_EQ(g.kiesVirTitel(), QStringLiteral("My items"));
-    EXPECT_EQ(g.ookGekies(0), QStringList{QStringLiteral("SIPHO")});
-    EXPECT_EQ(g.kiesVirMense(), 2);
-    EXPECT_FALSE(g.kiesVirKanVerwyder());
-    EXPECT_TRUE(g.kiesVirStuur(QStringLiteral("Thandi"), {1}, {}));
+    EXPECT_TRUE(g.kiesVirStuur(QStringLiteral("thandi"), QStringLiteral("Thandi"), {1}, {}));
     EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
     a.push(QStringLiteral("kies-vir:Lerato"));
-    EXPECT_FALSE(g.kiesVirStuur(QStringLiteral("sipho"), {1}, {})); // the name is taken
+    EXPECT_FALSE(g.kiesVirStuur(QStringLiteral("Lerato"), QStringLiteral("sipho"), {1}, {})); // the name is taken
     EXPECT_EQ(a.roete(), QStringLiteral("kies-vir:Lerato"));
+    g.kiesVirVerwyder(QStringLiteral("Lerato")); // no claim: nothing to remove, the page stays
+    EXPECT_EQ(a.roete(), QStringLiteral("kies-vir:Lerato"));
+    a.vervang(QStringLiteral("kies-vir:thandi"));
+    g.kiesVirVerwyder(QStringLiteral("thandi"));
+    EXPECT_FALSE(f.split.claimFor(QStringLiteral("Thandi")));
+    EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
 
     // Picks pasted from the clipboard: stay on a failure, go back on success.
     a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("skandeer-keuse")});
