@@ -130,11 +130,16 @@ void TipModel::kiesVooraf(int bp)
     setTip(bp);
 }
 
+int TipModel::tipVanSkuif(double p)
+{
+    return int(std::floor(std::clamp(p, 0.0, double(skuifMaks())) + 0.5)) * TIP_STAP;
+}
+
 void TipModel::skuif(double p)
 {
     if (!std::isfinite(p))
         return;
-    const int n = int(std::floor(std::clamp(p, 0.0, 60.0) + 0.5)) * 50;
+    const int n = tipVanSkuif(p);
     if (n != m_tip)
         emit haptiek(Haptiek::Keuse);
     setTip(n);
@@ -142,7 +147,7 @@ void TipModel::skuif(double p)
 
 void TipModel::setTipBeperk(int bp)
 {
-    setTip(std::clamp(bp, 0, 3000));
+    setTip(std::clamp(bp, TIP_MIN, TIP_MAKS));
 }
 
 void TipModel::stapTip(int bp)
@@ -160,12 +165,12 @@ void TipModel::kiesUitleg(int uitleg)
 void TipModel::stelMense(int n)
 {
     emit haptiek(Haptiek::Keuse);
-    setMense(std::clamp(n, 1, 99));
+    setMense(std::clamp(n, MENSE_MIN, MENSE_MAKS));
 }
 
 void TipModel::setMenseBeperk(int n)
 {
-    setMense(std::clamp(n, 1, 99));
+    setMense(std::clamp(n, MENSE_MIN, MENSE_MAKS));
 }
 
 void TipModel::setMense(int n)

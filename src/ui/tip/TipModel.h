@@ -56,6 +56,16 @@ class TipModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged FINAL)
     Q_PROPERTY(int tip READ tip NOTIFY tipChanged FINAL)
     Q_PROPERTY(int mense READ mense NOTIFY menseChanged FINAL)
+    // The bounds of the controls: the tip's step in basis points, the slider's last
+    // position, the people count's range, and whether a step either way is left.
+    Q_PROPERTY(int tipStap READ tipStap CONSTANT FINAL)
+    Q_PROPERTY(int skuifMaks READ skuifMaks CONSTANT FINAL)
+    Q_PROPERTY(int menseMin READ menseMin CONSTANT FINAL)
+    Q_PROPERTY(int menseMaks READ menseMaks CONSTANT FINAL)
+    Q_PROPERTY(bool kanMinderTip READ kanMinderTip NOTIFY tipChanged FINAL)
+    Q_PROPERTY(bool kanMeerTip READ kanMeerTip NOTIFY tipChanged FINAL)
+    Q_PROPERTY(bool kanMinderMense READ kanMinderMense NOTIFY menseChanged FINAL)
+    Q_PROPERTY(bool kanMeerMense READ kanMeerMense NOTIFY menseChanged FINAL)
     Q_PROPERTY(int rond READ rondIndeks NOTIFY rondChanged FINAL)
     Q_PROPERTY(int btwBp READ btwBp WRITE setBtwBp NOTIFY btwChanged FINAL)
     Q_PROPERTY(bool btwIngesluit READ btwIngesluit WRITE setBtwIngesluit NOTIFY btwChanged FINAL)
@@ -67,6 +77,16 @@ class TipModel : public QObject, public QQmlParserStatus
 public:
     enum class Haptiek { Keuse, LangDruk };
     Q_ENUM(Haptiek)
+
+    // The tip the steppers and the slider reach, in basis points, and its step; the
+    // people count's range.
+    static constexpr int TIP_MIN = 0;
+    static constexpr int TIP_MAKS = 3000;
+    static constexpr int TIP_STAP = 50;
+    static constexpr int MENSE_MIN = 1;
+    static constexpr int MENSE_MAKS = 99;
+    // The tip at slider position p (0 .. TIP_MAKS / TIP_STAP): halves up, times the step.
+    static int tipVanSkuif(double p);
 
     // Reads the tip and rounding from the general store of `toestel`, which must
     // outlive the model.
@@ -80,6 +100,14 @@ public:
     QString rekening() const { return m_rekening; }
     int tip() const { return m_tip; }
     int mense() const { return m_mense; }
+    static int tipStap() { return TIP_STAP; }
+    static int skuifMaks() { return TIP_MAKS / TIP_STAP; }
+    static int menseMin() { return MENSE_MIN; }
+    static int menseMaks() { return MENSE_MAKS; }
+    bool kanMinderTip() const { return m_tip > TIP_MIN; }
+    bool kanMeerTip() const { return m_tip < TIP_MAKS; }
+    bool kanMinderMense() const { return m_mense > MENSE_MIN; }
+    bool kanMeerMense() const { return m_mense < MENSE_MAKS; }
     RoundTo rond() const { return m_rond; }
     int rondIndeks() const { return int(m_rond); }
     BtwInstelling btw() const { return m_btw; }
@@ -105,18 +133,21 @@ public:
     Q_INVOKABLE void setTip(int bp);
     // A tap on a preset pill: always a tick, then the tip.
     Q_INVOKABLE void kiesVooraf(int bp);
-    // The slider at position p (0..60): halves up, times 50; a tick when that changes the tip.
+    // The slider at position p (tipVanSkuif); a tick when that changes the tip.
     Q_INVOKABLE void skuif(double p);
-    // From the compact and calculator layouts: limited to 0..3000, no haptic.
+    // From the compact and calculator layouts: limited to TIP_MIN..TIP_MAKS, no haptic.
     Q_INVOKABLE void setTipBeperk(int bp);
-    // The compact layout's "−" and "+" and its pills: a tick, then the tip limited to
-    // 0..3000, so that a stored tip off the 50 grid steps to the limit, never past it.
+    // A tick, then the tip limited to TIP_MIN..TIP_MAKS, so that a stored tip off the
+    // step's grid steps to the limit, never past it.
     Q_INVOKABLE void stapTip(int bp);
+    // The compact layout's "−" and "+": stapTip one step down or up.
+    Q_INVOKABLE void minderTip() { stapTip(m_tip - TIP_STAP); }
+    Q_INVOKABLE void meerTip() { stapTip(m_tip + TIP_STAP); }
     // A pick in the layout menu: a tick, then `uitlegGekies` (also for the current one).
     Q_INVOKABLE void kiesUitleg(int uitleg);
-    // The people stepper: a tick, then the count limited to 1..99.
+    // The people stepper: a tick, then the count limited to MENSE_MIN..MENSE_MAKS.
     Q_INVOKABLE void stelMense(int n);
-    // From the compact and calculator layouts: limited to 1..99, no haptic.
+    // From the compact and calculator layouts: limited to MENSE_MIN..MENSE_MAKS, no haptic.
     Q_INVOKABLE void setMenseBeperk(int n);
     // Sets the rounding (index into RoundTo) and stores its name at once.
     Q_INVOKABLE void kiesRond(int indeks);

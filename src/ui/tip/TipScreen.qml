@@ -155,6 +155,8 @@ Rectangle {
                     objectName: "tipKeuse"
                     width: parent.width
                     tip: root.model.tip
+                    tipStap: root.model.tipStap
+                    skuifMaks: root.model.skuifMaks
                     onVooraf: (bp) => root.model.kiesVooraf(bp)
                     onSkuif: (posisie) => root.model.skuif(posisie)
                 }
@@ -169,6 +171,8 @@ Rectangle {
                     objectName: "mense"
                     width: parent.width
                     mense: root.model.mense
+                    min: root.model.menseMin
+                    maks: root.model.menseMaks
                     onGevra: (n) => root.model.stelMense(n)
                 }
                 Item { width: 1; height: 22 }

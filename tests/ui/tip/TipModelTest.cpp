@@ -186,6 +186,33 @@ TEST_F(TipModelTest, SliderPresetsAndStepperTickAndLimit)
     EXPECT_EQ(haptiek.count(), 0);
 }
 
+TEST_F(TipModelTest, StepsEitherWayAreOfferedOnlyInsideTheBounds)
+{
+    auto model = maak();
+    struct Geval { int tip; bool minder, meer; int naMinder, naMeer; };
+    // A stored tip off the step's grid steps to the bound, never past it.
+    for (const Geval &g : {Geval{0, false, true, 0, 50}, Geval{25, true, true, 0, 75},
+                           Geval{50, true, true, 0, 100}, Geval{2975, true, true, 2925, 3000},
+                           Geval{3000, true, false, 2950, 3000}}) {
+        model->setTip(g.tip);
+        EXPECT_EQ(model->kanMinderTip(), g.minder) << g.tip;
+        EXPECT_EQ(model->kanMeerTip(), g.meer) << g.tip;
+        model->minderTip();
+        EXPECT_EQ(model->tip(), g.naMinder) << g.tip;
+        model->setTip(g.tip);
+        model->meerTip();
+        EXPECT_EQ(model->tip(), g.naMeer) << g.tip;
+    }
+    struct Mense { int n; bool minder, meer; };
+    for (const Mense &m : {Mense{1, false, true}, Mense{98, true, true}, Mense{99, true, false}}) {
+        model->stelMense(m.n);
+        EXPECT_EQ(model->kanMinderMense(), m.minder) << m.n;
+        EXPECT_EQ(model->kanMeerMense(), m.meer) << m.n;
+    }
+    // The slider's last position is the highest tip.
+    EXPECT_EQ(TipModel::tipVanSkuif(TipModel::skuifMaks()), TipModel::TIP_MAKS);
+}
+
 TEST_F(TipModelTest, PeopleBelowOneFromTheCallerStayButCountAsOne)
 {
     auto model = maak({QStringLiteral("100"), 0, std::nullopt});
