@@ -15,11 +15,6 @@
 
 namespace brenvala::tip {
 
-namespace {
-const QString TIP_SLEUTEL = AlgemeneInstellings::TIP_BP;
-const QString ROND_SLEUTEL = AlgemeneInstellings::ROUND_TO;
-} // namespace
-
 TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent) : QObject(parent)
 {
     this->begin(toestel, begin);
@@ -43,14 +38,9 @@ void TipModel::begin(Toestel &toestel, const TipBegin &begin)
     };
     m_rekening = begin.rekening;
     m_mense = begin.mense;
-    Voorkeure &voorkeure = toestel.voorkeure();
-    m_tip = voorkeure.getInt(TIP_SLEUTEL, AlgemeneInstellings::VERSTEK_TIP_BP);
-    if (begin.rond) {
-        m_rond = *begin.rond;
-    } else {
-        const auto gestoor = voorkeure.getString(ROND_SLEUTEL, QStringLiteral("NONE"));
-        m_rond = roundToVanNaam(gestoor.value_or(QString())).value_or(RoundTo::NONE);
-    }
+    const AlgemeneInstellings instellings(toestel.voorkeure());
+    m_tip = instellings.tipBp();
+    m_rond = begin.rond.value_or(instellings.roundTo());
     m_tipSkryf.setSingleShot(true);
     m_tipSkryf.setInterval(400);
     connect(&m_tipSkryf, &QTimer::timeout, this, &TipModel::skryfTip);
@@ -197,7 +187,7 @@ void TipModel::kiesRond(RoundTo rond)
         herbereken();
     }
     if (m_toestel)
-        m_toestel->voorkeure().edit().putString(ROND_SLEUTEL, naam(rond)).apply();
+        AlgemeneInstellings(m_toestel->voorkeure()).setRoundTo(rond);
 }
 
 void TipModel::kiesModus(int modus)
@@ -249,7 +239,7 @@ void TipModel::herbereken()
 void TipModel::skryfTip()
 {
     if (m_toestel)
-        m_toestel->voorkeure().edit().putInt(TIP_SLEUTEL, m_tip).apply();
+        AlgemeneInstellings(m_toestel->voorkeure()).setTipBp(m_tip);
 }
 
 } // namespace brenvala::tip
