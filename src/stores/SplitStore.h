@@ -68,6 +68,9 @@ public:
     static QString uitkomsNaam(const ClaimOutcome& u);
 
     static constexpr int MAKS_MENSE = 200;
+    // The units a draft line may have (setQty keeps to them).
+    static constexpr qint32 MIN_QTY = 1;
+    static constexpr qint32 MAKS_QTY = 99;
 
     SplitStore(Voorkeure& prefs, Voorkeure& sessie, QObject* parent = nullptr);
 
