@@ -316,8 +316,8 @@ TEST_F(AppTest, SettlingWithLiveTablesQueuesTheSettlement)
     EXPECT_TRUE(f.history.get(id));
     EXPECT_FALSE(f.split.hostBill());
     EXPECT_EQ(f.lewendig->get(b.sessionId)->uitboks.size(), 1);
-    EXPECT_TRUE(f.app->geskiedenis().afgehandelPas());
-    EXPECT_TRUE(f.app->geskiedenis().afgehandelTeks().startsWith(QStringLiteral("Lewendige tafel:")));
+    EXPECT_TRUE(f.app->geskiedenis().afgehandelPas(id));
+    EXPECT_TRUE(f.app->geskiedenis().afgehandelTeks(id).startsWith(QStringLiteral("Lewendige tafel:")));
 
     // With live tables off, a new bill has no live code and nothing is sent.
     f.app->instellings().stelLewendig(false);
@@ -366,17 +366,17 @@ TEST_F(AppTest, HistoryPaidMarksAndUndo)
     const SettledBill s = afhandeling();
     const QString id = f.history.settle(s, Rol::GAS, QStringLiteral("sipho"), false, false);
     f.app->navigasie().tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
-    f.app->geskiedenis().eieBetaal(false);
+    f.app->geskiedenis().eieBetaal(id, false);
     EXPECT_TRUE(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.isEmpty());
-    f.app->geskiedenis().eieBetaal(true);
+    f.app->geskiedenis().eieBetaal(id, true);
     EXPECT_TRUE(f.history.get(id)->ekBetaal);
     EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
     // A guest's person toggle changes only this phone.
-    f.app->geskiedenis().persoonBetaal(QStringLiteral("Thandi"));
+    f.app->geskiedenis().persoonBetaal(id, QStringLiteral("Thandi"));
     EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
 
     const HistoryEntry voor = *f.history.get(id);
-    f.app->geskiedenis().verwyderInskrywing();
+    f.app->geskiedenis().verwyderInskrywing(id);
     EXPECT_FALSE(f.history.get(id));
     EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("geskiedenis"));
     EXPECT_EQ(f.app->ongedaan().teks(), QStringLiteral("Verwyder uit die geskiedenis"));
@@ -413,7 +413,7 @@ TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
         e.settled = afhandeling();
         f.history.upsert(e);
         f.app->navigasie().tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + e.id()});
-        f.app->geskiedenis().eieBetaal(true);
+        f.app->geskiedenis().eieBetaal(e.id(), true);
         // A newer settlement replaces the one waiting.
         const QStringList uitboks = f.lewendig->get(QStringLiteral("ABC234"))->uitboks;
         ASSERT_EQ(uitboks.size(), 1);

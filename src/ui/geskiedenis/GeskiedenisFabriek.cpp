@@ -22,10 +22,11 @@ QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
     GeskiedenisRoetes &g = bronne.beheer.geskiedenis();
     auto *m = new GeskiedenisDetailModel(bronne.history, bronne.toestel, roete.argument, ouer);
     QObject::connect(m, &GeskiedenisDetailModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &GeskiedenisDetailModel::betaalGevra, &g, &GeskiedenisRoetes::eieBetaal);
-    QObject::connect(m, &GeskiedenisDetailModel::persoonGevra, &g, &GeskiedenisRoetes::persoonBetaal);
+    const QString id = roete.argument;
+    QObject::connect(m, &GeskiedenisDetailModel::betaalGevra, &g, [&g, id](bool betaal) { g.eieBetaal(id, betaal); });
+    QObject::connect(m, &GeskiedenisDetailModel::persoonGevra, &g, [&g, id](const QString &naam) { g.persoonBetaal(id, naam); });
     QObject::connect(m, &GeskiedenisDetailModel::deelTeksGevra, &g, &GeskiedenisRoetes::deelGeskiedenis);
-    QObject::connect(m, &GeskiedenisDetailModel::verwyderGevra, &g, &GeskiedenisRoetes::verwyderInskrywing);
+    QObject::connect(m, &GeskiedenisDetailModel::verwyderGevra, &g, [&g, id] { g.verwyderInskrywing(id); });
     return m;
 }
 
