@@ -9,12 +9,8 @@ namespace brenvala::ui {
 QObject *skandeerModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
-    WortelInstellings &i = b.instellings();
-    GasheerRoetes &g = b.gasheer();
     Navigasie &n = b.navigasie();
-    auto *m = new SkandeerModel(
-        bronne.split, bronne.toestel, bronne.strokieLeser, [&i] { return i.btw(); },
-        [&g](const QString &verwysing) { return g.betaalReels(verwysing); }, ouer);
+    auto *m = new SkandeerModel(bronne.split, bronne.toestel, bronne.strokieLeser, b.instellings(), bronne.profiel, ouer);
     QObject::connect(m, &SkandeerModel::terug, &n, &Navigasie::terug);
     QObject::connect(m, &SkandeerModel::gestuur, &n, &Navigasie::skandeerGestuur);
     return m;
