@@ -67,8 +67,8 @@ Item {
                 titel: "Afrikaans"
                 teks: "Die app praat Afrikaans"
                 minReels: 1
-                gekies: root.model.taal === 0
-                onClicked: root.model.kiesTaal(0)
+                gekies: root.model.taal === Taal.AF
+                onClicked: root.model.kiesTaal(Taal.AF)
             }
             BtwModusKaart {
                 objectName: "taalEn"
@@ -76,8 +76,8 @@ Item {
                 titel: "English"
                 teks: "The app speaks English"
                 minReels: 1
-                gekies: root.model.taal === 1
-                onClicked: root.model.kiesTaal(1)
+                gekies: root.model.taal === Taal.EN
+                onClicked: root.model.kiesTaal(Taal.EN)
             }
         }
 
@@ -113,10 +113,11 @@ Item {
         }
         Gat { h: 12 }
         Repeater {
-            model: 3
+            model: [Uitleg.STANDAARD, Uitleg.KOMPAK, Uitleg.SAKREKENAAR]
             Column {
                 id: uitlegKaart
                 required property int index
+                required property int modelData
                 width: parent.width
                 BtwModusKaart {
                     objectName: "uitleg" + uitlegKaart.index
@@ -130,8 +131,8 @@ Item {
                                   "Everything on one screen without scrolling. Quick for one bill."),
                            Kit.tr("'n Volle sakrekenaar: tel, trek af, maal, deel, %, hakies en geheue. Die antwoord is die rekening.",
                                   "A full calculator: add, subtract, multiply, divide, %, brackets and memory. The answer is the bill.")][uitlegKaart.index]
-                    gekies: root.model.uitleg === uitlegKaart.index
-                    onClicked: root.model.kiesUitleg(uitlegKaart.index)
+                    gekies: root.model.uitleg === uitlegKaart.modelData
+                    onClicked: root.model.kiesUitleg(uitlegKaart.modelData)
                 }
                 Gat { h: 8 }
             }

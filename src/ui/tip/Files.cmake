@@ -7,6 +7,7 @@ list(APPEND brenvala_ui_sources
   tip/TipTeks.cpp tip/TipTeks.h
   tip/TipTeksBron.cpp tip/TipTeksBron.h
   tip/TipUitslag.h
+  tip/TuisKeuseQml.h
 )
 list(APPEND brenvala_ui_qml
   tip/BillField.qml

@@ -43,9 +43,9 @@ Rectangle {
     }
     // qmllint enable unqualified
 
-    readonly property bool privaat: root.model.modus === 0
+    readonly property bool privaat: root.model.modus === Modus.PRIVAAT
     // The compact (1) and calculator (2) layouts have bodies of their own.
-    readonly property bool eieUitleg: privaat && (root.model.uitleg === 1 || root.model.uitleg === 2) && privaatUitleg !== null
+    readonly property bool eieUitleg: privaat && (root.model.uitleg === Uitleg.KOMPAK || root.model.uitleg === Uitleg.SAKREKENAAR) && privaatUitleg !== null
 
     color: Kleur.papier
 
@@ -95,7 +95,7 @@ Rectangle {
             Header {
                 objectName: "kop"
                 width: parent.width
-                metBeginOor: root.model.modus !== 1
+                metBeginOor: root.model.modus !== Modus.TAFEL
                 uitlegKnoppie: root.privaat ? root.uitlegKnoppie : null
                 onInstellings: root.model.instellings()
                 onGeskiedenis: root.model.geskiedenis()

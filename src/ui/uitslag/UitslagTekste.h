@@ -5,16 +5,26 @@
 #include "core/split/Settlement.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 // The result screen's texts, each built in the language given: pure functions of the
 // settlement and the options, so the screen only lays them out.
 namespace brenvala::ui::uitslag {
 
+// What a result row is, for QML too: UitslagRySoort.LynVet and so on.
+namespace RySoort {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(UitslagRySoort)
+enum class Soort { Lyn, LynVet, KaartLyn, KaartLynGrys, BtwNota, KortNota, AfrondNota };
+Q_ENUM_NS(Soort)
+} // namespace RySoort
+
 // One label-and-amount row of the totals card or a person card. A note has no amount.
 struct UitslagRy {
-    enum class Soort { Lyn, LynVet, KaartLyn, KaartLynGrys, BtwNota, KortNota, AfrondNota };
+    using Soort = RySoort::Soort;
     QString etiket;
     QString bedrag;
     Soort soort = Soort::Lyn;
