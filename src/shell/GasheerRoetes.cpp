@@ -25,11 +25,6 @@ GasheerRoetes::GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &
         connect(&m_split, sein, this, &GasheerRoetes::tafelStatusChanged);
 }
 
-QVariantMap GasheerRoetes::tafelStatus() const
-{
-    return status().kaart();
-}
-
 TafelStatus GasheerRoetes::status() const
 {
     const auto &h = m_split.hostBill();

@@ -26,7 +26,6 @@ class Toestel;
 // settlement.
 class GasheerRoetes : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap tafelStatus READ tafelStatus NOTIFY tafelStatusChanged)
 
 public:
     using Ids = std::set<qint32>;
@@ -37,7 +36,6 @@ public:
 
     // The table hub's summary of the split in progress: gasheerItems, gasheerTotaal,
     // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none).
-    QVariantMap tafelStatus() const;
     TafelStatus status() const;
 
     // Home: the hosted table thrown away, the guest table left.

@@ -17,11 +17,11 @@ QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *
     m->setBtw(i.btw());
     m->setModus(i.modusInt());
     m->setUitleg(i.tuisUitlegInt());
-    m->setTafel(g.tafelStatus());
+    m->hub()->setStatus(g.status());
     QObject::connect(&i, &WortelInstellings::btwChanged, m, [&i, m] { m->setBtw(i.btw()); });
     QObject::connect(&i, &WortelInstellings::modusChanged, m, [&i, m] { m->setModus(i.modusInt()); });
     QObject::connect(&i, &WortelInstellings::uitlegChanged, m, [&i, m] { m->setUitleg(i.tuisUitlegInt()); });
-    QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->setTafel(g.tafelStatus()); });
+    QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->hub()->setStatus(g.status()); });
 
     QObject::connect(m, &TipModel::instellings, &n, [&n] { n.push(roete::Soort::INSTELLINGS); });
     QObject::connect(m, &TipModel::geskiedenis, &n, [&n] { n.push(roete::Soort::GESKIEDENIS); });

@@ -15,12 +15,25 @@
 
 namespace brenvala::tip {
 
-TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent) : QObject(parent)
+TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent)
+    : QObject(parent), m_hub(new ui::TafelHubModel(this))
 {
+    volgHub();
     this->begin(toestel, begin);
 }
 
-TipModel::TipModel(QObject *parent) : QObject(parent) {}
+TipModel::TipModel(QObject *parent) : QObject(parent), m_hub(new ui::TafelHubModel(this))
+{
+    volgHub();
+}
+
+void TipModel::volgHub()
+{
+    connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
+    connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
+    connect(m_hub, &ui::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
+    connect(m_hub, &ui::TafelHubModel::verlaat, this, &TipModel::verlaat);
+}
 
 void TipModel::componentComplete()
 {
@@ -84,14 +97,6 @@ void TipModel::setUitleg(int uitleg)
         return;
     m_uitleg = uitleg;
     emit uitlegChanged();
-}
-
-void TipModel::setTafel(const QVariantMap &tafel)
-{
-    if (tafel == m_tafel)
-        return;
-    m_tafel = tafel;
-    emit tafelChanged();
 }
 
 void TipModel::setBtwBp(int bp)

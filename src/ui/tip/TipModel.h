@@ -4,6 +4,7 @@
 #include "core/geld/RoundTo.h"
 #include "core/geld/Tip.h"
 
+#include "ui/tafel/TafelHubModel.h"
 #include "ui/tip/TipUitslag.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 #include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -72,7 +72,8 @@ class TipModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY uitslagChanged FINAL)
     Q_PROPERTY(int modus READ modus WRITE setModus NOTIFY modusChanged FINAL) // 0 private, 1 table
     Q_PROPERTY(int uitleg READ uitleg WRITE setUitleg NOTIFY uitlegChanged FINAL) // 0 the standard layout
-    Q_PROPERTY(QVariantMap tafel READ tafel WRITE setTafel NOTIFY tafelChanged FINAL)
+    // The table hub shown in table mode; its actions leave as this model's signals.
+    Q_PROPERTY(brenvala::ui::TafelHubModel *hub READ hub CONSTANT FINAL)
 
 public:
     enum class Haptiek { Keuse, LangDruk };
@@ -119,10 +120,9 @@ public:
 
     int modus() const { return m_modus; }
     int uitleg() const { return m_uitleg; }
-    const QVariantMap &tafel() const { return m_tafel; }
+    ui::TafelHubModel *hub() const { return m_hub; }
     void setModus(int modus);
     void setUitleg(int uitleg);
-    void setTafel(const QVariantMap &tafel);
 
     void setRekening(const QString &teks);
     void setBtw(const BtwInstelling &btw);
@@ -177,7 +177,6 @@ signals:
     void modusGekies(int modus);
     void modusChanged();
     void uitlegChanged();
-    void tafelChanged();
     // What leaves the screen.
     void instellings();
     void geskiedenis();
@@ -190,6 +189,7 @@ signals:
 
 private:
     void begin(Toestel &toestel, const TipBegin &begin);
+    void volgHub();
     void setMense(int n);
     void herbereken();
     void skryfTip();
@@ -205,7 +205,7 @@ private:
     BtwInstelling m_btw{1500, true};
     int m_modus = 0;
     int m_uitleg = 0;
-    QVariantMap m_tafel;
+    ui::TafelHubModel *m_hub;
     TipResult m_uitslag;
     QTimer m_tipSkryf;
     OngedaanAanbieder m_ongedaan;

@@ -21,11 +21,7 @@ Rectangle {
     property Component tafelHub: Component {
         TafelHub {
             objectName: "tafelHub"
-            tafel: root.model.tafel
-            onGasheer: root.model.gasheer()
-            onGas: root.model.sluitAan()
-            onGooiWeg: root.model.gooiWeg()
-            onVerlaat: root.model.verlaat()
+            hub: root.model.hub
         }
     }
     property Component uitlegKnoppie: Component {

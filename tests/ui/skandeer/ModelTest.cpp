@@ -32,20 +32,18 @@ std::string s(const QString &t)
 
 // ---- TafelStatus ----
 
-TEST(TafelStatus, ValueTextAndMapRoundTrip)
+TEST(TafelStatus, ValueText)
 {
     const TafelStatus leeg;
     EXPECT_EQ(s(leeg.teks()), "TafelStatus(gasheerItems=0, gasheerTotaal=0, gasheerKode=null, keuses=0, gasVan=null, "
                               "gasKode=null, gasGekies=0)");
     const TafelStatus vol{3, 24500, QStringLiteral("ABC234"), 2, QStringLiteral("Sipho"), std::nullopt, 5};
-    EXPECT_EQ(TafelStatus::vanKaart(vol.kaart()), vol);
-    EXPECT_EQ(TafelStatus::vanKaart(leeg.kaart()), leeg);
-    EXPECT_EQ(TafelStatus::vanKaart({}), leeg);
+    EXPECT_EQ(s(vol.teks()), "TafelStatus(gasheerItems=3, gasheerTotaal=24500, gasheerKode=ABC234, keuses=2, "
+                             "gasVan=Sipho, gasKode=null, gasGekies=5)");
     // An absent text differs from an empty one.
     TafelStatus leegKode = leeg;
     leegKode.gasheerKode = QString();
     EXPECT_NE(leegKode, leeg);
-    EXPECT_EQ(TafelStatus::vanKaart(leegKode.kaart()), leegKode);
 }
 
 // ---- Table hub ----
