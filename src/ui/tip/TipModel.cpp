@@ -4,7 +4,6 @@
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
 #include "stores/instellings/AlgemeneInstellings.h"
-#include "ui/kit/LocalToestel.h"
 #include "ui/kit/Ongedaan.h"
 #include "ui/tip/TipTeks.h"
 
@@ -18,29 +17,11 @@ namespace brenvala::tip {
 TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent)
     : QObject(parent), m_hub(new ui::TafelHubModel(this))
 {
-    volgHub();
-    this->begin(toestel, begin);
-}
-
-TipModel::TipModel(QObject *parent) : QObject(parent), m_hub(new ui::TafelHubModel(this))
-{
-    volgHub();
-}
-
-void TipModel::volgHub()
-{
     connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
     connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
     connect(m_hub, &ui::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
     connect(m_hub, &ui::TafelHubModel::verlaat, this, &TipModel::verlaat);
-}
-
-void TipModel::componentComplete()
-{
-    std::optional<RoundTo> rond;
-    if (m_beginRond >= 0 && m_beginRond < int(ALLE_ROUNDTO.size()))
-        rond = ALLE_ROUNDTO[size_t(m_beginRond)];
-    begin(ui::LocalToestel::toestel(), {m_beginRekening, m_beginMense, rond});
+    this->begin(toestel, begin);
 }
 
 void TipModel::begin(Toestel &toestel, const TipBegin &begin)

@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -41,17 +40,11 @@ inline const QList<int> VoorafPersente = {1000, 1250, 1500, 1800, 2000};
 //
 // What the home screen shows around it (mode, layout, the table hub's summary) is set
 // by whoever made the model; what leaves the screen goes out through the signals.
-//
-// From QML the starting values are the `begin...` properties, read once when the
-// object is complete, and the device services are those of LocalToestel.
-class TipModel : public QObject, public QQmlParserStatus
+class TipModel : public QObject
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString beginRekening MEMBER m_beginRekening FINAL)
-    Q_PROPERTY(int beginMense MEMBER m_beginMense FINAL)
-    Q_PROPERTY(int beginRond MEMBER m_beginRond FINAL) // -1: the stored choice
+    QML_UNCREATABLE("made by the route table")
     Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged FINAL)
     Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged FINAL)
     Q_PROPERTY(int tip READ tip NOTIFY tipChanged FINAL)
@@ -92,11 +85,6 @@ public:
     // Reads the tip and rounding from the general store of `toestel`, which must
     // outlive the model.
     explicit TipModel(Toestel &toestel, const TipBegin &begin = {}, QObject *parent = nullptr);
-    // For QML: starts when the object is complete.
-    explicit TipModel(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     QString rekening() const { return m_rekening; }
     int tip() const { return m_tip; }
@@ -189,15 +177,11 @@ signals:
 
 private:
     void begin(Toestel &toestel, const TipBegin &begin);
-    void volgHub();
     void setMense(int n);
     void herbereken();
     void skryfTip();
 
     Toestel *m_toestel = nullptr;
-    QString m_beginRekening;
-    int m_beginMense = 1;
-    int m_beginRond = -1;
     QString m_rekening;
     int m_tip = 1500;
     int m_mense = 1;

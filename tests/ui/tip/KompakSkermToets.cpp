@@ -1,6 +1,7 @@
 #include "../QmlToets.h"
 #include "../SigbareTekste.h"
 #include "OpnameToestel.h"
+#include "TipModelle.h"
 #include "TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
@@ -18,6 +19,7 @@
 
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
+using brenvala::test::TipModelle;
 using brenvala::test::QmlToets;
 using brenvala::test::sigbareTekste;
 
@@ -43,16 +45,15 @@ protected:
     // flag the screen sends, as the shell's settings would.
     QQuickItem *laai(QmlToets &toets, QSize grootte, int uitleg = 1, bool donker = false)
     {
-        return toets.laai(QStringLiteral("BrenvalaTheme { width: %1; height: %2; donker: %3\n"
-                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent\n"
-                                         "    model: TipModel { uitleg: %4\n"
-                                         "      onBtwIngesluitGekies: (i) => btwIngesluit = i\n"
-                                         "      onUitlegGekies: (u) => uitleg = u\n"
-                                         "      onModusGekies: (m) => modus = m } } }")
+        tip::TipModel *m = modelle.nuut();
+        m->setUitleg(uitleg);
+        return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: %1; height: %2; donker: %3\n"
+                                         "  required property TipModel tip\n"
+                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
                               .arg(grootte.width())
                               .arg(grootte.height())
-                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(uitleg));
+                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false")),
+                          TipModelle::eienskap(m));
     }
 
     QObject *model(QmlToets &toets) { return toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>(); }
@@ -72,6 +73,7 @@ protected:
 
     GeheueVoorkeure voorkeure;
     OpnameToestel toestel{voorkeure};
+    TipModelle modelle{toestel};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "../QmlToets.h"
 #include "../SigbareTekste.h"
 #include "OpnameToestel.h"
+#include "TipModelle.h"
 #include "TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
@@ -23,6 +24,7 @@
 
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
+using brenvala::test::TipModelle;
 using brenvala::test::QmlToets;
 using brenvala::test::sigbareTekste;
 using brenvala::test::spraakBoom;
@@ -56,11 +58,12 @@ protected:
     // The tip screen inside the theme root, in a window tall enough for all of it.
     QQuickItem *laai(QmlToets &toets, bool donker = false, int breedte = 390)
     {
-        return toets.laai(QStringLiteral("BrenvalaTheme { width: %2; height: 1900; donker: %1\n"
-                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent\n"
-                                         "    model: TipModel { onBtwIngesluitGekies: (i) => btwIngesluit = i } } }")
+        return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: %2; height: 1900; donker: %1\n"
+                                         "  required property TipModel tip\n"
+                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
                               .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(breedte));
+                              .arg(breedte),
+                          TipModelle::eienskap(modelle.nuut()));
     }
 
     // Types the bill and picks 15 %, three people and R5, as in a restaurant.
@@ -76,6 +79,7 @@ protected:
 
     GeheueVoorkeure voorkeure;
     OpnameToestel toestel{voorkeure};
+    TipModelle modelle{toestel};
 };
 
 } // namespace
@@ -537,10 +541,11 @@ TEST_F(TipSkerm, ReceiptAndShareButtonComeAfterTheFirstFrame)
         QmlToets toets({390, 844});
         QQmlComponent komponent(&toets.engine());
         komponent.setData("import QtQuick\nimport Brenvala\n"
-                          "BrenvalaTheme { width: 390; height: 844\n"
-                          "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: TipModel {} } }",
+                          "BrenvalaTheme { id: wortel; width: 390; height: 844\n"
+                          "  required property TipModel tip\n"
+                          "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }",
                           QUrl(QStringLiteral("qrc:/toets/Onder.qml")));
-        std::unique_ptr<QObject> objek(komponent.create());
+        std::unique_ptr<QObject> objek(komponent.createWithInitialProperties(TipModelle::eienskap(modelle.nuut())));
         ASSERT_NE(objek, nullptr) << komponent.errorString().toStdString();
         auto *wortel = qobject_cast<QQuickItem *>(objek.get());
         QQuickWindow venster;

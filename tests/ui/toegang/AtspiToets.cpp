@@ -1,6 +1,9 @@
 #include "../AppLaai.h"
 #include "../QmlToets.h"
+#include "../tip/TipModelle.h"
 
+#include "core/platform/GeheueVoorkeure.h"
+#include "core/platform/NulToestel.h"
 #include "ui/deel/DeelPaneel.h"
 #include "ui/kit/TaalQml.h"
 #include "ui/melding/Meldings.h"
@@ -79,12 +82,17 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
          {"Bill R 350,00", "Tip 10% R 35,00", "TOTAL R 385,00", "YOU PAY", "R 385,00"},
          "One person fewer", "Tip", {"Tip 15% R 52,50", "TOTAL R 402,50", "R 402,50"}},
     };
+    brenvala::GeheueVoorkeure voorkeure;
+    brenvala::NulToestel toestel(voorkeure);
+    brenvala::test::TipModelle modelle(toestel);
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(int(g.taal));
         QmlToets toets({390, 1900});
         brenvala::ui::TaalstaatQml::instance()->setHuidige(int(g.taal));
-        ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900\n"
-                                              "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: TipModel {} } }")));
+        ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
+                                              "  required property TipModel tip\n"
+                                              "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }"),
+                               brenvala::test::TipModelle::eienskap(modelle.nuut())));
         toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
         toets.klik(toets.vind(QStringLiteral("vooraf1000")));
         toets.wag(400);
@@ -108,10 +116,15 @@ TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    brenvala::GeheueVoorkeure voorkeure;
+    brenvala::NulToestel toestel(voorkeure);
+    brenvala::test::TipModelle modelle(toestel);
     QmlToets toets({390, 1900});
-    ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900\n"
-                                          "  TipScreen { id: skerm; anchors.fill: parent; model: TipModel {} }\n"
-                                          "  DeelPaneelStrook { onder: skerm } }")));
+    ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
+                                          "  required property TipModel tip\n"
+                                          "  TipScreen { id: skerm; anchors.fill: parent; model: wortel.tip }\n"
+                                          "  DeelPaneelStrook { onder: skerm } }"),
+                           brenvala::test::TipModelle::eienskap(modelle.nuut())));
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
     auto *paneel = brenvala::ui::DeelPaneel::instance();
     paneel->wysTeks(QStringLiteral("Ons rekening"), QStringLiteral("Deel via"));
