@@ -10,17 +10,11 @@ namespace brenvala::tip {
 QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
-    auto *m = new TipModel(bronne.toestel, {}, ouer);
     WortelInstellings &i = b.instellings();
     GasheerRoetes &g = b.gasheer();
     Navigasie &n = b.navigasie();
-    m->setBtw(i.btw());
-    m->setModus(i.modusInt());
-    m->setUitleg(i.tuisUitlegInt());
+    auto *m = new TipModel(bronne.toestel, i, {}, ouer);
     m->hub()->setStatus(g.status());
-    QObject::connect(&i, &WortelInstellings::btwChanged, m, [&i, m] { m->setBtw(i.btw()); });
-    QObject::connect(&i, &WortelInstellings::modusChanged, m, [&i, m] { m->setModus(i.modusInt()); });
-    QObject::connect(&i, &WortelInstellings::uitlegChanged, m, [&i, m] { m->setUitleg(i.tuisUitlegInt()); });
     QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->hub()->setStatus(g.status()); });
 
     QObject::connect(m, &TipModel::instellings, &n, [&n] { n.push(roete::Soort::INSTELLINGS); });

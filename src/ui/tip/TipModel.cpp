@@ -3,6 +3,7 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
+#include "shell/WortelInstellings.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "ui/kit/Ongedaan.h"
 #include "ui/tip/TipTeks.h"
@@ -14,14 +15,26 @@
 
 namespace brenvala::tip {
 
-TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent)
-    : QObject(parent), m_hub(new ui::TafelHubModel(this))
+TipModel::TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin, QObject *parent)
+    : QObject(parent), m_instellings(instellings), m_hub(new ui::TafelHubModel(this))
 {
     connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
     connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
     connect(m_hub, &ui::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
     connect(m_hub, &ui::TafelHubModel::verlaat, this, &TipModel::verlaat);
+    volgInstellings();
     this->begin(toestel, begin);
+}
+
+void TipModel::volgInstellings()
+{
+    m_btw = m_instellings.btw();
+    m_modus = int(m_instellings.modus());
+    m_uitleg = int(m_instellings.tuisUitleg());
+    connect(&m_instellings, &WortelInstellings::btwChanged, this, [this] { setBtw(m_instellings.btw()); });
+    connect(&m_instellings, &WortelInstellings::modusChanged, this, [this] { setModus(int(m_instellings.modus())); });
+    connect(&m_instellings, &WortelInstellings::uitlegChanged, this,
+            [this] { setUitleg(int(m_instellings.tuisUitleg())); });
 }
 
 void TipModel::begin(Toestel &toestel, const TipBegin &begin)
@@ -78,16 +91,6 @@ void TipModel::setUitleg(int uitleg)
         return;
     m_uitleg = uitleg;
     emit uitlegChanged();
-}
-
-void TipModel::setBtwBp(int bp)
-{
-    setBtw({bp, m_btw.ingesluit});
-}
-
-void TipModel::setBtwIngesluit(bool ingesluit)
-{
-    setBtw({m_btw.bp, ingesluit});
 }
 
 void TipModel::setTip(int bp)

@@ -18,6 +18,7 @@
 
 namespace brenvala {
 class Toestel;
+class WortelInstellings;
 }
 
 namespace brenvala::tip {
@@ -38,8 +39,10 @@ inline const QList<int> VoorafPersente = {1000, 1250, 1500, 1800, 2000};
 // control does. The tip is written to "tipBp" once it has stood for 400 ms, the
 // rounding to "roundTo" at once; the bill and the people count are never stored.
 //
-// What the home screen shows around it (mode, layout, the table hub's summary) is set
-// by whoever made the model; what leaves the screen goes out through the signals.
+// The VAT setting, the mode and the layout it reads from the root screen's settings and
+// follows; the table hub's summary is fed by whoever made the model; what leaves the
+// screen goes out through the signals (a choice of mode, layout or VAT flag included:
+// the settings' owner stores it and the model follows).
 class TipModel : public QObject
 {
     Q_OBJECT
@@ -60,11 +63,11 @@ class TipModel : public QObject
     Q_PROPERTY(bool kanMinderMense READ kanMinderMense NOTIFY menseChanged FINAL)
     Q_PROPERTY(bool kanMeerMense READ kanMeerMense NOTIFY menseChanged FINAL)
     Q_PROPERTY(int rond READ rondIndeks NOTIFY rondChanged FINAL)
-    Q_PROPERTY(int btwBp READ btwBp WRITE setBtwBp NOTIFY btwChanged FINAL)
-    Q_PROPERTY(bool btwIngesluit READ btwIngesluit WRITE setBtwIngesluit NOTIFY btwChanged FINAL)
+    Q_PROPERTY(int btwBp READ btwBp NOTIFY btwChanged FINAL)
+    Q_PROPERTY(bool btwIngesluit READ btwIngesluit NOTIFY btwChanged FINAL)
     Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY uitslagChanged FINAL)
-    Q_PROPERTY(int modus READ modus WRITE setModus NOTIFY modusChanged FINAL) // 0 private, 1 table
-    Q_PROPERTY(int uitleg READ uitleg WRITE setUitleg NOTIFY uitlegChanged FINAL) // 0 the standard layout
+    Q_PROPERTY(int modus READ modus NOTIFY modusChanged FINAL) // a Modus
+    Q_PROPERTY(int uitleg READ uitleg NOTIFY uitlegChanged FINAL) // an Uitleg: the home screen's layout
     // The table hub shown in table mode; its actions leave as this model's signals.
     Q_PROPERTY(brenvala::ui::TafelHubModel *hub READ hub CONSTANT FINAL)
 
@@ -84,7 +87,8 @@ public:
 
     // Reads the tip and rounding from the general store of `toestel`, which must
     // outlive the model.
-    explicit TipModel(Toestel &toestel, const TipBegin &begin = {}, QObject *parent = nullptr);
+    TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin = {},
+             QObject *parent = nullptr);
 
     QString rekening() const { return m_rekening; }
     int tip() const { return m_tip; }
@@ -109,13 +113,8 @@ public:
     int modus() const { return m_modus; }
     int uitleg() const { return m_uitleg; }
     ui::TafelHubModel *hub() const { return m_hub; }
-    void setModus(int modus);
-    void setUitleg(int uitleg);
 
     void setRekening(const QString &teks);
-    void setBtw(const BtwInstelling &btw);
-    void setBtwBp(int bp);
-    void setBtwIngesluit(bool ingesluit);
 
     // The tip as given, unbounded; no haptic.
     Q_INVOKABLE void setTip(int bp);
@@ -177,11 +176,16 @@ signals:
 
 private:
     void begin(Toestel &toestel, const TipBegin &begin);
+    void volgInstellings();
+    void setBtw(const BtwInstelling &btw);
+    void setModus(int modus);
+    void setUitleg(int uitleg);
     void setMense(int n);
     void herbereken();
     void skryfTip();
 
     Toestel *m_toestel = nullptr;
+    const WortelInstellings &m_instellings;
     QString m_rekening;
     int m_tip = 1500;
     int m_mense = 1;

@@ -3,6 +3,8 @@
 #include "../tip/TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/kit/Kleur.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Palet.h"
@@ -69,7 +71,9 @@ protected:
 
     GeheueVoorkeure voorkeure;
     test::OpnameToestel toestel{voorkeure};
-    tip::TipModel tuis{toestel};
+    AppToestand toestand;
+    WortelInstellings instellings{toestel, toestand};
+    tip::TipModel tuis{toestel, instellings};
     QVariantMap gestoor;
     std::unique_ptr<SakrekenaarModel> model;
 };

@@ -45,8 +45,8 @@ protected:
     // flag the screen sends, as the shell's settings would.
     QQuickItem *laai(QmlToets &toets, QSize grootte, int uitleg = 1, bool donker = false)
     {
+        modelle.instellings().uitlegGekies(uitleg);
         tip::TipModel *m = modelle.nuut();
-        m->setUitleg(uitleg);
         return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: %1; height: %2; donker: %3\n"
                                          "  required property TipModel tip\n"
                                          "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
@@ -189,7 +189,7 @@ TEST_F(KompakSkerm, VatButtonSwitchesAddedAndIncluded)
     toets.klik(sigbaar(toets, QStringLiteral("kompakBtwTitel")));
     EXPECT_TRUE(model(toets)->property("btwIngesluit").toBool());
 
-    model(toets)->setProperty("btwBp", 0);
+    modelle.instellings().stelBtw({0, modelle.instellings().btwIngesluit()});
     toets.wag();
     EXPECT_FALSE(toets.vind(QStringLiteral("kompakBtw"))->isVisible());
     QQuickItem *nota = sigbaar(toets, QStringLiteral("kompakBtwNota"));
@@ -333,7 +333,7 @@ TEST_F(KompakSkerm, ChooserSwitchesLayoutsAndBack)
     EXPECT_FALSE(toets.vind(QStringLiteral("blad"))->isVisible());
 
     // The mode switch on the compact page leads to table mode, which has no compact body.
-    model(toets)->setProperty("uitleg", 1);
+    modelle.instellings().stelUitleg(Uitleg::KOMPAK);
     toets.wag();
     toets.klik(sigbaar(toets, QStringLiteral("modusTafel")));
     EXPECT_EQ(model(toets)->property("modus").toInt(), 1);

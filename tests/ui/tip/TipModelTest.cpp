@@ -4,6 +4,8 @@
 #include "TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/tip/TipTeks.h"
 
 #include <QSignalSpy>
@@ -25,7 +27,7 @@ class TipModelTest : public ::testing::Test
 protected:
     std::unique_ptr<TipModel> maak(const TipBegin &begin = {})
     {
-        auto model = std::make_unique<TipModel>(toestel, begin);
+        auto model = std::make_unique<TipModel>(toestel, instellings, begin);
         model->setOngedaanAanbieder([this](const QString &teks, std::function<void()> actie) {
             aanbodTeks = teks;
             aanbod = std::move(actie);
@@ -43,6 +45,8 @@ protected:
 
     GeheueVoorkeure voorkeure;
     OpnameToestel toestel{voorkeure};
+    AppToestand toestand;
+    WortelInstellings instellings{toestel, toestand};
     QString aanbodTeks;
     std::function<void()> aanbod;
     int aanbiedings = 0;
@@ -137,10 +141,10 @@ TEST_F(TipModelTest, ResultFollowsEveryInput)
     EXPECT_TRUE(model->kanDeel());
     EXPECT_EQ(uitslag.count(), 3); // the same tip changes nothing
 
-    model->setBtwIngesluit(false);
+    instellings.stelBtw({1500, false});
     EXPECT_EQ(model->uitslag().grossCents, 40250);
     EXPECT_EQ(model->uitslag().perPersonCents, 15500);
-    model->setBtwBp(0);
+    instellings.stelBtw({0, false});
     EXPECT_EQ(model->uitslag().vatCents, 0);
 
     model->setRekening(QStringLiteral("0,00"));

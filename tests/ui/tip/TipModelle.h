@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/platform/Toestel.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/tip/TipModel.h"
 
 #include <QVariant>
@@ -11,22 +13,25 @@
 
 namespace brenvala::test {
 
-// Tip models for screen tests, made in C++ as the route table makes them; a model's
-// mode, layout and VAT flag follow what its screen sends, as the shell's settings
-// would. A screen takes one as the root's `tip` (see eienskap). The models outlive the
-// screens of the test.
+// Tip models for screen tests, made in C++ as the route table makes them, over root
+// settings of their own: a choice of mode, layout or VAT flag on a screen reaches the
+// settings, which the model follows. A screen takes one as the root's `tip` (see
+// eienskap). The models outlive the screens of the test.
 class TipModelle
 {
 public:
-    explicit TipModelle(Toestel &toestel) : m_toestel(toestel) {}
+    explicit TipModelle(Toestel &toestel) : m_toestel(toestel), m_instellings(toestel, m_toestand) {}
+
+    WortelInstellings &instellings() { return m_instellings; }
 
     tip::TipModel *nuut(const tip::TipBegin &begin = {})
     {
-        m_modelle.push_back(std::make_unique<tip::TipModel>(m_toestel, begin));
+        m_modelle.push_back(std::make_unique<tip::TipModel>(m_toestel, m_instellings, begin));
         tip::TipModel *m = m_modelle.back().get();
-        QObject::connect(m, &tip::TipModel::btwIngesluitGekies, m, &tip::TipModel::setBtwIngesluit);
-        QObject::connect(m, &tip::TipModel::uitlegGekies, m, &tip::TipModel::setUitleg);
-        QObject::connect(m, &tip::TipModel::modusGekies, m, &tip::TipModel::setModus);
+        WortelInstellings *i = &m_instellings;
+        QObject::connect(m, &tip::TipModel::btwIngesluitGekies, i, &WortelInstellings::btwIngesluitGekies);
+        QObject::connect(m, &tip::TipModel::uitlegGekies, i, &WortelInstellings::uitlegGekies);
+        QObject::connect(m, &tip::TipModel::modusGekies, i, &WortelInstellings::modusGekies);
         return m;
     }
 
@@ -35,6 +40,8 @@ public:
 
 private:
     Toestel &m_toestel;
+    AppToestand m_toestand;
+    WortelInstellings m_instellings;
     std::vector<std::unique_ptr<tip::TipModel>> m_modelle;
 };
 

@@ -192,15 +192,13 @@ TEST_F(TipSkerm, TableModeShowsNoSectionsAndNoStartOver)
 {
     QmlToets toets({390, 1900});
     QQuickItem *tema = laai(toets);
-    QQuickItem *skerm = toets.vind(QStringLiteral("skerm"));
     EXPECT_TRUE(toets.vind(QStringLiteral("privaat"))->isVisible());
-    QObject *model = skerm->property("model").value<QObject *>();
-    model->setProperty("modus", 1);
+    modelle.instellings().stelModus(Modus::TAFEL);
     toets.wag();
     EXPECT_FALSE(toets.vind(QStringLiteral("privaat"))->isVisible());
     EXPECT_FALSE(toets.vind(QStringLiteral("beginOor"))->isVisible());
     EXPECT_TRUE(toets.vind(QStringLiteral("instellings"))->isVisible());
-    model->setProperty("modus", 0);
+    modelle.instellings().stelModus(Modus::PRIVAAT);
     toets.wag();
     EXPECT_TRUE(toets.vind(QStringLiteral("beginOor"))->isVisible());
     (void)tema;
@@ -304,6 +302,7 @@ TEST_F(TipSkerm, ScreenReaderReadsTheReceiptAndWorksTheControls)
         SCOPED_TRACE(int(taal));
         QmlToets toets({390, 1900});
         brenvala::test::TaalVas t(taal);
+        modelle.instellings().stelBtw({1500, true}); // the last round turned it off
         laai(toets);
         const bool af = taal == Taal::AF;
 
