@@ -412,8 +412,7 @@ void UitslagModel::afhandel()
     SettledBill s = toSettled(m_settlement, *bill, m_store.resultTipBp(), bill->vatBp,
                               QSet<QString>(paid.begin(), paid.end()), nouMillis());
     s.betaalInfo = betaalReels();
-    if (opAfgehandel)
-        opAfgehandel(s);
+    emit afgehandelGevra(s);
 }
 
 } // namespace brenvala::ui::uitslag
