@@ -1,6 +1,5 @@
 #include "ui/gas/GasFabriek.h"
 
-#include "core/geld/Taalstaat.h"
 #include "shell/AppBeheer.h"
 #include "ui/gas/KiesModel.h"
 #include "ui/gas/QrScanModel.h"
@@ -29,26 +28,13 @@ QObject *qrScanModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
-    QrScanModel *m = nullptr;
-    if (roete.soort == Soort::SKANDEER_KEUSE) {
-        m = new QrScanModel(
-            bronne.toestel, [] { return brenvala::tr(QStringLiteral("Ontvang keuse"), QStringLiteral("Receive picks")); },
-            [] {
-                return brenvala::tr(QStringLiteral("Skandeer die QR-kode op die ander persoon se foon."),
-                                    QStringLiteral("Scan the QR code on the other person's phone."));
-            },
-            ouer);
+    const bool keuse = roete.soort == Soort::SKANDEER_KEUSE;
+    auto *m = new QrScanModel(bronne.toestel, keuse ? QrScanModel::Doel::Keuse : QrScanModel::Doel::Rekening, ouer);
+    if (keuse) {
         GasheerRoetes &g = b.gasheer();
         QObject::connect(m, &QrScanModel::plakGevra, &g, &GasheerRoetes::keuseGeplak);
         QObject::connect(m, &QrScanModel::gelees, &g, &GasheerRoetes::keuseGeskandeer);
     } else {
-        m = new QrScanModel(
-            bronne.toestel, [] { return brenvala::tr(QStringLiteral("Skandeer die tafel"), QStringLiteral("Scan the table")); },
-            [] {
-                return brenvala::tr(QStringLiteral("Skandeer die QR-kode op die foon van die persoon wat die rekening geskandeer het."),
-                                    QStringLiteral("Scan the QR code on the phone of the person who scanned the bill."));
-            },
-            ouer);
         Inname &inname = b.inname();
         QObject::connect(m, &QrScanModel::plakGevra, &inname, &Inname::gasPlak);
         QObject::connect(m, &QrScanModel::gelees, &inname, &Inname::rekeningGeskandeer);
