@@ -13,7 +13,7 @@ QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ou
     Navigasie &n = b.navigasie();
     GasheerRoetes &g = b.gasheer();
     const AppToestand &t = b.instellings().toestand();
-    auto *m = new TafelModel(bronne.split, bronne.toestel, [&t] { return t.aflaai(); },
+    auto *m = new TafelModel(bronne.split, bronne.toestel, t,
                              SkermStoor::vir(n, Roetes::roete(roete::Soort::TAFEL)), ouer);
     auto push = [&n](roete::Soort soort) { return [&n, soort] { n.push(soort); }; };
     QObject::connect(m, &TafelModel::terugGevra, &n, &Navigasie::terug);

@@ -4,6 +4,7 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
+#include "shell/AppToestand.h"
 #include "core/split/Utf8.h"
 #include "shell/OntvangKeuse.h"
 #include "stores/SplitStore.h"
@@ -53,8 +54,9 @@ QString afdelingReel(const QString &naam, qint32 qty, qint32 stuksGekies, bool m
     return reel;
 }
 
-TafelModel::TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai, SkermStoor stoor, QObject *parent)
-    : QObject(parent), m_store(store), m_toestel(toestel), m_aflaai(std::move(aflaai)), m_stoor(std::move(stoor)),
+TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, SkermStoor stoor,
+                       QObject *parent)
+    : QObject(parent), m_store(store), m_toestel(toestel), m_toestand(toestand), m_stoor(std::move(stoor)),
       m_claims(std::make_unique<ClaimsModel>(store)), m_items(std::make_unique<HostItemsModel>(store))
 {
     using R = SifModel::Rol;
@@ -255,7 +257,7 @@ void TafelModel::deelRekening()
     const auto &b = m_store.hostBill();
     if (!b)
         return;
-    m_toestel.deelTeks(rekeningBoodskap(*b, m_aflaai ? m_aflaai() : std::nullopt, taal()),
+    m_toestel.deelTeks(rekeningBoodskap(*b, m_toestand.aflaai(), taal()),
                        brenvala::tr(QStringLiteral("Stuur die rekening"), QStringLiteral("Send the bill")));
 }
 
@@ -346,7 +348,7 @@ void TafelModel::herinnerTafel()
     if (!b)
         return;
     m_toestel.deelTeks(
-        herinnerKiesBoodskap(*b, m_nogNiks, m_verdeling.unclaimedIds, m_aflaai ? m_aflaai() : std::nullopt, taal()),
+        herinnerKiesBoodskap(*b, m_nogNiks, m_verdeling.unclaimedIds, m_toestand.aflaai(), taal()),
         brenvala::tr(QStringLiteral("Herinner die tafel"), QStringLiteral("Remind the table")));
 }
 

@@ -9,11 +9,11 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 namespace brenvala {
+class AppToestand;
 class ClaimsModel;
 class HostItemsModel;
 class SplitStore;
@@ -64,11 +64,9 @@ class TafelModel : public QObject
     Q_PROPERTY(bool uitslagAan READ uitslagAan NOTIFY veranderd)
 
 public:
-    // The app's download link for the messages, read when a message is made.
-    using Aflaai = std::function<std::optional<QString>()>;
-
-    // The store and the device services must outlive the model.
-    TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai = {}, SkermStoor stoor = {},
+    // The store, the device services and the app state must outlive the model; the
+    // messages carry the app state's download link of the moment they are made.
+    TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, SkermStoor stoor = {},
                QObject *parent = nullptr);
     ~TafelModel() override;
 
@@ -153,7 +151,7 @@ private:
 
     SplitStore &m_store;
     Toestel &m_toestel;
-    Aflaai m_aflaai;
+    const AppToestand &m_toestand;
     SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_items;
