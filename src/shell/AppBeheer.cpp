@@ -33,10 +33,8 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_lewendigStore(lewendigStore != nullptr)
 {
     m_navigasie.kiesNaamOop = [this] { return m_inname.kiesNaamRekening().has_value(); };
-    // QML reads the parts; it never owns them.
-    for (QObject *deel : std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_inname,
-                                                          &m_lus, &m_opdatering, &m_gasheer, &m_gas, &m_geskiedenis,
-                                                          &m_profiel})
+    // QML reads the parts it is given; it never owns them.
+    for (QObject *deel : std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_inname})
         QQmlEngine::setObjectOwnership(deel, QQmlEngine::CppOwnership);
 }
 

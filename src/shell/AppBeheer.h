@@ -36,7 +36,8 @@ struct AppOpstelling {
 };
 
 // The shell: its parts, each with one job, built on the stores and wired to each other.
-// The root screen reaches each part through its property; nothing runs until `begin`.
+// The root screen reaches the parts it uses through their properties, the screens'
+// factories the rest through the accessors; nothing runs until `begin`.
 // Main thread only.
 class AppBeheer : public QObject {
     Q_OBJECT
@@ -45,11 +46,6 @@ class AppBeheer : public QObject {
     Q_PROPERTY(brenvala::DialoogRy *dialoe READ dialoeQml CONSTANT)
     Q_PROPERTY(brenvala::Inname *inname READ innameQml CONSTANT)
     Q_PROPERTY(brenvala::OngedaanAanbod *ongedaan READ ongedaanQml CONSTANT)
-    Q_PROPERTY(brenvala::OpdateringKyk *opdatering READ opdateringQml CONSTANT)
-    Q_PROPERTY(brenvala::GasheerRoetes *gasheer READ gasheerQml CONSTANT)
-    Q_PROPERTY(brenvala::GasRoetes *gas READ gasQml CONSTANT)
-    Q_PROPERTY(brenvala::GeskiedenisRoetes *geskiedenis READ geskiedenisQml CONSTANT)
-    Q_PROPERTY(brenvala::ProfielRoetes *profiel READ profielQml CONSTANT)
 
 public:
     // Reads the settings from the general store of `toestel`; `lewendigStore` may be
@@ -86,11 +82,6 @@ private:
     DialoogRy *dialoeQml() { return &m_dialoe; }
     Inname *innameQml() { return &m_inname; }
     OngedaanAanbod *ongedaanQml() { return &m_ongedaan; }
-    OpdateringKyk *opdateringQml() { return &m_opdatering; }
-    GasheerRoetes *gasheerQml() { return &m_gasheer; }
-    GasRoetes *gasQml() { return &m_gas; }
-    GeskiedenisRoetes *geskiedenisQml() { return &m_geskiedenis; }
-    ProfielRoetes *profielQml() { return &m_profiel; }
     void beginInname();
 
     // In the order they are built: each takes only the ones before it.
