@@ -98,7 +98,7 @@ public:
     Q_INVOKABLE void watsNuutKlaar();
     Q_INVOKABLE void opdateringLaaiAf();
     Q_INVOKABLE void opdateringLater();
-    Q_INVOKABLE void wysToer();
+    void wysToer();
     Q_INVOKABLE void toerKlaar();
 
 signals:

@@ -41,13 +41,13 @@ public:
     // Home: the hosted table thrown away, the guest table left.
     Q_INVOKABLE void gooiWeg();
     Q_INVOKABLE void verlaat();
-    Q_INVOKABLE void gooiTafelWeg();
-    Q_INVOKABLE QStringList betaalReels(const QString &verwysing) const;
+    void gooiTafelWeg();
+    QStringList betaalReels(const QString &verwysing) const;
     Q_INVOKABLE void deelRekening(const QString &teks);
-    Q_INVOKABLE QString qrRekeningTeks() const;
+    QString qrRekeningTeks() const;
     // Picks pasted or scanned on the table screen.
-    Q_INVOKABLE void keuseGeplak();
-    Q_INVOKABLE void keuseGeskandeer(const QString &kode);
+    void keuseGeplak();
+    void keuseGeskandeer(const QString &kode);
 
     // The pick page for `vir` ("kies-vir:" + vir): the person removed, or their picks
     // stored under `persoon` (false when another claim has that name); either goes back.

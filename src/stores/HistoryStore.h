@@ -41,13 +41,13 @@ public:
     // Reads the stored history unless that is done; then gelaaiChanged.
     void laai();
 
-    Q_INVOKABLE void veeEieBetaalInfoUit();
+    void veeEieBetaalInfoUit();
     std::optional<HistoryEntry> get(const QString& id) const;
     void upsert(const HistoryEntry& e);
-    Q_INVOKABLE void setPaid(const QString& id, bool paid);
-    Q_INVOKABLE void togglePersonPaid(const QString& id, const QString& person);
+    void setPaid(const QString& id, bool paid);
+    void togglePersonPaid(const QString& id, const QString& person);
     QStringList vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening) const;
-    Q_INVOKABLE void remove(const QString& id);
+    void remove(const QString& id);
     void startGuest(const TableBill& bill, const QString& myName, qint64 estimateCents, qint64 now);
     QString settle(const SettledBill& settled, Rol rol, const QString& myName, bool vanBoodskap, bool vertrouNuut);
     // Whether the last write of the history reached its store (a change is kept in
