@@ -46,11 +46,6 @@ QString Navigasie::roeteSoort() const
     return Roetes::naam(Roetes::pas(r).soort);
 }
 
-QString Navigasie::roeteArgument() const
-{
-    return treffer().argument;
-}
-
 bool Navigasie::vertoonbaar(const QString &r) const
 {
     const RoeteTreffer t = Roetes::pas(r);

@@ -44,9 +44,8 @@ public:
     void stoorSkerm(const QString &roete, const QString &sleutel, const QVariant &waarde);
     QStringList skermHouerSleutels() const { return m_skermHouer.keys(); }
 
-    // The route on show, matched: its table name ("" when its record is missing) and argument.
+    // The route on show: its table name ("" when its record is missing).
     QString roeteSoort() const;
-    QString roeteArgument() const;
     // False when the route's record is missing (it then falls back home).
     Q_INVOKABLE bool vertoonbaar(const QString &roete) const;
 
