@@ -56,7 +56,7 @@ QrWysInhoud rekening(const SplitStore &split, const GasheerRoetes &g, const AppT
     return i;
 }
 
-QrWysInhoud afgehandel(const HistoryStore &history, const GeskiedenisRoetes &h, const QString &id)
+QrWysInhoud afgehandel(HistoryStore &history, const GeskiedenisRoetes &h, const QString &id)
 {
     QrWysInhoud i;
     i.titel = brenvala::tr(QStringLiteral("Afgehandel ✓"), QStringLiteral("Settled ✓"));
