@@ -12,6 +12,7 @@
 #include "shell/OngedaanAanbod.h"
 #include "shell/OpdateringKyk.h"
 #include "shell/ProfielRoetes.h"
+#include "shell/Toer.h"
 #include "shell/WortelInstellings.h"
 
 #include <QObject>
@@ -46,6 +47,7 @@ class AppBeheer : public QObject {
     Q_PROPERTY(brenvala::DialoogRy *dialoe READ dialoeQml CONSTANT)
     Q_PROPERTY(brenvala::Inname *inname READ innameQml CONSTANT)
     Q_PROPERTY(brenvala::OngedaanAanbod *ongedaan READ ongedaanQml CONSTANT)
+    Q_PROPERTY(brenvala::Toer *toer READ toerQml CONSTANT)
 
 public:
     // Reads the settings from the general store of `toestel`; `lewendigStore` may be
@@ -68,6 +70,7 @@ public:
     DialoogRy &dialoe() { return m_dialoe; }
     Inname &inname() { return m_inname; }
     OngedaanAanbod &ongedaan() { return m_ongedaan; }
+    Toer &toer() { return m_toer; }
     LewendigeLus &lus() { return m_lus; }
     OpdateringKyk &opdatering() { return m_opdatering; }
     GasheerRoetes &gasheer() { return m_gasheer; }
@@ -82,6 +85,7 @@ private:
     DialoogRy *dialoeQml() { return &m_dialoe; }
     Inname *innameQml() { return &m_inname; }
     OngedaanAanbod *ongedaanQml() { return &m_ongedaan; }
+    Toer *toerQml() { return &m_toer; }
     void beginInname();
 
     // In the order they are built: each takes only the ones before it.
@@ -90,6 +94,7 @@ private:
     Navigasie m_navigasie;
     OngedaanAanbod m_ongedaan;
     DialoogRy m_dialoe;
+    Toer m_toer;
     Inname m_inname;
     LewendigeLus m_lus;
     OpdateringKyk m_opdatering;

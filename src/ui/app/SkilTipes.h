@@ -53,6 +53,13 @@ struct OngedaanAanbodQml {
     QML_UNCREATABLE("made by the shell")
 };
 
+struct ToerQml {
+    Q_GADGET
+    QML_FOREIGN(brenvala::Toer)
+    QML_NAMED_ELEMENT(Toer)
+    QML_UNCREATABLE("made by the shell")
+};
+
 struct WortelInstellingsQml {
     Q_GADGET
     QML_FOREIGN(brenvala::WortelInstellings)

@@ -8,12 +8,11 @@ namespace brenvala::ui::oor {
 QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
-    DialoogRy &d = bronne.beheer.dialoe();
     auto *m = new OorModel(bronne.toestel, OorModel::weergaweTeks(bronne.toestel), ouer);
     QObject::connect(m, &OorModel::terugGevra, &n, &Navigasie::terug);
     QObject::connect(m, &OorModel::privaatheidGevra, &n, [&n] { n.push(roete::Soort::PRIVAATHEID); });
     QObject::connect(m, &OorModel::lisensiesGevra, &n, [&n] { n.push(roete::Soort::LISENSIES); });
-    QObject::connect(m, &OorModel::toerGevra, &d, &DialoogRy::wysToer);
+    QObject::connect(m, &OorModel::toerGevra, &bronne.beheer.toer(), &Toer::wys);
     return m;
 }
 
