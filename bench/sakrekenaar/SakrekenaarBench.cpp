@@ -1,6 +1,8 @@
 // One calculator key press: the model alone, and the body on screen with its next frame.
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/NulToestel.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
 #include "ui/sakrekenaar/SakrekenaarModel.h"
@@ -42,7 +44,9 @@ void BM_SakrekenaarSleutel(benchmark::State &state)
     app();
     GeheueVoorkeure voorkeure;
     NulToestel toestel(voorkeure);
-    tip::TipModel tuis(toestel);
+    AppToestand toestand;
+    WortelInstellings instellings(toestel, toestand);
+    tip::TipModel tuis(toestel, instellings);
     QVariantMap gestoor;
     sakrekenaar::SakrekenaarModel model(
         tuis, {[&](const QString &k) { return gestoor.value(k); },
@@ -63,14 +67,16 @@ void BM_SakrekenaarSleutelRaam(benchmark::State &state)
     GeheueVoorkeure voorkeure;
     NulToestel toestel(voorkeure);
     ui::LocalToestel::stel(&toestel);
-    tip::TipModel tuis(toestel);
+    AppToestand toestand;
+    WortelInstellings instellings(toestel, toestand);
+    tip::TipModel tuis(toestel, instellings);
     sakrekenaar::SakrekenaarModel model(tuis, {});
     QQmlEngine engine;
     ui::voorberei(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Brenvala\n"
                       "BrenvalaTheme { id: w; width: 393; height: 852; required property SakrekenaarModel sak\n"
-                      "  SakrekenaarLyf { anchors.fill: parent; sonderRol: true; model: w.sak } }",
+                      "  SakrekenaarInhoud { anchors.fill: parent; sonderRol: true; model: w.sak } }",
                       QUrl(QStringLiteral("qrc:/bench/Sakrekenaar.qml")));
     if (!component.isReady()) {
         state.SkipWithError(component.errorString().toUtf8().constData());

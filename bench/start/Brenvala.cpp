@@ -5,7 +5,7 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/Hardloop.h"
-#include "platform/linux/voorbereiding/Voorbereiding.h"
+#include "platform/linux/voorwerk/Voorwerk.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -15,7 +15,7 @@ int main(int argc, char **argv)
 {
     using namespace brenvala::linux_host;
     brenvala::bench::kiesPlatform();
-    Voorbereiding voorbereiding;
+    Voorwerk voorwerk;
     QGuiApplication app(argc, argv);
     noemApp();
     const QString gids = dataGids();
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
         std::fputs("another instance runs on this data folder\n", stderr);
         return 1;
     }
-    LopendeApp lopend(gids, &voorbereiding);
+    LopendeApp lopend(gids, &voorwerk);
     if (!lopend.venster())
         return 1;
     brenvala::bench::eindigNaEersteRaam(lopend.venster());

@@ -1,4 +1,5 @@
 #include "../GroteTafel.h"
+#include "shell/AppToestand.h"
 #include "ui/tafel/TafelModel.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,8 @@ void BM_TafelEenKeuse(benchmark::State &state)
     char *argv[] = {naam, nullptr};
     QCoreApplication app(argc, argv);
     bench::GroteTafel t;
-    ui::tafel::TafelModel model(t.split, t.toestel);
+    AppToestand toestand;
+    ui::tafel::TafelModel model(t.split, t.toestel, toestand);
     const Claim eerste = t.split.claims().first();
     bool aan = false;
     for (auto _ : state) {

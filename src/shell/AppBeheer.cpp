@@ -23,6 +23,7 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
     : QObject(parent), m_instellings(toestel, toestand), m_kanaal(lewendigStore, m_instellings),
       m_navigasie(splitStore, historyStore, profielStore),
       m_dialoe(toestand, toestel, historyStore, splitStore, oorsprongVan(opstelling), opstelling.ontwikkelaarEpos),
+      m_toer(toestand, toestel),
       m_inname(toestand, toestel, splitStore, historyStore, m_navigasie, m_instellings, m_dialoe, m_kanaal),
       m_lus(toestand, splitStore, historyStore, m_instellings, m_inname, lewendigStore),
       m_opdatering(toestand, toestel, m_instellings, m_dialoe, oorsprongVan(opstelling), opstelling.stelsel),
@@ -33,10 +34,8 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_lewendigStore(lewendigStore != nullptr)
 {
     m_navigasie.kiesNaamOop = [this] { return m_inname.kiesNaamRekening().has_value(); };
-    // QML reads the parts; it never owns them.
-    for (QObject *deel : std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_inname,
-                                                          &m_lus, &m_opdatering, &m_gasheer, &m_gas, &m_geskiedenis,
-                                                          &m_profiel})
+    // QML reads the parts it is given; it never owns them.
+    for (QObject *deel : std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_toer, &m_inname})
         QQmlEngine::setObjectOwnership(deel, QQmlEngine::CppOwnership);
 }
 

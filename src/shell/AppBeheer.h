@@ -12,6 +12,7 @@
 #include "shell/OngedaanAanbod.h"
 #include "shell/OpdateringKyk.h"
 #include "shell/ProfielRoetes.h"
+#include "shell/Toer.h"
 #include "shell/WortelInstellings.h"
 
 #include <QObject>
@@ -36,7 +37,8 @@ struct AppOpstelling {
 };
 
 // The shell: its parts, each with one job, built on the stores and wired to each other.
-// The root screen reaches each part through its property; nothing runs until `begin`.
+// The root screen reaches the parts it uses through their properties, the screens'
+// factories the rest through the accessors; nothing runs until `begin`.
 // Main thread only.
 class AppBeheer : public QObject {
     Q_OBJECT
@@ -45,11 +47,7 @@ class AppBeheer : public QObject {
     Q_PROPERTY(brenvala::DialoogRy *dialoe READ dialoeQml CONSTANT)
     Q_PROPERTY(brenvala::Inname *inname READ innameQml CONSTANT)
     Q_PROPERTY(brenvala::OngedaanAanbod *ongedaan READ ongedaanQml CONSTANT)
-    Q_PROPERTY(brenvala::OpdateringKyk *opdatering READ opdateringQml CONSTANT)
-    Q_PROPERTY(brenvala::GasheerRoetes *gasheer READ gasheerQml CONSTANT)
-    Q_PROPERTY(brenvala::GasRoetes *gas READ gasQml CONSTANT)
-    Q_PROPERTY(brenvala::GeskiedenisRoetes *geskiedenis READ geskiedenisQml CONSTANT)
-    Q_PROPERTY(brenvala::ProfielRoetes *profiel READ profielQml CONSTANT)
+    Q_PROPERTY(brenvala::Toer *toer READ toerQml CONSTANT)
 
 public:
     // Reads the settings from the general store of `toestel`; `lewendigStore` may be
@@ -72,6 +70,7 @@ public:
     DialoogRy &dialoe() { return m_dialoe; }
     Inname &inname() { return m_inname; }
     OngedaanAanbod &ongedaan() { return m_ongedaan; }
+    Toer &toer() { return m_toer; }
     LewendigeLus &lus() { return m_lus; }
     OpdateringKyk &opdatering() { return m_opdatering; }
     GasheerRoetes &gasheer() { return m_gasheer; }
@@ -86,11 +85,7 @@ private:
     DialoogRy *dialoeQml() { return &m_dialoe; }
     Inname *innameQml() { return &m_inname; }
     OngedaanAanbod *ongedaanQml() { return &m_ongedaan; }
-    OpdateringKyk *opdateringQml() { return &m_opdatering; }
-    GasheerRoetes *gasheerQml() { return &m_gasheer; }
-    GasRoetes *gasQml() { return &m_gas; }
-    GeskiedenisRoetes *geskiedenisQml() { return &m_geskiedenis; }
-    ProfielRoetes *profielQml() { return &m_profiel; }
+    Toer *toerQml() { return &m_toer; }
     void beginInname();
 
     // In the order they are built: each takes only the ones before it.
@@ -99,6 +94,7 @@ private:
     Navigasie m_navigasie;
     OngedaanAanbod m_ongedaan;
     DialoogRy m_dialoe;
+    Toer m_toer;
     Inname m_inname;
     LewendigeLus m_lus;
     OpdateringKyk m_opdatering;

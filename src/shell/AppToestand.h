@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 
@@ -11,17 +10,11 @@ namespace brenvala {
 // The global app state through which the platform host and the shell talk: shared-in
 // text, a quick action, a crash report, the offered message, the what's-new and tour
 // flags, the download link and the foreground flag. A setter notifies only when the
-// value changes. In QML a missing text reads as null.
+// value changes. QML reads the tour flag and writes the foreground flag; the rest is the
+// C++ parts' own.
 class AppToestand : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariant inkomend READ inkomendV WRITE setInkomendV NOTIFY inkomendChanged)
-    Q_PROPERTY(QVariant kortpad READ kortpadV WRITE setKortpadV NOTIFY kortpadChanged)
-    Q_PROPERTY(QVariant knipbordVoorstel READ knipbordVoorstelV WRITE setKnipbordVoorstelV NOTIFY knipbordVoorstelChanged)
-    Q_PROPERTY(bool voorstelGedeel READ voorstelGedeel WRITE setVoorstelGedeel NOTIFY voorstelGedeelChanged)
-    Q_PROPERTY(QVariant foutverslag READ foutverslagV WRITE setFoutverslagV NOTIFY foutverslagChanged)
-    Q_PROPERTY(bool watsNuut READ watsNuut WRITE setWatsNuut NOTIFY watsNuutChanged)
-    Q_PROPERTY(bool toer READ toer WRITE setToer NOTIFY toerChanged)
-    Q_PROPERTY(QVariant aflaai READ aflaaiV WRITE setAflaaiV NOTIFY aflaaiChanged)
+    Q_PROPERTY(bool toer READ toer NOTIFY toerChanged)
     Q_PROPERTY(bool voorgrond READ voorgrond WRITE setVoorgrond NOTIFY voorgrondChanged)
 
 public:
@@ -60,13 +53,6 @@ signals:
     void voorgrondChanged();
 
 private:
-    static QVariant alsVariant(const Teks &t) { return t ? QVariant(*t) : QVariant(); }
-    static Teks uitVariant(const QVariant &v)
-    {
-        if (v.isNull() || !v.isValid())
-            return std::nullopt;
-        return v.toString();
-    }
     template <typename T>
     void stel(T &veld, const T &v, void (AppToestand::*sein)())
     {
@@ -75,17 +61,6 @@ private:
         veld = v;
         emit(this->*sein)();
     }
-
-    QVariant inkomendV() const { return alsVariant(m_inkomend); }
-    void setInkomendV(const QVariant &v) { setInkomend(uitVariant(v)); }
-    QVariant kortpadV() const { return alsVariant(m_kortpad); }
-    void setKortpadV(const QVariant &v) { setKortpad(uitVariant(v)); }
-    QVariant knipbordVoorstelV() const { return alsVariant(m_knipbordVoorstel); }
-    void setKnipbordVoorstelV(const QVariant &v) { setKnipbordVoorstel(uitVariant(v)); }
-    QVariant foutverslagV() const { return alsVariant(m_foutverslag); }
-    void setFoutverslagV(const QVariant &v) { setFoutverslag(uitVariant(v)); }
-    QVariant aflaaiV() const { return alsVariant(m_aflaai); }
-    void setAflaaiV(const QVariant &v) { setAflaai(uitVariant(v)); }
 
     Teks m_inkomend;
     Teks m_kortpad;

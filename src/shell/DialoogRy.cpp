@@ -282,15 +282,4 @@ void DialoogRy::watsNuutKlaar()
     m_toestand.setWatsNuut(false);
 }
 
-void DialoogRy::wysToer()
-{
-    m_toestand.setToer(true);
-}
-
-void DialoogRy::toerKlaar()
-{
-    m_toestand.setToer(false);
-    AlgemeneInstellings(m_toestel.voorkeure()).setToerGesien(true);
-}
-
 } // namespace brenvala

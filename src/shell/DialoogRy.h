@@ -98,8 +98,6 @@ public:
     Q_INVOKABLE void watsNuutKlaar();
     Q_INVOKABLE void opdateringLaaiAf();
     Q_INVOKABLE void opdateringLater();
-    Q_INVOKABLE void wysToer();
-    Q_INVOKABLE void toerKlaar();
 
 signals:
     void boChanged();

@@ -43,7 +43,7 @@ void GasRoetes::gasStuur(const QString &naam, const Ids &ids, const Aantal &aant
     m_history.startGuest(*bill, naam, skatting, nouMillis());
     const Claim claim{bill->sessionId, m_split.myName(), m_split.guestPicks(), m_split.toestelId(), m_split.guestAantal()};
     m_lewendig.stuur(bill->sessionId, Codec::encodeClaim(claim));
-    m_navigasie.push(QStringLiteral("gas-stuur"));
+    m_navigasie.push(roete::Soort::GAS_STUUR);
 }
 
 QString GasRoetes::gasStuurTeks() const

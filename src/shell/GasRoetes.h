@@ -27,8 +27,8 @@ public:
 
     // Stores the picks, starts the history entry with an estimate, sends them live.
     void gasStuur(const QString &naam, const Ids &ids, const Aantal &aantal);
-    Q_INVOKABLE QString gasStuurTeks() const;
-    Q_INVOKABLE void deelKeuse(const QString &teks);
+    QString gasStuurTeks() const;
+    void deelKeuse(const QString &teks);
 
 private:
     Toestel &m_toestel;

@@ -25,11 +25,6 @@ GasheerRoetes::GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &
         connect(&m_split, sein, this, &GasheerRoetes::tafelStatusChanged);
 }
 
-QVariantMap GasheerRoetes::tafelStatus() const
-{
-    return status().kaart();
-}
-
 TafelStatus GasheerRoetes::status() const
 {
     const auto &h = m_split.hostBill();
@@ -61,7 +56,7 @@ void GasheerRoetes::verlaat()
 void GasheerRoetes::gooiTafelWeg()
 {
     m_split.resetHost();
-    m_navigasie.tuis({QStringLiteral("skandeer")});
+    m_navigasie.tuis({Roetes::roete(Soort::SKANDEER)});
 }
 
 QStringList GasheerRoetes::betaalReels(const QString &verwysing) const
@@ -101,69 +96,18 @@ void GasheerRoetes::keuseGeskandeer(const QString &kode)
     m_navigasie.terug();
 }
 
-std::optional<QString> GasheerRoetes::kiesVirNaam() const
+void GasheerRoetes::kiesVirVerwyder(const QString &vir)
 {
-    const RoeteTreffer t = m_navigasie.treffer();
-    if (t.soort != Soort::KIES_VIR)
-        return std::nullopt;
-    return t.argument;
-}
-
-QString GasheerRoetes::kiesVirTitel() const
-{
-    const QString naam = kiesVirNaam().value_or(QString());
-    if (m_split.isEieNaam(naam))
-        return QStringLiteral("My items");
-    return brenvala::tr(QStringLiteral("Kies vir ") + naam, QStringLiteral("Pick for ") + naam);
-}
-
-QStringList GasheerRoetes::ookGekies(int item) const
-{
-    const QString naam = kiesVirNaam().value_or(QString());
-    QStringList uit;
-    for (const Claim &c : m_split.claims())
-        if (c.itemIds.count(item) && c.person.compare(naam, Qt::CaseInsensitive) != 0)
-            uit << c.person;
-    return uit;
-}
-
-int GasheerRoetes::stuksAnder(int item) const
-{
-    return m_split.stuksGekies(item, kiesVirNaam().value_or(QString()));
-}
-
-int GasheerRoetes::kiesVirMense() const
-{
-    const QString naam = kiesVirNaam().value_or(QString());
-    return int(m_split.claims().size()) + (m_split.claimFor(naam) ? 0 : 1);
-}
-
-bool GasheerRoetes::kiesVirKanVerwyder() const
-{
-    const auto naam = kiesVirNaam();
-    return naam && m_split.claimFor(*naam).has_value();
-}
-
-void GasheerRoetes::kiesVirVerwyder()
-{
-    if (!kiesVirKanVerwyder())
+    if (!m_split.claimFor(vir))
         return;
-    m_split.removeClaim(*kiesVirNaam());
+    m_split.removeClaim(vir);
     m_navigasie.terug();
 }
 
-bool GasheerRoetes::naamGeneem(const QString &getik) const
+bool GasheerRoetes::kiesVirStuur(const QString &vir, const QString &persoon, const Ids &ids, const Aantal &aantal)
 {
-    const auto naam = kiesVirNaam();
-    const bool bestaande = naam && m_split.claimFor(*naam);
-    return m_split.naamGeneem(getik, bestaande ? naam : std::nullopt);
-}
-
-bool GasheerRoetes::kiesVirStuur(const QString &persoon, const Ids &ids, const Aantal &aantal)
-{
-    const auto naam = kiesVirNaam();
-    const bool bestaande = naam && m_split.claimFor(*naam);
-    if (!m_split.setLocalClaim(persoon, ids, bestaande ? naam : std::nullopt, aantal))
+    const bool bestaande = m_split.claimFor(vir).has_value();
+    if (!m_split.setLocalClaim(persoon, ids, bestaande ? std::optional<QString>(vir) : std::nullopt, aantal))
         return false;
     m_navigasie.terug();
     return true;
@@ -174,7 +118,7 @@ void GasheerRoetes::afgehandel(const SettledBill &s)
     const QString id = m_history.settle(s, Rol::GASHEER, m_split.myName(), false, false);
     m_lewendig.stuur(s.sessionId, SettledCodec::encode(s));
     m_split.resetHost();
-    m_navigasie.tuis({QStringLiteral("afgehandel:") + id});
+    m_navigasie.tuis({Roetes::roete(Soort::AFGEHANDEL, id)});
 }
 
 } // namespace brenvala

@@ -26,7 +26,6 @@ class Toestel;
 // settlement.
 class GasheerRoetes : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantMap tafelStatus READ tafelStatus NOTIFY tafelStatusChanged)
 
 public:
     using Ids = std::set<qint32>;
@@ -37,29 +36,23 @@ public:
 
     // The table hub's summary of the split in progress: gasheerItems, gasheerTotaal,
     // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none).
-    QVariantMap tafelStatus() const;
     TafelStatus status() const;
 
     // Home: the hosted table thrown away, the guest table left.
     Q_INVOKABLE void gooiWeg();
     Q_INVOKABLE void verlaat();
-    Q_INVOKABLE void gooiTafelWeg();
-    Q_INVOKABLE QStringList betaalReels(const QString &verwysing) const;
+    void gooiTafelWeg();
+    QStringList betaalReels(const QString &verwysing) const;
     Q_INVOKABLE void deelRekening(const QString &teks);
-    Q_INVOKABLE QString qrRekeningTeks() const;
+    QString qrRekeningTeks() const;
     // Picks pasted or scanned on the table screen.
-    Q_INVOKABLE void keuseGeplak();
-    Q_INVOKABLE void keuseGeskandeer(const QString &kode);
+    void keuseGeplak();
+    void keuseGeskandeer(const QString &kode);
 
-    // "kies-vir:" + name
-    Q_INVOKABLE QString kiesVirTitel() const;
-    Q_INVOKABLE QStringList ookGekies(int item) const;
-    Q_INVOKABLE int stuksAnder(int item) const;
-    Q_INVOKABLE int kiesVirMense() const;
-    Q_INVOKABLE bool kiesVirKanVerwyder() const;
-    Q_INVOKABLE void kiesVirVerwyder();
-    Q_INVOKABLE bool naamGeneem(const QString &getik) const;
-    bool kiesVirStuur(const QString &persoon, const Ids &ids, const Aantal &aantal);
+    // The pick page for `vir` ("kies-vir:" + vir): the person removed, or their picks
+    // stored under `persoon` (false when another claim has that name); either goes back.
+    void kiesVirVerwyder(const QString &vir);
+    bool kiesVirStuur(const QString &vir, const QString &persoon, const Ids &ids, const Aantal &aantal);
 
     // The result screen settled the bill.
     void afgehandel(const SettledBill &s);
@@ -68,8 +61,6 @@ signals:
     void tafelStatusChanged();
 
 private:
-    std::optional<QString> kiesVirNaam() const;
-
     Toestel &m_toestel;
     SplitStore &m_split;
     HistoryStore &m_history;

@@ -11,8 +11,6 @@
 
 namespace brenvala {
 
-using roete::Soort;
-
 namespace {
 
 constexpr int QR_MAKS = 1800;
@@ -26,25 +24,15 @@ GeskiedenisRoetes::GeskiedenisRoetes(Toestel &toestel, HistoryStore &history, Na
 {
 }
 
-std::optional<QString> GeskiedenisRoetes::geskiedenisId() const
+bool GeskiedenisRoetes::afgehandelPas(const QString &id) const
 {
-    const RoeteTreffer t = m_navigasie.treffer();
-    if (t.soort != Soort::GESKIEDENIS_ITEM && t.soort != Soort::AFGEHANDEL)
-        return std::nullopt;
-    return t.argument;
-}
-
-bool GeskiedenisRoetes::afgehandelPas() const
-{
-    const auto id = geskiedenisId();
-    const auto e = id ? m_history.get(*id) : std::nullopt;
+    const auto e = m_history.get(id);
     return e && e->settled && SettledCodec::encode(*e->settled).size() <= QR_MAKS;
 }
 
-QString GeskiedenisRoetes::afgehandelTeks() const
+QString GeskiedenisRoetes::afgehandelTeks(const QString &id) const
 {
-    const auto id = geskiedenisId();
-    const auto e = id ? m_history.get(*id) : std::nullopt;
+    const auto e = m_history.get(id);
     if (!e || !e->settled)
         return {};
     QString af, en;
@@ -59,7 +47,7 @@ QString GeskiedenisRoetes::afgehandelTeks() const
         en = QStringLiteral("Send the settlement to the table. Everyone with Brenvala then gets their final amount in their "
                             "history.");
     }
-    if (afgehandelPas()) {
+    if (afgehandelPas(id)) {
         af += QStringLiteral(" Mense by jou kan ook die QR-kode skandeer (\"Sluit aan by 'n tafel\" → \"Skandeer QR-kode\").");
         en += QStringLiteral(" People with you can also scan the QR code (\"Join a table\" → \"Scan QR code\").");
     }
@@ -71,10 +59,9 @@ void GeskiedenisRoetes::deelAfhandeling(const QString &teks)
     m_toestel.deelTeks(teks, brenvala::tr(QStringLiteral("Stuur die afhandeling"), QStringLiteral("Send the settlement")));
 }
 
-void GeskiedenisRoetes::eieBetaal(bool betaal)
+void GeskiedenisRoetes::eieBetaal(const QString &id, bool betaal)
 {
-    const auto id = geskiedenisId();
-    const auto e = id ? m_history.get(*id) : std::nullopt;
+    const auto e = m_history.get(id);
     if (!e)
         return;
     m_history.setPaid(e->id(), betaal);
@@ -89,10 +76,9 @@ void GeskiedenisRoetes::eieBetaal(bool betaal)
     m_lewendig.stuur(e->sessionId, SettledCodec::encode(kopie));
 }
 
-void GeskiedenisRoetes::persoonBetaal(const QString &naam)
+void GeskiedenisRoetes::persoonBetaal(const QString &id, const QString &naam)
 {
-    const auto id = geskiedenisId();
-    const auto e = id ? m_history.get(*id) : std::nullopt;
+    const auto e = m_history.get(id);
     if (!e)
         return;
     m_history.togglePersonPaid(e->id(), naam);
@@ -108,10 +94,9 @@ void GeskiedenisRoetes::deelGeskiedenis(const QString &teks)
     m_toestel.deelTeks(teks, brenvala::tr(QStringLiteral("Deel die afhandeling"), QStringLiteral("Share the settlement")));
 }
 
-void GeskiedenisRoetes::verwyderInskrywing()
+void GeskiedenisRoetes::verwyderInskrywing(const QString &id)
 {
-    const auto id = geskiedenisId();
-    const auto e = id ? m_history.get(*id) : std::nullopt;
+    const auto e = m_history.get(id);
     if (!e)
         return;
     m_history.remove(e->id());

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
-
 namespace brenvala {
 
 class HistoryStore;
@@ -22,19 +20,18 @@ public:
     GeskiedenisRoetes(Toestel &toestel, HistoryStore &history, Navigasie &navigasie, const LewendigeKanaal &lewendig,
                       OngedaanAanbod &ongedaan, QObject *parent = nullptr);
 
-    Q_INVOKABLE QString afgehandelTeks() const;
+    // Each of these acts on the history entry `id` (none there: nothing).
+    QString afgehandelTeks(const QString &id) const;
     // The settlement fits in a QR code.
-    Q_INVOKABLE bool afgehandelPas() const;
-    Q_INVOKABLE void deelAfhandeling(const QString &teks);
-    Q_INVOKABLE void eieBetaal(bool betaal);
-    Q_INVOKABLE void persoonBetaal(const QString &naam);
-    Q_INVOKABLE void deelGeskiedenis(const QString &teks);
-    // Removes the entry on show and offers to undo that.
-    Q_INVOKABLE void verwyderInskrywing();
+    bool afgehandelPas(const QString &id) const;
+    void deelAfhandeling(const QString &teks);
+    void eieBetaal(const QString &id, bool betaal);
+    void persoonBetaal(const QString &id, const QString &naam);
+    void deelGeskiedenis(const QString &teks);
+    // Removes the entry, leaves its screen and offers to undo that.
+    void verwyderInskrywing(const QString &id);
 
 private:
-    std::optional<QString> geskiedenisId() const;
-
     Toestel &m_toestel;
     HistoryStore &m_history;
     Navigasie &m_navigasie;

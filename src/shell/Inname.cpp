@@ -23,6 +23,8 @@
 
 namespace brenvala {
 
+using roete::Soort;
+
 namespace {
 
 void eieTafelToast(Toestel &t)
@@ -134,28 +136,28 @@ bool Inname::verwerk(const std::optional<QString> &teks)
             if (!DialoogRy::nuutBetaal(*s, *host->settled).isEmpty())
                 m_dialoe.stelMerkBetaal(*s);
             else
-                m_navigasie.tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + host->id()});
+                m_navigasie.tuis({Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, host->id())});
         } else if (m_split.hostBill() && m_split.hostBill()->sessionId == s->sessionId) {
             eieTafelToast(m_toestel);
         } else if (const auto naam = gasNaam(*s)) {
             gasAfhandeling(*s, *naam);
         } else {
             setKiesNaam(*s);
-            m_navigasie.tuis({QStringLiteral("kies-naam")});
+            m_navigasie.tuis({Roetes::roete(Soort::KIES_NAAM)});
         }
         return true;
     }
     if (const auto b = Codec::decodeBill(*teks, false)) {
         m_split.joinTable(*b);
         m_instellings.stelModus(Modus::TAFEL);
-        m_navigasie.tuis({QStringLiteral("sluitaan"), QStringLiteral("gas-kies")});
+        m_navigasie.tuis({Roetes::roete(Soort::SLUITAAN), Roetes::roete(Soort::GAS_KIES)});
         return true;
     }
     if (Codec::decodeClaim(*teks)) {
         if (!ontvangKeuse(m_toestel, m_split, teks))
             return false;
         m_instellings.stelModus(Modus::TAFEL);
-        m_navigasie.tuis({QStringLiteral("tafel")});
+        m_navigasie.tuis({Roetes::roete(Soort::TAFEL)});
         return true;
     }
     m_toestel.toast(brenvala::tr(QStringLiteral("Geen Brenvala-boodskap gevind nie. Kopieer die hele boodskap en probeer weer."),
@@ -186,7 +188,7 @@ void Inname::stoorGas(const SettledBill &s, const QString &naam, bool vertrouNuu
         m_toestel.toast(brenvala::tr(QStringLiteral("In jou geskiedenis gestoor ✓"), QStringLiteral("Saved in your history ✓")));
     else
         m_toestel.toast(kanNieStoorNie(), true);
-    m_navigasie.tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
+    m_navigasie.tuis({Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, id)});
 }
 
 // --- live-table messages
@@ -354,7 +356,7 @@ void Inname::merkAsBetaal()
     const QString id = m_history.settle(*s, Rol::GASHEER, m_split.myName(), true, false);
     if (const auto e = m_history.get(id); e && e->settled)
         m_lewendig.stuur(e->settled->sessionId, SettledCodec::encode(*e->settled));
-    m_navigasie.tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
+    m_navigasie.tuis({Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, id)});
 }
 
 void Inname::merkNieNou()

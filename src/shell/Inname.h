@@ -65,9 +65,9 @@ public:
     Q_INVOKABLE void merkNieNou();
 
     // The guest's join screen, the bill scanner and the name picker.
-    Q_INVOKABLE void gasPlak();
-    Q_INVOKABLE void rekeningGeskandeer(const QString &kode);
-    Q_INVOKABLE void kiesNaam(const QString &naam);
+    void gasPlak();
+    void rekeningGeskandeer(const QString &kode);
+    void kiesNaam(const QString &naam);
 
 signals:
     void lewendigeRyChanged();

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// The home settings the shell keeps: the home mode and the private-mode layout. Their
-// values are the ones the screens pass as ints (0 first).
+// The home settings the shell keeps: the home mode and the private-mode layout. QML
+// names them as Modus and Uitleg (ui/tip/TuisKeuseQml.h).
 namespace brenvala::tuiskeuse {
 Q_NAMESPACE
 enum class Modus { PRIVAAT, TAFEL };

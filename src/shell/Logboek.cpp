@@ -1,3 +1,3 @@
 #include "shell/Logboek.h"
 
-Q_LOGGING_CATEGORY(lcSkil, "brenvala.skil", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSkil, "brenvala.skil", QtInfoMsg)

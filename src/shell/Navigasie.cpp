@@ -46,11 +46,6 @@ QString Navigasie::roeteSoort() const
     return Roetes::naam(Roetes::pas(r).soort);
 }
 
-QString Navigasie::roeteArgument() const
-{
-    return treffer().argument;
-}
-
 bool Navigasie::vertoonbaar(const QString &r) const
 {
     const RoeteTreffer t = Roetes::pas(r);
@@ -86,7 +81,7 @@ void Navigasie::stel(const QStringList &nuut)
     for (const QString &r : QSet<QString>(m_stapel.begin(), m_stapel.end()))
         if (!nuut.contains(r))
             m_skermHouer.remove(r);
-    m_stapel = nuut.isEmpty() ? QStringList{QStringLiteral("tip")} : nuut;
+    m_stapel = nuut.isEmpty() ? QStringList{Roetes::roete(Soort::TIP)} : nuut;
     emit stapelChanged();
 }
 
@@ -103,12 +98,12 @@ void Navigasie::terug()
 
 void Navigasie::tuis(const QStringList &roetes)
 {
-    stel(QStringList{QStringLiteral("tip")} + roetes);
+    stel(QStringList{Roetes::roete(Soort::TIP)} + roetes);
 }
 
 void Navigasie::metProfiel(const QString &r)
 {
-    push(m_profiel.profiel().naam.trimmed().isEmpty() ? QStringLiteral("profiel:") + r : r);
+    push(m_profiel.profiel().naam.trimmed().isEmpty() ? Roetes::roete(Soort::PROFIEL, r) : r);
 }
 
 void Navigasie::vervang(const QString &r)
@@ -118,20 +113,21 @@ void Navigasie::vervang(const QString &r)
 
 void Navigasie::gasheer()
 {
-    metProfiel(m_split.hostBill() ? QStringLiteral("tafel") : QStringLiteral("skandeer"));
+    metProfiel(Roetes::roete(m_split.hostBill() ? Soort::TAFEL : Soort::SKANDEER));
 }
 
 void Navigasie::sluitAan()
 {
-    metProfiel(QStringLiteral("sluitaan"));
+    metProfiel(Roetes::roete(Soort::SLUITAAN));
 }
 
 void Navigasie::skandeerGestuur()
 {
-    if (m_stapel.contains(QStringLiteral("tafel")))
+    const QString tafel = Roetes::roete(Soort::TAFEL);
+    if (m_stapel.contains(tafel))
         terug();
     else
-        vervang(QStringLiteral("tafel"));
+        vervang(tafel);
 }
 
 void Navigasie::kykTerugval()

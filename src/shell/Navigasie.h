@@ -40,31 +40,31 @@ public:
     RoeteTreffer treffer() const { return Roetes::pas(roete()); }
 
     // Kept screen state of the routes on the stack, by route string.
-    Q_INVOKABLE QVariant gestoor(const QString &roete, const QString &sleutel) const;
-    Q_INVOKABLE void stoorSkerm(const QString &roete, const QString &sleutel, const QVariant &waarde);
+    QVariant gestoor(const QString &roete, const QString &sleutel) const;
+    void stoorSkerm(const QString &roete, const QString &sleutel, const QVariant &waarde);
     QStringList skermHouerSleutels() const { return m_skermHouer.keys(); }
 
-    // The route on show, matched: its table name ("" when its record is missing) and argument.
-    Q_INVOKABLE QString roeteSoort() const;
-    Q_INVOKABLE QString roeteArgument() const;
+    // The route on show: its table name ("" when its record is missing).
+    QString roeteSoort() const;
     // False when the route's record is missing (it then falls back home).
     Q_INVOKABLE bool vertoonbaar(const QString &roete) const;
 
-    Q_INVOKABLE void stel(const QStringList &nuut);
+    void stel(const QStringList &nuut);
     Q_INVOKABLE void push(const QString &roete);
+    void push(roete::Soort soort, const QString &argument = {}) { push(Roetes::roete(soort, argument)); }
     Q_INVOKABLE void terug();
     void tuis(const QStringList &roetes = {});
-    Q_INVOKABLE void tuisNa(const QStringList &roetes) { tuis(roetes); }
+    void tuisNa(const QStringList &roetes) { tuis(roetes); }
     // `roete`, through the profile screen first while the profile has no name.
-    Q_INVOKABLE void metProfiel(const QString &roete);
+    void metProfiel(const QString &roete);
     // Replaces the route on top.
     void vervang(const QString &roete);
 
     // Home: host a table (scan, or the table already hosted) and join one.
     Q_INVOKABLE void gasheer();
-    Q_INVOKABLE void sluitAan();
+    void sluitAan();
     // The scan screen sent its bill: on to the table screen.
-    Q_INVOKABLE void skandeerGestuur();
+    void skandeerGestuur();
 
     // Checks the route on show after this event, once.
     void kykTerugval();
@@ -76,7 +76,7 @@ private:
     SplitStore &m_split;
     HistoryStore &m_history;
     ProfielStore &m_profiel;
-    QStringList m_stapel{QStringLiteral("tip")};
+    QStringList m_stapel{Roetes::roete(roete::Soort::TIP)};
     QHash<QString, QVariantMap> m_skermHouer;
     bool m_begin = false;
     bool m_terugvalGeskeduleer = false;

@@ -1,7 +1,5 @@
 #include "shell/OngedaanAanbod.h"
 
-#include <QPointer>
-
 namespace brenvala {
 
 void OngedaanAanbod::bied(const QString &teks, std::function<void()> aksie)
@@ -10,15 +8,6 @@ void OngedaanAanbod::bied(const QString &teks, std::function<void()> aksie)
     m_aksie = std::move(aksie);
     m_id = ++m_teller;
     emit ongedaanChanged();
-}
-
-void OngedaanAanbod::bied(const QString &teks, QObject *aanbod)
-{
-    QPointer<QObject> p(aanbod);
-    bied(teks, [p] {
-        if (p)
-            QMetaObject::invokeMethod(p, "voerUit");
-    });
 }
 
 void OngedaanAanbod::voerUit()

@@ -21,8 +21,6 @@ public:
     int id() const { return m_id; }
 
     void bied(const QString &teks, std::function<void()> aksie);
-    // An offer from a screen: `aanbod` is run through its "voerUit" method.
-    Q_INVOKABLE void bied(const QString &teks, QObject *aanbod);
     Q_INVOKABLE void voerUit();
     Q_INVOKABLE void sluit();
 

@@ -41,7 +41,7 @@ public:
     // The about screen: check now, with a toast for the outcome.
     Q_INVOKABLE void kykNou();
     // The version line of the about screen: name and build number.
-    Q_INVOKABLE QString weergaweOor() const;
+    QString weergaweOor() const;
     // The product web origin it asks (the host the settings texts name).
     const QString &oorsprong() const { return m_oorsprong; }
 

@@ -21,9 +21,9 @@ public:
                   Navigasie &navigasie, QObject *parent = nullptr);
 
     // The profile screen was opened on the way to another route.
-    Q_INVOKABLE bool profielEersteKeer() const;
+    bool profielEersteKeer() const;
     void stoorProfiel(const Profiel &p);
-    Q_INVOKABLE void veeProfielUit();
+    void veeProfielUit();
 
 private:
     Toestel &m_toestel;

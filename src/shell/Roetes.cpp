@@ -50,4 +50,21 @@ QString naam(Soort soort)
     return {};
 }
 
+QString roete(Soort soort, const QString &argument)
+{
+    // The row of the kind's form: with a prefix when there is an argument.
+    const Ry *ry = nullptr;
+    for (const Ry &r : tabel()) {
+        if (r.soort != soort)
+            continue;
+        if (!ry || r.voorvoegsel == !argument.isEmpty())
+            ry = &r;
+        if (r.voorvoegsel == !argument.isEmpty())
+            break;
+    }
+    if (!ry)
+        return {};
+    return ry->voorvoegsel ? ry->patroon + argument : ry->patroon;
+}
+
 } // namespace brenvala::Roetes

@@ -60,6 +60,10 @@ RoeteTreffer pas(const QString &roete);
 // ("kies-vir:"; "profiel" for both profile forms); "" for ONBEKEND. The QML route table
 // is keyed on it.
 QString naam(roete::Soort soort);
+// The route of a kind: its plain route, or its prefix followed by `argument` ("kies-vir:"
+// + a name; "profiel:" + the route to go on to, "profiel" without one). Every route the
+// app pushes is made here.
+QString roete(roete::Soort soort, const QString &argument = {});
 
 } // namespace Roetes
 } // namespace brenvala

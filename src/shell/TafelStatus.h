@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -22,10 +21,6 @@ struct TafelStatus {
 
     // "TafelStatus(gasheerItems=3, ..., gasGekies=0)", an absent text as "null".
     QString teks() const;
-    // The form QML sees: the field names as keys, an absent text as null.
-    QVariantMap kaart() const;
-    // The reverse of kaart(); a missing or null key keeps the field's default.
-    static TafelStatus vanKaart(const QVariantMap &kaart);
 };
 
 } // namespace brenvala

@@ -54,17 +54,17 @@ public:
     // The calculator quick action: private mode and the calculator layout until the
     // user picks a layout, nothing stored.
     void wysSakrekenaar();
-    Q_INVOKABLE void stelLewendig(bool aan);
-    Q_INVOKABLE void stelTema(const QString &tema);
-    Q_INVOKABLE void stelOpdateringKyk(bool aan);
+    void stelLewendig(bool aan);
+    void stelTema(const QString &tema);
+    void stelOpdateringKyk(bool aan);
 
     // The home and settings screens' choices.
     Q_INVOKABLE void btwIngesluitGekies(bool ingesluit);
-    Q_INVOKABLE void modusGekies(int modus);
-    Q_INVOKABLE void uitlegGekies(int uitleg);
-    Q_INVOKABLE void btwGekies(int bp, bool ingesluit);
-    Q_INVOKABLE void taalGekies(int taal);
-    Q_INVOKABLE void aflaaiGekies(const QString &teks);
+    void modusGekies(int modus);
+    void uitlegGekies(int uitleg);
+    void btwGekies(int bp, bool ingesluit);
+    void taalGekies(int taal);
+    void aflaaiGekies(const QString &teks);
 
 signals:
     void temaChanged();

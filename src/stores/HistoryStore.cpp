@@ -116,14 +116,13 @@ void HistoryStore::laai()
     emit gelaaiChanged();
 }
 
-void HistoryStore::verseker() const
+void HistoryStore::verseker()
 {
-    // Loading is no change a reader can see: the entries were there all along.
     if (!m_gelaai)
-        const_cast<HistoryStore*>(this)->laai();
+        laai();
 }
 
-const QList<HistoryEntry>& HistoryStore::entries() const
+const QList<HistoryEntry>& HistoryStore::entries()
 {
     verseker();
     return m_entries;
@@ -268,7 +267,7 @@ void HistoryStore::stel(QList<HistoryEntry> nuut)
     emit entriesChanged();
 }
 
-std::optional<HistoryEntry> HistoryStore::get(const QString& id) const
+std::optional<HistoryEntry> HistoryStore::get(const QString& id)
 {
     verseker();
     for (const HistoryEntry& e : m_entries)
@@ -352,7 +351,7 @@ void HistoryStore::veeEieBetaalInfoUit()
     r.apply();
 }
 
-QStringList HistoryStore::vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening) const
+QStringList HistoryStore::vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening)
 {
     verseker();
     if (const auto gas = get(QStringLiteral("GAS:") + sessionId)) {

@@ -20,8 +20,6 @@ namespace brenvala {
 // "geskiedenis" in its preference store and written whole on every change.
 class HistoryStore : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<brenvala::HistoryEntry> entries READ entries NOTIFY entriesChanged)
-    Q_PROPERTY(bool gelaai READ gelaai NOTIFY gelaaiChanged)
 
 public:
     static inline const QString SLEUTEL = PrivaatInstellings::GESKIEDENIS;
@@ -35,19 +33,20 @@ public:
     HistoryStore(Voorkeure& prefs, Voorkeure& oud, QObject* parent = nullptr);
     HistoryStore(Voorkeure& prefs, Voorkeure& oud, Laai wanneer, QObject* parent = nullptr);
 
-    // Every use reads the stored history first when it has not been read yet.
-    const QList<HistoryEntry>& entries() const;
+    // Every use reads the stored history first when it has not been read yet (then
+    // entriesChanged and gelaaiChanged): the readers too are not const.
+    const QList<HistoryEntry>& entries();
     bool gelaai() const { return m_gelaai; }
     // Reads the stored history unless that is done; then gelaaiChanged.
     void laai();
 
-    Q_INVOKABLE void veeEieBetaalInfoUit();
-    std::optional<HistoryEntry> get(const QString& id) const;
+    void veeEieBetaalInfoUit();
+    std::optional<HistoryEntry> get(const QString& id);
     void upsert(const HistoryEntry& e);
-    Q_INVOKABLE void setPaid(const QString& id, bool paid);
-    Q_INVOKABLE void togglePersonPaid(const QString& id, const QString& person);
-    QStringList vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening) const;
-    Q_INVOKABLE void remove(const QString& id);
+    void setPaid(const QString& id, bool paid);
+    void togglePersonPaid(const QString& id, const QString& person);
+    QStringList vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening);
+    void remove(const QString& id);
     void startGuest(const TableBill& bill, const QString& myName, qint64 estimateCents, qint64 now);
     QString settle(const SettledBill& settled, Rol rol, const QString& myName, bool vanBoodskap, bool vertrouNuut);
     // Whether the last write of the history reached its store (a change is kept in
@@ -65,7 +64,7 @@ private:
     void migreer(Voorkeure& oud);
     void load();
     // The stored history has been read (read-only uses too count as a first use).
-    void verseker() const;
+    void verseker();
     void save();
     void rugsteun(const QString& waarde);
     void stel(QList<HistoryEntry> nuut);

@@ -45,7 +45,7 @@ public:
 
     // The lines that tell the table whom to pay and how, in the current language;
     // verwysing is what a payer adds after their name in the payment reference.
-    Q_INVOKABLE QStringList betaalReels(const QString& verwysing) const;
+    QStringList betaalReels(const QString& verwysing) const;
 
     // Whether two lists of payment lines say the same: the same lines in the same order,
     // each read apart from the language of its labels (a payee, bank, account, branch,

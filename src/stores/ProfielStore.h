@@ -24,7 +24,7 @@ public:
     Q_INVOKABLE bool stoor(const brenvala::Profiel& p);
     Q_INVOKABLE bool veeUit();
     // The first name from the split store, in memory only.
-    Q_INVOKABLE void syncNaam(const QString& naam);
+    void syncNaam(const QString& naam);
 
 signals:
     void profielChanged();

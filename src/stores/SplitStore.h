@@ -68,6 +68,9 @@ public:
     static QString uitkomsNaam(const ClaimOutcome& u);
 
     static constexpr int MAKS_MENSE = 200;
+    // The units a draft line may have (setQty keeps to them).
+    static constexpr qint32 MIN_QTY = 1;
+    static constexpr qint32 MAKS_QTY = 99;
 
     SplitStore(Voorkeure& prefs, Voorkeure& sessie, QObject* parent = nullptr);
 
@@ -95,20 +98,20 @@ public:
     // Called by setName with the new name.
     std::function<void(const QString&)> onNameChanged;
 
-    Q_INVOKABLE void unlock();
+    void unlock();
     void setResultOptions(qint32 tipBp, RoundTo round, bool split, bool gelyk);
     // The name in memory only: nothing is written and onNameChanged is not called.
-    Q_INVOKABLE void syncName(const QString& name);
+    void syncName(const QString& name);
 
     // Host draft.
     void setScanned(const QList<BillItem>& items, std::optional<qint64> total);
-    Q_INVOKABLE void addItem();
+    void addItem();
     void updateItem(qint64 key, const std::optional<QString>& name, const std::optional<QString>& priceText);
-    Q_INVOKABLE void removeItem(qint64 key);
-    Q_INVOKABLE void setQty(qint64 key, qint32 qty);
-    Q_INVOKABLE void toggleAlmal(qint64 key);
-    Q_INVOKABLE void stelAlmal(qint32 id, bool aan);
-    Q_INVOKABLE void splitUnits(qint64 key);
+    void removeItem(qint64 key);
+    void setQty(qint64 key, qint32 qty);
+    void toggleAlmal(qint64 key);
+    void stelAlmal(qint32 id, bool aan);
+    void splitUnits(qint64 key);
     qint64 draftTotal() const;
     bool draftValid() const;
     void sendToTable(const BtwInstelling& btw, const std::function<QStringList(const QString&)>& betaalReels);
@@ -120,7 +123,12 @@ public:
                        const Aantal& aantal);
     QStringList voegNameBy(const QStringList& name);
     qint32 stuksGekies(qint32 id, const std::optional<QString>& behalwe) const;
-    Q_INVOKABLE void removeClaim(const QString& person);
+    // The others who picked item `id`: every claim's person but `behalwe`, in claim order.
+    QStringList ookGekies(qint32 id, const QString& behalwe) const;
+    // How many share the items for everyone once `naam` has picked: the claims, and one
+    // more while `naam` has none.
+    qint32 menseMet(const QString& naam) const;
+    void removeClaim(const QString& person);
     std::optional<Claim> claimFor(const QString& person) const;
     // This user's own name at the table, trimmed: myName, or the hosted bill's host name
     // when myName is blank; empty when there is neither.
@@ -130,14 +138,14 @@ public:
     bool isEieNaam(const QString& naam) const;
     // The picks stored under the own name on the hosted bill.
     std::optional<Claim> eieClaim() const;
-    Q_INVOKABLE void togglePaid(const QString& person);
-    Q_INVOKABLE void resetHost();
+    void togglePaid(const QString& person);
+    void resetHost();
 
     // Guest side.
     void joinTable(const TableBill& bill);
     void saveGuestPicks(const Ids& ids, const Aantal& aantal);
-    Q_INVOKABLE void leaveTable();
-    Q_INVOKABLE void setName(const QString& name);
+    void leaveTable();
+    void setName(const QString& name);
 
     // Writes every split key; the operations call it.
     void save();

@@ -205,6 +205,20 @@ qint32 SplitStore::stuksGekies(qint32 id, const std::optional<QString>& behalwe)
     return static_cast<qint32>(std::clamp<qint64>(som, 0, std::numeric_limits<qint32>::max()));
 }
 
+QStringList SplitStore::ookGekies(qint32 id, const QString& behalwe) const
+{
+    QStringList uit;
+    for (const Claim& c : m_claims)
+        if (c.itemIds.count(id) && !teks::naamGelyk(c.person, behalwe))
+            uit << c.person;
+    return uit;
+}
+
+qint32 SplitStore::menseMet(const QString& naam) const
+{
+    return qint32(m_claims.size()) + (claimFor(naam) ? 0 : 1);
+}
+
 void SplitStore::removeClaim(const QString& person)
 {
     QList<Claim> lys;

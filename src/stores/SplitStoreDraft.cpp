@@ -112,7 +112,7 @@ void SplitStore::removeItem(qint64 key)
 
 void SplitStore::setQty(qint64 key, qint32 qty)
 {
-    const qint32 q = std::clamp(qty, 1, 99);
+    const qint32 q = std::clamp(qty, MIN_QTY, MAKS_QTY);
     QList<DraftItem> d = m_draft;
     for (DraftItem& it : d)
         if (it.key == key)

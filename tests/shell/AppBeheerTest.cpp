@@ -268,21 +268,19 @@ TEST_F(AppTest, HostRoutes)
 
     const TableBill b = *f.split.hostBill();
     ASSERT_TRUE(std::holds_alternative<SplitStore::Added>(f.split.upsertClaim(keuse(b.sessionId, QStringLiteral("SIPHO"), {0}))));
-    a.push(QStringLiteral("kies-vir:sipho"));
-    EXPECT_EQ(g.kiesVirTitel(), QStringLiteral("Kies vir sipho"));
-    EXPECT_EQ(g.ookGekies(0), QStringList());
-    EXPECT_EQ(g.kiesVirMense(), 1);
-    EXPECT_TRUE(g.kiesVirKanVerwyder());
+    // The pick page sends for its own person and goes back; a name another claim has is refused.
     a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("kies-vir:thandi")});
-    EXPECT_EQ(g.kiesVirTitel(), QStringLiteral("My items"));
-    EXPECT_EQ(g.ookGekies(0), QStringList{QStringLiteral("SIPHO")});
-    EXPECT_EQ(g.kiesVirMense(), 2);
-    EXPECT_FALSE(g.kiesVirKanVerwyder());
-    EXPECT_TRUE(g.kiesVirStuur(QStringLiteral("Thandi"), {1}, {}));
+    EXPECT_TRUE(g.kiesVirStuur(QStringLiteral("thandi"), QStringLiteral("Thandi"), {1}, {}));
     EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
     a.push(QStringLiteral("kies-vir:Lerato"));
-    EXPECT_FALSE(g.kiesVirStuur(QStringLiteral("sipho"), {1}, {})); // the name is taken
+    EXPECT_FALSE(g.kiesVirStuur(QStringLiteral("Lerato"), QStringLiteral("sipho"), {1}, {})); // the name is taken
     EXPECT_EQ(a.roete(), QStringLiteral("kies-vir:Lerato"));
+    g.kiesVirVerwyder(QStringLiteral("Lerato")); // no claim: nothing to remove, the page stays
+    EXPECT_EQ(a.roete(), QStringLiteral("kies-vir:Lerato"));
+    a.vervang(QStringLiteral("kies-vir:thandi"));
+    g.kiesVirVerwyder(QStringLiteral("thandi"));
+    EXPECT_FALSE(f.split.claimFor(QStringLiteral("Thandi")));
+    EXPECT_EQ(a.roete(), QStringLiteral("tafel"));
 
     // Picks pasted from the clipboard: stay on a failure, go back on success.
     a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("skandeer-keuse")});
@@ -318,8 +316,8 @@ TEST_F(AppTest, SettlingWithLiveTablesQueuesTheSettlement)
     EXPECT_TRUE(f.history.get(id));
     EXPECT_FALSE(f.split.hostBill());
     EXPECT_EQ(f.lewendig->get(b.sessionId)->uitboks.size(), 1);
-    EXPECT_TRUE(f.app->geskiedenis().afgehandelPas());
-    EXPECT_TRUE(f.app->geskiedenis().afgehandelTeks().startsWith(QStringLiteral("Lewendige tafel:")));
+    EXPECT_TRUE(f.app->geskiedenis().afgehandelPas(id));
+    EXPECT_TRUE(f.app->geskiedenis().afgehandelTeks(id).startsWith(QStringLiteral("Lewendige tafel:")));
 
     // With live tables off, a new bill has no live code and nothing is sent.
     f.app->instellings().stelLewendig(false);
@@ -368,17 +366,17 @@ TEST_F(AppTest, HistoryPaidMarksAndUndo)
     const SettledBill s = afhandeling();
     const QString id = f.history.settle(s, Rol::GAS, QStringLiteral("sipho"), false, false);
     f.app->navigasie().tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + id});
-    f.app->geskiedenis().eieBetaal(false);
+    f.app->geskiedenis().eieBetaal(id, false);
     EXPECT_TRUE(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.isEmpty());
-    f.app->geskiedenis().eieBetaal(true);
+    f.app->geskiedenis().eieBetaal(id, true);
     EXPECT_TRUE(f.history.get(id)->ekBetaal);
     EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
     // A guest's person toggle changes only this phone.
-    f.app->geskiedenis().persoonBetaal(QStringLiteral("Thandi"));
+    f.app->geskiedenis().persoonBetaal(id, QStringLiteral("Thandi"));
     EXPECT_EQ(f.lewendig->get(QStringLiteral("ABC234"))->uitboks.size(), 1);
 
     const HistoryEntry voor = *f.history.get(id);
-    f.app->geskiedenis().verwyderInskrywing();
+    f.app->geskiedenis().verwyderInskrywing(id);
     EXPECT_FALSE(f.history.get(id));
     EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("geskiedenis"));
     EXPECT_EQ(f.app->ongedaan().teks(), QStringLiteral("Verwyder uit die geskiedenis"));
@@ -415,7 +413,7 @@ TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
         e.settled = afhandeling();
         f.history.upsert(e);
         f.app->navigasie().tuis({QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + e.id()});
-        f.app->geskiedenis().eieBetaal(true);
+        f.app->geskiedenis().eieBetaal(e.id(), true);
         // A newer settlement replaces the one waiting.
         const QStringList uitboks = f.lewendig->get(QStringLiteral("ABC234"))->uitboks;
         ASSERT_EQ(uitboks.size(), 1);

@@ -112,7 +112,16 @@ TEST(Roetes, EveryRouteStringMatchesItsKind)
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.roete.toStdString());
         EXPECT_EQ(Roetes::pas(g.roete), (RoeteTreffer{g.soort, g.argument}));
+        // The route made for a kind and its argument matches as that kind and argument.
+        if (g.soort != Soort::ONBEKEND) {
+            EXPECT_EQ(Roetes::pas(Roetes::roete(g.soort, g.argument)), (RoeteTreffer{g.soort, g.argument}));
+        }
     }
+    EXPECT_EQ(Roetes::roete(Soort::KIES_VIR, QStringLiteral("Sipho ")), QStringLiteral("kies-vir:Sipho "));
+    EXPECT_EQ(Roetes::roete(Soort::PROFIEL), QStringLiteral("profiel"));
+    EXPECT_EQ(Roetes::roete(Soort::PROFIEL, QStringLiteral("tafel")), QStringLiteral("profiel:tafel"));
+    EXPECT_EQ(Roetes::roete(Soort::TIP), QStringLiteral("tip"));
+    EXPECT_EQ(Roetes::roete(Soort::ONBEKEND), QString());
     EXPECT_EQ(Roetes::naam(Soort::KIES_VIR), QStringLiteral("kies-vir:"));
     EXPECT_EQ(Roetes::naam(Soort::PROFIEL), QStringLiteral("profiel"));
     EXPECT_NE(Roetes::naam(Soort::GESKIEDENIS), Roetes::naam(Soort::GESKIEDENIS_ITEM));

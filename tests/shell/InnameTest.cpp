@@ -360,7 +360,7 @@ TEST(AppToestand, NotifiesOnlyOnAChange)
     t.setKortpad(QStringLiteral("x"));
     t.setKortpad(QStringLiteral("x"));
     EXPECT_EQ(n, 1);
-    t.setProperty("kortpad", QVariant());
+    t.setKortpad(std::nullopt);
     EXPECT_EQ(t.kortpad(), std::nullopt);
     EXPECT_EQ(n, 2);
     EXPECT_TRUE(t.voorgrond());

@@ -72,7 +72,7 @@ QStringList rugsteune(const Voorkeure& v)
     return l;
 }
 
-QStringList ids(const HistoryStore& s)
+QStringList ids(HistoryStore& s)
 {
     QStringList l;
     for (const auto& e : s.entries())

@@ -161,6 +161,29 @@ TEST_F(SplitClaimsTest, NameTaken)
     EXPECT_FALSE(s.naamGeneem("Ben", std::nullopt));
 }
 
+// Picking for one person: who else picked a line, and how many share the lines for everyone.
+TEST_F(SplitClaimsTest, OthersOnALineAndThePeopleCount)
+{
+    s.upsertClaim(claim("SIPHO", "D1", {0}));
+    s.upsertClaim(claim("Mia", "D2", {0, 1}));
+    const struct {
+        const char* vir;
+        qint32 item;
+        QStringList ook;
+        qint32 mense;
+    } gevalle[] = {
+        {"sipho", 0, {"Mia"}, 2}, // a person's own claim, by name in any case
+        {"Thandi", 0, {"SIPHO", "Mia"}, 3},
+        {"Thandi", 1, {"Mia"}, 3},
+        {"Thandi", 2, {}, 3},
+    };
+    for (const auto& g : gevalle) {
+        SCOPED_TRACE(g.vir);
+        EXPECT_EQ(s.ookGekies(g.item, g.vir), g.ook);
+        EXPECT_EQ(s.menseMet(g.vir), g.mense);
+    }
+}
+
 TEST_F(SplitClaimsTest, LocalClaims)
 {
     s.setName("Host");

@@ -1,7 +1,7 @@
 #include "QmlToets.h"
 
 #include "ui/kit/Kleur.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -99,7 +99,7 @@ TEST(BevestigDialoog, KleureVetheidEnTaal)
     // Cancel first, confirm last, at the end edge.
     EXPECT_LT(kanselleer->mapToScene({0, 0}).x(), bevestig->mapToScene({0, 0}).x());
     EXPECT_EQ(kanselleer->property("teks").toString(), u"Kanselleer"_qs);
-    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     Kleur::instance()->setDonker(true);
     toets.wag();
     EXPECT_EQ(kanselleer->property("teks").toString(), u"Cancel"_qs);
@@ -119,7 +119,7 @@ TEST(GooiRekeningWegDialoog, TekseVolgGedeelEnTaal)
     EXPECT_EQ(dialoog->property("bevestig").toString(), u"Gooi weg"_qs);
     dialoog->setProperty("gedeel", false);
     EXPECT_EQ(dialoog->property("teks").toString(), u"Die gelese items word uitgevee, en jy begin skoon."_qs);
-    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_EQ(dialoog->property("titel").toString(), u"Discard the bill?"_qs);
     EXPECT_EQ(dialoog->property("teks").toString(), u"The scanned items will be deleted and you start fresh."_qs);

@@ -4,7 +4,7 @@
 #include "core/platform/NulToestel.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Ongedaan.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -89,7 +89,7 @@ TEST(OngedaanStrook, VerstekTydIsSesSekondes)
     QQuickItem *strook = toets.laai(u"Item { width: 393; height: 852; OngedaanStrook { objectName: 's' } }"_qs);
     ASSERT_TRUE(strook);
     EXPECT_EQ(toets.vind(u"s"_qs)->property("tyd").toInt(), 6000);
-    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_EQ(toets.vind(u"ongedaan"_qs)->property("teks").toString(), u"Undo"_qs);
 }

@@ -2,7 +2,7 @@
 
 #include "ui/kit/Kleur.h"
 #include "ui/kit/Module.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/kit/TemaStaat.h"
 
 #include <QAccessible>
@@ -19,7 +19,7 @@ namespace brenvala::test {
 
 QmlToets::QmlToets(QSize grootte)
 {
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
     ui::Kleur::instance()->setDonker(false);
     auto *tema = ui::TemaStaat::instance();
     tema->setStelselDonker(false);

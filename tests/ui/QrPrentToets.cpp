@@ -2,7 +2,7 @@
 
 #include "ui/kit/Kleur.h"
 #include "ui/kit/QrBron.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QPainter>
 
@@ -103,7 +103,7 @@ TEST_F(QrPrentToets, SpraakVolgTaal)
     QQuickItem *kolom = toets.laai(u"Column { width: 300; QrPrent { teks: 'QZK:x' } }"_qs);
     ASSERT_TRUE(kolom);
     EXPECT_TRUE(toets.vindSpraak(u"QR-kode"_qs));
-    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_TRUE(toets.vindSpraak(u"QR code"_qs));
 }

@@ -1,7 +1,7 @@
 #include "QmlToets.h"
 
 #include "ui/kit/Kleur.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/kit/TemaStaat.h"
 
 #include <QAccessible>
@@ -30,7 +30,7 @@ TEST(SkermRaam, TerugEenKeerEnSpraakVolgTaal)
     EXPECT_EQ(terug.count(), 1);
     EXPECT_DOUBLE_EQ(knop->width(), 48);
 
-    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_EQ(toets.vindSpraak(u"Back"_qs), knop);
     EXPECT_FALSE(raam->property("heeftVoet").toBool());

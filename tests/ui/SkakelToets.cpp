@@ -1,7 +1,7 @@
 #include "QmlToets.h"
 
 #include "ui/kit/Kleur.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -171,7 +171,7 @@ TEST(StuksKieser, EtiketHou84EnSpraakVolgTaal)
     toets.wag();
     EXPECT_DOUBLE_EQ(etiket->width(), 84);
     EXPECT_DOUBLE_EQ(kieser->width(), 44 + 84 + 44);
-    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_TRUE(toets.vindSpraak(u"Fewer"_qs));
     EXPECT_TRUE(toets.vindSpraak(u"More"_qs));

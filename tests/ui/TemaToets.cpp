@@ -2,7 +2,7 @@
 
 #include "ui/kit/Kleur.h"
 #include "ui/kit/Palet.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/kit/TemaStaat.h"
 
 #include <QSet>
@@ -115,7 +115,7 @@ TEST(TemaKeuse, NameLabelsEnDonker)
     ASSERT_TRUE(item);
     EXPECT_EQ(item->property("label").toString(), u"Stelsel"_qs);
     EXPECT_FALSE(item->property("donker").toBool());
-    Taalstaat::instance()->setHuidige(1);
+    TaalstaatQml::instance()->setHuidige(1);
     staat->setStelselDonker(true);
     EXPECT_EQ(item->property("label").toString(), u"System"_qs);
     EXPECT_TRUE(item->property("donker").toBool());
@@ -147,7 +147,7 @@ TEST(TemaWortel, SitDiePaletEnVolgDieStelsel)
     // Labels follow the language under a shown widget.
     auto *etiket = toets.vind(u"etiket"_qs);
     EXPECT_EQ(etiket->property("text").toString(), u"Stelsel"_qs);
-    Taalstaat::instance()->setHuidige(1);
+    TaalstaatQml::instance()->setHuidige(1);
     toets.wag();
     EXPECT_EQ(etiket->property("text").toString(), u"System"_qs);
 }

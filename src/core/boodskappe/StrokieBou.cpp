@@ -64,7 +64,7 @@ Strokie van(const TableBill& bill, const Settlement& s, qint32 tipBp, const QStr
     qint64 subtotale = 0;
     for (const PersonBill& p : s.people)
         subtotale = wrap::plus(subtotale, p.subtotalCents);
-    const qint64 ongekies = wrap::min(s.billCents, subtotale);
+    const qint64 ongekies = wrap::minus(s.billCents, subtotale);
     if (ongekies >= 1)
         k.opsomming << QPair<QString, QString>{
             tr(taal, QStringLiteral("Nog nie gekies nie"), QStringLiteral("Not picked yet")), bedrag(ongekies)};

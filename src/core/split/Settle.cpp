@@ -417,12 +417,12 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
         qint64 nuweTip = tip;
         if (roundTo != RoundTo::NONE && totaal >= 1 && stap > 0) {
             totaal = wrap::maal(wrap::plus(totaal, stap - 1) / stap, stap);
-            nuweTip = wrap::min(totaal, btw.grossCents);
+            nuweTip = wrap::minus(totaal, btw.grossCents);
         }
         p.vatCents = btw.vatCents;
         p.tipCents = nuweTip;
         p.totalCents = totaal;
-        p.roundingCents = wrap::min(nuweTip, tip);
+        p.roundingCents = wrap::minus(nuweTip, tip);
         s.tipCents = wrap::plus(s.tipCents, p.tipCents);
         s.paidCents = wrap::plus(s.paidCents, p.totalCents);
         s.vatCents = wrap::plus(s.vatCents, p.vatCents);

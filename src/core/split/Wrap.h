@@ -7,7 +7,7 @@
 namespace brenvala::wrap {
 
 inline qint64 plus(qint64 a, qint64 b) { return qint64(quint64(a) + quint64(b)); }
-inline qint64 min(qint64 a, qint64 b) { return qint64(quint64(a) - quint64(b)); }
+inline qint64 minus(qint64 a, qint64 b) { return qint64(quint64(a) - quint64(b)); }
 inline qint64 neg(qint64 a) { return qint64(quint64(0) - quint64(a)); }
 inline qint64 maal(qint64 a, qint64 b) { return qint64(quint64(a) * quint64(b)); }
 

@@ -245,7 +245,7 @@ BrenvalaTheme {
         // The tour takes the keyboard while it shows and hands it back to the screens after.
         onLoaded: {
             if (skerm.klaar)
-                skerm.klaar.connect(() => app.dialoe.toerKlaar())
+                skerm.klaar.connect(() => app.beheer.toer.klaar())
             fokus()
         }
         // Its first control, so that a screen reader says where the user is.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Roetes.h"
+#include "ui/app/SkermBronne.h"
 
 #include <QList>
 #include <QObject>
@@ -10,33 +11,12 @@
 
 #include <functional>
 
-namespace brenvala {
-class AppBeheer;
-class HistoryStore;
-class ProfielStore;
-class SplitStore;
-class StrokieLeser;
-class Toestel;
-} // namespace brenvala
-
 namespace brenvala::ui {
 
-// What a screen's model may draw on: the shell's parts (through `beheer`), the stores
-// and the device services. All outlive every screen.
-struct SkermBronne {
-    AppBeheer &beheer;
-    Toestel &toestel;
-    SplitStore &split;
-    HistoryStore &history;
-    ProfielStore &profiel;
-    // The receipt-photo reader, owned beside the split store; none: the photo buttons do nothing.
-    StrokieLeser *strokieLeser = nullptr;
-};
-
 // Which screen each kind of route shows: its QML file in the module and the factory of
-// its model. A screen declares `required property <Model> model`; the root screen
-// creates it from here with the model made for its own route. A kind without a row
-// has no screen yet and falls back home.
+// its model (beside the model, in the screen's folder). A screen declares `required
+// property <Model> model`; the root screen creates it from here with the model made for
+// its own route. A kind without a row has no screen yet and falls back home.
 class SkermTabel : public QObject
 {
     Q_OBJECT
@@ -54,7 +34,7 @@ public:
 
     explicit SkermTabel(QList<Ry> rye, QObject *parent = nullptr);
 
-    // The app's screens, their models made from `bronne`.
+    // The app's screens, their models made from `bronne` by their factories.
     static QList<Ry> standaard(const SkermBronne &bronne);
 
     const QList<Ry> &rye() const { return m_rye; }

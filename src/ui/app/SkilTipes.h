@@ -32,27 +32,6 @@ struct DialoogRyQml {
     QML_UNCREATABLE("made by the shell")
 };
 
-struct GasRoetesQml {
-    Q_GADGET
-    QML_FOREIGN(brenvala::GasRoetes)
-    QML_NAMED_ELEMENT(GasRoetes)
-    QML_UNCREATABLE("made by the shell")
-};
-
-struct GasheerRoetesQml {
-    Q_GADGET
-    QML_FOREIGN(brenvala::GasheerRoetes)
-    QML_NAMED_ELEMENT(GasheerRoetes)
-    QML_UNCREATABLE("made by the shell")
-};
-
-struct GeskiedenisRoetesQml {
-    Q_GADGET
-    QML_FOREIGN(brenvala::GeskiedenisRoetes)
-    QML_NAMED_ELEMENT(GeskiedenisRoetes)
-    QML_UNCREATABLE("made by the shell")
-};
-
 struct InnameQml {
     Q_GADGET
     QML_FOREIGN(brenvala::Inname)
@@ -74,17 +53,10 @@ struct OngedaanAanbodQml {
     QML_UNCREATABLE("made by the shell")
 };
 
-struct OpdateringKykQml {
+struct ToerQml {
     Q_GADGET
-    QML_FOREIGN(brenvala::OpdateringKyk)
-    QML_NAMED_ELEMENT(OpdateringKyk)
-    QML_UNCREATABLE("made by the shell")
-};
-
-struct ProfielRoetesQml {
-    Q_GADGET
-    QML_FOREIGN(brenvala::ProfielRoetes)
-    QML_NAMED_ELEMENT(ProfielRoetes)
+    QML_FOREIGN(brenvala::Toer)
+    QML_NAMED_ELEMENT(Toer)
     QML_UNCREATABLE("made by the shell")
 };
 

@@ -4,6 +4,7 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/split/Utf8.h"
+#include "stores/SplitStore.h"
 
 #include <QVariantMap>
 
@@ -11,6 +12,7 @@ namespace brenvala::gas {
 
 namespace {
 
+const QString KIES = QStringLiteral("kies");
 const QString NAAM = QStringLiteral("naam");
 const QString SESSIE = QStringLiteral("sessie");
 const QString GEKIES = QStringLiteral("gekies");
@@ -140,27 +142,40 @@ void KiesRyModel::herlaai()
     }
 }
 
-KiesModel::KiesModel(Bron bron, QObject *parent)
-    : QObject(parent), m_bron(std::move(bron)), m_rye(new KiesRyModel(*this, this))
+KiesModel::KiesModel(SplitStore &split, Vir vir, QString persoon, ui::SkermStoor stoor, QObject *parent)
+    : QObject(parent), m_split(split), m_vir(vir), m_persoon(std::move(persoon)), m_stoor(std::move(stoor)),
+      m_rye(new KiesRyModel(*this, this))
 {
     // Kept state of this page, for the session it was made in.
-    if (m_bron.lees) {
-        const QVariantMap k = m_bron.lees().toMap();
-        if (!k.isEmpty()) {
-            m_begin = true;
-            m_sessie = k.value(SESSIE).toString();
-            m_naam = k.value(NAAM).toString();
-            m_gekies = vanLys(k.value(GEKIES));
-            m_stuks = vanLys(k.value(STUKS));
-        }
+    const QVariantMap k = m_stoor(KIES).toMap();
+    if (!k.isEmpty()) {
+        m_begin = true;
+        m_sessie = k.value(SESSIE).toString();
+        m_naam = k.value(NAAM).toString();
+        m_gekies = vanLys(k.value(GEKIES));
+        m_stuks = vanLys(k.value(STUKS));
     }
     connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &KiesModel::klaar);
+    for (auto sein : {&SplitStore::hostBillChanged, &SplitStore::guestBillChanged, &SplitStore::claimsChanged,
+                      &SplitStore::myNameChanged})
+        connect(&m_split, sein, this, &KiesModel::herlees);
     herlees();
+}
+
+std::optional<Claim> KiesModel::claim() const
+{
+    return gasheer() ? m_split.claimFor(m_persoon) : std::nullopt;
+}
+
+qint32 KiesModel::mense() const
+{
+    // The guest does not know who else is at the table.
+    return gasheer() ? m_split.menseMet(m_persoon) : 0;
 }
 
 void KiesModel::herlees()
 {
-    m_bill = m_bron.rekening ? m_bron.rekening() : std::nullopt;
+    m_bill = gasheer() ? m_split.hostBill() : m_split.guestBill();
     if (m_bill && (!m_begin || m_bill->sessionId != m_sessie))
         begin(m_bill->sessionId);
     klaar();
@@ -170,22 +185,28 @@ void KiesModel::begin(const QString &sessie)
 {
     m_begin = true;
     m_sessie = sessie;
-    m_naam = m_bron.naam ? snyUtf16(m_bron.naam(), 30) : QString();
+    m_naam = snyUtf16(gasheer() ? m_persoon : m_split.myName(), 30);
     m_gekies.clear();
-    if (m_bron.gekies)
-        for (qint32 i : m_bron.gekies())
-            m_gekies << i;
     m_stuks.clear();
-    if (m_bron.aantal)
-        for (const auto &[i, n] : m_bron.aantal())
+    if (gasheer()) {
+        if (const auto c = claim()) {
+            for (qint32 i : c->itemIds)
+                m_gekies << i;
+            for (const auto &[i, n] : c->aantal)
+                m_stuks << i << n;
+        }
+    } else {
+        for (qint32 i : m_split.guestPicks())
+            m_gekies << i;
+        for (const auto &[i, n] : m_split.guestAantal())
             m_stuks << i << n;
+    }
     bewaar();
 }
 
 void KiesModel::bewaar()
 {
-    if (m_bron.skryf)
-        m_bron.skryf(QVariantMap{{SESSIE, m_sessie}, {NAAM, m_naam}, {GEKIES, naLys(m_gekies)}, {STUKS, naLys(m_stuks)}});
+    m_stoor.stoor(KIES, QVariantMap{{SESSIE, m_sessie}, {NAAM, m_naam}, {GEKIES, naLys(m_gekies)}, {STUKS, naLys(m_stuks)}});
 }
 
 void KiesModel::klaar()
@@ -240,7 +261,7 @@ KiesModel::Skatting KiesModel::skatting() const
         else
             s.eie += item.cents / (qint64(ookVan(i).size()) + 1);
     }
-    const qint32 mense = m_bron.mense ? m_bron.mense() : 0;
+    const qint32 mense = this->mense();
     if (mense >= 1) {
         qint64 almal = 0;
         for (qint32 i : m_bill->virAlmal())
@@ -266,22 +287,27 @@ qint32 KiesModel::stuksVan(qint32 id) const
 
 QStringList KiesModel::ookVan(qint32 id) const
 {
-    return m_bron.ookGekies ? m_bron.ookGekies(id) : QStringList();
+    return gasheer() ? m_split.ookGekies(id, m_persoon) : QStringList();
 }
 
 qint32 KiesModel::anderVan(qint32 id) const
 {
-    return m_bron.stuksAnder ? m_bron.stuksAnder(id) : 0;
+    return gasheer() ? m_split.stuksGekies(id, m_persoon) : 0;
 }
 
 QString KiesModel::titel() const
 {
-    return m_bron.titel ? m_bron.titel() : QString();
+    if (!gasheer())
+        return brenvala::tr(QStringLiteral("Kies jou items"), QStringLiteral("Pick your items"));
+    if (m_split.isEieNaam(m_persoon))
+        return QStringLiteral("My items");
+    return brenvala::tr(QStringLiteral("Kies vir ") + m_persoon, QStringLiteral("Pick for ") + m_persoon);
 }
 
 QString KiesModel::knoppie() const
 {
-    return m_bron.knoppie ? m_bron.knoppie() : QString();
+    return gasheer() ? brenvala::tr(QStringLiteral("Stoor"), QStringLiteral("Save"))
+                     : brenvala::tr(QStringLiteral("Klaar: stuur terug \u2192"), QStringLiteral("Done: send back \u2192"));
 }
 
 QString KiesModel::kop() const
@@ -294,7 +320,8 @@ QString KiesModel::kop() const
 
 bool KiesModel::naamGeneem() const
 {
-    return m_bron.naamGeneem && m_bron.naamGeneem(m_naam);
+    // The person's own claim does not take their name.
+    return gasheer() && m_split.naamGeneem(m_naam, claim() ? std::optional<QString>(m_persoon) : std::nullopt);
 }
 
 bool KiesModel::kanStuur() const
@@ -304,7 +331,7 @@ bool KiesModel::kanStuur() const
 
 bool KiesModel::kanVerwyder() const
 {
-    return m_bron.kanVerwyder && m_bron.kanVerwyder();
+    return claim().has_value();
 }
 
 QString KiesModel::verwyderTitel() const
@@ -362,8 +389,7 @@ QString KiesModel::ingesluit() const
                     ? brenvala::tr(QStringLiteral("insl. ") + p + QStringLiteral(" brenvala"), QStringLiteral("incl. ") + p + QStringLiteral(" tip"))
                     : brenvala::tr(QStringLiteral("insl. BTW en ") + p + QStringLiteral(" brenvala"),
                                    QStringLiteral("incl. VAT and ") + p + QStringLiteral(" tip"));
-    const qint32 mense = m_bron.mense ? m_bron.mense() : 0;
-    if (mense == 0 && !m_bill->virAlmal().isEmpty())
+    if (mense() == 0 && !m_bill->virAlmal().isEmpty())
         t += brenvala::tr(QStringLiteral("\n+ jou deel van items vir almal"), QStringLiteral("\n+ your share of items for everyone"));
     return t;
 }
@@ -405,10 +431,10 @@ void KiesModel::stelStuks(int id, int n)
 
 void KiesModel::stuur()
 {
-    if (!kanStuur() || !opStuur)
+    if (!kanStuur())
         return;
     const QList<qint32> l = geldigGekies();
-    opStuur(m_naam.trimmed(), Ids(l.begin(), l.end()), geldigeStuks());
+    emit stuurGevra(m_naam.trimmed(), Ids(l.begin(), l.end()), geldigeStuks());
 }
 
 void KiesModel::verwyder()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/split/Claim.h"
 #include "core/split/TableBill.h"
+#include "ui/app/SkermStoor.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -11,10 +13,13 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+
+namespace brenvala {
+class SplitStore;
+}
 
 namespace brenvala::gas {
 
@@ -57,10 +62,12 @@ private:
 };
 
 // The pick screen: one person's picks and units on a table bill, the name, the estimate
-// and the texts around it. The state (name, picks, units) belongs to the bill's session:
-// a bill of another session starts it again from the starting values. It is read from
-// and written to `bewaar` on every change, so a page made again for the same route and
-// session shows it as it was.
+// and the texts around it, in one of two forms: the guest picks their own items on the
+// joined bill, or the host picks for one person on the hosted bill. The state (name,
+// picks, units) belongs to the bill's session: a bill of another session starts it again
+// from the starting values (the guest's stored picks, or the person's claim). It is kept
+// in `stoor` on every change, so a page made again for the same route and session shows
+// it as it was. It follows the split store; what it sends leaves through the signals.
 class KiesModel : public QObject
 {
     Q_OBJECT
@@ -87,24 +94,8 @@ public:
     using Ids = std::set<qint32>;
     using Aantal = std::map<qint32, qint32>;
 
-    // What the route gives the screen. Every function may be empty (its default).
-    struct Bron {
-        std::function<std::optional<TableBill>()> rekening;
-        std::function<QString()> titel;
-        std::function<QString()> knoppie;
-        // The starting name, picks and units, read when a session starts.
-        std::function<QString()> naam;
-        std::function<Ids()> gekies;
-        std::function<Aantal()> aantal;
-        std::function<QStringList(qint32)> ookGekies;
-        std::function<qint32(qint32)> stuksAnder;
-        std::function<qint32()> mense;
-        std::function<bool()> kanVerwyder;
-        std::function<bool(const QString &)> naamGeneem;
-        // The kept state of the page: read once, written on every change.
-        std::function<QVariant()> lees;
-        std::function<void(const QVariant &)> skryf;
-    };
+    // Whose picks: the guest's own, or those the host makes for a person.
+    enum class Vir { Gas, Gasheer };
 
     // The estimate's parts, in cents.
     struct Skatting {
@@ -114,10 +105,9 @@ public:
         qint64 skatting = 0;
     };
 
-    explicit KiesModel(Bron bron, QObject *parent = nullptr);
-
-    // Sends the trimmed name, the counted picks and the counted units.
-    std::function<void(const QString &naam, const Ids &ids, const Aantal &aantal)> opStuur;
+    // `persoon` is the name the host picks for (unused for the guest). The store must
+    // outlive the model.
+    KiesModel(SplitStore &split, Vir vir, QString persoon = {}, ui::SkermStoor stoor = {}, QObject *parent = nullptr);
 
     bool heeftRekening() const { return m_bill.has_value(); }
     QString titel() const;
@@ -161,16 +151,26 @@ public:
 
 signals:
     void veranderd();
+    // Send: the trimmed name, the counted picks and the counted units.
+    void stuurGevra(const QString &naam, const brenvala::gas::KiesModel::Ids &ids,
+                    const brenvala::gas::KiesModel::Aantal &aantal);
     void verwyderGevra();
     void terugGevra();
 
 private:
+    bool gasheer() const { return m_vir == Vir::Gasheer; }
+    // The person's claim on the hosted bill (the host's form only).
+    std::optional<Claim> claim() const;
+    qint32 mense() const;
     Aantal alleStuks() const;
     void begin(const QString &sessie);
     void bewaar();
     void klaar();
 
-    Bron m_bron;
+    SplitStore &m_split;
+    Vir m_vir;
+    QString m_persoon;
+    ui::SkermStoor m_stoor;
     KiesRyModel *m_rye;
     std::optional<TableBill> m_bill;
     QString m_sessie;

@@ -8,10 +8,24 @@
 
 namespace brenvala::gas {
 
-QrScanModel::QrScanModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent)
-    : QObject(parent), m_toestel(toestel), m_titel(std::move(titel)), m_teks(std::move(teks))
+QrScanModel::QrScanModel(Toestel &toestel, Doel doel, QObject *parent) : QObject(parent), m_toestel(toestel), m_doel(doel)
 {
     connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &QrScanModel::veranderd);
+}
+
+QString QrScanModel::titel() const
+{
+    return m_doel == Doel::Keuse ? brenvala::tr(QStringLiteral("Ontvang keuse"), QStringLiteral("Receive picks"))
+                                 : brenvala::tr(QStringLiteral("Skandeer die tafel"), QStringLiteral("Scan the table"));
+}
+
+QString QrScanModel::teks() const
+{
+    return m_doel == Doel::Keuse
+        ? brenvala::tr(QStringLiteral("Skandeer die QR-kode op die ander persoon se foon."),
+                       QStringLiteral("Scan the QR code on the other person's phone."))
+        : brenvala::tr(QStringLiteral("Skandeer die QR-kode op die foon van die persoon wat die rekening geskandeer het."),
+                       QStringLiteral("Scan the QR code on the phone of the person who scanned the bill."));
 }
 
 void QrScanModel::kode(const QString &teks)

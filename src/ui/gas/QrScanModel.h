@@ -7,8 +7,6 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
 namespace brenvala {
 class Toestel;
 }
@@ -30,11 +28,16 @@ class QrScanModel : public QObject
     Q_PROPERTY(bool kiesPrentOop READ kiesPrentOop NOTIFY kiesPrentOopChanged)
 
 public:
-    // `titel` and `teks` give the texts in the current language.
-    QrScanModel(Toestel &toestel, std::function<QString()> titel, std::function<QString()> teks, QObject *parent = nullptr);
+    // What the code is for: the host takes in a guest's picks, or the guest joins a bill.
+    enum class Doel { Keuse, Rekening };
+    Q_ENUM(Doel)
 
-    QString titel() const { return m_titel(); }
-    QString teks() const { return m_teks(); }
+    QrScanModel(Toestel &toestel, Doel doel, QObject *parent = nullptr);
+
+    Doel doel() const { return m_doel; }
+    // In the current language.
+    QString titel() const;
+    QString teks() const;
     bool kiesPrentOop() const { return m_kiesPrentOop; }
     ~QrScanModel() override;
     // The question asked: a picture, from the Pictures folder (else home).
@@ -60,8 +63,7 @@ private:
     void stelOop(bool oop);
 
     Toestel &m_toestel;
-    std::function<QString()> m_titel;
-    std::function<QString()> m_teks;
+    Doel m_doel;
     bool m_kiesPrentOop = false;
 };
 

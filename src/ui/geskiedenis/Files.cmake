@@ -10,9 +10,10 @@ list(APPEND brenvala_ui_sources
 list(APPEND brenvala_ui_qml
   geskiedenis/BetaalSkakelKnoppie.qml
   geskiedenis/Chip.qml
-  geskiedenis/GeskiedenisDetailScreen.qml
   geskiedenis/GeskiedenisKaart.qml
   geskiedenis/GeskiedenisLyn.qml
+  geskiedenis/HistoryDetailScreen.qml
   geskiedenis/HistoryListScreen.qml
   geskiedenis/KiesNaamScreen.qml
+  geskiedenis/StatusChip.qml
 )

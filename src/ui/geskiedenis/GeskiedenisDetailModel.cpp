@@ -119,12 +119,6 @@ QString GeskiedenisDetailModel::datum() const
     return m_e ? brenvala::datum(m_e->dateMillis, taal()) : QString();
 }
 
-QString GeskiedenisDetailModel::statusTeks() const
-{
-    return afgehandel() ? kies(QStringLiteral("Afgehandel"), QStringLiteral("Settled"))
-                        : kies(QStringLiteral("Wag vir afhandeling"), QStringLiteral("Awaiting settlement"));
-}
-
 QString GeskiedenisDetailModel::rolTeks() const
 {
     return gasheer() ? kies(QStringLiteral("Jy was gasheer"), QStringLiteral("You hosted"))

@@ -39,7 +39,6 @@ class GeskiedenisDetailModel : public QObject
     Q_PROPERTY(bool heeftAfhandeling READ heeftAfhandeling NOTIFY veranderd)
     Q_PROPERTY(QString titel READ titel NOTIFY veranderd)
     Q_PROPERTY(QString datum READ datum NOTIFY veranderd)
-    Q_PROPERTY(QString statusTeks READ statusTeks NOTIFY veranderd)
     Q_PROPERTY(QString rolTeks READ rolTeks NOTIFY veranderd)
     Q_PROPERTY(QString eieEtiket READ eieEtiket NOTIFY veranderd)
     Q_PROPERTY(bool eieGevind READ eieGevind NOTIFY veranderd)
@@ -70,7 +69,6 @@ public:
     bool heeftAfhandeling() const { return m_e && m_e->settled; }
     QString titel() const;
     QString datum() const;
-    QString statusTeks() const;
     QString rolTeks() const;
     QString eieEtiket() const;
     bool eieGevind() const { return m_eie.has_value(); }

@@ -7,12 +7,12 @@
 
 namespace brenvala::ui::geskiedenis {
 
-QObject *lysModel(const SkermBronne &bronne, QObject *ouer)
+QObject *lysModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new GeskiedenisModel(bronne.history, bronne.toestel, ouer);
     QObject::connect(m, &GeskiedenisModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &GeskiedenisModel::oopGevra, &n, [&n](const QString &id) { n.push(QStringLiteral("geskiedenis:") + id); });
+    QObject::connect(m, &GeskiedenisModel::oopGevra, &n, [&n](const QString &id) { n.push(roete::Soort::GESKIEDENIS_ITEM, id); });
     return m;
 }
 
@@ -22,14 +22,15 @@ QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
     GeskiedenisRoetes &g = bronne.beheer.geskiedenis();
     auto *m = new GeskiedenisDetailModel(bronne.history, bronne.toestel, roete.argument, ouer);
     QObject::connect(m, &GeskiedenisDetailModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &GeskiedenisDetailModel::betaalGevra, &g, &GeskiedenisRoetes::eieBetaal);
-    QObject::connect(m, &GeskiedenisDetailModel::persoonGevra, &g, &GeskiedenisRoetes::persoonBetaal);
+    const QString id = roete.argument;
+    QObject::connect(m, &GeskiedenisDetailModel::betaalGevra, &g, [&g, id](bool betaal) { g.eieBetaal(id, betaal); });
+    QObject::connect(m, &GeskiedenisDetailModel::persoonGevra, &g, [&g, id](const QString &naam) { g.persoonBetaal(id, naam); });
     QObject::connect(m, &GeskiedenisDetailModel::deelTeksGevra, &g, &GeskiedenisRoetes::deelGeskiedenis);
-    QObject::connect(m, &GeskiedenisDetailModel::verwyderGevra, &g, &GeskiedenisRoetes::verwyderInskrywing);
+    QObject::connect(m, &GeskiedenisDetailModel::verwyderGevra, &g, [&g, id] { g.verwyderInskrywing(id); });
     return m;
 }
 
-QObject *kiesNaamModel(const SkermBronne &bronne, QObject *ouer)
+QObject *kiesNaamModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     Inname &inname = bronne.beheer.inname();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/app/SkermTabel.h"
+#include "ui/app/SkermBronne.h"
 
 namespace brenvala::ui::geskiedenis {
 
 // The history list on the route "geskiedenis", wired to the shell.
-QObject *lysModel(const SkermBronne &bronne, QObject *ouer);
+QObject *lysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 // One bill on "geskiedenis:" + its id, wired to the shell's history routes.
 QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 // The who-are-you picker on "kies-naam", for the settlement the shell keeps aside.
-QObject *kiesNaamModel(const SkermBronne &bronne, QObject *ouer);
+QObject *kiesNaamModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
 } // namespace brenvala::ui::geskiedenis

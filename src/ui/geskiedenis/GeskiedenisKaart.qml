@@ -96,11 +96,8 @@ Tikvlak {
             AanpasRy {
                 width: parent.width
                 spasie: 6
-                Chip {
-                    objectName: "status"
-                    teks: root.afgehandel ? Kit.tr("Afgehandel", "Settled") : Kit.tr("Wag vir afhandeling", "Awaiting settlement")
-                    agtergrond: root.afgehandel ? Kleur.tamatieSag : Qt.alpha(Kleur.mosterd, 0.25)
-                    teksKleur: Kleur.ink
+                StatusChip {
+                    afgehandel: root.afgehandel
                 }
                 Chip {
                     objectName: "betaal"

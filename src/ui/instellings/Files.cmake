@@ -7,15 +7,14 @@ list(APPEND brenvala_ui_sources
   instellings/ProfielModel.cpp instellings/ProfielModel.h
 )
 list(APPEND brenvala_ui_qml
+  instellings/BtwModusKaart.qml
   instellings/Etiketveld.qml
   instellings/Foutjie.qml
-  instellings/InstellingInfoRy.qml
-  instellings/InstellingsScreen.qml
-  instellings/KeuseKaart.qml
   instellings/MiniStrokie.qml
   instellings/ProfielRy.qml
   instellings/ProfielScreen.qml
   instellings/Radio.qml
+  instellings/SettingsScreen.qml
   instellings/SkakelKaart.qml
   instellings/TemaKaart.qml
 )

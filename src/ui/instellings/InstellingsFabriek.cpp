@@ -13,17 +13,7 @@
 
 namespace brenvala::ui::instellings {
 
-namespace {
-
-tafel::SkermStoor stoorVir(Navigasie &n, const QString &roete)
-{
-    return {[&n, roete](const QString &k) { return n.gestoor(roete, k); },
-            [&n, roete](const QString &k, const QVariant &v) { n.stoorSkerm(roete, k, v); }};
-}
-
-} // namespace
-
-QObject *instellingsModel(const SkermBronne &bronne, QObject *ouer)
+QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     WortelInstellings &i = b.instellings();
@@ -37,7 +27,7 @@ QObject *instellingsModel(const SkermBronne &bronne, QObject *ouer)
     begin.weergawe = bronne.toestel.weergawe();
     begin.gasheer = QUrl(opdatering.oorsprong()).host();
     begin.verstekAflaai = verstekAflaai();
-    auto *m = new InstellingsModel(begin, stoorVir(n, Roetes::naam(roete::Soort::INSTELLINGS)), ouer);
+    auto *m = new InstellingsModel(begin, SkermStoor::vir(n, Roetes::roete(roete::Soort::INSTELLINGS)), ouer);
     m->setTema(i.tema());
     m->setUitleg(i.uitlegInt());
     m->setLewendig(i.lewendig());
@@ -59,9 +49,9 @@ QObject *instellingsModel(const SkermBronne &bronne, QObject *ouer)
     QObject::connect(m, &InstellingsModel::lewendigGekies, &i, &WortelInstellings::stelLewendig);
     QObject::connect(m, &InstellingsModel::opdateringKykGekies, &i, &WortelInstellings::stelOpdateringKyk);
     QObject::connect(m, &InstellingsModel::kykNouGevra, &opdatering, &OpdateringKyk::kykNou);
-    QObject::connect(m, &InstellingsModel::profielGevra, &n, [&n] { n.push(QStringLiteral("profiel")); });
-    QObject::connect(m, &InstellingsModel::privaatheidGevra, &n, [&n] { n.push(QStringLiteral("privaatheid")); });
-    QObject::connect(m, &InstellingsModel::oorGevra, &n, [&n] { n.push(QStringLiteral("oor")); });
+    QObject::connect(m, &InstellingsModel::profielGevra, &n, [&n] { n.push(roete::Soort::PROFIEL); });
+    QObject::connect(m, &InstellingsModel::privaatheidGevra, &n, [&n] { n.push(roete::Soort::PRIVAATHEID); });
+    QObject::connect(m, &InstellingsModel::oorGevra, &n, [&n] { n.push(roete::Soort::OOR); });
     QObject::connect(m, &InstellingsModel::terugGevra, &n, &Navigasie::terug);
     return m;
 }
@@ -72,8 +62,8 @@ QObject *profielModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObj
     Navigasie &n = b.navigasie();
     ProfielRoetes &r = b.profiel();
     const bool eersteKeer = !teks::isBlank(roete.argument);
-    const QString naam = eersteKeer ? QStringLiteral("profiel:") + roete.argument : QStringLiteral("profiel");
-    auto *m = new ProfielModel(bronne.profiel.profiel(), eersteKeer, stoorVir(n, naam), ouer);
+    const QString naam = Roetes::roete(roete::Soort::PROFIEL, eersteKeer ? roete.argument : QString());
+    auto *m = new ProfielModel(bronne.profiel.profiel(), eersteKeer, SkermStoor::vir(n, naam), ouer);
     QObject::connect(m, &ProfielModel::stoorGevra, &r, &ProfielRoetes::stoorProfiel);
     QObject::connect(m, &ProfielModel::veeUitGevra, &r, &ProfielRoetes::veeProfielUit);
     QObject::connect(m, &ProfielModel::terugGevra, &n, &Navigasie::terug);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/app/SkermTabel.h"
+#include "ui/app/SkermBronne.h"
 
 namespace brenvala::ui::instellings {
 
 // The settings screen's model on the route "instellings", wired to the shell.
-QObject *instellingsModel(const SkermBronne &bronne, QObject *ouer);
+QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 // The profile screen's model on "profiel" and "profiel:" + a route, wired to the shell.
 QObject *profielModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 

@@ -16,7 +16,7 @@ const QString SKAKEL = QStringLiteral("skakelTeks");
 const QString OORDEEL = QStringLiteral("skakelOordeel");
 } // namespace
 
-InstellingsModel::InstellingsModel(Begin begin, tafel::SkermStoor stoor, QObject *parent)
+InstellingsModel::InstellingsModel(Begin begin, SkermStoor stoor, QObject *parent)
     : QObject(parent), m_begin(std::move(begin)), m_stoor(std::move(stoor)), m_btw(m_begin.btw)
 {
     QString koers = Money::formatPercent(m_btw.bp);

@@ -2,7 +2,7 @@
 
 #include "core/geld/BtwInstelling.h"
 #include "stores/Profiel.h"
-#include "ui/tafel/SkermStoor.h"
+#include "ui/app/SkermStoor.h"
 
 #include <QObject>
 #include <QString>
@@ -55,7 +55,7 @@ public:
         QString verstekAflaai{};
     };
 
-    explicit InstellingsModel(Begin begin, tafel::SkermStoor stoor = {}, QObject *parent = nullptr);
+    explicit InstellingsModel(Begin begin, SkermStoor stoor = {}, QObject *parent = nullptr);
     // A refused rate still standing when the screen goes puts back the rate in force
     // when the field was entered, as the end of the edit would.
     ~InstellingsModel() override;
@@ -133,7 +133,7 @@ private:
     void bewaar();
 
     Begin m_begin;
-    tafel::SkermStoor m_stoor;
+    SkermStoor m_stoor;
     QString m_tema;
     int m_uitleg = 0;
     BtwInstelling m_btw;

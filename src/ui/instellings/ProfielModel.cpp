@@ -48,7 +48,7 @@ bool isLysBank(const QString &b)
 const QString ProfielModel::ANDER = QStringLiteral("Ander");
 const QString ProfielModel::VOORBEELD_VERWYSING = QStringLiteral("K7PM2Q");
 
-ProfielModel::ProfielModel(Profiel gestoor, bool eersteKeer, tafel::SkermStoor stoor, QObject *parent)
+ProfielModel::ProfielModel(Profiel gestoor, bool eersteKeer, SkermStoor stoor, QObject *parent)
     : QObject(parent), m_gestoor(std::move(gestoor)), m_vorm(m_gestoor), m_eersteKeer(eersteKeer), m_stoor(std::move(stoor))
 {
     const QVariant bewaar = m_stoor(VORM_SLEUTEL);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stores/Profiel.h"
-#include "ui/tafel/SkermStoor.h"
+#include "ui/app/SkermStoor.h"
 
 #include <QObject>
 #include <QString>
@@ -43,7 +43,7 @@ class ProfielModel : public QObject
 
 public:
     // `gestoor`: the profile as stored; `eersteKeer`: opened on the way to another route.
-    ProfielModel(Profiel gestoor, bool eersteKeer, tafel::SkermStoor stoor = {}, QObject *parent = nullptr);
+    ProfielModel(Profiel gestoor, bool eersteKeer, SkermStoor stoor = {}, QObject *parent = nullptr);
 
     // The last chip: a bank that is not listed.
     static const QString ANDER;
@@ -106,7 +106,7 @@ private:
     Profiel m_gestoor;
     Profiel m_vorm;
     bool m_eersteKeer;
-    tafel::SkermStoor m_stoor;
+    SkermStoor m_stoor;
 };
 
 // The profile row of the settings screen: avatar letter, name line and what the profile

@@ -9,10 +9,11 @@ list(APPEND brenvala_ui_sources
   kit/NaamEnBedrag.cpp kit/NaamEnBedrag.h
   kit/Ongedaan.cpp kit/Ongedaan.h
   kit/Palet.cpp kit/Palet.h
+  kit/SifModel.cpp kit/SifModel.h
   kit/Sleutelbord.cpp kit/Sleutelbord.h
   kit/QrBron.cpp kit/QrBron.h
   kit/Spraak.cpp kit/Spraak.h
-  kit/Taal.cpp kit/Taal.h
+  kit/TaalQml.cpp kit/TaalQml.h
   kit/TemaStaat.cpp kit/TemaStaat.h
   kit/Toegang.cpp kit/Toegang.h
 )

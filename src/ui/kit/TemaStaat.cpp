@@ -1,7 +1,7 @@
 #include "ui/kit/TemaStaat.h"
 
 #include "core/geld/Taalstaat.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QQmlEngine>
 

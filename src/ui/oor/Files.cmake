@@ -5,13 +5,14 @@ list(APPEND brenvala_ui_sources
   oor/Maker.h
   oor/OorFabriek.cpp oor/OorFabriek.h
   oor/OorModelle.cpp oor/OorModelle.h
-  oor/RyeModel.cpp oor/RyeModel.h
+  oor/TeksRyeModel.cpp oor/TeksRyeModel.h
   oor/ToerModel.cpp oor/ToerModel.h
   oor/Voorwaardes.cpp oor/Voorwaardes.h
   oor/Vrystellings.cpp oor/Vrystellings.h
 )
 list(APPEND brenvala_ui_qml
   oor/EersteToer.qml
+  oor/FoutverslagDialoog.qml
   oor/InfoRy.qml
   oor/LisensiesScreen.qml
   oor/OorScreen.qml

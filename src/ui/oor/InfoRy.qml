@@ -1,7 +1,8 @@
 import QtQuick
 import Brenvala
 
-// A tappable information row: title over subtitle, and a chevron.
+// A tappable information row: title over subtitle, and a chevron. The About and
+// settings screens lead on to their pages with it.
 Drukknop {
     id: root
 
@@ -13,6 +14,7 @@ Drukknop {
     implicitHeight: inhoud.implicitHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
     Accessible.name: titel
+    Accessible.description: onderskrif
 
     background: Rectangle {
         radius: 18

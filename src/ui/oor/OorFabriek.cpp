@@ -1,24 +1,22 @@
 #include "ui/oor/OorFabriek.h"
 
 #include "shell/AppBeheer.h"
-#include "ui/app/SkermTabel.h"
 #include "ui/oor/OorModelle.h"
 
 namespace brenvala::ui::oor {
 
-QObject *oorModel(const SkermBronne &bronne, QObject *ouer)
+QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
-    DialoogRy &d = bronne.beheer.dialoe();
     auto *m = new OorModel(bronne.toestel, OorModel::weergaweTeks(bronne.toestel), ouer);
     QObject::connect(m, &OorModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &OorModel::privaatheidGevra, &n, [&n] { n.push(QStringLiteral("privaatheid")); });
-    QObject::connect(m, &OorModel::lisensiesGevra, &n, [&n] { n.push(QStringLiteral("lisensies")); });
-    QObject::connect(m, &OorModel::toerGevra, &d, &DialoogRy::wysToer);
+    QObject::connect(m, &OorModel::privaatheidGevra, &n, [&n] { n.push(roete::Soort::PRIVAATHEID); });
+    QObject::connect(m, &OorModel::lisensiesGevra, &n, [&n] { n.push(roete::Soort::LISENSIES); });
+    QObject::connect(m, &OorModel::toerGevra, &bronne.beheer.toer(), &Toer::wys);
     return m;
 }
 
-QObject *lisensiesModel(const SkermBronne &bronne, QObject *ouer)
+QObject *lisensiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new LisensiesModel(ouer);
@@ -26,7 +24,7 @@ QObject *lisensiesModel(const SkermBronne &bronne, QObject *ouer)
     return m;
 }
 
-QObject *privaatheidModel(const SkermBronne &bronne, QObject *ouer)
+QObject *privaatheidModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new PrivaatheidModel(ouer);

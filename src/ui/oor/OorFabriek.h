@@ -1,18 +1,12 @@
 #pragma once
 
-class QObject;
+#include "ui/app/SkermBronne.h"
 
-namespace brenvala::ui {
-
-struct SkermBronne;
-
-namespace oor {
+namespace brenvala::ui::oor {
 
 // The models of "oor", "lisensies" and "privaatheid", wired to the shell.
-QObject *oorModel(const SkermBronne &bronne, QObject *ouer);
-QObject *lisensiesModel(const SkermBronne &bronne, QObject *ouer);
-QObject *privaatheidModel(const SkermBronne &bronne, QObject *ouer);
+QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *lisensiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *privaatheidModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
-} // namespace oor
-
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

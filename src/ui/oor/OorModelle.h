@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/oor/RyeModel.h"
+#include "ui/oor/TeksRyeModel.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +25,7 @@ class OorModel : public QObject
     Q_PROPERTY(QString krediet READ krediet NOTIFY tekseChanged)
     Q_PROPERTY(QString beskrywing READ beskrywing NOTIFY tekseChanged)
     Q_PROPERTY(QString nota READ nota NOTIFY tekseChanged)
-    Q_PROPERTY(brenvala::ui::RyeModel *vrystellings READ vrystellings CONSTANT)
+    Q_PROPERTY(brenvala::ui::TeksRyeModel *vrystellings READ vrystellings CONSTANT)
 
 public:
     // `weergawe`: the version text shown and mailed, e.g. "2.14 (37)".
@@ -42,7 +42,7 @@ public:
     QString krediet() const;
     QString beskrywing() const;
     QString nota() const;
-    RyeModel *vrystellings() { return &m_vrystellings; }
+    TeksRyeModel *vrystellings() { return &m_vrystellings; }
 
     // Hands the feedback mail to the device services, addressed to the developer.
     Q_INVOKABLE void stuurTerugvoer();
@@ -57,7 +57,7 @@ signals:
 private:
     Toestel &m_toestel;
     QString m_weergawe;
-    RyeModel m_vrystellings;
+    TeksRyeModel m_vrystellings;
 };
 
 // The open-source licences: one row per component this build uses, then the notices.
@@ -66,20 +66,20 @@ class LisensiesModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route table")
-    Q_PROPERTY(brenvala::ui::RyeModel *komponente READ komponente CONSTANT)
-    Q_PROPERTY(brenvala::ui::RyeModel *kennisgewings READ kennisgewings CONSTANT)
+    Q_PROPERTY(brenvala::ui::TeksRyeModel *komponente READ komponente CONSTANT)
+    Q_PROPERTY(brenvala::ui::TeksRyeModel *kennisgewings READ kennisgewings CONSTANT)
 
 public:
     explicit LisensiesModel(QObject *parent = nullptr);
-    RyeModel *komponente() { return &m_komponente; }
-    RyeModel *kennisgewings() { return &m_kennisgewings; }
+    TeksRyeModel *komponente() { return &m_komponente; }
+    TeksRyeModel *kennisgewings() { return &m_kennisgewings; }
 
 signals:
     void terugGevra();
 
 private:
-    RyeModel m_komponente;
-    RyeModel m_kennisgewings;
+    TeksRyeModel m_komponente;
+    TeksRyeModel m_kennisgewings;
 };
 
 // Privacy and terms: the sections in the current language.
@@ -88,17 +88,17 @@ class PrivaatheidModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route table")
-    Q_PROPERTY(brenvala::ui::RyeModel *afdelings READ afdelings CONSTANT)
+    Q_PROPERTY(brenvala::ui::TeksRyeModel *afdelings READ afdelings CONSTANT)
 
 public:
     explicit PrivaatheidModel(QObject *parent = nullptr);
-    RyeModel *afdelings() { return &m_afdelings; }
+    TeksRyeModel *afdelings() { return &m_afdelings; }
 
 signals:
     void terugGevra();
 
 private:
-    RyeModel m_afdelings;
+    TeksRyeModel m_afdelings;
 };
 
 // The newest release for the what's-new dialog, in the current language.

@@ -8,7 +8,7 @@ namespace brenvala::ui {
 
 namespace {
 
-struct Bladsy {
+struct ToerBladsy {
     const char *ikoon;
     const char *titelAf;
     const char *titelEn;
@@ -16,7 +16,7 @@ struct Bladsy {
     const char *teksEn;
 };
 
-constexpr std::array<Bladsy, ToerModel::AANTAL> BLADSYE{{
+constexpr std::array<ToerBladsy, ToerModel::AANTAL> BLADSYE{{
     {"\U0001F512", "Privaat: vinnig die brenvala", "Private: the tip, fast",
      "Tik die rekening in, kies die brenvala en hoeveel mense deel. Brenvala sê wat elkeen betaal, BTW ingesluit.",
      "Type the bill, pick the tip and how many are sharing. Brenvala tells you what everyone pays, VAT included."},
@@ -33,7 +33,7 @@ constexpr std::array<Bladsy, ToerModel::AANTAL> BLADSYE{{
      "Settings. Otherwise only what you share yourself leaves your computer."},
 }};
 
-const Bladsy *bladsy(int i)
+const ToerBladsy *bladsy(int i)
 {
     return i >= 0 && i < ToerModel::AANTAL ? &BLADSYE[std::size_t(i)] : nullptr;
 }
@@ -69,19 +69,19 @@ QString ToerModel::bladsyBeskrywing() const
 
 QString ToerModel::ikoon(int i) const
 {
-    const Bladsy *b = bladsy(i);
+    const ToerBladsy *b = bladsy(i);
     return b ? QString::fromUtf8(b->ikoon) : QString();
 }
 
 QString ToerModel::titel(int i) const
 {
-    const Bladsy *b = bladsy(i);
+    const ToerBladsy *b = bladsy(i);
     return b ? kies(b->titelAf, b->titelEn) : QString();
 }
 
 QString ToerModel::teks(int i) const
 {
-    const Bladsy *b = bladsy(i);
+    const ToerBladsy *b = bladsy(i);
     return b ? kies(b->teksAf, b->teksEn) : QString();
 }
 

@@ -56,7 +56,7 @@ QrWysInhoud rekening(const SplitStore &split, const GasheerRoetes &g, const AppT
     return i;
 }
 
-QrWysInhoud afgehandel(const HistoryStore &history, const GeskiedenisRoetes &h, const QString &id)
+QrWysInhoud afgehandel(HistoryStore &history, const GeskiedenisRoetes &h, const QString &id)
 {
     QrWysInhoud i;
     i.titel = brenvala::tr(QStringLiteral("Afgehandel ✓"), QStringLiteral("Settled ✓"));
@@ -65,8 +65,8 @@ QrWysInhoud afgehandel(const HistoryStore &history, const GeskiedenisRoetes &h, 
     const auto e = history.get(id);
     if (!e || !e->settled)
         return i;
-    i.teks = h.afgehandelTeks();
-    i.pas = h.afgehandelPas();
+    i.teks = h.afgehandelTeks(id);
+    i.pas = h.afgehandelPas(id);
     try {
         i.kode = SettledCodec::encode(*e->settled);
         i.deelTeks = afhandelingBoodskap(*e->settled, taal());

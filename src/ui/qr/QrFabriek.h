@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/app/SkermTabel.h"
+#include "ui/app/SkermBronne.h"
 
 namespace brenvala::ui::qr {
 

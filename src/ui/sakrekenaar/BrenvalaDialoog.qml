@@ -108,11 +108,11 @@ T.Popup {
                     width: parent.width - 64
                     height: 44
                     from: 0
-                    to: 60
+                    to: inhoud.model.skuifMaks
                     stepSize: 1
-                    value: inhoud.model.tipBp / 50
+                    value: inhoud.model.tipBp / inhoud.model.tipStap
                     Accessible.name: Kit.tr("Brenvala", "Tip")
-                    spraakFaktor: 0.5
+                    spraakFaktor: inhoud.model.tipStap / 100
                     spraakWaarde: inhoud.model.tipWaarde
                     onMoved: (waarde) => inhoud.model.skuif(waarde)
                     background: Rectangle {

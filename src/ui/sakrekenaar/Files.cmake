@@ -6,7 +6,7 @@ list(APPEND brenvala_ui_sources
 list(APPEND brenvala_ui_qml
   sakrekenaar/BrenvalaDialoog.qml
   sakrekenaar/LintDialoog.qml
-  sakrekenaar/SakrekenaarLyf.qml
+  sakrekenaar/SakrekenaarInhoud.qml
   sakrekenaar/Skyfie.qml
   sakrekenaar/SkyfieStrook.qml
   sakrekenaar/Sleutel.qml

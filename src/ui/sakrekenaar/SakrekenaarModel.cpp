@@ -338,18 +338,18 @@ void SakrekenaarModel::skuif(double p)
 {
     if (!std::isfinite(p))
         return;
-    kiesTip(int(std::floor(std::clamp(p, 0.0, 60.0) + 0.5)) * 50);
+    kiesTip(tip::TipModel::tipVanSkuif(p));
 }
 
 void SakrekenaarModel::minder()
 {
-    if (m_tip && m_tip->mense() > 1)
+    if (m_tip && m_tip->kanMinderMense())
         m_tip->setMenseBeperk(m_tip->mense() - 1);
 }
 
 void SakrekenaarModel::meer()
 {
-    if (m_tip && m_tip->mense() < 99)
+    if (m_tip && m_tip->kanMeerMense())
         m_tip->setMenseBeperk(m_tip->mense() + 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/geld/Desimaal.h"
 #include "ui/sakrekenaar/LintModel.h"
-#include "ui/tafel/SkermStoor.h"
+#include "ui/app/SkermStoor.h"
 #include "ui/tip/TipModel.h"
 
 #include <QObject>
@@ -15,7 +15,7 @@
 
 namespace brenvala::sakrekenaar {
 
-using ui::tafel::SkermStoor;
+using ui::SkermStoor;
 
 // The calculator body of the home screen: the expression, the memory and the tape, the
 // display texts, and the settings strip's tiles. The bill, tip, people, rounding and VAT
@@ -56,6 +56,11 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(int tipBp READ tipBp NOTIFY changed)
     Q_PROPERTY(QString tipWaarde READ tipWaarde NOTIFY changed)
     Q_PROPERTY(int mense READ mense NOTIFY changed)
+    Q_PROPERTY(bool kanMinder READ kanMinder NOTIFY changed)
+    Q_PROPERTY(bool kanMeer READ kanMeer NOTIFY changed)
+    // The tip dialog's slider: the home screen's step and last position.
+    Q_PROPERTY(int tipStap READ tipStap CONSTANT)
+    Q_PROPERTY(int skuifMaks READ skuifMaks CONSTANT)
     Q_PROPERTY(QString rondWaarde READ rondWaarde NOTIFY changed)
     Q_PROPERTY(bool btwSigbaar READ btwSigbaar NOTIFY changed)
     Q_PROPERTY(QString btwWaarde READ btwWaarde NOTIFY changed)
@@ -101,6 +106,11 @@ public:
     int tipBp() const;
     QString tipWaarde() const;
     int mense() const;
+    // A person fewer or more is left within the home screen's range.
+    bool kanMinder() const { return m_tip && m_tip->kanMinderMense(); }
+    bool kanMeer() const { return m_tip && m_tip->kanMeerMense(); }
+    static int tipStap() { return tip::TipModel::tipStap(); }
+    static int skuifMaks() { return tip::TipModel::skuifMaks(); }
     QString rondWaarde() const;
     bool btwSigbaar() const;
     QString btwWaarde() const;
@@ -119,7 +129,8 @@ public:
     Q_INVOKABLE void kiesLint(const QString &antwoord);
     // Empties the tape and closes its dialog.
     Q_INVOKABLE void veeLintUit();
-    // The tip dialog: a pill (basis points), or the slider at position p (0..60).
+    // The tip dialog: a pill (basis points), or the slider at position p (as the home
+    // screen's slider).
     Q_INVOKABLE void kiesTip(int bp);
     Q_INVOKABLE void skuif(double p);
     Q_INVOKABLE void minder();

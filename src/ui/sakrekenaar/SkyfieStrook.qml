@@ -73,7 +73,7 @@ Item {
                 objectName: "minder"
                 teks: "\u2212"
                 text: Kit.tr("Een persoon minder", "One person fewer")
-                enabled: root.model.mense > 1
+                enabled: root.model.kanMinder
                 onClicked: root.model.minder()
             }
             Text {
@@ -96,7 +96,7 @@ Item {
                 teks: "+"
                 sterk: true
                 text: Kit.tr("Een persoon meer", "One more person")
-                enabled: root.model.mense < 99
+                enabled: root.model.kanMeer
                 onClicked: root.model.meer()
             }
         }

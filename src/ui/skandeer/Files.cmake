@@ -2,6 +2,7 @@
 # panels, rows and bottom bar in QML.
 list(APPEND brenvala_ui_sources
   skandeer/ItemRyModel.cpp skandeer/ItemRyModel.h
+  skandeer/SkandeerFabriek.cpp skandeer/SkandeerFabriek.h
   skandeer/SkandeerModel.cpp skandeer/SkandeerModel.h
 )
 list(APPEND brenvala_ui_qml

@@ -142,8 +142,8 @@ Rectangle {
                 StuksKieser {
                     objectName: "itemStuks"
                     waarde: root.qty
-                    min: 1
-                    maks: 99
+                    min: root.ry.minStuks
+                    maks: root.ry.maksStuks
                     maksBreedte: stuksRy.width
                     etiket: root.ry.stuksEtiket
                     onChange: (nuut) => root.stuksGekies(nuut)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stores/SplitStore.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,6 +18,9 @@ class ItemRyModel : public QObject
     Q_PROPERTY(QString naam READ naam WRITE setNaam NOTIFY lynChanged)
     Q_PROPERTY(QString prysTeks READ prysTeks WRITE setPrysTeks NOTIFY lynChanged)
     Q_PROPERTY(int stuks READ stuks WRITE setStuks NOTIFY lynChanged)
+    // The units the line may have (the split store's).
+    Q_PROPERTY(int minStuks READ minStuks CONSTANT)
+    Q_PROPERTY(int maksStuks READ maksStuks CONSTANT)
     Q_PROPERTY(QString stuksEtiket READ stuksEtiket NOTIFY tekseChanged)
     Q_PROPERTY(QString verwyderSpraak READ verwyderSpraak NOTIFY tekseChanged)
     Q_PROPERTY(QString leesNaam READ leesNaam NOTIFY lynChanged)
@@ -29,6 +34,8 @@ public:
     QString naam() const { return m_naam; }
     QString prysTeks() const { return m_prysTeks; }
     int stuks() const { return m_stuks; }
+    static int minStuks() { return SplitStore::MIN_QTY; }
+    static int maksStuks() { return SplitStore::MAKS_QTY; }
     void setNaam(const QString &naam);
     void setPrysTeks(const QString &prys);
     void setStuks(int stuks);

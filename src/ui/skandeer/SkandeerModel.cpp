@@ -3,6 +3,8 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
+#include "shell/WortelInstellings.h"
+#include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
 #include "stores/Teks.h"
 #include "stores/modelle/DraftModel.h"
@@ -29,10 +31,10 @@ QString waarskuwing(qint64 som, std::optional<qint64> gelees)
 
 } // namespace totaalstrook
 
-SkandeerModel::SkandeerModel(SplitStore &store, Toestel &toestel, StrokieLeser *leser, Btw btw,
-                             BetaalReels betaalReels, QObject *parent)
-    : QObject(parent), m_store(store), m_toestel(toestel), m_leser(leser), m_btw(std::move(btw)),
-      m_betaalReels(std::move(betaalReels)), m_items(new DraftModel(store, this))
+SkandeerModel::SkandeerModel(SplitStore &store, Toestel &toestel, StrokieLeser *leser,
+                             const WortelInstellings &instellings, const ProfielStore &profiel, QObject *parent)
+    : QObject(parent), m_store(store), m_toestel(toestel), m_leser(leser), m_instellings(instellings),
+      m_profiel(profiel), m_items(new DraftModel(store, this))
 {
     for (auto sein : {&SplitStore::draftChanged, &SplitStore::detectedTotalChanged, &SplitStore::hostBillChanged,
                       &SplitStore::leesBesigChanged})
@@ -190,8 +192,8 @@ void SkandeerModel::stuur()
         return;
     }
     if (!gesluit())
-        m_store.sendToTable(m_btw ? m_btw() : BtwInstelling{},
-                            m_betaalReels ? m_betaalReels : [](const QString &) { return QStringList(); });
+        m_store.sendToTable(m_instellings.btw(),
+                            [this](const QString &verwysing) { return m_profiel.profiel().betaalReels(verwysing); });
     emit gestuur();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/geld/BtwInstelling.h"
 #include "core/split/StrokieLeser.h"
 
 #include <QAbstractItemModel>
@@ -10,13 +9,14 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 
 namespace brenvala {
 class DraftModel;
+class ProfielStore;
 class SplitStore;
 class Toestel;
+class WortelInstellings;
 } // namespace brenvala
 
 namespace brenvala::ui {
@@ -57,13 +57,11 @@ public:
     enum class Paneel { Lees, Begin, Items };
     Q_ENUM(Paneel)
 
-    using BetaalReels = std::function<QStringList(const QString &verwysing)>;
-    using Btw = std::function<BtwInstelling()>;
-
-    // The store and the device services must outlive the model; `leser` may be null
-    // (no photo reader: the photo buttons do nothing). `betaalReels` empty: none.
-    SkandeerModel(SplitStore &store, Toestel &toestel, StrokieLeser *leser, Btw btw, BetaalReels betaalReels = {},
-                  QObject *parent = nullptr);
+    // The stores, the settings and the device services must outlive the model; `leser`
+    // may be null (no photo reader: the photo buttons do nothing). A bill sent to the
+    // table carries the VAT setting and the profile's payment lines of that moment.
+    SkandeerModel(SplitStore &store, Toestel &toestel, StrokieLeser *leser, const WortelInstellings &instellings,
+                  const ProfielStore &profiel, QObject *parent = nullptr);
     ~SkandeerModel() override;
 
     Paneel paneel() const;
@@ -119,8 +117,8 @@ private:
     SplitStore &m_store;
     Toestel &m_toestel;
     StrokieLeser *m_leser;
-    Btw m_btw;
-    BetaalReels m_betaalReels;
+    const WortelInstellings &m_instellings;
+    const ProfielStore &m_profiel;
     DraftModel *m_items;
     bool m_toonGooiWeg = false;
 };

@@ -3,7 +3,7 @@ import QtQuick
 import Brenvala
 
 // The home screen's two-segment switch between private and table mode. It shows
-// `modus` (0 private, 1 table) and reports every tap, also on the segment shown.
+// `modus` (a Modus) and reports every tap, also on the segment shown.
 Rectangle {
     id: root
 
@@ -91,7 +91,7 @@ Rectangle {
             objectName: "modusPrivaat"
             width: (ry.width - 4) / 2
             height: Math.max(privaat.implicitHeight, tafel.implicitHeight)
-            waarde: 0
+            waarde: Modus.PRIVAAT
             voorvoegsel: "\u{1F512}  "
             woord: Kit.tr("Privaat", "Private")
             onderskrif: Kit.tr("Brenvala & gelyk verdeel", "Tip & split evenly")
@@ -101,7 +101,7 @@ Rectangle {
             objectName: "modusTafel"
             width: (ry.width - 4) / 2
             height: Math.max(privaat.implicitHeight, tafel.implicitHeight)
-            waarde: 1
+            waarde: Modus.TAFEL
             voorvoegsel: "\u{1F465}  "
             woord: Kit.tr("Tafel", "Table")
             onderskrif: Kit.tr("Skandeer & elkeen kies", "Scan & everyone picks")

@@ -7,41 +7,30 @@
 
 namespace brenvala::ui::tafel {
 
-namespace {
-
-// The state a screen keeps with its route on the back stack.
-SkermStoor stoorVir(Navigasie &n, const QString &roete)
-{
-    return {[&n, roete](const QString &k) { return n.gestoor(roete, k); },
-            [&n, roete](const QString &k, const QVariant &v) { n.stoorSkerm(roete, k, v); }};
-}
-
-} // namespace
-
-QObject *tafelModel(const SkermBronne &bronne, QObject *ouer)
+QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
     GasheerRoetes &g = b.gasheer();
     const AppToestand &t = b.instellings().toestand();
-    auto *m = new TafelModel(bronne.split, bronne.toestel, [&t] { return t.aflaai(); },
-                             stoorVir(n, Roetes::naam(roete::Soort::TAFEL)), ouer);
-    auto push = [&n](const QString &roete) { return [&n, roete] { n.push(roete); }; };
+    auto *m = new TafelModel(bronne.split, bronne.toestel, t,
+                             SkermStoor::vir(n, Roetes::roete(roete::Soort::TAFEL)), ouer);
+    auto push = [&n](roete::Soort soort) { return [&n, soort] { n.push(soort); }; };
     QObject::connect(m, &TafelModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &TafelModel::wysigItemsGevra, &n, push(QStringLiteral("skandeer")));
-    QObject::connect(m, &TafelModel::wysQrGevra, &n, push(QStringLiteral("qr-rekening")));
-    QObject::connect(m, &TafelModel::skandeerKeuseGevra, &n, push(QStringLiteral("skandeer-keuse")));
-    QObject::connect(m, &TafelModel::vinnigKiesGevra, &n, push(QStringLiteral("vinnig-kies")));
-    QObject::connect(m, &TafelModel::uitslagGevra, &n, push(QStringLiteral("uitslag")));
-    QObject::connect(m, &TafelModel::kiesVir, &n, [&n](const QString &p) { n.push(QStringLiteral("kies-vir:") + p); });
+    QObject::connect(m, &TafelModel::wysigItemsGevra, &n, push(roete::Soort::SKANDEER));
+    QObject::connect(m, &TafelModel::wysQrGevra, &n, push(roete::Soort::QR_REKENING));
+    QObject::connect(m, &TafelModel::skandeerKeuseGevra, &n, push(roete::Soort::SKANDEER_KEUSE));
+    QObject::connect(m, &TafelModel::vinnigKiesGevra, &n, push(roete::Soort::VINNIG_KIES));
+    QObject::connect(m, &TafelModel::uitslagGevra, &n, push(roete::Soort::UITSLAG));
+    QObject::connect(m, &TafelModel::kiesVir, &n, [&n](const QString &p) { n.push(roete::Soort::KIES_VIR, p); });
     QObject::connect(m, &TafelModel::gooiWegGevra, &g, &GasheerRoetes::gooiTafelWeg);
     return m;
 }
 
-QObject *vinnigKiesModel(const SkermBronne &bronne, QObject *ouer)
+QObject *vinnigKiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
-    auto *m = new VinnigKiesModel(bronne.split, stoorVir(n, Roetes::naam(roete::Soort::VINNIG_KIES)), ouer);
+    auto *m = new VinnigKiesModel(bronne.split, SkermStoor::vir(n, Roetes::roete(roete::Soort::VINNIG_KIES)), ouer);
     QObject::connect(m, &VinnigKiesModel::terugGevra, &n, &Navigasie::terug);
     return m;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/app/SkermTabel.h"
+#include "ui/app/SkermBronne.h"
 
 namespace brenvala::ui::tafel {
 
 // The host table's model on the route "tafel", wired to the shell.
-QObject *tafelModel(const SkermBronne &bronne, QObject *ouer);
+QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 // The quick pick's model on the route "vinnig-kies", wired to the shell.
-QObject *vinnigKiesModel(const SkermBronne &bronne, QObject *ouer);
+QObject *vinnigKiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
 } // namespace brenvala::ui::tafel

@@ -3,24 +3,12 @@ import Brenvala
 
 // The home screen's body in table mode: where the user stands as host and as guest,
 // the next step for each, and how a table split works. Its texts and its two
-// questions live in the model; everything that leaves goes out through the signals.
+// questions live in the model; everything that leaves goes out through its signals.
 Column {
     id: root
 
-    // The shell's table status (TafelStatus as a map).
-    property var tafel: ({})
-    signal gasheer()
-    signal gas()
-    signal gooiWeg()
-    signal verlaat()
-
-    readonly property TafelHubModel hub: TafelHubModel {
-        tafel: root.tafel
-        onGasheer: root.gasheer()
-        onGas: root.gas()
-        onGooiWeg: root.gooiWeg()
-        onVerlaat: root.verlaat()
-    }
+    // The hub's state and what leaves it; the home screen's model holds it.
+    required property TafelHubModel hub
 
     width: parent ? parent.width : implicitWidth
     spacing: 0

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace brenvala::ui {
@@ -16,7 +15,7 @@ class TafelHubModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap tafel READ tafel WRITE setTafel NOTIFY statusChanged)
+    QML_UNCREATABLE("held by the home screen's model")
     Q_PROPERTY(bool gasheerAanDieGang READ gasheerAanDieGang NOTIFY statusChanged)
     Q_PROPERTY(bool gedeel READ gedeel NOTIFY statusChanged)
     Q_PROPERTY(QString gasheerEtiket READ gasheerEtiket NOTIFY tekseChanged)
@@ -34,8 +33,6 @@ public:
 
     const TafelStatus &status() const { return m_status; }
     void setStatus(const TafelStatus &status);
-    QVariantMap tafel() const { return m_status.kaart(); }
-    void setTafel(const QVariantMap &kaart) { setStatus(TafelStatus::vanKaart(kaart)); }
 
     // A bill of the host's own is in progress: the item count alone decides.
     bool gasheerAanDieGang() const { return m_status.gasheerItems >= 1; }

@@ -4,12 +4,13 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
+#include "shell/AppToestand.h"
 #include "core/split/Utf8.h"
 #include "shell/OntvangKeuse.h"
 #include "stores/SplitStore.h"
 #include "stores/modelle/ClaimsModel.h"
 #include "stores/modelle/HostItemsModel.h"
-#include "ui/tafel/RyeModel.h"
+#include "ui/kit/SifModel.h"
 
 #include <QRegularExpression>
 
@@ -53,12 +54,13 @@ QString afdelingReel(const QString &naam, qint32 qty, qint32 stuksGekies, bool m
     return reel;
 }
 
-TafelModel::TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai, SkermStoor stoor, QObject *parent)
-    : QObject(parent), m_store(store), m_toestel(toestel), m_aflaai(std::move(aflaai)), m_stoor(std::move(stoor)),
+TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, SkermStoor stoor,
+                       QObject *parent)
+    : QObject(parent), m_store(store), m_toestel(toestel), m_toestand(toestand), m_stoor(std::move(stoor)),
       m_claims(std::make_unique<ClaimsModel>(store)), m_items(std::make_unique<HostItemsModel>(store))
 {
-    using R = RyeModel::Rol;
-    m_persone = new RyeModel(
+    using R = SifModel::Rol;
+    m_persone = new SifModel(
         m_claims.get(), {},
         {R{"voorletter", [](const QModelIndex &i) { return voorletter(i.data(ClaimsModel::PersonRol).toString()); }},
          R{"status",
@@ -78,7 +80,7 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai, Skerm
     const R bedrag{"bedrag", [](const QModelIndex &i) {
                        return Money::format(i.data(HostItemsModel::CentsRol).toLongLong(), true);
                    }};
-    m_ongekies = new RyeModel(
+    m_ongekies = new SifModel(
         m_items.get(), [](const QModelIndex &i) { return i.data(HostItemsModel::OnopgeeisRol).toBool(); },
         {R{"reel",
            [](const QModelIndex &i) {
@@ -87,7 +89,7 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai, Skerm
            }},
          itemId, bedrag},
         this);
-    m_gedeel = new RyeModel(
+    m_gedeel = new SifModel(
         m_items.get(),
         [](const QModelIndex &i) {
             return i.data(HostItemsModel::AlmalRol).toBool() && i.data(HostItemsModel::CentsRol).toLongLong() > 0;
@@ -255,7 +257,7 @@ void TafelModel::deelRekening()
     const auto &b = m_store.hostBill();
     if (!b)
         return;
-    m_toestel.deelTeks(rekeningBoodskap(*b, m_aflaai ? m_aflaai() : std::nullopt, taal()),
+    m_toestel.deelTeks(rekeningBoodskap(*b, m_toestand.aflaai(), taal()),
                        brenvala::tr(QStringLiteral("Stuur die rekening"), QStringLiteral("Send the bill")));
 }
 
@@ -346,7 +348,7 @@ void TafelModel::herinnerTafel()
     if (!b)
         return;
     m_toestel.deelTeks(
-        herinnerKiesBoodskap(*b, m_nogNiks, m_verdeling.unclaimedIds, m_aflaai ? m_aflaai() : std::nullopt, taal()),
+        herinnerKiesBoodskap(*b, m_nogNiks, m_verdeling.unclaimedIds, m_toestand.aflaai(), taal()),
         brenvala::tr(QStringLiteral("Herinner die tafel"), QStringLiteral("Remind the table")));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/split/SettleMemo.h"
-#include "ui/tafel/SkermStoor.h"
+#include "ui/app/SkermStoor.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -9,20 +9,22 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 namespace brenvala {
+class AppToestand;
 class ClaimsModel;
 class HostItemsModel;
 class SplitStore;
 class Toestel;
 } // namespace brenvala
 
-namespace brenvala::ui::tafel {
+namespace brenvala::ui {
+class SifModel;
+}
 
-class RyeModel;
+namespace brenvala::ui::tafel {
 
 // The host's table: the hand-over of the bill, who has picked what, the intake of picks,
 // the people forms, the items nobody picked and those shared by everyone, the reminder
@@ -62,11 +64,9 @@ class TafelModel : public QObject
     Q_PROPERTY(bool uitslagAan READ uitslagAan NOTIFY veranderd)
 
 public:
-    // The app's download link for the messages, read when a message is made.
-    using Aflaai = std::function<std::optional<QString>()>;
-
-    // The store and the device services must outlive the model.
-    TafelModel(SplitStore &store, Toestel &toestel, Aflaai aflaai = {}, SkermStoor stoor = {},
+    // The store, the device services and the app state must outlive the model; the
+    // messages carry the app state's download link of the moment they are made.
+    TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, SkermStoor stoor = {},
                QObject *parent = nullptr);
     ~TafelModel() override;
 
@@ -151,13 +151,13 @@ private:
 
     SplitStore &m_store;
     Toestel &m_toestel;
-    Aflaai m_aflaai;
+    const AppToestand &m_toestand;
     SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_items;
-    RyeModel *m_persone = nullptr;
-    RyeModel *m_ongekies = nullptr;
-    RyeModel *m_gedeel = nullptr;
+    SifModel *m_persone = nullptr;
+    SifModel *m_ongekies = nullptr;
+    SifModel *m_gedeel = nullptr;
 
     SettleMemo m_memo;
     Settlement m_verdeling;

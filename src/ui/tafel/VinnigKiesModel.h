@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tafel/SkermStoor.h"
+#include "ui/app/SkermStoor.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -17,9 +17,11 @@ class SplitStore;
 struct Claim;
 } // namespace brenvala
 
-namespace brenvala::ui::tafel {
+namespace brenvala::ui {
+class SifModel;
+}
 
-class RyeModel;
+namespace brenvala::ui::tafel {
 
 // Quick pick: the host enters, person after person, what everybody at the table had.
 // Each tap is written to the split store at once; the model keeps only who is on show.
@@ -78,8 +80,8 @@ private:
     SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_itemsBron;
-    RyeModel *m_persone = nullptr;
-    RyeModel *m_items = nullptr;
+    SifModel *m_persone = nullptr;
+    SifModel *m_items = nullptr;
     QString m_huidige;
     bool m_weg = false;
 };

@@ -2,10 +2,12 @@
 list(APPEND brenvala_ui_sources
   tip/KompakTeks.cpp tip/KompakTeks.h
   tip/StrokieRyModel.cpp tip/StrokieRyModel.h
+  tip/TipFabriek.cpp tip/TipFabriek.h
   tip/TipModel.cpp tip/TipModel.h
   tip/TipTeks.cpp tip/TipTeks.h
   tip/TipTeksBron.cpp tip/TipTeksBron.h
   tip/TipUitslag.h
+  tip/TuisKeuseQml.h
 )
 list(APPEND brenvala_ui_qml
   tip/BillField.qml

@@ -7,6 +7,9 @@ Rectangle {
     id: root
 
     property int mense: 1
+    // The count's range (the model's).
+    required property int min
+    required property int maks
     signal gevra(int mense)
 
     implicitWidth: ry.implicitWidth + 8
@@ -27,7 +30,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             teks: "−"
             etiket: Kit.tr("Een persoon minder", "One person fewer")
-            aan: root.mense > 1
+            aan: root.mense > root.min
             onClicked: root.gevra(root.mense - 1)
         }
         Column {
@@ -64,7 +67,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             teks: "+"
             etiket: Kit.tr("Een persoon meer", "One more person")
-            aan: root.mense < 99
+            aan: root.mense < root.maks
             gevul: true
             onClicked: root.gevra(root.mense + 1)
         }

@@ -42,6 +42,8 @@ ColumnLayout {
             objectName: "kleinMense"
             Layout.alignment: Qt.AlignVCenter
             mense: root.model.mense
+            min: root.model.menseMin
+            maks: root.model.menseMaks
             onGevra: (n) => root.model.stelMense(n)
         }
     }
@@ -60,7 +62,7 @@ ColumnLayout {
                 required property int index
                 objectName: "kompakVooraf" + modelData
                 // The pills of a row share its width; a shorter last row too.
-                readonly property int opRy: Math.min(vooraf.kolomme, 5 - Math.floor(index / vooraf.kolomme) * vooraf.kolomme)
+                readonly property int opRy: Math.min(vooraf.kolomme, TipTeks.vooraf.length - Math.floor(index / vooraf.kolomme) * vooraf.kolomme)
                 width: (vooraf.width - (opRy - 1) * vooraf.spacing) / opRy
                 teks: TipTeks.persent(modelData)
                 gekies: modelData === root.model.tip
@@ -78,8 +80,8 @@ ColumnLayout {
             objectName: "tipMinder"
             teks: "−"
             etiket: Kit.tr("Half persent minder brenvala", "Half a percent less tip")
-            aan: root.model.tip > 0
-            onClicked: root.model.stapTip(root.model.tip - 50)
+            aan: root.model.kanMinderTip
+            onClicked: root.model.minderTip()
         }
         Column {
             Layout.fillWidth: true
@@ -108,8 +110,8 @@ ColumnLayout {
             objectName: "tipMeer"
             teks: "+"
             etiket: Kit.tr("Half persent meer brenvala", "Half a percent more tip")
-            aan: root.model.tip < 3000
-            onClicked: root.model.stapTip(root.model.tip + 50)
+            aan: root.model.kanMeerTip
+            onClicked: root.model.meerTip()
         }
     }
     RoundSelector {

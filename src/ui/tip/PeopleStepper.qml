@@ -8,6 +8,9 @@ Rectangle {
     id: root
 
     property int mense: 1
+    // The count's range (the model's).
+    required property int min
+    required property int maks
     signal gevra(int n)
 
     implicitHeight: Math.max(minder.height, ry.implicitHeight) + 16
@@ -15,7 +18,7 @@ Rectangle {
     // With either button focused the arrow keys count up and down.
     function tree(n: int): void {
         // A button about to be disabled hands the keyboard focus to the other.
-        const weg = n === 1 ? minder : n === 99 ? meer : null
+        const weg = n <= root.min ? minder : n >= root.maks ? meer : null
         if (weg && weg.activeFocus)
             (weg === minder ? meer : minder).forceActiveFocus(weg.muisFokus ? Qt.MouseFocusReason : Qt.TabFocusReason)
         root.gevra(n)
@@ -40,7 +43,7 @@ Rectangle {
         x: 8
         anchors.verticalCenter: parent.verticalCenter
         teks: "\u2212"
-        aan: root.mense > 1
+        aan: root.mense > root.min
         sterk: false
         onClicked: root.tree(root.mense - 1)
     }
@@ -51,7 +54,7 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         teks: "+"
-        aan: root.mense < 99
+        aan: root.mense < root.maks
         sterk: true
         onClicked: root.tree(root.mense + 1)
     }

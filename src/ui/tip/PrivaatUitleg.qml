@@ -13,7 +13,7 @@ Rectangle {
     property Component modusSkakelaar: null
     readonly property bool sonderRol: !Kit.minPlek
     // The calculator's body while it shows: it takes the keys nothing else took.
-    readonly property Item sleutels: root.model.uitleg === 2 ? lyf.item as Item : null
+    readonly property Item sleutels: root.model.uitleg === Uitleg.SAKREKENAAR ? lyf.item as Item : null
 
     color: Kleur.papier
 
@@ -59,7 +59,7 @@ Rectangle {
                 Layout.fillHeight: root.sonderRol
                 Layout.topMargin: 12
                 Layout.bottomMargin: 12
-                sourceComponent: root.model.uitleg === 2 ? sakrekenaar : kompak
+                sourceComponent: root.model.uitleg === Uitleg.SAKREKENAAR ? sakrekenaar : kompak
             }
         }
     }
@@ -75,8 +75,8 @@ Rectangle {
     }
     Component {
         id: sakrekenaar
-        SakrekenaarLyf {
-            objectName: "sakrekenaarLyf"
+        SakrekenaarInhoud {
+            objectName: "sakrekenaarInhoud"
             sonderRol: root.sonderRol
             model: SakrekenaarModel {
                 tip: root.model

@@ -8,6 +8,9 @@ ColumnLayout {
     id: root
 
     property int tip
+    // The slider's scale (the model's): basis points a position, and the last position.
+    required property int tipStap
+    required property int skuifMaks
     signal vooraf(int bp)
     signal skuif(real posisie)
 
@@ -46,12 +49,12 @@ ColumnLayout {
             Layout.fillWidth: true
             implicitHeight: 44
             from: 0
-            to: 60
+            to: root.skuifMaks
             stepSize: 1
-            value: root.tip / 50
+            value: root.tip / root.tipStap
             Accessible.name: Kit.tr("Brenvala", "Tip")
-            // Read as the tip in percent: the slider counts half percents.
-            spraakFaktor: 0.5
+            // Read as the tip in percent: a position is one step.
+            spraakFaktor: root.tipStap / 100
             spraakWaarde: TipTeks.persent(root.tip)
             onMoved: (waarde) => root.skuif(waarde)
 

@@ -3,8 +3,8 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
+#include "shell/WortelInstellings.h"
 #include "stores/instellings/AlgemeneInstellings.h"
-#include "ui/kit/LocalToestel.h"
 #include "ui/kit/Ongedaan.h"
 #include "ui/tip/TipTeks.h"
 
@@ -15,24 +15,26 @@
 
 namespace brenvala::tip {
 
-namespace {
-const QString TIP_SLEUTEL = AlgemeneInstellings::TIP_BP;
-const QString ROND_SLEUTEL = AlgemeneInstellings::ROUND_TO;
-} // namespace
-
-TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent) : QObject(parent)
+TipModel::TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin, QObject *parent)
+    : QObject(parent), m_instellings(instellings), m_hub(new ui::TafelHubModel(this))
 {
+    connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
+    connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
+    connect(m_hub, &ui::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
+    connect(m_hub, &ui::TafelHubModel::verlaat, this, &TipModel::verlaat);
+    volgInstellings();
     this->begin(toestel, begin);
 }
 
-TipModel::TipModel(QObject *parent) : QObject(parent) {}
-
-void TipModel::componentComplete()
+void TipModel::volgInstellings()
 {
-    std::optional<RoundTo> rond;
-    if (m_beginRond >= 0 && m_beginRond < int(ALLE_ROUNDTO.size()))
-        rond = ALLE_ROUNDTO[size_t(m_beginRond)];
-    begin(ui::LocalToestel::toestel(), {m_beginRekening, m_beginMense, rond});
+    m_btw = m_instellings.btw();
+    m_modus = int(m_instellings.modus());
+    m_uitleg = int(m_instellings.tuisUitleg());
+    connect(&m_instellings, &WortelInstellings::btwChanged, this, [this] { setBtw(m_instellings.btw()); });
+    connect(&m_instellings, &WortelInstellings::modusChanged, this, [this] { setModus(int(m_instellings.modus())); });
+    connect(&m_instellings, &WortelInstellings::uitlegChanged, this,
+            [this] { setUitleg(int(m_instellings.tuisUitleg())); });
 }
 
 void TipModel::begin(Toestel &toestel, const TipBegin &begin)
@@ -43,14 +45,9 @@ void TipModel::begin(Toestel &toestel, const TipBegin &begin)
     };
     m_rekening = begin.rekening;
     m_mense = begin.mense;
-    Voorkeure &voorkeure = toestel.voorkeure();
-    m_tip = voorkeure.getInt(TIP_SLEUTEL, AlgemeneInstellings::VERSTEK_TIP_BP);
-    if (begin.rond) {
-        m_rond = *begin.rond;
-    } else {
-        const auto gestoor = voorkeure.getString(ROND_SLEUTEL, QStringLiteral("NONE"));
-        m_rond = roundToVanNaam(gestoor.value_or(QString())).value_or(RoundTo::NONE);
-    }
+    const AlgemeneInstellings instellings(toestel.voorkeure());
+    m_tip = instellings.tipBp();
+    m_rond = begin.rond.value_or(instellings.roundTo());
     m_tipSkryf.setSingleShot(true);
     m_tipSkryf.setInterval(400);
     connect(&m_tipSkryf, &QTimer::timeout, this, &TipModel::skryfTip);
@@ -96,24 +93,6 @@ void TipModel::setUitleg(int uitleg)
     emit uitlegChanged();
 }
 
-void TipModel::setTafel(const QVariantMap &tafel)
-{
-    if (tafel == m_tafel)
-        return;
-    m_tafel = tafel;
-    emit tafelChanged();
-}
-
-void TipModel::setBtwBp(int bp)
-{
-    setBtw({bp, m_btw.ingesluit});
-}
-
-void TipModel::setBtwIngesluit(bool ingesluit)
-{
-    setBtw({m_btw.bp, ingesluit});
-}
-
 void TipModel::setTip(int bp)
 {
     if (bp == m_tip)
@@ -130,11 +109,16 @@ void TipModel::kiesVooraf(int bp)
     setTip(bp);
 }
 
+int TipModel::tipVanSkuif(double p)
+{
+    return int(std::floor(std::clamp(p, 0.0, double(skuifMaks())) + 0.5)) * TIP_STAP;
+}
+
 void TipModel::skuif(double p)
 {
     if (!std::isfinite(p))
         return;
-    const int n = int(std::floor(std::clamp(p, 0.0, 60.0) + 0.5)) * 50;
+    const int n = tipVanSkuif(p);
     if (n != m_tip)
         emit haptiek(Haptiek::Keuse);
     setTip(n);
@@ -142,7 +126,7 @@ void TipModel::skuif(double p)
 
 void TipModel::setTipBeperk(int bp)
 {
-    setTip(std::clamp(bp, 0, 3000));
+    setTip(std::clamp(bp, TIP_MIN, TIP_MAKS));
 }
 
 void TipModel::stapTip(int bp)
@@ -160,12 +144,12 @@ void TipModel::kiesUitleg(int uitleg)
 void TipModel::stelMense(int n)
 {
     emit haptiek(Haptiek::Keuse);
-    setMense(std::clamp(n, 1, 99));
+    setMense(std::clamp(n, MENSE_MIN, MENSE_MAKS));
 }
 
 void TipModel::setMenseBeperk(int n)
 {
-    setMense(std::clamp(n, 1, 99));
+    setMense(std::clamp(n, MENSE_MIN, MENSE_MAKS));
 }
 
 void TipModel::setMense(int n)
@@ -192,7 +176,7 @@ void TipModel::kiesRond(RoundTo rond)
         herbereken();
     }
     if (m_toestel)
-        m_toestel->voorkeure().edit().putString(ROND_SLEUTEL, naam(rond)).apply();
+        AlgemeneInstellings(m_toestel->voorkeure()).setRoundTo(rond);
 }
 
 void TipModel::kiesModus(int modus)
@@ -244,7 +228,7 @@ void TipModel::herbereken()
 void TipModel::skryfTip()
 {
     if (m_toestel)
-        m_toestel->voorkeure().edit().putInt(TIP_SLEUTEL, m_tip).apply();
+        AlgemeneInstellings(m_toestel->voorkeure()).setTipBp(m_tip);
 }
 
 } // namespace brenvala::tip

@@ -4,14 +4,13 @@
 #include "core/geld/RoundTo.h"
 #include "core/geld/Tip.h"
 
+#include "ui/tafel/TafelHubModel.h"
 #include "ui/tip/TipUitslag.h"
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -19,6 +18,7 @@
 
 namespace brenvala {
 class Toestel;
+class WortelInstellings;
 }
 
 namespace brenvala::tip {
@@ -39,47 +39,68 @@ inline const QList<int> VoorafPersente = {1000, 1250, 1500, 1800, 2000};
 // control does. The tip is written to "tipBp" once it has stood for 400 ms, the
 // rounding to "roundTo" at once; the bill and the people count are never stored.
 //
-// What the home screen shows around it (mode, layout, the table hub's summary) is set
-// by whoever made the model; what leaves the screen goes out through the signals.
-//
-// From QML the starting values are the `begin...` properties, read once when the
-// object is complete, and the device services are those of LocalToestel.
-class TipModel : public QObject, public QQmlParserStatus
+// The VAT setting, the mode and the layout it reads from the root screen's settings and
+// follows; the table hub's summary is fed by whoever made the model; what leaves the
+// screen goes out through the signals (a choice of mode, layout or VAT flag included:
+// the settings' owner stores it and the model follows).
+class TipModel : public QObject
 {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString beginRekening MEMBER m_beginRekening FINAL)
-    Q_PROPERTY(int beginMense MEMBER m_beginMense FINAL)
-    Q_PROPERTY(int beginRond MEMBER m_beginRond FINAL) // -1: the stored choice
+    QML_UNCREATABLE("made by the route table")
     Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged FINAL)
     Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged FINAL)
     Q_PROPERTY(int tip READ tip NOTIFY tipChanged FINAL)
     Q_PROPERTY(int mense READ mense NOTIFY menseChanged FINAL)
+    // The bounds of the controls: the tip's step in basis points, the slider's last
+    // position, the people count's range, and whether a step either way is left.
+    Q_PROPERTY(int tipStap READ tipStap CONSTANT FINAL)
+    Q_PROPERTY(int skuifMaks READ skuifMaks CONSTANT FINAL)
+    Q_PROPERTY(int menseMin READ menseMin CONSTANT FINAL)
+    Q_PROPERTY(int menseMaks READ menseMaks CONSTANT FINAL)
+    Q_PROPERTY(bool kanMinderTip READ kanMinderTip NOTIFY tipChanged FINAL)
+    Q_PROPERTY(bool kanMeerTip READ kanMeerTip NOTIFY tipChanged FINAL)
+    Q_PROPERTY(bool kanMinderMense READ kanMinderMense NOTIFY menseChanged FINAL)
+    Q_PROPERTY(bool kanMeerMense READ kanMeerMense NOTIFY menseChanged FINAL)
     Q_PROPERTY(int rond READ rondIndeks NOTIFY rondChanged FINAL)
-    Q_PROPERTY(int btwBp READ btwBp WRITE setBtwBp NOTIFY btwChanged FINAL)
-    Q_PROPERTY(bool btwIngesluit READ btwIngesluit WRITE setBtwIngesluit NOTIFY btwChanged FINAL)
+    Q_PROPERTY(int btwBp READ btwBp NOTIFY btwChanged FINAL)
+    Q_PROPERTY(bool btwIngesluit READ btwIngesluit NOTIFY btwChanged FINAL)
     Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY uitslagChanged FINAL)
-    Q_PROPERTY(int modus READ modus WRITE setModus NOTIFY modusChanged FINAL) // 0 private, 1 table
-    Q_PROPERTY(int uitleg READ uitleg WRITE setUitleg NOTIFY uitlegChanged FINAL) // 0 the standard layout
-    Q_PROPERTY(QVariantMap tafel READ tafel WRITE setTafel NOTIFY tafelChanged FINAL)
+    Q_PROPERTY(int modus READ modus NOTIFY modusChanged FINAL) // a Modus
+    Q_PROPERTY(int uitleg READ uitleg NOTIFY uitlegChanged FINAL) // an Uitleg: the home screen's layout
+    // The table hub shown in table mode; its actions leave as this model's signals.
+    Q_PROPERTY(brenvala::ui::TafelHubModel *hub READ hub CONSTANT FINAL)
 
 public:
     enum class Haptiek { Keuse, LangDruk };
     Q_ENUM(Haptiek)
 
+    // The tip the steppers and the slider reach, in basis points, and its step; the
+    // people count's range.
+    static constexpr int TIP_MIN = 0;
+    static constexpr int TIP_MAKS = 3000;
+    static constexpr int TIP_STAP = 50;
+    static constexpr int MENSE_MIN = 1;
+    static constexpr int MENSE_MAKS = 99;
+    // The tip at slider position p (0 .. TIP_MAKS / TIP_STAP): halves up, times the step.
+    static int tipVanSkuif(double p);
+
     // Reads the tip and rounding from the general store of `toestel`, which must
     // outlive the model.
-    explicit TipModel(Toestel &toestel, const TipBegin &begin = {}, QObject *parent = nullptr);
-    // For QML: starts when the object is complete.
-    explicit TipModel(QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
+    TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin = {},
+             QObject *parent = nullptr);
 
     QString rekening() const { return m_rekening; }
     int tip() const { return m_tip; }
     int mense() const { return m_mense; }
+    static int tipStap() { return TIP_STAP; }
+    static int skuifMaks() { return TIP_MAKS / TIP_STAP; }
+    static int menseMin() { return MENSE_MIN; }
+    static int menseMaks() { return MENSE_MAKS; }
+    bool kanMinderTip() const { return m_tip > TIP_MIN; }
+    bool kanMeerTip() const { return m_tip < TIP_MAKS; }
+    bool kanMinderMense() const { return m_mense > MENSE_MIN; }
+    bool kanMeerMense() const { return m_mense < MENSE_MAKS; }
     RoundTo rond() const { return m_rond; }
     int rondIndeks() const { return int(m_rond); }
     BtwInstelling btw() const { return m_btw; }
@@ -91,32 +112,29 @@ public:
 
     int modus() const { return m_modus; }
     int uitleg() const { return m_uitleg; }
-    const QVariantMap &tafel() const { return m_tafel; }
-    void setModus(int modus);
-    void setUitleg(int uitleg);
-    void setTafel(const QVariantMap &tafel);
+    ui::TafelHubModel *hub() const { return m_hub; }
 
     void setRekening(const QString &teks);
-    void setBtw(const BtwInstelling &btw);
-    void setBtwBp(int bp);
-    void setBtwIngesluit(bool ingesluit);
 
     // The tip as given, unbounded; no haptic.
     Q_INVOKABLE void setTip(int bp);
     // A tap on a preset pill: always a tick, then the tip.
     Q_INVOKABLE void kiesVooraf(int bp);
-    // The slider at position p (0..60): halves up, times 50; a tick when that changes the tip.
+    // The slider at position p (tipVanSkuif); a tick when that changes the tip.
     Q_INVOKABLE void skuif(double p);
-    // From the compact and calculator layouts: limited to 0..3000, no haptic.
+    // From the compact and calculator layouts: limited to TIP_MIN..TIP_MAKS, no haptic.
     Q_INVOKABLE void setTipBeperk(int bp);
-    // The compact layout's "−" and "+" and its pills: a tick, then the tip limited to
-    // 0..3000, so that a stored tip off the 50 grid steps to the limit, never past it.
+    // A tick, then the tip limited to TIP_MIN..TIP_MAKS, so that a stored tip off the
+    // step's grid steps to the limit, never past it.
     Q_INVOKABLE void stapTip(int bp);
+    // The compact layout's "−" and "+": stapTip one step down or up.
+    Q_INVOKABLE void minderTip() { stapTip(m_tip - TIP_STAP); }
+    Q_INVOKABLE void meerTip() { stapTip(m_tip + TIP_STAP); }
     // A pick in the layout menu: a tick, then `uitlegGekies` (also for the current one).
     Q_INVOKABLE void kiesUitleg(int uitleg);
-    // The people stepper: a tick, then the count limited to 1..99.
+    // The people stepper: a tick, then the count limited to MENSE_MIN..MENSE_MAKS.
     Q_INVOKABLE void stelMense(int n);
-    // From the compact and calculator layouts: limited to 1..99, no haptic.
+    // From the compact and calculator layouts: limited to MENSE_MIN..MENSE_MAKS, no haptic.
     Q_INVOKABLE void setMenseBeperk(int n);
     // Sets the rounding (index into RoundTo) and stores its name at once.
     Q_INVOKABLE void kiesRond(int indeks);
@@ -146,7 +164,6 @@ signals:
     void modusGekies(int modus);
     void modusChanged();
     void uitlegChanged();
-    void tafelChanged();
     // What leaves the screen.
     void instellings();
     void geskiedenis();
@@ -159,14 +176,16 @@ signals:
 
 private:
     void begin(Toestel &toestel, const TipBegin &begin);
+    void volgInstellings();
+    void setBtw(const BtwInstelling &btw);
+    void setModus(int modus);
+    void setUitleg(int uitleg);
     void setMense(int n);
     void herbereken();
     void skryfTip();
 
     Toestel *m_toestel = nullptr;
-    QString m_beginRekening;
-    int m_beginMense = 1;
-    int m_beginRond = -1;
+    const WortelInstellings &m_instellings;
     QString m_rekening;
     int m_tip = 1500;
     int m_mense = 1;
@@ -174,7 +193,7 @@ private:
     BtwInstelling m_btw{1500, true};
     int m_modus = 0;
     int m_uitleg = 0;
-    QVariantMap m_tafel;
+    ui::TafelHubModel *m_hub;
     TipResult m_uitslag;
     QTimer m_tipSkryf;
     OngedaanAanbieder m_ongedaan;

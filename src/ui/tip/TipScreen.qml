@@ -21,11 +21,7 @@ Rectangle {
     property Component tafelHub: Component {
         TafelHub {
             objectName: "tafelHub"
-            tafel: root.model.tafel
-            onGasheer: root.model.gasheer()
-            onGas: root.model.sluitAan()
-            onGooiWeg: root.model.gooiWeg()
-            onVerlaat: root.model.verlaat()
+            hub: root.model.hub
         }
     }
     property Component uitlegKnoppie: Component {
@@ -43,9 +39,9 @@ Rectangle {
     }
     // qmllint enable unqualified
 
-    readonly property bool privaat: root.model.modus === 0
+    readonly property bool privaat: root.model.modus === Modus.PRIVAAT
     // The compact (1) and calculator (2) layouts have bodies of their own.
-    readonly property bool eieUitleg: privaat && (root.model.uitleg === 1 || root.model.uitleg === 2) && privaatUitleg !== null
+    readonly property bool eieUitleg: privaat && (root.model.uitleg === Uitleg.KOMPAK || root.model.uitleg === Uitleg.SAKREKENAAR) && privaatUitleg !== null
 
     color: Kleur.papier
 
@@ -95,7 +91,7 @@ Rectangle {
             Header {
                 objectName: "kop"
                 width: parent.width
-                metBeginOor: root.model.modus !== 1
+                metBeginOor: root.model.modus !== Modus.TAFEL
                 uitlegKnoppie: root.privaat ? root.uitlegKnoppie : null
                 onInstellings: root.model.instellings()
                 onGeskiedenis: root.model.geskiedenis()
@@ -155,6 +151,8 @@ Rectangle {
                     objectName: "tipKeuse"
                     width: parent.width
                     tip: root.model.tip
+                    tipStap: root.model.tipStap
+                    skuifMaks: root.model.skuifMaks
                     onVooraf: (bp) => root.model.kiesVooraf(bp)
                     onSkuif: (posisie) => root.model.skuif(posisie)
                 }
@@ -169,6 +167,8 @@ Rectangle {
                     objectName: "mense"
                     width: parent.width
                     mense: root.model.mense
+                    min: root.model.menseMin
+                    maks: root.model.menseMaks
                     onGevra: (n) => root.model.stelMense(n)
                 }
                 Item { width: 1; height: 22 }

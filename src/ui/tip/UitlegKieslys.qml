@@ -10,7 +10,7 @@ FocusScope {
     id: root
 
     required property Item anker
-    property int uitleg: 0
+    property int uitleg: Uitleg.STANDAARD
     signal toe()
     signal gekies(int uitleg)
 
@@ -82,11 +82,12 @@ FocusScope {
             }
             Repeater {
                 id: keuses
-                model: 3
+                model: [Uitleg.STANDAARD, Uitleg.KOMPAK, Uitleg.SAKREKENAAR]
                 Drukknop {
                     id: keuse
                     required property int index
-                    readonly property bool huidige: index === root.uitleg
+                    required property int modelData
+                    readonly property bool huidige: modelData === root.uitleg
                     objectName: "uitleg" + index
                     width: kolom.width
                     implicitWidth: etiket.implicitWidth + 32
@@ -95,10 +96,10 @@ FocusScope {
                     rightPadding: 16
                     text: etiket.text
                     Accessible.role: Accessible.MenuItem
-                    Accessible.name: KompakTeks.uitlegTitel(index, Taalstaat.huidige)
+                    Accessible.name: KompakTeks.uitlegTitel(modelData, Taalstaat.huidige)
                     Accessible.checkable: true
                     Accessible.checked: huidige
-                    onClicked: root.gekies(index)
+                    onClicked: root.gekies(modelData)
                     focus: huidige
                     // Tab leaves the menu, which closes.
                     Keys.onTabPressed: root.toe()
@@ -112,7 +113,7 @@ FocusScope {
                         Text {
                             id: etiket
                             anchors.verticalCenter: parent.verticalCenter
-                            text: (keuse.huidige ? "✓  " : "     ") + KompakTeks.uitlegTitel(keuse.index, Taalstaat.huidige)
+                            text: (keuse.huidige ? "✓  " : "     ") + KompakTeks.uitlegTitel(keuse.modelData, Taalstaat.huidige)
                             textFormat: Text.PlainText
                             color: Kleur.ink
                             font.pixelSize: Kit.sp(15)

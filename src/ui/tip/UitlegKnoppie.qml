@@ -7,7 +7,7 @@ import Brenvala
 RondeIkoonKnoppie {
     id: root
 
-    property int uitleg: 0
+    property int uitleg: Uitleg.STANDAARD
     property bool oop: false
     signal kies(int uitleg)
 

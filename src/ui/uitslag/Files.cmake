@@ -5,9 +5,9 @@ list(APPEND brenvala_ui_sources
   uitslag/UitslagTekste.cpp uitslag/UitslagTekste.h
 )
 list(APPEND brenvala_ui_qml
-  uitslag/ResultScreen.qml
-  uitslag/UitslagLyn.qml
-  uitslag/UitslagPil.qml
   uitslag/PersoonKaart.qml
+  uitslag/Pil.qml
+  uitslag/ResultScreen.qml
   uitslag/UitslagDialoog.qml
+  uitslag/UitslagLyn.qml
 )

@@ -43,14 +43,14 @@ Item {
         AanpasRy {
             perRy: 2
             hoeveel: 2
-            UitslagPil {
+            Pil {
                 objectName: "elkeen"
                 AanpasRy.gewig: 1
                 teks: Kit.tr("Elkeen vir sy items", "Each pays for their items")
                 gekies: !root.model.gelyk
                 onClicked: root.model.kiesGelyk(false)
             }
-            UitslagPil {
+            Pil {
                 objectName: "gelyk"
                 AanpasRy.gewig: 1
                 teks: Kit.tr("Almal betaal gelyk", "Everyone pays equally")
@@ -81,7 +81,7 @@ Item {
             hoeveel: root.model.tipPille.length
             Repeater {
                 model: root.model.tipPille
-                UitslagPil {
+                Pil {
                     required property var modelData
                     objectName: "tip" + modelData.bp
                     AanpasRy.gewig: 1
@@ -98,7 +98,7 @@ Item {
             perRy: 2
             Repeater {
                 model: root.model.rondPille
-                UitslagPil {
+                Pil {
                     required property string modelData
                     required property int index
                     objectName: "rond" + index
@@ -180,8 +180,8 @@ Item {
                 Item {
                     id: ry
                     required property var modelData
-                    // 0, 1: rows (1 bold); 4: the included-VAT note; 5: shortfall; 6: rounding
-                    readonly property bool isRy: modelData.soort <= 1
+                    // Rows (one bold), or a note: the included VAT, a shortfall, the rounding.
+                    readonly property bool isRy: modelData.soort === UitslagRySoort.Lyn || modelData.soort === UitslagRySoort.LynVet
                     width: parent.width
                     height: isRy ? lynRy.height : notaRy.height
                     UitslagLyn {
@@ -189,17 +189,17 @@ Item {
                         visible: ry.isRy
                         etiket: ry.isRy ? ry.modelData.etiket : ""
                         bedrag: ry.isRy ? ry.modelData.bedrag : ""
-                        vet: ry.modelData.soort === 1
+                        vet: ry.modelData.soort === UitslagRySoort.LynVet
                     }
                     Text {
                         id: notaRy
                         visible: !ry.isRy
                         width: ry.width
-                        topPadding: ry.modelData.soort === 4 ? 0 : 4
+                        topPadding: ry.modelData.soort === UitslagRySoort.BtwNota ? 0 : 4
                         text: ry.isRy ? "" : ry.modelData.etiket
                         textFormat: Text.PlainText
-                        color: ry.modelData.soort === 5 ? Kleur.tamatie : Kleur.grys
-                        font.family: ry.modelData.soort === 4 ? Kit.mono : Qt.application.font.family
+                        color: ry.modelData.soort === UitslagRySoort.KortNota ? Kleur.tamatie : Kleur.grys
+                        font.family: ry.modelData.soort === UitslagRySoort.BtwNota ? Kit.mono : Qt.application.font.family
                         font.pixelSize: Kit.sp(12)
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText

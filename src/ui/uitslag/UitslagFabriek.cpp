@@ -6,7 +6,7 @@
 
 namespace brenvala::ui::uitslag {
 
-QObject *uitslagModel(const SkermBronne &bronne, QObject *ouer)
+QObject *uitslagModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     GasheerRoetes &g = bronne.beheer.gasheer();
     Navigasie &n = bronne.beheer.navigasie();
@@ -14,7 +14,7 @@ QObject *uitslagModel(const SkermBronne &bronne, QObject *ouer)
     UitslagModel::Bron bron{[&g](const QString &verwysing) { return g.betaalReels(verwysing); },
                             [&profiel] { return profiel.profiel().betaalskakel; }};
     auto *m = new UitslagModel(bronne.split, bronne.toestel, std::move(bron), ouer);
-    m->opAfgehandel = [&g](const SettledBill &s) { g.afgehandel(s); };
+    QObject::connect(m, &UitslagModel::afgehandelGevra, &g, &GasheerRoetes::afgehandel);
     QObject::connect(&profiel, &ProfielStore::profielChanged, m, &UitslagModel::veranderd);
     QObject::connect(m, &UitslagModel::terugGevra, &n, &Navigasie::terug);
     return m;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/app/SkermTabel.h"
+#include "ui/app/SkermBronne.h"
 
 namespace brenvala::ui::uitslag {
 
 // The result screen's model on the route "uitslag", wired to the shell.
-QObject *uitslagModel(const SkermBronne &bronne, QObject *ouer);
+QObject *uitslagModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
 } // namespace brenvala::ui::uitslag

@@ -16,8 +16,6 @@
 
 namespace brenvala::ui::uitslag {
 
-using namespace brenvala::uitslag;
-
 namespace {
 
 Taal taal()
@@ -25,10 +23,10 @@ Taal taal()
     return Taalstaat::instansie().huidige();
 }
 
-QVariantList rye(const QList<Ry> &lys)
+QVariantList rye(const QList<UitslagRy> &lys)
 {
     QVariantList uit;
-    for (const Ry &r : lys)
+    for (const UitslagRy &r : lys)
         uit.append(QVariantMap{{QStringLiteral("etiket"), r.etiket},
                                {QStringLiteral("bedrag"), r.bedrag},
                                {QStringLiteral("soort"), int(r.soort)}});
@@ -157,7 +155,7 @@ bool UitslagModel::heeftRekening() const
 
 QString UitslagModel::titel() const
 {
-    return brenvala::uitslag::titel(taal());
+    return uitslag::titel(taal());
 }
 
 bool UitslagModel::gelyk() const
@@ -198,7 +196,7 @@ QStringList UitslagModel::rondPille() const
 
 QString UitslagModel::gelykWenk() const
 {
-    return m_store.gelyk() ? brenvala::uitslag::gelykWenk(m_settlement.people.size(), taal()) : QString();
+    return m_store.gelyk() ? uitslag::gelykWenk(m_settlement.people.size(), taal()) : QString();
 }
 
 QString UitslagModel::oorWaarskuwing() const
@@ -210,7 +208,7 @@ QString UitslagModel::oorWaarskuwing() const
     for (qint32 i : m_settlement.oorgekies)
         if (i >= 0 && i < bill->items.size()) // a stale position names nothing
             name.append(bill->items.at(i).name);
-    return brenvala::uitslag::oorWaarskuwing(name, taal());
+    return uitslag::oorWaarskuwing(name, taal());
 }
 
 bool UitslagModel::toonOngekies() const
@@ -220,27 +218,27 @@ bool UitslagModel::toonOngekies() const
 
 QString UitslagModel::ongekiesTitel() const
 {
-    return brenvala::uitslag::ongekiesTitel(m_settlement.unclaimedIds.size(), m_settlement.unclaimedCents, taal());
+    return uitslag::ongekiesTitel(m_settlement.unclaimedIds.size(), m_settlement.unclaimedCents, taal());
 }
 
 QString UitslagModel::ongekiesSub() const
 {
-    return brenvala::uitslag::ongekiesSub(m_store.splitUnclaimed(), taal());
+    return uitslag::ongekiesSub(m_store.splitUnclaimed(), taal());
 }
 
 QVariantList UitslagModel::totaalRye() const
 {
-    return rye(brenvala::uitslag::totaalRye(m_settlement, btw(), m_store.gelyk(), m_store.splitUnclaimed(), taal()));
+    return rye(uitslag::totaalRye(m_settlement, btw(), m_store.gelyk(), m_store.splitUnclaimed(), taal()));
 }
 
 QString UitslagModel::perPersoonKop() const
 {
-    return brenvala::uitslag::perPersoonKop(m_settlement.people.size(), taal());
+    return uitslag::perPersoonKop(m_settlement.people.size(), taal());
 }
 
 QString UitslagModel::betaalTelling() const
 {
-    return brenvala::uitslag::betaalTelling(betaalTal(), taal());
+    return uitslag::betaalTelling(betaalTal(), taal());
 }
 
 QString UitslagModel::herinnerTeks() const
@@ -295,7 +293,7 @@ void UitslagModel::setBetaalQrOop(bool oop)
 
 QString UitslagModel::afhandelTeks() const
 {
-    return brenvala::uitslag::afhandelTeks(betaalTal(), m_settlement.people.size(), m_store.gelyk(),
+    return uitslag::afhandelTeks(betaalTal(), m_settlement.people.size(), m_store.gelyk(),
                                            m_store.splitUnclaimed(), m_settlement.unclaimedCents, taal());
 }
 
@@ -414,8 +412,7 @@ void UitslagModel::afhandel()
     SettledBill s = toSettled(m_settlement, *bill, m_store.resultTipBp(), bill->vatBp,
                               QSet<QString>(paid.begin(), paid.end()), nouMillis());
     s.betaalInfo = betaalReels();
-    if (opAfgehandel)
-        opAfgehandel(s);
+    emit afgehandelGevra(s);
 }
 
 } // namespace brenvala::ui::uitslag

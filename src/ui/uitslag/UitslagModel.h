@@ -99,9 +99,6 @@ public:
     // The store and device services must outlive the model.
     UitslagModel(SplitStore &store, Toestel &toestel, Bron bron, QObject *parent = nullptr);
 
-    // Run once per confirmed settlement, with its payment lines filled in.
-    std::function<void(const SettledBill &)> opAfgehandel;
-
     bool heeftRekening() const;
     QString titel() const;
     bool gelyk() const;
@@ -159,6 +156,8 @@ signals:
     void veranderd();
     void dialoeChanged();
     void terugGevra();
+    // Once per confirmed settlement, with its payment lines filled in.
+    void afgehandelGevra(const brenvala::SettledBill &afhandeling);
 
 private:
     void herbereken();

@@ -4,7 +4,7 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 
-namespace brenvala::uitslag {
+namespace brenvala::ui::uitslag {
 
 namespace {
 
@@ -74,10 +74,10 @@ QString ongekiesSub(bool verdeel, Taal taal)
                    : tr(taal, QStringLiteral("Verdeel dit gelykop tussen almal?"), QStringLiteral("Split it equally between everyone?"));
 }
 
-QList<Ry> totaalRye(const Settlement& s, const BtwInstelling& btw, bool gelyk, bool splitUnclaimed, Taal taal)
+QList<UitslagRy> totaalRye(const Settlement& s, const BtwInstelling& btw, bool gelyk, bool splitUnclaimed, Taal taal)
 {
-    using S = Ry::Soort;
-    QList<Ry> rye;
+    using S = UitslagRy::Soort;
+    QList<UitslagRy> rye;
     rye.append({tr(taal, QStringLiteral("Rekening"), QStringLiteral("Bill")), f(s.billCents), S::Lyn});
     if (btw.bp >= 1) {
         const QString p = Money::formatPercent(btw.bp);
@@ -109,10 +109,10 @@ QString itemEtiket(const PersonLine& l)
     return l.itemName;
 }
 
-QList<Ry> persoonSomme(const PersonBill& p, qint32 tipBp, const BtwInstelling& btw, Taal taal)
+QList<UitslagRy> persoonSomme(const PersonBill& p, qint32 tipBp, const BtwInstelling& btw, Taal taal)
 {
-    using S = Ry::Soort;
-    QList<Ry> rye;
+    using S = UitslagRy::Soort;
+    QList<UitslagRy> rye;
     rye.append({tr(taal, QStringLiteral("Subtotaal"), QStringLiteral("Subtotal")), f(p.subtotalCents), S::KaartLynGrys});
     if (btw.bp >= 1) {
         const QString etiket = btw.ingesluit
@@ -148,4 +148,4 @@ QString sonderSkema(const QString& skakel)
     return skakel.startsWith(skema) ? skakel.mid(skema.size()) : skakel;
 }
 
-} // namespace brenvala::uitslag
+} // namespace brenvala::ui::uitslag

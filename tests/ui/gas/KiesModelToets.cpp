@@ -27,61 +27,113 @@ TableBill voorbeeld(qint32 vatBp, bool ingesluit)
     return b;
 }
 
-struct Opstelling {
-    std::optional<TableBill> bill;
-    KiesModel::Ids gekies;
-    KiesModel::Aantal aantal;
-    QStringList ook; // others on every item
-    qint32 mense = 0;
-    QVariant gestoor;
-};
+// One phone's split store, and the kept state of a pick page on it.
+struct Tafel {
+    GeheueVoorkeure algemeen, privaat;
+    SplitStore split{algemeen, privaat};
+    QVariantMap gestoor;
 
-std::unique_ptr<KiesModel> maak(Opstelling &o)
-{
-    KiesModel::Bron b;
-    b.rekening = [&o] { return o.bill; };
-    b.naam = [] { return QStringLiteral("Sipho"); };
-    b.gekies = [&o] { return o.gekies; };
-    b.aantal = [&o] { return o.aantal; };
-    b.ookGekies = [&o](qint32) { return o.ook; };
-    b.mense = [&o] { return o.mense; };
-    b.lees = [&o] { return o.gestoor; };
-    b.skryf = [&o](const QVariant &v) { o.gestoor = v; };
-    return std::make_unique<KiesModel>(std::move(b));
-}
+    ui::SkermStoor stoor()
+    {
+        return {[this](const QString &k) { return gestoor.value(k); },
+                [this](const QString &k, const QVariant &v) { gestoor.insert(k, v); }};
+    }
+    // The guest Sipho on a joined bill, with these picks and units.
+    std::unique_ptr<KiesModel> gas(const TableBill &bill, const KiesModel::Ids &ids, const KiesModel::Aantal &aantal)
+    {
+        split.setName(QStringLiteral("Sipho"));
+        split.joinTable(bill);
+        split.saveGuestPicks(ids, aantal);
+        return std::make_unique<KiesModel>(split, KiesModel::Vir::Gas, QString(), stoor());
+    }
+    // `bill` hosted on this phone.
+    void gasheer(const TableBill &bill)
+    {
+        split.setName(bill.hostName);
+        split.setScanned(bill.items, std::nullopt);
+        split.setResultOptions(bill.tipBp, RoundTo::NONE, false, false);
+        split.sendToTable({bill.vatBp, bill.vatInclusive}, {});
+    }
+    // The host picking for `persoon` on the hosted bill.
+    std::unique_ptr<KiesModel> vir(const QString &persoon = QStringLiteral("Sipho"))
+    {
+        return std::make_unique<KiesModel>(split, KiesModel::Vir::Gasheer, persoon, stoor());
+    }
+    Claim claim(const QString &person, const KiesModel::Ids &ids, const KiesModel::Aantal &aantal = {}) const
+    {
+        return Claim{split.hostBill()->sessionId, person, ids, QString(), aantal};
+    }
+};
 
 TEST(KiesModel, TheEstimateOfTheWorkedExamples)
 {
+    // The host picks for Sipho, who had 2 of A's 3 units and B; Mia and Variz had A and B
+    // too, so the lines for everyone are shared by 3.
     struct Geval {
         const char *naam;
         qint32 vatBp;
         bool ingesluit;
-        qint32 mense;
         qint64 subtotaal, skatting;
         const char *ingeslotTeks;
     } gevalle[] = {
-        {"mense 3, VAT included", 1500, true, 3, 1332, 1465, "insl. 10% brenvala"},
-        {"mense 3, VAT added", 1500, false, 3, 1332, 1685, "insl. BTW en 10% brenvala"},
-        {"mense 0 leaves the items for everyone out", 1500, true, 0, 999, 1099,
-         "insl. 10% brenvala\n+ jou deel van items vir almal"},
-        {"no VAT rate gives the short form", 0, false, 3, 1332, 1465, "insl. 10% brenvala"},
+        {"mense 3, VAT included", 1500, true, 1332, 1465, "insl. 10% brenvala"},
+        {"mense 3, VAT added", 1500, false, 1332, 1685, "insl. BTW en 10% brenvala"},
+        {"no VAT rate gives the short form", 0, false, 1332, 1465, "insl. 10% brenvala"},
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        Opstelling o{voorbeeld(g.vatBp, g.ingesluit), {0, 1}, {{0, 2}}, {QStringLiteral("Mia"), QStringLiteral("Variz")}, g.mense, {}};
-        auto m = maak(o);
+        Tafel t;
+        t.gasheer(voorbeeld(g.vatBp, g.ingesluit));
+        for (const char *ander : {"Mia", "Variz"})
+            t.split.upsertClaim(t.claim(QString::fromLatin1(ander), {0, 1}));
+        t.split.upsertClaim(t.claim(QStringLiteral("Sipho"), {0, 1}, {{0, 2}}));
+        auto m = t.vir();
         EXPECT_EQ(m->skatting().eie, 666 + 333);
         EXPECT_EQ(m->skatting().subtotaal, g.subtotaal);
         EXPECT_EQ(m->skatting().skatting, g.skatting);
         EXPECT_EQ(m->ingesluit(), QString::fromUtf8(g.ingeslotTeks));
         EXPECT_EQ(m->telling(), QStringLiteral("2 items gekies"));
     }
+    // The guest does not know how many share the lines for everyone: they are left out.
+    Tafel t;
+    auto m = t.gas(voorbeeld(1500, true), {0, 1}, {{0, 2}});
+    EXPECT_EQ(m->skatting().eie, 666 + 1000);
+    EXPECT_EQ(m->skatting().subtotaal, m->skatting().eie);
+    EXPECT_EQ(m->ingesluit(), QStringLiteral("insl. 10% brenvala\n+ jou deel van items vir almal"));
+}
+
+// The host's form: its title, who else picked a line and the units they took, and the
+// name another claim already has.
+TEST(KiesModel, TheHostPicksForOnePerson)
+{
+    Tafel t;
+    t.gasheer(voorbeeld(0, true));
+    auto m = t.vir();
+    EXPECT_EQ(m->titel(), QStringLiteral("Kies vir Sipho"));
+    EXPECT_EQ(m->knoppie(), QStringLiteral("Stoor"));
+    EXPECT_FALSE(m->kanVerwyder());
+    t.split.upsertClaim(t.claim(QStringLiteral("Mia"), {0}, {{0, 2}}));
+    EXPECT_EQ(m->ookVan(0), QStringList{QStringLiteral("Mia")});
+    EXPECT_EQ(m->anderVan(0), 2);
+    m->stelNaam(QStringLiteral("mia"));
+    EXPECT_TRUE(m->naamGeneem());
+    EXPECT_FALSE(m->kanStuur());
+    // Sipho's own claim is theirs to keep.
+    t.split.upsertClaim(t.claim(QStringLiteral("Sipho"), {1}));
+    EXPECT_TRUE(m->kanVerwyder());
+    m->stelNaam(QStringLiteral("SIPHO"));
+    EXPECT_FALSE(m->naamGeneem());
+    // The host's own name: "My items".
+    auto eie = t.vir(QStringLiteral("thandi "));
+    EXPECT_EQ(eie->titel(), QStringLiteral("My items"));
+    TaalVir en(Taal::EN);
+    EXPECT_EQ(m->titel(), QStringLiteral("Pick for Sipho"));
 }
 
 TEST(KiesModel, UnitsCountOnlyOnPickedLinesOfSeveralUnits)
 {
-    Opstelling o{voorbeeld(0, true), {0, 1}, {{1, 1}}, {}, 0, {}};
-    auto m = maak(o);
+    Tafel t;
+    auto m = t.gas(voorbeeld(0, true), {0, 1}, {{1, 1}});
     QAbstractItemModelTester tester(m->rye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(m->rye()->rowCount(), 2); // the line for everyone gets no card
     // Units on a one-unit line are ignored: B counts whole.
@@ -108,10 +160,10 @@ TEST(KiesModel, UnitsCountOnlyOnPickedLinesOfSeveralUnits)
 
 TEST(KiesModel, TheNameIsCutWholeTrimmedOnSendAndBlankRefused)
 {
-    Opstelling o{voorbeeld(0, true), {}, {}, {}, 0, {}};
-    auto m = maak(o);
+    Tafel t;
+    auto m = t.gas(voorbeeld(0, true), {}, {});
     std::optional<QString> gestuur;
-    m->opStuur = [&](const QString &n, const KiesModel::Ids &, const KiesModel::Aantal &) { gestuur = n; };
+    QObject::connect(m.get(), &KiesModel::stuurGevra, [&](const QString &n, const KiesModel::Ids &, const KiesModel::Aantal &) { gestuur = n; });
     m->stelNaam(QString(29, u'a') + QStringLiteral("\U0001F600"));
     EXPECT_EQ(m->naam(), QString(29, u'a')); // never half a surrogate pair
     m->stelNaam(QStringLiteral("   "));
@@ -127,46 +179,48 @@ TEST(KiesModel, TheNameIsCutWholeTrimmedOnSendAndBlankRefused)
 
 TEST(KiesModel, StaleIdsAreSkippedAndAnotherSessionStartsAgain)
 {
-    Opstelling o{voorbeeld(0, true), {0, 1, 2, 7, -1}, {{7, 2}}, {}, 0, {}};
-    auto m = maak(o);
+    Tafel t;
+    auto m = t.gas(voorbeeld(0, true), {0, 1, 2, 7, -1}, {{7, 2}});
     QAbstractItemModelTester tester(m->rye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     KiesModel::Ids ids;
-    m->opStuur = [&](const QString &, const KiesModel::Ids &i, const KiesModel::Aantal &) { ids = i; };
+    QObject::connect(m.get(), &KiesModel::stuurGevra, [&](const QString &, const KiesModel::Ids &i, const KiesModel::Aantal &) { ids = i; });
     // The line for everyone (2), an id past the end (7) and -1 never count.
     EXPECT_EQ(m->geldigGekies(), (QList<qint32>{0, 1}));
     // The same session re-joined with one line: the picks stay but only 0 counts.
-    o.bill->items.removeLast();
-    o.bill->items.removeLast();
-    m->herlees();
+    TableBill een = voorbeeld(0, true);
+    een.items.removeLast();
+    een.items.removeLast();
+    t.split.joinTable(een);
     EXPECT_EQ(m->geldigGekies(), QList<qint32>{0});
     EXPECT_EQ(m->rye()->rowCount(), 1);
     m->stelNaam(QStringLiteral("Sipho"));
     m->stuur();
     EXPECT_EQ(ids, KiesModel::Ids{0});
     // A page made again for the route shows the kept state.
-    auto weer = maak(o);
+    auto weer = std::make_unique<KiesModel>(t.split, KiesModel::Vir::Gas, QString(), t.stoor());
     EXPECT_EQ(weer->geldigGekies(), QList<qint32>{0});
-    // Another session: back to the starting values.
-    o.bill = voorbeeld(0, true);
-    o.bill->sessionId = QStringLiteral("XYZ789");
-    o.gekies = {1};
-    weer->herlees();
-    EXPECT_EQ(weer->geldigGekies(), QList<qint32>{1});
+    // Another session: back to the starting values, which a new bill leaves empty.
+    TableBill ander = voorbeeld(0, true);
+    ander.sessionId = QStringLiteral("XYZ789");
+    t.split.joinTable(ander);
+    EXPECT_EQ(weer->geldigGekies(), QList<qint32>{});
+    EXPECT_EQ(weer->rye()->rowCount(), 2);
 }
 
 TEST(KiesModel, TheDiscountSaysHowTheMoneyIsShared)
 {
-    Opstelling o{voorbeeld(0, true), {}, {}, {}, 0, {}};
-    o.bill->items << BillItem{QStringLiteral("Afslag"), -500, 1, false};
-    auto m = maak(o);
+    Tafel t;
+    TableBill bill = voorbeeld(0, true);
+    bill.items << BillItem{QStringLiteral("Afslag"), -500, 1, false};
+    auto m = t.gas(bill, {}, {});
     EXPECT_EQ(m->afslag(), QStringLiteral("Afslag van R\u00A05,00 op die rekening word volgens elkeen se items verdeel."));
     {
         TaalVir en(Taal::EN);
         EXPECT_EQ(m->afslag(), QStringLiteral("A discount of R\u00A05,00 on the bill is shared in proportion to what each person picked."));
         EXPECT_EQ(m->kop(), QStringLiteral("Thandi's table · 4 items · R\u00A025,00"));
     }
-    o.bill->items.removeLast();
-    m->herlees();
+    bill.items.removeLast();
+    t.split.joinTable(bill);
     EXPECT_TRUE(m->afslag().isEmpty());
 }
 

@@ -157,7 +157,7 @@ protected:
         });
         return uit;
     }
-    HistoryEntry entry(const QString &id) const { return *foon.history.get(id); }
+    HistoryEntry entry(const QString &id) { return *foon.history.get(id); }
     void skoot(const QString &naam)
     {
         QDir().mkpath(QStringLiteral(GESKIEDENIS_SKOTE));

@@ -172,7 +172,7 @@ TEST(ProfielVorm, HintPreviewAndDeleteLink)
 TEST(ProfielVorm, TheFormOutlivesItsScreen)
 {
     QVariantMap bewaar;
-    ui::tafel::SkermStoor stoor{[&](const QString &k) { return bewaar.value(k); },
+    ui::SkermStoor stoor{[&](const QString &k) { return bewaar.value(k); },
                                 [&](const QString &k, const QVariant &v) { bewaar.insert(k, v); }};
     {
         ProfielModel m(Profiel{.naam = u"Ou"_qs}, false, stoor);

@@ -205,7 +205,7 @@ TEST_F(OorSkerm, SlaanOorEnKlaarSluitDieToerOpEnigeBladsy)
     EXPECT_TRUE(AlgemeneInstellings(f.algemeen).toerGesien());
 
     // Shown again it starts at the first page; the last page's button finishes it.
-    f.app->dialoe().wysToer();
+    f.app->toer().wys();
     toets->wag(60);
     EXPECT_EQ(bladsy(), 0);
     for (int i = 0; i < 4; ++i)
@@ -376,7 +376,7 @@ TEST_F(OorSkerm, SkermkiekieVanElkeSkermInAlbeiPaletteEnTale)
                 ASSERT_TRUE(vind(u"skerm:"_qs + roete)) << roete.toStdString();
                 skoot(roete + agter);
             }
-            f.app->dialoe().wysToer();
+            f.app->toer().wys();
             toets->wag(60);
             skoot(u"toer"_qs + agter);
             f.toestand.setToer(false);

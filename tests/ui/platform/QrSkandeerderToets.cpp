@@ -1,6 +1,6 @@
 #include "../QmlToets.h"
 
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/platform/QrKamera.h"
 #include "ui/platform/RaamBeeld.h"
 
@@ -106,7 +106,7 @@ TEST_F(QrSkandeerderToets, WeierTeksWitOpDonker)
     EXPECT_EQ(weier->property("text").toString(), u"Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap."_qs);
     EXPECT_EQ(weier->property("color").value<QColor>(), QColor(Qt::white));
     EXPECT_EQ(kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
-    Taalstaat::instance()->setHuidige(int(brenvala::Taal::EN));
+    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_EQ(weier->property("text").toString(), u"Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message."_qs);
 }

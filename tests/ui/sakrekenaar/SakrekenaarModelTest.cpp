@@ -2,6 +2,8 @@
 #include "../tip/TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
 
@@ -73,7 +75,9 @@ protected:
 
     GeheueVoorkeure voorkeure;
     test::OpnameToestel toestel{voorkeure};
-    tip::TipModel tuis{toestel};
+    AppToestand toestand;
+    WortelInstellings instellings{toestel, toestand};
+    tip::TipModel tuis{toestel, instellings};
     QVariantMap gestoor;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
@@ -295,7 +299,7 @@ TEST_F(Sakrekenaar, MemoryAndTapeSurviveANewModelFromTheKeptState)
 
 TEST_F(Sakrekenaar, KeptStateFollowsTheHomeModelAndIsDroppedWithTheLayout)
 {
-    tuis.setUitleg(2);
+    instellings.stelUitleg(Uitleg::SAKREKENAAR);
     SakrekenaarModel::bewaarBy(tuis, stoor());
     {
         SakrekenaarModel m;
@@ -310,8 +314,8 @@ TEST_F(Sakrekenaar, KeptStateFollowsTheHomeModelAndIsDroppedWithTheLayout)
         EXPECT_EQ(m.geheueTeks(), QStringLiteral("M 8"));
         EXPECT_TRUE(m.heeftLint());
     }
-    tuis.setUitleg(1);
-    tuis.setUitleg(2);
+    instellings.stelUitleg(Uitleg::KOMPAK);
+    instellings.stelUitleg(Uitleg::SAKREKENAAR);
     SakrekenaarModel m;
     m.setTip(&tuis);
     m.componentComplete();
@@ -334,11 +338,11 @@ TEST_F(Sakrekenaar, StripTilesAndTipDialogClampToTheirRanges)
 
     EXPECT_TRUE(m->btwSigbaar());
     EXPECT_EQ(m->btwWaarde(), QStringLiteral("in"));
-    tuis.setBtwIngesluit(false);
+    instellings.stelBtw({1500, false});
     EXPECT_EQ(m->btwWaarde(), QStringLiteral("+15%"));
-    tuis.setBtwBp(1250);
+    instellings.stelBtw({1250, false});
     EXPECT_EQ(m->btwWaarde(), QStringLiteral("+12,5%"));
-    tuis.setBtwBp(0);
+    instellings.stelBtw({0, false});
     EXPECT_FALSE(m->btwSigbaar());
     QSignalSpy wissel(&tuis, &tip::TipModel::btwIngesluitGekies);
     m->wisselBtw();

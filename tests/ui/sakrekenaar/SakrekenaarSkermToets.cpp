@@ -3,6 +3,8 @@
 #include "../tip/TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/kit/Kleur.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Palet.h"
@@ -48,7 +50,7 @@ protected:
                                          "  required property SakrekenaarModel sak\n"
                                          "  Rectangle { anchors.fill: parent; color: Kleur.papier }\n"
                                          "  Flickable { anchors.fill: parent; contentHeight: lyf.height\n"
-                                         "    SakrekenaarLyf { id: lyf; objectName: 'lyf'; x: 16; y: 16; width: 358\n"
+                                         "    SakrekenaarInhoud { id: lyf; objectName: 'lyf'; x: 16; y: 16; width: 358\n"
                                          "      height: sonderRol ? 728 : implicitHeight\n"
                                          "      sonderRol: %2; model: wortel.sak } } }")
                               .arg(donker ? QStringLiteral("true") : QStringLiteral("false"),
@@ -69,7 +71,9 @@ protected:
 
     GeheueVoorkeure voorkeure;
     test::OpnameToestel toestel{voorkeure};
-    tip::TipModel tuis{toestel};
+    AppToestand toestand;
+    WortelInstellings instellings{toestel, toestand};
+    tip::TipModel tuis{toestel, instellings};
     QVariantMap gestoor;
     std::unique_ptr<SakrekenaarModel> model;
 };

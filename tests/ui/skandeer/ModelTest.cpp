@@ -2,6 +2,9 @@
 #include "../tip/TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
+#include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
 #include "stores/modelle/DraftModel.h"
 #include "ui/skandeer/ItemRyModel.h"
@@ -29,20 +32,18 @@ std::string s(const QString &t)
 
 // ---- TafelStatus ----
 
-TEST(TafelStatus, ValueTextAndMapRoundTrip)
+TEST(TafelStatus, ValueText)
 {
     const TafelStatus leeg;
     EXPECT_EQ(s(leeg.teks()), "TafelStatus(gasheerItems=0, gasheerTotaal=0, gasheerKode=null, keuses=0, gasVan=null, "
                               "gasKode=null, gasGekies=0)");
     const TafelStatus vol{3, 24500, QStringLiteral("ABC234"), 2, QStringLiteral("Sipho"), std::nullopt, 5};
-    EXPECT_EQ(TafelStatus::vanKaart(vol.kaart()), vol);
-    EXPECT_EQ(TafelStatus::vanKaart(leeg.kaart()), leeg);
-    EXPECT_EQ(TafelStatus::vanKaart({}), leeg);
+    EXPECT_EQ(s(vol.teks()), "TafelStatus(gasheerItems=3, gasheerTotaal=24500, gasheerKode=ABC234, keuses=2, "
+                             "gasVan=Sipho, gasKode=null, gasGekies=5)");
     // An absent text differs from an empty one.
     TafelStatus leegKode = leeg;
     leegKode.gasheerKode = QString();
     EXPECT_NE(leegKode, leeg);
-    EXPECT_EQ(TafelStatus::vanKaart(leegKode.kaart()), leegKode);
 }
 
 // ---- Table hub ----
@@ -223,12 +224,14 @@ public:
 
 class Skandeer : public ::testing::Test {
 protected:
-    GeheueVoorkeure algemeen, sessie;
+    GeheueVoorkeure algemeen, sessie, bank;
     SplitStore store{algemeen, sessie};
     OpnameToestel toestel{algemeen};
+    AppToestand toestand;
+    WortelInstellings instellings{toestel, toestand};
+    ProfielStore profiel{algemeen, bank};
     ToetsLeser leser{strokieBesig(store), strokieKlaar(store, toestel)};
-    ui::SkandeerModel model{store, toestel, &leser, [] { return BtwInstelling{1500, true}; },
-                            [](const QString &v) { return QStringList{QStringLiteral("Ref ") + v}; }};
+    ui::SkandeerModel model{store, toestel, &leser, instellings, profiel};
     QAbstractItemModelTester tester{model.items(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 
     qint64 sleutel(int ry) const { return store.draft().at(ry).key; }
@@ -316,13 +319,23 @@ TEST_F(Skandeer, SendNeedsANameThenOpensTheTableOnce)
     EXPECT_FALSE(store.hostBill());
     EXPECT_EQ(gestuur.count(), 0);
 
+    // The bill carries the VAT setting and the payment lines of the moment it is sent.
+    instellings.stelBtw(BtwInstelling{1000, false});
+    Profiel p;
+    p.naam = QStringLiteral("Thandi");
+    p.bank = QStringLiteral("FNB");
+    p.rekeningnommer = QStringLiteral("62000000001");
+    ASSERT_TRUE(profiel.stoor(p));
     model.stelNaam(QStringLiteral("Thandi"));
     model.stuur();
     ASSERT_TRUE(store.hostBill());
     EXPECT_EQ(gestuur.count(), 1);
     const TableBill rekening = *store.hostBill();
     EXPECT_EQ(rekening.totalCents(), 16550);
-    EXPECT_EQ(rekening.betaalInfo, QStringList{QStringLiteral("Ref ") + rekening.sessionId});
+    EXPECT_EQ(rekening.vatBp, 1000);
+    EXPECT_FALSE(rekening.vatInclusive);
+    EXPECT_EQ(rekening.betaalInfo, profiel.profiel().betaalReels(rekening.sessionId));
+    EXPECT_TRUE(rekening.betaalInfo.join(u'\n').contains(QStringLiteral("62000000001"))) << rekening.betaalInfo.join(u'|').toStdString();
     EXPECT_TRUE(model.gesluit());
     EXPECT_EQ(s(model.stuurEtiket()), "Terug na die tafel →");
 

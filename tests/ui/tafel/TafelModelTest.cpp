@@ -1,7 +1,7 @@
 #include "ShellToets.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
-#include "ui/tafel/RyeModel.h"
+#include "ui/kit/SifModel.h"
 #include "ui/tafel/TafelModel.h"
 
 #include <QAbstractItemModelTester>
@@ -51,9 +51,9 @@ protected:
         return *f.split.hostBill();
     }
 
-    std::unique_ptr<TafelModel> maak(ui::tafel::SkermStoor stoor = {})
+    std::unique_ptr<TafelModel> maak(ui::SkermStoor stoor = {})
     {
-        auto m = std::make_unique<TafelModel>(f.split, f.toestel, [this] { return aflaai; }, std::move(stoor));
+        auto m = std::make_unique<TafelModel>(f.split, f.toestel, f.toestand, std::move(stoor));
         toetsers.push_back(std::make_unique<QAbstractItemModelTester>(m->persone()));
         toetsers.push_back(std::make_unique<QAbstractItemModelTester>(m->ongekies()));
         toetsers.push_back(std::make_unique<QAbstractItemModelTester>(m->gedeel()));
@@ -62,7 +62,6 @@ protected:
 
     FopKlok klok;
     Foon f;
-    std::optional<QString> aflaai;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> toetsers;
 };
 
@@ -144,7 +143,7 @@ TEST_F(TafelModelTest, KaartEnDeelVanDieRekening)
     EXPECT_EQ(m->itemsTeks(), u"5 items"_qs);
     EXPECT_EQ(m->totaalTeks(), u"R\u00a0325,00"_qs);
     for (const std::optional<QString> &skakel : {std::optional<QString>(), std::optional<QString>(u"https://brenvala.example/kry"_qs)}) {
-        aflaai = skakel;
+        f.toestand.setAflaai(skakel);
         f.toestel.gedeel.clear();
         m->deelRekening();
         ASSERT_EQ(f.toestel.gedeel.size(), 1);
@@ -184,7 +183,7 @@ TEST_F(TafelModelTest, VormeSnyStoorEnMaakToe)
 {
     vyfItems();
     QVariantMap gestoor;
-    ui::tafel::SkermStoor stoor{[&](const QString &k) { return gestoor.value(k); },
+    ui::SkermStoor stoor{[&](const QString &k) { return gestoor.value(k); },
                                 [&](const QString &k, const QVariant &v) { gestoor[k] = v; }};
     auto m = maak(stoor);
     QSignalSpy kies(m.get(), &TafelModel::kiesVir);

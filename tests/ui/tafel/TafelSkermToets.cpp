@@ -125,7 +125,7 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
 {
     QObject houerObjek;
     QmlToets toets({393, 2200});
-    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    QObject *m = ui::tafel::tafelModel(bronne(), Roetes::pas(u"tafel"_qs), &houerObjek);
     ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
 
     // The hand-over card.
@@ -198,7 +198,7 @@ TEST_F(TafelSkerm, EnterInDieVormeIsDieKnoppie)
 {
     QObject houerObjek;
     QmlToets toets({393, 2200});
-    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    QObject *m = ui::tafel::tafelModel(bronne(), Roetes::pas(u"tafel"_qs), &houerObjek);
     ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
     const auto enter = [&](const QString &veld) {
         QQuickItem *invoer = toets.vind(veld)->findChild<QQuickItem *>(u"invoer"_qs);
@@ -229,7 +229,7 @@ TEST_F(TafelSkerm, KiesVirVeldKomInSig)
     f.split.upsertClaim(Claim{rekening.sessionId, u"Sipho"_qs, {0}, u"s"_qs, {}});
     QObject houerObjek;
     QmlToets toets({393, 852});
-    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    QObject *m = ui::tafel::tafelModel(bronne(), Roetes::pas(u"tafel"_qs), &houerObjek);
     ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
     QQuickItem *oop = toets.vind(u"kiesVirOop"_qs);
     QQuickItem *lyf = toets.vind(u"lyf"_qs);
@@ -249,7 +249,7 @@ TEST_F(TafelSkerm, GooiWegVraEersEnDanTuis)
 {
     QObject houerObjek;
     QmlToets toets({393, 2200});
-    QObject *m = ui::tafel::tafelModel(bronne(), &houerObjek);
+    QObject *m = ui::tafel::tafelModel(bronne(), Roetes::pas(u"tafel"_qs), &houerObjek);
     ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
     klik(toets, u"gooiWeg"_qs);
     auto *dialoog = toets.wortel()->findChild<QObject *>(u"gooiWegDialoog"_qs);
@@ -274,7 +274,7 @@ TEST_F(TafelSkerm, VinnigKiesVirTweeMenseNaMekaar)
     nav().push(u"vinnig-kies"_qs);
     QObject houerObjek;
     QmlToets toets({393, 1400});
-    QObject *m = ui::tafel::vinnigKiesModel(bronne(), &houerObjek);
+    QObject *m = ui::tafel::vinnigKiesModel(bronne(), Roetes::pas(u"vinnig-kies"_qs), &houerObjek);
     ASSERT_TRUE(laai(toets, u"VinnigKiesScreen"_qs, u"VinnigKiesModel"_qs, m));
     auto etiket = [&](const QString &p) {
         return toets.vind(u"chip_"_qs + p)->findChild<QQuickItem *>(u"etiket"_qs)->property("text").toString();
@@ -413,7 +413,7 @@ TEST_F(TafelSkerm, Skote)
         }
     };
     QObject houerObjek;
-    QObject *tafel = ui::tafel::tafelModel(bronne(), &houerObjek);
+    QObject *tafel = ui::tafel::tafelModel(bronne(), Roetes::pas(u"tafel"_qs), &houerObjek);
     skiet(u"tafel-leeg"_qs, u"HostTableScreen"_qs, u"TafelModel"_qs, tafel, 1500);
     f.split.upsertClaim(keuse(rekening.sessionId, u"Sipho"_qs, {0}));
     f.split.upsertClaim(Claim{rekening.sessionId, u"Lerato"_qs, {1, 2}, u"l"_qs, {{1, 1}}});

@@ -1,6 +1,7 @@
 #include "../QmlToets.h"
 #include "../SigbareTekste.h"
 #include "OpnameToestel.h"
+#include "TipModelle.h"
 #include "TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
@@ -18,6 +19,7 @@
 
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
+using brenvala::test::TipModelle;
 using brenvala::test::QmlToets;
 using brenvala::test::sigbareTekste;
 
@@ -43,16 +45,15 @@ protected:
     // flag the screen sends, as the shell's settings would.
     QQuickItem *laai(QmlToets &toets, QSize grootte, int uitleg = 1, bool donker = false)
     {
-        return toets.laai(QStringLiteral("BrenvalaTheme { width: %1; height: %2; donker: %3\n"
-                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent\n"
-                                         "    model: TipModel { uitleg: %4\n"
-                                         "      onBtwIngesluitGekies: (i) => btwIngesluit = i\n"
-                                         "      onUitlegGekies: (u) => uitleg = u\n"
-                                         "      onModusGekies: (m) => modus = m } } }")
+        modelle.instellings().uitlegGekies(uitleg);
+        tip::TipModel *m = modelle.nuut();
+        return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: %1; height: %2; donker: %3\n"
+                                         "  required property TipModel tip\n"
+                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
                               .arg(grootte.width())
                               .arg(grootte.height())
-                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(uitleg));
+                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false")),
+                          TipModelle::eienskap(m));
     }
 
     QObject *model(QmlToets &toets) { return toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>(); }
@@ -72,6 +73,7 @@ protected:
 
     GeheueVoorkeure voorkeure;
     OpnameToestel toestel{voorkeure};
+    TipModelle modelle{toestel};
 };
 
 } // namespace
@@ -187,7 +189,7 @@ TEST_F(KompakSkerm, VatButtonSwitchesAddedAndIncluded)
     toets.klik(sigbaar(toets, QStringLiteral("kompakBtwTitel")));
     EXPECT_TRUE(model(toets)->property("btwIngesluit").toBool());
 
-    model(toets)->setProperty("btwBp", 0);
+    modelle.instellings().stelBtw({0, modelle.instellings().btwIngesluit()});
     toets.wag();
     EXPECT_FALSE(toets.vind(QStringLiteral("kompakBtw"))->isVisible());
     QQuickItem *nota = sigbaar(toets, QStringLiteral("kompakBtwNota"));
@@ -326,12 +328,12 @@ TEST_F(KompakSkerm, ChooserSwitchesLayoutsAndBack)
     toets.klik(toets.vind(QStringLiteral("uitleg2")));
     EXPECT_EQ(model(toets)->property("uitleg").toInt(), 2);
     toets.wag();
-    EXPECT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarLyf")));
+    EXPECT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarInhoud")));
     EXPECT_FALSE(toets.vind(QStringLiteral("kompakInhoud")));
     EXPECT_FALSE(toets.vind(QStringLiteral("blad"))->isVisible());
 
     // The mode switch on the compact page leads to table mode, which has no compact body.
-    model(toets)->setProperty("uitleg", 1);
+    modelle.instellings().stelUitleg(Uitleg::KOMPAK);
     toets.wag();
     toets.klik(sigbaar(toets, QStringLiteral("modusTafel")));
     EXPECT_EQ(model(toets)->property("modus").toInt(), 1);
@@ -345,7 +347,7 @@ TEST_F(KompakSkerm, TheCalculatorTakesTheKeyboard)
     QmlToets toets({390, 844});
     laai(toets, {390, 844}, 2);
     toets.wag();
-    ASSERT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarLyf")));
+    ASSERT_TRUE(sigbaar(toets, QStringLiteral("sakrekenaarInhoud")));
     QObject *m = model(toets);
     const auto tik = [&](const char *teks) {
         for (const char *c = teks; *c; ++c)

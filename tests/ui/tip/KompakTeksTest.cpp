@@ -1,3 +1,5 @@
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/tip/KompakTeks.h"
 #include "ui/tip/TipModel.h"
 
@@ -164,7 +166,9 @@ TEST(KompakModel, TipStepsClampAndTick)
         GeheueVoorkeure voorkeure;
         voorkeure.edit().putInt(QStringLiteral("tipBp"), g.gestoor).apply();
         brenvala::test::OpnameToestel toestel{voorkeure};
-        TipModel model(toestel);
+        AppToestand toestand;
+        WortelInstellings instellings(toestel, toestand);
+        TipModel model(toestel, instellings);
         ASSERT_EQ(model.tip(), g.gestoor);
         QSignalSpy tikke(&model, &TipModel::haptiek);
         model.stapTip(model.tip() + g.stap);
@@ -177,8 +181,10 @@ TEST(KompakModel, LayoutPickTicksAndReportsAlsoTheCurrentOne)
 {
     GeheueVoorkeure voorkeure;
     brenvala::test::OpnameToestel toestel{voorkeure};
-    TipModel model(toestel);
-    model.setUitleg(1);
+    AppToestand toestand;
+    WortelInstellings instellings(toestel, toestand);
+    instellings.stelUitleg(Uitleg::KOMPAK);
+    TipModel model(toestel, instellings);
     QSignalSpy tikke(&model, &TipModel::haptiek);
     QSignalSpy gekies(&model, &TipModel::uitlegGekies);
     model.kiesUitleg(1);

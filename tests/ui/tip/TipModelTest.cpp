@@ -4,6 +4,8 @@
 #include "TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
 #include "ui/tip/TipTeks.h"
 
 #include <QSignalSpy>
@@ -25,7 +27,7 @@ class TipModelTest : public ::testing::Test
 protected:
     std::unique_ptr<TipModel> maak(const TipBegin &begin = {})
     {
-        auto model = std::make_unique<TipModel>(toestel, begin);
+        auto model = std::make_unique<TipModel>(toestel, instellings, begin);
         model->setOngedaanAanbieder([this](const QString &teks, std::function<void()> actie) {
             aanbodTeks = teks;
             aanbod = std::move(actie);
@@ -43,6 +45,8 @@ protected:
 
     GeheueVoorkeure voorkeure;
     OpnameToestel toestel{voorkeure};
+    AppToestand toestand;
+    WortelInstellings instellings{toestel, toestand};
     QString aanbodTeks;
     std::function<void()> aanbod;
     int aanbiedings = 0;
@@ -137,10 +141,10 @@ TEST_F(TipModelTest, ResultFollowsEveryInput)
     EXPECT_TRUE(model->kanDeel());
     EXPECT_EQ(uitslag.count(), 3); // the same tip changes nothing
 
-    model->setBtwIngesluit(false);
+    instellings.stelBtw({1500, false});
     EXPECT_EQ(model->uitslag().grossCents, 40250);
     EXPECT_EQ(model->uitslag().perPersonCents, 15500);
-    model->setBtwBp(0);
+    instellings.stelBtw({0, false});
     EXPECT_EQ(model->uitslag().vatCents, 0);
 
     model->setRekening(QStringLiteral("0,00"));
@@ -184,6 +188,33 @@ TEST_F(TipModelTest, SliderPresetsAndStepperTickAndLimit)
     model->setMenseBeperk(100);
     EXPECT_EQ(model->mense(), 99);
     EXPECT_EQ(haptiek.count(), 0);
+}
+
+TEST_F(TipModelTest, StepsEitherWayAreOfferedOnlyInsideTheBounds)
+{
+    auto model = maak();
+    struct Geval { int tip; bool minder, meer; int naMinder, naMeer; };
+    // A stored tip off the step's grid steps to the bound, never past it.
+    for (const Geval &g : {Geval{0, false, true, 0, 50}, Geval{25, true, true, 0, 75},
+                           Geval{50, true, true, 0, 100}, Geval{2975, true, true, 2925, 3000},
+                           Geval{3000, true, false, 2950, 3000}}) {
+        model->setTip(g.tip);
+        EXPECT_EQ(model->kanMinderTip(), g.minder) << g.tip;
+        EXPECT_EQ(model->kanMeerTip(), g.meer) << g.tip;
+        model->minderTip();
+        EXPECT_EQ(model->tip(), g.naMinder) << g.tip;
+        model->setTip(g.tip);
+        model->meerTip();
+        EXPECT_EQ(model->tip(), g.naMeer) << g.tip;
+    }
+    struct Mense { int n; bool minder, meer; };
+    for (const Mense &m : {Mense{1, false, true}, Mense{98, true, true}, Mense{99, true, false}}) {
+        model->stelMense(m.n);
+        EXPECT_EQ(model->kanMinderMense(), m.minder) << m.n;
+        EXPECT_EQ(model->kanMeerMense(), m.meer) << m.n;
+    }
+    // The slider's last position is the highest tip.
+    EXPECT_EQ(TipModel::tipVanSkuif(TipModel::skuifMaks()), TipModel::TIP_MAKS);
 }
 
 TEST_F(TipModelTest, PeopleBelowOneFromTheCallerStayButCountAsOne)

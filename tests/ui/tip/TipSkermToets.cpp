@@ -1,13 +1,14 @@
 #include "../QmlToets.h"
 #include "../SigbareTekste.h"
 #include "OpnameToestel.h"
+#include "TipModelle.h"
 #include "TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "ui/kit/Kleur.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Ongedaan.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/kit/TemaStaat.h"
 
 #include <QAccessible>
@@ -23,6 +24,7 @@
 
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
+using brenvala::test::TipModelle;
 using brenvala::test::QmlToets;
 using brenvala::test::sigbareTekste;
 using brenvala::test::spraakBoom;
@@ -56,11 +58,12 @@ protected:
     // The tip screen inside the theme root, in a window tall enough for all of it.
     QQuickItem *laai(QmlToets &toets, bool donker = false, int breedte = 390)
     {
-        return toets.laai(QStringLiteral("BrenvalaTheme { width: %2; height: 1900; donker: %1\n"
-                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent\n"
-                                         "    model: TipModel { onBtwIngesluitGekies: (i) => btwIngesluit = i } } }")
+        return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: %2; height: 1900; donker: %1\n"
+                                         "  required property TipModel tip\n"
+                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
                               .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(breedte));
+                              .arg(breedte),
+                          TipModelle::eienskap(modelle.nuut()));
     }
 
     // Types the bill and picks 15 %, three people and R5, as in a restaurant.
@@ -76,6 +79,7 @@ protected:
 
     GeheueVoorkeure voorkeure;
     OpnameToestel toestel{voorkeure};
+    TipModelle modelle{toestel};
 };
 
 } // namespace
@@ -188,15 +192,13 @@ TEST_F(TipSkerm, TableModeShowsNoSectionsAndNoStartOver)
 {
     QmlToets toets({390, 1900});
     QQuickItem *tema = laai(toets);
-    QQuickItem *skerm = toets.vind(QStringLiteral("skerm"));
     EXPECT_TRUE(toets.vind(QStringLiteral("privaat"))->isVisible());
-    QObject *model = skerm->property("model").value<QObject *>();
-    model->setProperty("modus", 1);
+    modelle.instellings().stelModus(Modus::TAFEL);
     toets.wag();
     EXPECT_FALSE(toets.vind(QStringLiteral("privaat"))->isVisible());
     EXPECT_FALSE(toets.vind(QStringLiteral("beginOor"))->isVisible());
     EXPECT_TRUE(toets.vind(QStringLiteral("instellings"))->isVisible());
-    model->setProperty("modus", 0);
+    modelle.instellings().stelModus(Modus::PRIVAAT);
     toets.wag();
     EXPECT_TRUE(toets.vind(QStringLiteral("beginOor"))->isVisible());
     (void)tema;
@@ -208,14 +210,14 @@ TEST_F(TipSkerm, LanguageSwitchUnderTheShownScreen)
     laai(toets);
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("Wat los ons vir die kelner?"));
-    ui::Taalstaat::instance()->setHuidige(1);
+    ui::TaalstaatQml::instance()->setHuidige(1);
     toets.wag();
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("What do we leave the waiter?"));
     EXPECT_EQ(toets.vind(QStringLiteral("menseWoord"))->property("text").toString(), QStringLiteral("just me"));
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("rond0")), false)), "None");
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")), false)).substr(0, 17), "*** YOUR SLIP ***");
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
@@ -300,6 +302,7 @@ TEST_F(TipSkerm, ScreenReaderReadsTheReceiptAndWorksTheControls)
         SCOPED_TRACE(int(taal));
         QmlToets toets({390, 1900});
         brenvala::test::TaalVas t(taal);
+        modelle.instellings().stelBtw({1500, true}); // the last round turned it off
         laai(toets);
         const bool af = taal == Taal::AF;
 
@@ -537,10 +540,11 @@ TEST_F(TipSkerm, ReceiptAndShareButtonComeAfterTheFirstFrame)
         QmlToets toets({390, 844});
         QQmlComponent komponent(&toets.engine());
         komponent.setData("import QtQuick\nimport Brenvala\n"
-                          "BrenvalaTheme { width: 390; height: 844\n"
-                          "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: TipModel {} } }",
+                          "BrenvalaTheme { id: wortel; width: 390; height: 844\n"
+                          "  required property TipModel tip\n"
+                          "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }",
                           QUrl(QStringLiteral("qrc:/toets/Onder.qml")));
-        std::unique_ptr<QObject> objek(komponent.create());
+        std::unique_ptr<QObject> objek(komponent.createWithInitialProperties(TipModelle::eienskap(modelle.nuut())));
         ASSERT_NE(objek, nullptr) << komponent.errorString().toStdString();
         auto *wortel = qobject_cast<QQuickItem *>(objek.get());
         QQuickWindow venster;

@@ -1,11 +1,14 @@
 #include "../AppLaai.h"
 #include "../QmlToets.h"
+#include "../tip/TipModelle.h"
 
 #include "core/geld/Taalstaat.h"
+#include "core/platform/GeheueVoorkeure.h"
+#include "core/platform/NulToestel.h"
 #include "core/split/StrokieLeser.h"
 #include "ui/deel/DeelPaneel.h"
 #include "ui/deel/LeerDialoog.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 #include "ui/melding/Meldings.h"
 
 #include <QCoreApplication>
@@ -83,12 +86,17 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
          {"Bill R 350,00", "Tip 10% R 35,00", "TOTAL R 385,00", "YOU PAY", "R 385,00"},
          "One person fewer", "Tip", {"Tip 15% R 52,50", "TOTAL R 402,50", "R 402,50"}},
     };
+    brenvala::GeheueVoorkeure voorkeure;
+    brenvala::NulToestel toestel(voorkeure);
+    brenvala::test::TipModelle modelle(toestel);
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(int(g.taal));
         QmlToets toets({390, 1900});
-        brenvala::ui::Taalstaat::instance()->setHuidige(int(g.taal));
-        ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900\n"
-                                              "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: TipModel {} } }")));
+        brenvala::ui::TaalstaatQml::instance()->setHuidige(int(g.taal));
+        ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
+                                              "  required property TipModel tip\n"
+                                              "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }"),
+                               brenvala::test::TipModelle::eienskap(modelle.nuut())));
         toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
         toets.klik(toets.vind(QStringLiteral("vooraf1000")));
         toets.wag(400);
@@ -103,7 +111,7 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
         QObject *model = toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
         EXPECT_EQ(model->property("tip").toInt(), 1500);
     }
-    brenvala::ui::Taalstaat::instance()->setHuidige(0);
+    brenvala::ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // While the share panel is open a screen reader reaches the panel and nothing of the
@@ -112,10 +120,15 @@ TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    brenvala::GeheueVoorkeure voorkeure;
+    brenvala::NulToestel toestel(voorkeure);
+    brenvala::test::TipModelle modelle(toestel);
     QmlToets toets({390, 1900});
-    ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { width: 390; height: 1900\n"
-                                          "  TipScreen { id: skerm; anchors.fill: parent; model: TipModel {} }\n"
-                                          "  DeelPaneelStrook { onder: skerm } }")));
+    ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
+                                          "  required property TipModel tip\n"
+                                          "  TipScreen { id: skerm; anchors.fill: parent; model: wortel.tip }\n"
+                                          "  DeelPaneelStrook { onder: skerm } }"),
+                           brenvala::test::TipModelle::eienskap(modelle.nuut())));
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
     auto *paneel = brenvala::ui::DeelPaneel::instance();
     paneel->wysTeks(QStringLiteral("Ons rekening"), QStringLiteral("Deel via"));
@@ -215,7 +228,7 @@ struct Tafel {
         f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
         skerms = std::make_unique<brenvala::ui::SkermTabel>(
             brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
-        brenvala::ui::Taalstaat::instance()->setHuidige(taal);
+        brenvala::ui::TaalstaatQml::instance()->setHuidige(taal);
         gelaai = laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
     }
@@ -368,7 +381,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                                         {QStringLiteral("gekies"), QJsonArray{privaat}}});
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     }
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // The photo library as the desktop's gallery asks for a picture: the app's file dialog,
@@ -523,7 +536,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             EXPECT_EQ(toets.venster()->activeFocusItem(), opener);
         }
     }
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Orca in this test's D-Bus session, speaking through a speech server of its own with a
@@ -737,7 +750,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         const QString bedrag = skatting.mid(skatting.indexOf(u'R'));
         EXPECT_TRUE(orca.wagVir(bedrag, n)) << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
     }
-    ui::Taalstaat::instance()->setHuidige(0);
+    ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Under the first-run tour a reader reaches the tour alone, a pane named by its page,

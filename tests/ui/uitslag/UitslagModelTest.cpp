@@ -263,7 +263,7 @@ TEST_F(Uitslag, AfhandelGeeDieAfgehandeldeRekening)
     betaal = {u"FNB 62000000000"_qs};
     auto m = maak();
     std::optional<SettledBill> kry;
-    m->opAfgehandel = [&kry](const SettledBill &s) { kry = s; };
+    QObject::connect(m.get(), &UitslagModel::afgehandelGevra, [&kry](const SettledBill &s) { kry = s; });
     f.split.togglePaid(u"Carl"_qs);
     m->kiesTip(1250);
     m->setAfhandelOop(true);
@@ -330,7 +330,7 @@ TEST_F(Uitslag, SonderRekeningNiks)
     EXPECT_EQ(m->persone()->rowCount(), 0);
     EXPECT_TRUE(m->uitslagTeks().isEmpty());
     std::optional<SettledBill> kry;
-    m->opAfgehandel = [&kry](const SettledBill &s) { kry = s; };
+    QObject::connect(m.get(), &UitslagModel::afgehandelGevra, [&kry](const SettledBill &s) { kry = s; });
     m->afhandel();
     EXPECT_FALSE(kry);
 }

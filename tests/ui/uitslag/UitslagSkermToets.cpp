@@ -140,7 +140,7 @@ TEST_F(UitslagSkerm, DieGasheerHandelAfEnDieGasKryDit)
 {
     QObject houer;
     QmlToets toets({393, 2600});
-    QObject *m = ui::uitslag::uitslagModel(bronne(), &houer);
+    QObject *m = ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer);
     ASSERT_TRUE(laai(toets, m));
 
     const QString d = u"  \u00f7"_qs;
@@ -236,7 +236,7 @@ TEST_F(UitslagSkerm, AfhandelDialoogWysDieHeleTeks)
         SCOPED_TRACE(hoogte);
         QObject houer;
         QmlToets toets({393, hoogte});
-        ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), &houer)));
+        ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer)));
         klik(toets, u"afhandel"_qs);
         ASSERT_TRUE(oop(toets, u"afhandelDialoog"_qs));
         toets.wag(50);
@@ -257,7 +257,7 @@ TEST_F(UitslagSkerm, BetaalQrMetEnSonderPrent)
     f.profiel.stoor(p);
     QObject houer;
     QmlToets toets({393, 2600});
-    ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), &houer)));
+    ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer)));
     klik(toets, u"betaalQr"_qs);
     ASSERT_TRUE(oop(toets, u"betaalQrDialoog"_qs));
     EXPECT_TRUE(toets.vind(u"betaalQrDialoogQr"_qs)->isVisible());
@@ -311,7 +311,7 @@ TEST_F(UitslagSkerm, Skote)
     for (bool donker : {false, true}) {
         QObject houer;
         QmlToets toets({393, 2900});
-        ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), &houer), donker));
+        ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer), donker));
         toets.wag();
         EXPECT_TRUE(toets.prent().save(u"%1/uitslag-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
     }
@@ -328,7 +328,7 @@ TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
         SCOPED_TRACE(donker);
         QObject houer;
         QmlToets toets({393, 852});
-        auto *m = qobject_cast<ui::uitslag::UitslagModel *>(ui::uitslag::uitslagModel(bronne(), &houer));
+        auto *m = qobject_cast<ui::uitslag::UitslagModel *>(ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer));
         ASSERT_TRUE(m);
         ASSERT_TRUE(toets.laai(u"BrenvalaTheme { id: t; property UitslagModel m; width: 393; height: 852; donker: %1\n"
                                "  ResultScreen { id: skerm; anchors.fill: parent; model: t.m }\n"

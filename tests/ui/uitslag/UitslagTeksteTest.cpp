@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 using namespace brenvala;
-using namespace brenvala::uitslag;
-using S = Ry::Soort;
+using namespace brenvala::ui::uitslag;
+using S = UitslagRy::Soort;
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(UitslagTekste, TotaleKaart)
         BtwInstelling btw;
         bool gelyk, verdeel;
         Taal taal;
-        QList<Ry> verwag;
+        QList<UitslagRy> verwag;
     };
     const Settlement s = som(24500, 3195, 3500, 28000, 3500, 1049);
     const QList<Geval> gevalle = {
@@ -65,7 +65,7 @@ TEST(UitslagTekste, TotaleKaart)
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        const QList<Ry> kry = totaalRye(g.s, g.btw, g.gelyk, g.verdeel, g.taal);
+        const QList<UitslagRy> kry = totaalRye(g.s, g.btw, g.gelyk, g.verdeel, g.taal);
         ASSERT_EQ(kry.size(), g.verwag.size());
         for (qsizetype i = 0; i < kry.size(); ++i) {
             EXPECT_EQ(kry[i].etiket, g.verwag[i].etiket) << i;
@@ -92,9 +92,9 @@ TEST(UitslagTekste, PersoonKaartSomme)
         {{0, false}, 2000, Taal::EN, {u"Subtotal"_qs, u"Tip 20%"_qs}},
     };
     for (const Geval &g : gevalle) {
-        const QList<Ry> kry = persoonSomme(p, g.tip, g.btw, g.taal);
+        const QList<UitslagRy> kry = persoonSomme(p, g.tip, g.btw, g.taal);
         QStringList etikette;
-        for (const Ry &ry : kry) {
+        for (const UitslagRy &ry : kry) {
             etikette << ry.etiket;
             EXPECT_EQ(ry.soort, S::KaartLynGrys);
         }

@@ -1,6 +1,6 @@
 #include "platform/linux/host/EenInstansie.h"
 
-#include "platform/linux/host/Logboek.h"
+#include "platform/linux/Logboek.h"
 #include "shell/Kortpad.h"
 
 #include <QCoreApplication>

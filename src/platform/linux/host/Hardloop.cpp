@@ -5,14 +5,14 @@
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "platform/linux/host/Logboek.h"
+#include "platform/linux/Logboek.h"
 #include "platform/linux/host/SleepIn.h"
 #include "platform/linux/host/Tekenaar.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "platform/linux/skerm/DbusSkermHouer.h"
 #include "platform/linux/tema/PortaalTema.h"
-#include "platform/linux/voorbereiding/Voorbereiding.h"
+#include "platform/linux/voorwerk/Voorwerk.h"
 #include "shell/AppBeheer.h"
 #include "shell/Kortpad.h"
 #include "ui/app/SkermTabel.h"
@@ -184,7 +184,7 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
     return venster;
 }
 
-LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding, LinuxVoorkeure::Berging berging)
+LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::Berging berging)
 {
     // Before any window: on a software OpenGL driver the window draws with Qt Quick's
     // software renderer.
@@ -209,8 +209,8 @@ LopendeApp::LopendeApp(const QString &gids, Voorbereiding *voorbereiding, LinuxV
     m_skerms = std::make_unique<ui::SkermTabel>(
         ui::SkermTabel::standaard({*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore, &s.strokieLeser}));
 
-    if (voorbereiding)
-        voorbereiding->wag();
+    if (voorwerk)
+        voorwerk->wag();
     m_venster = maakVenster(*m_engine, *m_beheer, *m_skerms, s);
     if (!m_venster)
         return;
@@ -285,7 +285,7 @@ int hardloop(int &argc, char **argv)
     if (opdrag.klaar)
         return 0;
 
-    Voorbereiding voorbereiding;
+    Voorwerk voorwerk;
     QGuiApplication app(argc, argv);
     noemApp();
     if (!opdrag.oorsprong.isEmpty())
@@ -300,7 +300,7 @@ int hardloop(int &argc, char **argv)
     if (uitslag == EenInstansie::Uitslag::Oorgegee)
         return 0; // the running one comes forward and performs the action
 
-    LopendeApp lopend(gids, &voorbereiding,
+    LopendeApp lopend(gids, &voorwerk,
                       uitslag == EenInstansie::Uitslag::InGeheue ? LinuxVoorkeure::Berging::Geheue
                                                                  : LinuxVoorkeure::Berging::Leer);
     if (!lopend.venster())

@@ -23,7 +23,7 @@ class SkermTabel;
 namespace brenvala::linux_host {
 
 class LinuxApp;
-class Voorbereiding;
+class Voorwerk;
 class PortaalTema;
 
 // What the command line asks for.
@@ -64,11 +64,11 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
 // The running app on the data folder `gids`: the composition root, the device services
 // the screens reach, the app's control and its window, built in this order (the
 // window's QML is read meanwhile); the window is shown and the control begun. Torn down
-// in the reverse order. `voorbereiding`, when given, is waited for before the window.
+// in the reverse order. `voorwerk`, when given, is waited for before the window.
 // With `berging` Geheue the preference suites keep their values in memory only.
 class LopendeApp {
 public:
-    explicit LopendeApp(const QString &gids, Voorbereiding *voorbereiding = nullptr,
+    explicit LopendeApp(const QString &gids, Voorwerk *voorwerk = nullptr,
                         LinuxVoorkeure::Berging berging = LinuxVoorkeure::Berging::Leer);
     ~LopendeApp();
     LopendeApp(const LopendeApp &) = delete;

@@ -1,6 +1,6 @@
 #include "platform/linux/host/Tekenaar.h"
 
-#include "platform/linux/host/Logboek.h"
+#include "platform/linux/Logboek.h"
 
 #include <QDir>
 #include <QGuiApplication>

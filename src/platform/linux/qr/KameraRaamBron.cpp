@@ -10,6 +10,7 @@
 
 #include <utility>
 
+// Defined here: the camera is a library of its own, loaded when first needed.
 Q_LOGGING_CATEGORY(lcKamera, "brenvala.kamera", QtInfoMsg)
 
 namespace brenvala::linux_host {

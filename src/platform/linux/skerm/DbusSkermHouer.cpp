@@ -1,14 +1,11 @@
 #include "platform/linux/skerm/DbusSkermHouer.h"
 
-#include "ui/kit/Taal.h"
+#include "platform/linux/Logboek.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcSkerm, "brenvala.skerm", QtInfoMsg)
-
 namespace brenvala::linux_host {
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "core/geld/Taalstaat.h"
 #include "core/split/Utf8.h"
+#include "platform/linux/Logboek.h"
 #include "platform/linux/strokie/Png.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -17,11 +17,6 @@
 #include <exception>
 #include <memory>
 #include <utility>
-
-namespace {
-// Internal: the photo reader has a category of the same name.
-Q_LOGGING_CATEGORY(lcStrokie, "brenvala.linux.strokie", QtInfoMsg)
-} // namespace
 
 namespace brenvala::linux_host {
 
@@ -366,7 +361,7 @@ std::optional<QByteArray> LinuxStrokiePrent::png(const Strokie &strokie, Taal ta
         return std::nullopt;
     std::optional<QByteArray> grepe = kodeerPng(beeld);
     if (!grepe)
-        qCWarning(lcStrokie) << "PNG encoding failed";
+        qCWarning(lcStrokiePrent) << "PNG encoding failed";
     return grepe;
 }
 
@@ -378,7 +373,7 @@ void LinuxStrokiePrent::teken(Strokie strokie, Taal taal, QObject *konteks, Klaa
         try {
             uit = png(strokie, taal);
         } catch (const std::exception &e) {
-            qCWarning(lcStrokie) << "receipt picture failed:" << e.what();
+            qCWarning(lcStrokiePrent) << "receipt picture failed:" << e.what();
         }
         // The application object outlives this pool (its owner is destroyed first); the
         // receiver is checked on the main thread, where it lives.

@@ -1,6 +1,6 @@
 #include "platform/linux/host/Hardloop.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "platform/linux/voorbereiding/Voorbereiding.h"
+#include "platform/linux/voorwerk/Voorwerk.h"
 
 #include "core/geld/Taalstaat.h"
 #include "shell/AppBeheer.h"
@@ -81,8 +81,8 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
 // configuration waited for, the window shown.
 TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
 {
-    Voorbereiding voorbereiding;
-    LopendeApp lopend(gids.path(), &voorbereiding);
+    Voorwerk voorwerk;
+    LopendeApp lopend(gids.path(), &voorwerk);
     QQuickWindow *venster = lopend.venster();
     ASSERT_NE(venster, nullptr);
     // The history is read after the first frame, not before it.

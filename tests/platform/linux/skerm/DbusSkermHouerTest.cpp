@@ -1,7 +1,7 @@
 #include "../../../ui/QmlToets.h"
 
 #include "platform/linux/skerm/DbusSkermHouer.h"
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>

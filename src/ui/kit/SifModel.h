@@ -6,11 +6,11 @@
 
 #include <functional>
 
-namespace brenvala::ui::tafel {
+namespace brenvala::ui {
 
 // The rows of a list model that pass a test, with extra roles worked out from each row:
 // the texts a screen shows of a store's list model, without changing that model.
-class RyeModel : public QSortFilterProxyModel
+class SifModel : public QSortFilterProxyModel
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
     };
 
     // Extra roles get numbers above every role of `bron`; `toets` empty lets every row through.
-    RyeModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObject *parent = nullptr);
+    SifModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
     QVariant data(const QModelIndex &indeks, int rol) const override;
@@ -40,4 +40,4 @@ private:
     QList<Rol> m_rolle;
 };
 
-} // namespace brenvala::ui::tafel
+} // namespace brenvala::ui

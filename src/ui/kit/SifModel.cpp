@@ -1,10 +1,10 @@
-#include "ui/tafel/RyeModel.h"
+#include "ui/kit/SifModel.h"
 
 #include <algorithm>
 
-namespace brenvala::ui::tafel {
+namespace brenvala::ui {
 
-RyeModel::RyeModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObject *parent)
+SifModel::SifModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObject *parent)
     : QSortFilterProxyModel(parent), m_toets(std::move(toets)), m_rolle(std::move(rolle))
 {
     const auto name = bron->roleNames();
@@ -30,7 +30,7 @@ RyeModel::RyeModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObj
             });
 }
 
-QHash<int, QByteArray> RyeModel::roleNames() const
+QHash<int, QByteArray> SifModel::roleNames() const
 {
     QHash<int, QByteArray> name = sourceModel()->roleNames();
     for (qsizetype i = 0; i < m_rolle.size(); ++i)
@@ -38,7 +38,7 @@ QHash<int, QByteArray> RyeModel::roleNames() const
     return name;
 }
 
-QVariant RyeModel::data(const QModelIndex &indeks, int rol) const
+QVariant SifModel::data(const QModelIndex &indeks, int rol) const
 {
     const qsizetype ekstra = rol - m_eersteRol;
     if (ekstra >= 0 && ekstra < m_rolle.size()) {
@@ -49,16 +49,16 @@ QVariant RyeModel::data(const QModelIndex &indeks, int rol) const
     return QSortFilterProxyModel::data(indeks, rol);
 }
 
-void RyeModel::verfris()
+void SifModel::verfris()
 {
     invalidateFilter();
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
 }
 
-bool RyeModel::filterAcceptsRow(int ry, const QModelIndex &ouer) const
+bool SifModel::filterAcceptsRow(int ry, const QModelIndex &ouer) const
 {
     return !m_toets || m_toets(sourceModel()->index(ry, 0, ouer));
 }
 
-} // namespace brenvala::ui::tafel
+} // namespace brenvala::ui

@@ -24,18 +24,19 @@ enum Waarde { AF = int(geld::Taal::AF), EN = int(geld::Taal::EN) };
 Q_ENUM_NS(Waarde)
 } // namespace TaalQml
 
-// The core's current language for QML: `huidige` is Taal.AF or Taal.EN. Bindings take
-// their texts from Kit.tr, which reads `huidige` so that they follow a change.
-class Taalstaat : public QObject
+// The core's current language (brenvala::Taalstaat) for QML, as the singleton Taalstaat:
+// `huidige` is Taal.AF or Taal.EN. Bindings take their texts from Kit.tr, which reads
+// `huidige` so that they follow a change.
+class TaalstaatQml : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(Taalstaat)
     QML_SINGLETON
     Q_PROPERTY(int huidige READ huidige WRITE setHuidige NOTIFY huidigeChanged)
 
 public:
-    static Taalstaat *instance();
-    static Taalstaat *create(QQmlEngine *, QJSEngine *);
+    static TaalstaatQml *instance();
+    static TaalstaatQml *create(QQmlEngine *, QJSEngine *);
 
     int huidige() const;
     void setHuidige(int taal);
@@ -47,7 +48,7 @@ signals:
     void huidigeChanged();
 
 private:
-    Taalstaat();
+    TaalstaatQml();
 };
 
 } // namespace brenvala::ui

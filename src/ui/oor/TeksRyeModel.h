@@ -12,7 +12,7 @@ namespace brenvala::ui {
 
 // A list of fixed rows of text, one text per role, read anew from `bron` when the
 // language changes (the whole list is reset: its rows are built-in texts).
-class RyeModel : public QAbstractListModel
+class TeksRyeModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +21,7 @@ class RyeModel : public QAbstractListModel
 
 public:
     using Bron = std::function<QList<QStringList>()>;
-    RyeModel(QByteArrayList rolle, Bron bron, QObject *parent = nullptr);
+    TeksRyeModel(QByteArrayList rolle, Bron bron, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -34,11 +34,8 @@ Item {
             width: parent.width
             spasie: 6
             perRy: Kit.minPlek ? 2 : 0
-            Chip {
-                objectName: "status"
-                teks: root.model.statusTeks
-                agtergrond: root.model.afgehandel ? Kleur.tamatieSag : Qt.alpha(Kleur.mosterd, 0.25)
-                teksKleur: Kleur.ink
+            StatusChip {
+                afgehandel: root.model.afgehandel
             }
             Chip {
                 objectName: "rol"

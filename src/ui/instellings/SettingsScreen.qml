@@ -61,23 +61,23 @@ Item {
         Gat { h: 12 }
         AanpasRy {
             spasie: 10
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "taalAf"
                 AanpasRy.gewig: 1
                 titel: "Afrikaans"
                 teks: "Die app praat Afrikaans"
                 minReels: 1
-                gekies: root.model.taal === 0
-                onClicked: root.model.kiesTaal(0)
+                gekies: root.model.taal === Taal.AF
+                onClicked: root.model.kiesTaal(Taal.AF)
             }
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "taalEn"
                 AanpasRy.gewig: 1
                 titel: "English"
                 teks: "The app speaks English"
                 minReels: 1
-                gekies: root.model.taal === 1
-                onClicked: root.model.kiesTaal(1)
+                gekies: root.model.taal === Taal.EN
+                onClicked: root.model.kiesTaal(Taal.EN)
             }
         }
 
@@ -113,12 +113,13 @@ Item {
         }
         Gat { h: 12 }
         Repeater {
-            model: 3
+            model: [Uitleg.STANDAARD, Uitleg.KOMPAK, Uitleg.SAKREKENAAR]
             Column {
                 id: uitlegKaart
                 required property int index
+                required property int modelData
                 width: parent.width
-                KeuseKaart {
+                BtwModusKaart {
                     objectName: "uitleg" + uitlegKaart.index
                     width: parent.width
                     minReels: 1
@@ -130,8 +131,8 @@ Item {
                                   "Everything on one screen without scrolling. Quick for one bill."),
                            Kit.tr("'n Volle sakrekenaar: tel, trek af, maal, deel, %, hakies en geheue. Die antwoord is die rekening.",
                                   "A full calculator: add, subtract, multiply, divide, %, brackets and memory. The answer is the bill.")][uitlegKaart.index]
-                    gekies: root.model.uitleg === uitlegKaart.index
-                    onClicked: root.model.kiesUitleg(uitlegKaart.index)
+                    gekies: root.model.uitleg === uitlegKaart.modelData
+                    onClicked: root.model.kiesUitleg(uitlegKaart.modelData)
                 }
                 Gat { h: 8 }
             }
@@ -241,7 +242,7 @@ Item {
         Gat { h: 8 }
         AanpasRy {
             spasie: 10
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "btwIn"
                 AanpasRy.gewig: 1
                 titel: Kit.tr("sluit BTW in", "includes VAT")
@@ -250,7 +251,7 @@ Item {
                 gekies: root.model.btwIngesluit
                 onClicked: root.model.kiesIngesluit(true)
             }
-            KeuseKaart {
+            BtwModusKaart {
                 objectName: "btwUit"
                 AanpasRy.gewig: 1
                 titel: Kit.tr("is sonder BTW", "excludes VAT")
@@ -330,14 +331,14 @@ Item {
 
         Kop { text: Kit.tr("PRIVAATHEID EN INLIGTING", "PRIVACY AND INFO") }
         Gat { h: 10 }
-        InstellingInfoRy {
+        InfoRy {
             objectName: "privaatheid"
             titel: Kit.tr("Privaatheid & voorwaardes", "Privacy & terms")
             onderskrif: Kit.tr("Wat ons stoor, wat gedeel word, en jou regte", "What we store, what gets shared, and your rights")
             onClicked: root.model.privaatheid()
         }
         Gat { h: 8 }
-        InstellingInfoRy {
+        InfoRy {
             objectName: "oor"
             titel: Kit.tr("Oor Brenvala", "About Brenvala")
             onderskrif: Kit.tr("Wat's nuut, terugvoer en lisensies", "What's new, feedback and licences")

@@ -1,4 +1,4 @@
-#include "platform/linux/voorbereiding/Voorbereiding.h"
+#include "platform/linux/voorwerk/Voorwerk.h"
 
 #include <QFile>
 #include <QLibraryInfo>
@@ -49,7 +49,7 @@ void laaiPlugins(const std::vector<std::string> &paaie)
 
 } // namespace
 
-QStringList Voorbereiding::plugins()
+QStringList Voorwerk::plugins()
 {
     return {QStringLiteral("QtQml/WorkerScript/libworkerscriptplugin.so"),
             QStringLiteral("QtQuick/Window/libquickwindowplugin.so"),
@@ -57,7 +57,7 @@ QStringList Voorbereiding::plugins()
             QStringLiteral("QtQuick/Shapes/libqmlshapesplugin.so")};
 }
 
-Voorbereiding::Voorbereiding()
+Voorwerk::Voorwerk()
 {
     // The paths are found here, so that the thread touches no Qt state.
     const QString gids = QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QLatin1Char('/');
@@ -70,9 +70,9 @@ Voorbereiding::Voorbereiding()
     });
 }
 
-Voorbereiding::~Voorbereiding() { wag(); }
+Voorwerk::~Voorwerk() { wag(); }
 
-void Voorbereiding::wag()
+void Voorwerk::wag()
 {
     if (m_draad.joinable())
         m_draad.join();

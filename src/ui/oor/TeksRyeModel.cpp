@@ -1,16 +1,16 @@
-#include "ui/oor/RyeModel.h"
+#include "ui/oor/TeksRyeModel.h"
 
 #include "core/geld/Taalstaat.h"
 
 namespace brenvala::ui {
 
-RyeModel::RyeModel(QByteArrayList rolle, Bron bron, QObject *parent)
+TeksRyeModel::TeksRyeModel(QByteArrayList rolle, Bron bron, QObject *parent)
     : QAbstractListModel(parent), m_rolle(std::move(rolle)), m_bron(std::move(bron)), m_rye(m_bron())
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &RyeModel::herlees);
+    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &TeksRyeModel::herlees);
 }
 
-void RyeModel::herlees()
+void TeksRyeModel::herlees()
 {
     const qsizetype voor = m_rye.size();
     beginResetModel();
@@ -20,12 +20,12 @@ void RyeModel::herlees()
         emit countChanged();
 }
 
-int RyeModel::rowCount(const QModelIndex &parent) const
+int TeksRyeModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rye.size());
 }
 
-QVariant RyeModel::data(const QModelIndex &index, int role) const
+QVariant TeksRyeModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -38,7 +38,7 @@ QVariant RyeModel::data(const QModelIndex &index, int role) const
     return ry.at(kolom);
 }
 
-QHash<int, QByteArray> RyeModel::roleNames() const
+QHash<int, QByteArray> TeksRyeModel::roleNames() const
 {
     QHash<int, QByteArray> uit;
     for (int i = 0; i < m_rolle.size(); ++i)

@@ -1,4 +1,4 @@
-#include "platform/linux/voorbereiding/Voorbereiding.h"
+#include "platform/linux/voorwerk/Voorwerk.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -31,11 +31,11 @@ std::vector<std::string> leers()
     return uit;
 }
 
-TEST(Voorbereiding, WebFontFilesAreLeftOutAndTheFacesStayAvailable)
+TEST(Voorwerk, WebFontFilesAreLeftOutAndTheFacesStayAvailable)
 {
-    Voorbereiding voorbereiding;
-    voorbereiding.wag();
-    voorbereiding.wag(); // a second wait returns at once
+    Voorwerk voorwerk;
+    voorwerk.wag();
+    voorwerk.wag(); // a second wait returns at once
 
     const auto alle = leers();
     ASSERT_FALSE(alle.empty());
@@ -52,13 +52,13 @@ TEST(Voorbereiding, WebFontFilesAreLeftOutAndTheFacesStayAvailable)
 
 // The list follows the imports of the window: every library is where Qt keeps its QML
 // plugins, and is loaded once the work is done.
-TEST(Voorbereiding, ThePluginLibrariesAreLoaded)
+TEST(Voorwerk, ThePluginLibrariesAreLoaded)
 {
-    Voorbereiding voorbereiding;
-    voorbereiding.wag();
+    Voorwerk voorwerk;
+    voorwerk.wag();
     const QString gids = QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QLatin1Char('/');
-    ASSERT_FALSE(Voorbereiding::plugins().isEmpty());
-    for (const QString &plugin : Voorbereiding::plugins()) {
+    ASSERT_FALSE(Voorwerk::plugins().isEmpty());
+    for (const QString &plugin : Voorwerk::plugins()) {
         const QByteArray pad = QFile::encodeName(gids + plugin);
         EXPECT_TRUE(QFileInfo::exists(gids + plugin)) << pad.constData();
         EXPECT_NE(dlopen(pad.constData(), RTLD_LAZY | RTLD_NOLOAD), nullptr) << pad.constData();

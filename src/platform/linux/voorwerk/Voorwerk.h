@@ -17,12 +17,12 @@ namespace brenvala::linux_host {
 //
 // Made before the application object; `wag` before anything draws text. Only one is
 // made per process.
-class Voorbereiding {
+class Voorwerk {
 public:
-    Voorbereiding();
-    ~Voorbereiding();
-    Voorbereiding(const Voorbereiding &) = delete;
-    Voorbereiding &operator=(const Voorbereiding &) = delete;
+    Voorwerk();
+    ~Voorwerk();
+    Voorwerk(const Voorwerk &) = delete;
+    Voorwerk &operator=(const Voorwerk &) = delete;
 
     // Waits until the work is done (at once after the first call).
     void wag();

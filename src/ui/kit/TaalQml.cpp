@@ -1,4 +1,4 @@
-#include "ui/kit/Taal.h"
+#include "ui/kit/TaalQml.h"
 
 #include "core/geld/Taalstaat.h"
 
@@ -11,42 +11,42 @@ QString vertaal(QStringView af, QStringView en)
     return brenvala::tr(af.toString(), en.toString());
 }
 
-Taalstaat::Taalstaat()
+TaalstaatQml::TaalstaatQml()
 {
     connect(&brenvala::Taalstaat::instansie(), &brenvala::Taalstaat::huidigeChanged, this,
-            &Taalstaat::huidigeChanged);
+            &TaalstaatQml::huidigeChanged);
 }
 
-Taalstaat *Taalstaat::instance()
+TaalstaatQml *TaalstaatQml::instance()
 {
-    static Taalstaat *const staat = new Taalstaat;
+    static TaalstaatQml *const staat = new TaalstaatQml;
     return staat;
 }
 
-Taalstaat *Taalstaat::create(QQmlEngine *, QJSEngine *)
+TaalstaatQml *TaalstaatQml::create(QQmlEngine *, QJSEngine *)
 {
     QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
     return instance();
 }
 
-int Taalstaat::huidige() const
+int TaalstaatQml::huidige() const
 {
     return int(brenvala::Taalstaat::instansie().huidige());
 }
 
-void Taalstaat::setHuidige(int taal)
+void TaalstaatQml::setHuidige(int taal)
 {
     if (taal != int(Taal::AF) && taal != int(Taal::EN))
         return;
     brenvala::Taalstaat::instansie().setHuidige(Taal(taal));
 }
 
-QString Taalstaat::tr(const QString &af, const QString &en) const
+QString TaalstaatQml::tr(const QString &af, const QString &en) const
 {
     return brenvala::tr(af, en);
 }
 
-QString Taalstaat::kode(int taal) const
+QString TaalstaatQml::kode(int taal) const
 {
     return brenvala::kode(Taal(taal));
 }

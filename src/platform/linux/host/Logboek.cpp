@@ -1,3 +1,0 @@
-#include "platform/linux/host/Logboek.h"
-
-Q_LOGGING_CATEGORY(lcHost, "brenvala.host", QtWarningMsg)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/app/SkermBronne.h"
+
+namespace brenvala::ui {
+
+// The host's scan screen's model on the route "skandeer", wired to the shell.
+QObject *skandeerModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+
+} // namespace brenvala::ui

@@ -1,0 +1,33 @@
+#include "ui/tip/TipFabriek.h"
+
+#include "shell/AppBeheer.h"
+#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/TipModel.h"
+
+namespace brenvala::tip {
+
+// The home screen: the tip calculator, the root screen's settings and the table hub.
+QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+{
+    AppBeheer &b = bronne.beheer;
+    WortelInstellings &i = b.instellings();
+    GasheerRoetes &g = b.gasheer();
+    Navigasie &n = b.navigasie();
+    auto *m = new TipModel(bronne.toestel, i, {}, ouer);
+    m->hub()->setStatus(g.status());
+    QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->hub()->setStatus(g.status()); });
+
+    QObject::connect(m, &TipModel::instellings, &n, [&n] { n.push(roete::Soort::INSTELLINGS); });
+    QObject::connect(m, &TipModel::geskiedenis, &n, [&n] { n.push(roete::Soort::GESKIEDENIS); });
+    QObject::connect(m, &TipModel::gasheer, &n, &Navigasie::gasheer);
+    QObject::connect(m, &TipModel::sluitAan, &n, &Navigasie::sluitAan);
+    QObject::connect(m, &TipModel::btwIngesluitGekies, &i, &WortelInstellings::btwIngesluitGekies);
+    QObject::connect(m, &TipModel::modusGekies, &i, &WortelInstellings::modusGekies);
+    QObject::connect(m, &TipModel::uitlegGekies, &i, &WortelInstellings::uitlegGekies);
+    QObject::connect(m, &TipModel::gooiWeg, &g, &GasheerRoetes::gooiWeg);
+    QObject::connect(m, &TipModel::verlaat, &g, &GasheerRoetes::verlaat);
+    sakrekenaar::SakrekenaarModel::bewaarBy(*m, ui::SkermStoor::vir(n, Roetes::roete(roete::Soort::TIP)));
+    return m;
+}
+
+} // namespace brenvala::tip

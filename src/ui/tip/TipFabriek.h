@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/app/SkermBronne.h"
+
+namespace brenvala::tip {
+
+// The home screen's model on the route "tip", wired to the shell.
+QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+
+} // namespace brenvala::tip

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/platform/Toestel.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
+#include "ui/tip/TipModel.h"
+
+#include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
+#include <vector>
+
+namespace brenvala::test {
+
+// Tip models for screen tests, made in C++ as the route table makes them, over root
+// settings of their own: a choice of mode, layout or VAT flag on a screen reaches the
+// settings, which the model follows. A screen takes one as the root's `tip` (see
+// eienskap). The models outlive the screens of the test.
+class TipModelle
+{
+public:
+    explicit TipModelle(Toestel &toestel) : m_toestel(toestel), m_instellings(toestel, m_toestand) {}
+
+    WortelInstellings &instellings() { return m_instellings; }
+
+    tip::TipModel *nuut(const tip::TipBegin &begin = {})
+    {
+        m_modelle.push_back(std::make_unique<tip::TipModel>(m_toestel, m_instellings, begin));
+        tip::TipModel *m = m_modelle.back().get();
+        WortelInstellings *i = &m_instellings;
+        QObject::connect(m, &tip::TipModel::btwIngesluitGekies, i, &WortelInstellings::btwIngesluitGekies);
+        QObject::connect(m, &tip::TipModel::uitlegGekies, i, &WortelInstellings::uitlegGekies);
+        QObject::connect(m, &tip::TipModel::modusGekies, i, &WortelInstellings::modusGekies);
+        return m;
+    }
+
+    // The root's property for QmlToets::laai: "required property TipModel tip".
+    static QVariantMap eienskap(tip::TipModel *m) { return {{QStringLiteral("tip"), QVariant::fromValue<QObject *>(m)}}; }
+
+private:
+    Toestel &m_toestel;
+    AppToestand m_toestand;
+    WortelInstellings m_instellings;
+    std::vector<std::unique_ptr<tip::TipModel>> m_modelle;
+};
+
+} // namespace brenvala::test
