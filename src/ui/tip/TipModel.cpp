@@ -20,7 +20,13 @@ const QString TIP_SLEUTEL = AlgemeneInstellings::TIP_BP;
 const QString ROND_SLEUTEL = AlgemeneInstellings::ROUND_TO;
 } // namespace
 
-TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent) : QObject(parent)
+TipModel::TipModel(Toestel &toestel, const TipBegin &begin, QObject *parent)
+    : TipModel(toestel, Tydbron::stelsel(), begin, parent)
+{
+}
+
+TipModel::TipModel(Toestel &toestel, Tydbron &tyd, const TipBegin &begin, QObject *parent)
+    : QObject(parent), m_tyd(&tyd)
 {
     this->begin(toestel, begin);
 }
@@ -51,10 +57,8 @@ void TipModel::begin(Toestel &toestel, const TipBegin &begin)
         const auto gestoor = voorkeure.getString(ROND_SLEUTEL, QStringLiteral("NONE"));
         m_rond = roundToVanNaam(gestoor.value_or(QString())).value_or(RoundTo::NONE);
     }
-    m_tipSkryf.setSingleShot(true);
-    m_tipSkryf.setInterval(400);
-    connect(&m_tipSkryf, &QTimer::timeout, this, &TipModel::skryfTip);
-    m_tipSkryf.start(); // the first run writes back the tip just read
+    m_tipSkryf = m_tyd->wekker([this] { skryfTip(); });
+    m_tipSkryf->begin(TIP_WAG_MS); // the first run writes back the tip just read
     emit rekeningChanged();
     emit tipChanged();
     emit menseChanged();
@@ -119,7 +123,8 @@ void TipModel::setTip(int bp)
     if (bp == m_tip)
         return;
     m_tip = bp;
-    m_tipSkryf.start(); // restarts the 400 ms wait
+    if (m_tipSkryf)
+        m_tipSkryf->begin(TIP_WAG_MS); // starts the wait anew
     emit tipChanged();
     herbereken();
 }

@@ -3,6 +3,7 @@
 #include "core/geld/BtwInstelling.h"
 #include "core/geld/RoundTo.h"
 #include "core/geld/Tip.h"
+#include "core/platform/Tydbron.h"
 
 #include "ui/tip/TipUitslag.h"
 
@@ -10,11 +11,11 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace brenvala {
@@ -68,9 +69,13 @@ public:
     enum class Haptiek { Keuse, LangDruk };
     Q_ENUM(Haptiek)
 
+    // How long a tip must stand before it is stored.
+    static constexpr int TIP_WAG_MS = 400;
+
     // Reads the tip and rounding from the general store of `toestel`, which must
-    // outlive the model.
+    // outlive the model; the wait before storing runs on `tyd` (by default Qt's timers).
     explicit TipModel(Toestel &toestel, const TipBegin &begin = {}, QObject *parent = nullptr);
+    TipModel(Toestel &toestel, Tydbron &tyd, const TipBegin &begin = {}, QObject *parent = nullptr);
     // For QML: starts when the object is complete.
     explicit TipModel(QObject *parent = nullptr);
 
@@ -176,7 +181,8 @@ private:
     int m_uitleg = 0;
     QVariantMap m_tafel;
     TipResult m_uitslag;
-    QTimer m_tipSkryf;
+    Tydbron *m_tyd = &Tydbron::stelsel();
+    std::unique_ptr<Tydbron::Wekker> m_tipSkryf;
     OngedaanAanbieder m_ongedaan;
 };
 
