@@ -60,7 +60,7 @@ public:
     Hanteerder &operator=(const Hanteerder &) = delete;
 
     // Opens (and sets up) the data file; false with `fout` on failure.
-    bool begin(std::string &fout);
+    [[nodiscard]] bool begin(std::string &fout);
     Antwoord hanteer(const Versoek &v);
     // Waits for the request that holds the store and closes it for good.
     void sluit();

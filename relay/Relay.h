@@ -19,7 +19,7 @@ public:
     Relay &operator=(const Relay &) = delete;
 
     // Opens the data file and binds the socket; false (with `fout`) on failure.
-    bool begin(std::string &fout);
+    [[nodiscard]] bool begin(std::string &fout);
     // The port bound by begin().
     int poort() const;
     // Serves until stop() is called.

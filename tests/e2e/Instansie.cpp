@@ -542,7 +542,10 @@ int speelInstansie(int argc, char **argv, const QString &rol, const QString &oor
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     linux_host::noemApp();
-    stelWebOorsprong(oorsprong);
+    if (!stelWebOorsprong(oorsprong)) {
+        std::fprintf(stderr, "instance: %s is no web origin\n", qPrintable(oorsprong));
+        return 2;
+    }
     Instansie instansie(rol, skote);
 
     // One step at a time: the next line is read once the step before has answered.

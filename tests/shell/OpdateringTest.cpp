@@ -162,7 +162,7 @@ TEST_F(HekTest, BuildZeroNeverChecksByItselfButByHand)
 
 TEST_F(HekTest, ManualCheckWithoutAnAnswer)
 {
-    f.algemeen.edit().putBoolean(QStringLiteral("opdateringKyk"), false).apply();
+    EXPECT_TRUE(f.algemeen.edit().putBoolean(QStringLiteral("opdateringKyk"), false).apply());
     maak();
     web.status = 404;
     wagVir(f.app->opdatering().kykVirOpdatering(true));

@@ -130,7 +130,7 @@ TEST_F(SplitClaimsTest, EveryNumberedNameTakenIsRefused)
     s.upsertClaim(claim("Bea", "DX"));
     s.togglePaid("Bea");
     const auto voor = s.claims();
-    algemeen.edit().remove("split.claims").apply();
+    EXPECT_TRUE(algemeen.edit().remove("split.claims").apply());
     EXPECT_EQ(s.upsertClaim(claim("sam", "DX")), SplitStore::ClaimOutcome(SplitStore::Vol{}));
     EXPECT_EQ(s.claims(), voor);
     EXPECT_EQ(s.paid(), QStringList{"bea"});

@@ -197,7 +197,7 @@ void TipModel::kiesRond(RoundTo rond)
         herbereken();
     }
     if (m_toestel)
-        m_toestel->voorkeure().edit().putString(ROND_SLEUTEL, naam(rond)).apply();
+        AlgemeneInstellings(m_toestel->voorkeure()).setRoundTo(rond); // a failed write leaves a trace
 }
 
 void TipModel::kiesModus(int modus)
@@ -249,7 +249,7 @@ void TipModel::herbereken()
 void TipModel::skryfTip()
 {
     if (m_toestel)
-        m_toestel->voorkeure().edit().putInt(TIP_SLEUTEL, m_tip).apply();
+        AlgemeneInstellings(m_toestel->voorkeure()).setTipBp(m_tip); // a failed write leaves a trace
 }
 
 } // namespace brenvala::tip

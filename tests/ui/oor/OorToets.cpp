@@ -426,7 +426,7 @@ TEST(OorTekste, DieBedienerKomUitDieOorsprongInstelling)
     ASSERT_TRUE(stelWebOorsprong(u"https://anders.example:8443"_qs));
     const auto a = ui::Voorwaardes::afdelings(webOorsprong().gasheerEnPoort(), ui::ONTWIKKELAAR, ui::ONTWIKKELAAR_EPOS);
     ui::PrivaatheidModel m;
-    stelWebOorsprong(u"https://brenvala.example"_qs);
+    ASSERT_TRUE(stelWebOorsprong(u"https://brenvala.example"_qs));
     QStringList l;
     for (const QStringList &r : m.afdelings()->rye())
         l << r;

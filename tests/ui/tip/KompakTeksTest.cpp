@@ -162,7 +162,7 @@ TEST(KompakModel, TipStepsClampAndTick)
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.gestoor);
         GeheueVoorkeure voorkeure;
-        voorkeure.edit().putInt(QStringLiteral("tipBp"), g.gestoor).apply();
+        EXPECT_TRUE(voorkeure.edit().putInt(QStringLiteral("tipBp"), g.gestoor).apply());
         brenvala::test::OpnameToestel toestel{voorkeure};
         TipModel model(toestel);
         ASSERT_EQ(model.tip(), g.gestoor);

@@ -20,7 +20,7 @@ public:
 
     // True when this process is the one that runs; false after a running one was asked
     // to come forward (or could not be reached while it holds the lock).
-    bool neem();
+    [[nodiscard]] bool neem();
 
 signals:
     // Another start asked this one to show its window.

@@ -217,7 +217,7 @@ int hardloop(int &argc, char **argv)
     QGuiApplication app(argc, argv);
     noemApp();
     if (!opdrag.oorsprong.isEmpty())
-        stelWebOorsprong(opdrag.oorsprong);
+        (void)stelWebOorsprong(opdrag.oorsprong); // checked as the command line was read
 
     const QString gids = dataGids();
     if (gids.isEmpty()) {

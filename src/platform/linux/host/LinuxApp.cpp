@@ -5,6 +5,7 @@
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
 #include "platform/linux/host/BeginInstellings.h"
+#include "platform/linux/host/Logboek.h"
 #include "stores/StrokieUitslag.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "stores/instellings/BankInstellings.h"
@@ -74,8 +75,10 @@ void meldSuites(const LinuxApp::Suites &suites)
 
 LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids)
 {
-    // The folder first, so that the three do not race to make it.
-    maakPrivaatGids(dataGids);
+    // The folder first, so that the three do not race to make it. Without it each suite
+    // runs in memory and says so.
+    if (!maakPrivaatGids(dataGids))
+        qCDebug(lcHost) << "the data folder could not be made private";
     const auto open = [&dataGids](const QString &suite) {
         return std::async(std::launch::async, [suite, dataGids] { return std::make_unique<LinuxVoorkeure>(suite, dataGids); });
     };
