@@ -356,7 +356,7 @@ TEST_F(TafelSkerm, DieRoetesWysHulSkerms)
         {u"tafel"_qs, u"kode"_qs}, {u"vinnig-kies"_qs, u"watKop"_qs}, {u"qr-rekening"_qs, u"qrPrent"_qs}};
     for (const auto &[roete, item] : roetes) {
         nav().stel({u"tip"_qs, u"tafel"_qs, roete});
-        EXPECT_TRUE(wagTot([&] {
+        EXPECT_TRUE(wagTot([&toets, &item = item] { // clang 14 captures no structured binding
             QQuickItem *i = toets.vind(item);
             return i && i->isVisible();
         })) << roete.toStdString();

@@ -1,6 +1,7 @@
 #include "platform/linux/toestel/LinuxToestel.h"
 
 #include "core/geld/Taalstaat.h"
+#include "core/platform/Oorhandig.h"
 #include "core/platform/Strokie.h"
 #include "platform/linux/Gids.h"
 #include "ui/melding/Meldings.h"
@@ -79,11 +80,14 @@ void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QStri
                        }
                        // Written off the main thread too; the panel opens back on it.
                        QPointer<QObject> ontvanger(&m_konteks);
-                       m_skrywers.start([this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks, titel, teks] {
+                       m_skrywers.start(oorhandig::werk([this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks,
+                                                         titel, teks] {
                            const bool geskryf = !skryfPrivaat(gids, strokieLeerNaam(), png).isEmpty();
+                           oorhandig::gee();
                            QMetaObject::invokeMethod(
                                QCoreApplication::instance(),
                                [this, ontvanger, geskryf, png, alTeks, titel, teks] {
+                                   oorhandig::neem();
                                    if (!ontvanger)
                                        return;
                                    if (geskryf)
@@ -92,7 +96,7 @@ void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QStri
                                        deelTeksEerder(alTeks, titel);
                                },
                                Qt::QueuedConnection);
-                       });
+                       }));
                    });
 }
 
