@@ -72,7 +72,7 @@ class RelayVyandig : public ::testing::Test {
 protected:
     void begin(QStringList ekstra = {})
     {
-        relay = std::make_unique<RelayProses>(ekstra);
+        relay = std::make_unique<RelayProses>(std::move(ekstra));
         ASSERT_TRUE(relay->begin()) << relay->uitvoer().toStdString();
         k = kliënt(*relay);
     }
@@ -210,6 +210,7 @@ TEST_F(RelayVyandig, VerbindingsPerAdres)
 {
     begin({QStringLiteral("--verbindings-per-adres"), QStringLiteral("3")});
     std::vector<std::unique_ptr<QTcpSocket>> oop;
+    oop.reserve(3);
     for (int i = 0; i < 3; ++i)
         oop.push_back(verbind(relay->poort()));
     auto vierde = verbind(relay->poort());
@@ -368,6 +369,7 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
     std::map<int64_t, std::string> erken;
     std::atomic<bool> klaar{false};
     std::vector<std::thread> skrywers;
+    skrywers.reserve(6);
     for (int w = 0; w < 6; ++w) {
         skrywers.emplace_back([&, w] {
             httplib::Client c("127.0.0.1", relay->poort());

@@ -419,7 +419,7 @@ TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
         // A newer settlement replaces the one waiting.
         const QStringList uitboks = f.lewendig->get(QStringLiteral("ABC234"))->uitboks;
         ASSERT_EQ(uitboks.size(), 1);
-        const QString uit = uitboks[0];
+        const QString &uit = uitboks[0];
         // A guest's envelope: "QZV1:", its counter, ":" and the code.
         const qsizetype kode = uit.indexOf(QLatin1Char(':'), 5);
         ASSERT_TRUE(uit.startsWith(QStringLiteral("QZV1:")) && kode > 0) << uit.toStdString();

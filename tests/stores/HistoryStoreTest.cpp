@@ -57,7 +57,7 @@ QString uitpak(const QString& waarde)
     return vanUtf8(zlibUitpak(B64::decode(waarde), 1 << 26));
 }
 
-QString lyn(QStringList velde)
+QString lyn(const QStringList &velde)
 {
     return velde.join(QChar(0x1F));
 }
@@ -309,7 +309,7 @@ TEST_F(HistoryStoreTest, OldKeysStayWhenTheCopyIsNotOnDisk)
 {
     // A real suite whose folder cannot be made keeps its values in memory: commit fails.
     QTemporaryDir gids;
-    QFile(gids.filePath("leer")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QFile(gids.filePath("leer")).open(QIODevice::WriteOnly));
     linux_host::LinuxVoorkeure tuis("brenvala_privaat", gids.filePath("leer/suites"));
     ASSERT_TRUE(tuis.leer().isEmpty());
     sit(algemeen, "geskiedenis", verpak(lyn({"OLD", "GAS", "Ann", "5", "Ben", "1", "2", "0", "0", ""})));

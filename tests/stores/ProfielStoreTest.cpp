@@ -61,7 +61,7 @@ TEST_F(ProfielStoreTest, OldBankKeysStayWhenTheCopyIsNotOnDisk)
 {
     // A real suite whose folder cannot be made keeps its values in memory: commit fails.
     QTemporaryDir gids;
-    QFile(gids.filePath("leer")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QFile(gids.filePath("leer")).open(QIODevice::WriteOnly));
     linux_host::LinuxVoorkeure bankSuite("brenvala_bank", gids.filePath("leer/suites"));
     ASSERT_TRUE(bankSuite.leer().isEmpty());
     sit(algemeen, "profiel.rek", "6212345678");

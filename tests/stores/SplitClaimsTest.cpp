@@ -23,9 +23,10 @@ protected:
         s.sendToTable(BtwInstelling{}, {});
         sessie = s.hostBill()->sessionId;
     }
-    Claim claim(const QString& person, const QString& van, std::set<qint32> ids = {0}, std::map<qint32, qint32> aantal = {})
+    Claim claim(const QString& person, const QString& van, const std::set<qint32>& ids = {0},
+                const std::map<qint32, qint32>& aantal = {})
     {
-        return Claim{sessie, person, std::move(ids), van, std::move(aantal)};
+        return Claim{sessie, person, ids, van, aantal};
     }
     QStringList mense() const
     {

@@ -25,7 +25,7 @@ class Bediener : public QObject {
 public:
     Bediener()
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_server.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
@@ -50,7 +50,7 @@ class InstellingsSkerm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(QStringLiteral(INSTELLINGS_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(INSTELLINGS_SKOTE)));
         begin();
     }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
@@ -321,7 +321,7 @@ TEST_F(InstellingsSkerm, TheProfileIsFilledSavedAndFoundAfterARestart)
 
     // A restart on the same stores finds it all.
     ProfielStore weer(f.algemeen, f.bank);
-    const Profiel p = weer.profiel();
+    const Profiel &p = weer.profiel();
     EXPECT_EQ(p.naam, QStringLiteral("thandi"));
     EXPECT_EQ(p.selfoon, QStringLiteral("082123 4567"));
     EXPECT_EQ(p.bank, QStringLiteral("FNB"));

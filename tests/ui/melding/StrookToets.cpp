@@ -293,7 +293,7 @@ TEST(StoorDialoog, AsksOnceAndAnswersOnce)
     toets.laai(QStringLiteral("Item { width: 390; height: 844; DeelPaneelStrook {} }"));
     StoorDialoog *dialoog = StoorDialoog::instance();
     QStringList antwoorde;
-    const auto onthou = [&](std::optional<QString> pad) { antwoorde << pad.value_or(QStringLiteral("-")); };
+    const auto onthou = [&](const std::optional<QString> &pad) { antwoorde << pad.value_or(QStringLiteral("-")); };
 
     dialoog->kies(QStringLiteral("/home/a/Dokumente/brenvala.txt"), onthou);
     toets.wag();

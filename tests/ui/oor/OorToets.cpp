@@ -52,7 +52,7 @@ public slots:
 // The whole root screen with the tour and what's-new slots filled as the host fills them.
 class OorSkerm : public ::testing::Test {
 protected:
-    void SetUp() override { QDir().mkpath(QStringLiteral(OOR_SKOTE)); }
+    void SetUp() override { EXPECT_TRUE(QDir().mkpath(QStringLiteral(OOR_SKOTE))); }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
 
     // A start of the app on the stored preferences, then the root screen.

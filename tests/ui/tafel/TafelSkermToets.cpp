@@ -64,7 +64,7 @@ protected:
     {
         ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
         ui::stelSkermHouer(houer);
-        QDir().mkpath(QStringLiteral(TAFEL_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(TAFEL_SKOTE)));
         f.maak(std::nullopt);
         f.stelNaam(u"Thandi "_qs);
         f.split.setScanned({{u"Burger"_qs, 12000, 1, false},

@@ -1,5 +1,7 @@
 #include "platform/linux/host/EenInstansie.h"
 
+#include "platform/linux/host/Logboek.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
@@ -41,7 +43,8 @@ bool EenInstansie::neem()
     m_bediener = std::make_unique<QLocalServer>();
     m_bediener->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(m_naam); // a socket left by a process that died
-    m_bediener->listen(m_naam);
+    if (!m_bediener->listen(m_naam))
+        qCDebug(lcHost) << "a second start cannot reach this one:" << m_bediener->errorString();
     connect(m_bediener.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *sok = m_bediener->nextPendingConnection()) {
             connect(sok, &QLocalSocket::readyRead, this, [this, sok] {

@@ -81,7 +81,7 @@ struct Verf {
         if (wydte(t) <= maks)
             return t;
         for (qsizetype n = t.size(); n >= 1; --n) {
-            const QString kort = snyUtf16(t, n) + ELLIPS;
+            QString kort = snyUtf16(t, n) + ELLIPS;
             if (wydte(kort) <= maks)
                 return kort;
         }

@@ -4,6 +4,7 @@
 #include "core/platform/Oorhandig.h"
 #include "core/platform/Strokie.h"
 #include "platform/linux/Gids.h"
+#include "platform/linux/Logboek.h"
 #include "ui/melding/Meldings.h"
 
 #include <QClipboard>
@@ -192,7 +193,8 @@ bool LinuxToestel::skryf(const QString &pad, const QByteArray &inhoud)
     QSaveFile leer(pad);
     if (!leer.open(QIODevice::WriteOnly))
         return false;
-    leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     if (leer.write(inhoud) != inhoud.size() || !leer.commit())
         return false;
     return QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -217,14 +219,16 @@ QString LinuxToestel::skryfPrivaat(const QString &gids, const QString &naam, con
         return {};
     if (!maakPrivaatGids(gids))
         return {};
-    const QString pad = QDir(gids).filePath(naam);
+    QString pad = QDir(gids).filePath(naam);
     QSaveFile leer(pad);
     if (!leer.open(QIODevice::WriteOnly))
         return {};
-    leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Set on the temporary file, which the commit renames into place: the file is never
+    // there for others to read, and is not written at all when it cannot be made private.
+    if (!leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return {};
     if (leer.write(inhoud) != inhoud.size() || !leer.commit())
         return {};
-    QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return pad;
 }
 
@@ -239,10 +243,10 @@ void LinuxToestel::ruimOp(const QString &gids, const QDateTime &nou)
         const QDateTime gewysig = info.lastModified().toUTC();
         if (!gewysig.isValid() || gewysig >= grens)
             continue;
-        if (info.isDir() && !info.isSymLink())
-            QDir(info.absoluteFilePath()).removeRecursively();
-        else
-            QFile::remove(info.absoluteFilePath());
+        const bool weg = info.isDir() && !info.isSymLink() ? QDir(info.absoluteFilePath()).removeRecursively()
+                                                           : QFile::remove(info.absoluteFilePath());
+        if (!weg)
+            qCDebug(lcPlatform) << "an old shared file could not be removed";
     }
 }
 

@@ -104,10 +104,10 @@ ParsedReceipt verwag(const test::GetekendeBon &bon)
 
 QString tydelikLeer(const QTemporaryDir &gids, const QString &naam, const QByteArray &data)
 {
-    const QString pad = gids.filePath(naam);
+    QString pad = gids.filePath(naam);
     QFile f(pad);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
+    EXPECT_EQ(f.write(data), data.size());
     return pad;
 }
 
@@ -116,7 +116,7 @@ QByteArray jpeg(const QImage &beeld, int kwaliteit = 90)
     QByteArray data;
     QBuffer b(&data);
     b.open(QIODevice::WriteOnly);
-    beeld.save(&b, "JPEG", kwaliteit);
+    EXPECT_TRUE(beeld.save(&b, "JPEG", kwaliteit));
     return data;
 }
 
@@ -176,7 +176,7 @@ TEST(StrokieLeser, KasteInDieRegopPrent)
         ASSERT_NE(totaal, lyne.end());
         // The drawn line: left margin two letters in, on the paper, about a letter high.
         const int papierX = g.opname.foto.isValid() ? (g.opname.foto.width() - g.opname.breedte) / 2 : 0;
-        EXPECT_NEAR(totaal->left, papierX + 2 * g.opname.letter, g.opname.letter / 2);
+        EXPECT_NEAR(totaal->left, papierX + 2 * g.opname.letter, g.opname.letter / 2.0);
         EXPECT_NEAR(totaal->height(), g.opname.letter * 0.8, g.opname.letter * 0.4);
         EXPECT_GT(totaal->right, totaal->left + g.opname.breedte / 2);
         EXPECT_LE(totaal->right, beeld.width());

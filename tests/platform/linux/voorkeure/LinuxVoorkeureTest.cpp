@@ -168,7 +168,7 @@ TEST_F(Linux, GidsEnLeersIsPrivaat)
         }
     }
     // An existing file with a wider mode is narrowed.
-    QFile::setPermissions(binne + QStringLiteral("/brenvala_privaat.sqlite"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    ASSERT_TRUE(QFile::setPermissions(binne + QStringLiteral("/brenvala_privaat.sqlite"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     LinuxVoorkeure weer(QStringLiteral("brenvala_privaat"), binne);
     EXPECT_EQ(modus(binne + QStringLiteral("/brenvala_privaat.sqlite")), 0600u);
     EXPECT_EQ(weer.getString(QStringLiteral("lewendig.tafels"), std::nullopt), QStringLiteral("x"));
@@ -189,7 +189,7 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
     // overwritten, and a database holding a table of another shape.
     const auto rommel = [](const QString &leer) {
         QFile f(leer);
-        f.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, '\x5a'));
     };
     const auto bladsyStukkend = [](const QString &leer) {
@@ -201,7 +201,7 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
             EXPECT_TRUE(ed.apply());
         }
         QFile f(leer);
-        f.open(QIODevice::ReadWrite);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
         f.seek(3 * 4096);
         f.write(QByteArray(4096, '\xff'));
     };
@@ -219,11 +219,11 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
         const QString leer = hier.filePath(QStringLiteral("brenvala.sqlite"));
         {
             QFile f(leer);
-            f.open(QIODevice::WriteOnly);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         }
         g.beskadig(leer);
         QFile oud(leer);
-        oud.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(oud.open(QIODevice::ReadOnly));
         const QByteArray inhoud = oud.readAll();
         oud.close();
 
@@ -282,14 +282,14 @@ TEST_F(Linux, SimboliesSkakelWordNieGevolgNie)
     const QString teiken = pad(QStringLiteral("elders.sqlite"));
     {
         QFile f(teiken);
-        f.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("nie myne nie");
     }
     ASSERT_TRUE(QFile::link(teiken, pad(QStringLiteral("brenvala.sqlite"))));
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
     EXPECT_TRUE(store.edit().putInt(QStringLiteral("tipBp"), 1).apply());
     QFile f(teiken);
-    f.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("nie myne nie"));
     EXPECT_TRUE(store.leer().isEmpty());
 }
