@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets),
-# lints the QML and runs every test. ctest's summary is the last thing printed.
+# Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets), lints
+# the QML, tidies the C++, runs the fuzz targets for a short time, runs the tests under the
+# sanitizers and then every test. ctest's summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,8 +19,14 @@ cmake --build build -j "$jobs"
 # import, bad signal handler) fails the run.
 cmake --build build --target all_qmllint
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DBRENVALA_FUZZ=ON -DBRENVALA_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$jobs"
+# The fuzz targets (clang 14, the sanitizers on): each over its checked-in corpus, then
+# 15 s of new inputs; any finding fails.
+bash scripts/fuzz.sh --ci 15
+# clang-tidy with the checks in .clang-tidy over the project's own sources; any finding fails.
+bash scripts/tidy.sh
+# The unit and screen tests under AddressSanitizer and UBSan, the threaded parts under
+# ThreadSanitizer; any finding fails.
+bash scripts/sanitize.sh
 
 cd build
 ctest --output-on-failure -j "$jobs"
