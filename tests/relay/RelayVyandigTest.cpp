@@ -12,11 +12,12 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -219,9 +220,13 @@ TEST_F(RelayVyandig, VerbindingsPerAdres)
     EXPECT_TRUE(leesAlles(*vierde, 2000).isEmpty()) << "closed unanswered";
     EXPECT_EQ(rouStatus(rou(relay->poort(), "GET /weergawe.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", QStringLiteral("127.0.0.2"))), 404)
         << "another address has its own bound";
+    // A closed connection gives its place back once the relay has seen it go: until then a
+    // try is closed unanswered, as above.
     oop.pop_back();
-    QThread::msleep(200);
-    EXPECT_EQ(rouStatus(rou(relay->poort(), "GET /weergawe.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 404);
+    int antwoord = 0;
+    for (QDeadlineTimer sperdatum(5000); antwoord == 0 && !sperdatum.hasExpired();)
+        antwoord = rouStatus(rou(relay->poort(), "GET /weergawe.json HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    EXPECT_EQ(antwoord, 404);
 }
 
 // One member's burst spends only its own lane's bound at its own address.
@@ -366,6 +371,7 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
     begin();
     registreer(t);
     std::mutex slot;
+    std::condition_variable erkenGroei;
     std::map<int64_t, std::string> erken;
     std::atomic<bool> klaar{false};
     std::vector<std::thread> skrywers;
@@ -381,16 +387,21 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
                 if (r && r->status == 201) {
                     std::lock_guard hou(slot);
                     erken[std::stoll(r->body.substr(5))] = ct;
+                    erkenGroei.notify_one();
                 }
             }
         });
     }
-    QThread::msleep(700);
+    // Killed while the writers are in full flow, two hundred messages acknowledged.
+    {
+        std::unique_lock hou(slot);
+        erkenGroei.wait_for(hou, std::chrono::seconds(30), [&] { return erken.size() >= 200; });
+    }
     relay->stop(true);
     klaar = true;
     for (auto &s : skrywers)
         s.join();
-    ASSERT_GT(erken.size(), 20u);
+    ASSERT_GE(erken.size(), 200u);
     ASSERT_TRUE(relay->begin());
     k = kliënt(*relay);
     std::string alles;
