@@ -7,6 +7,13 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
+# The C++ formatting as .clang-format has it; any file that differs fails. Off until the
+# tree is formatted in one commit (scripts/format.sh): then this becomes 1.
+format_check=0
+if [ "$format_check" -eq 1 ]; then
+  bash scripts/format.sh --check
+fi
+
 # Optimised as for a developer's build, without debug info: some forty test and
 # benchmark programs each link the libraries statically, and with -g the build
 # folder grows past 6 GB.
