@@ -24,6 +24,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(find build-fuzz/fuzz -maxdepth 3 -type f -executable -name 'fuzz_*' -printf '%f\n' | sort)
 fi
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz: no fuzz targets built in build-fuzz/fuzz" >&2; exit 1; }
 mkdir -p build-fuzz/funde build-fuzz/logs
 
 # fuzz_een TARGET: the checked-in corpus first (each input once, as libFuzzer starts), then new
