@@ -29,11 +29,20 @@ cmake --build build --target all_qmllint
 # The fuzz targets (clang 14, the sanitizers on): each over its checked-in corpus, then
 # 15 s of new inputs; any finding fails.
 bash scripts/fuzz.sh --ci 15
-# clang-tidy with the checks in .clang-tidy over the project's own sources; any finding fails.
-bash scripts/tidy.sh
+# clang-tidy with the checks in .clang-tidy over the project's own sources; any finding
+# fails. It runs beside the sanitizer stage, on half the cores and at a lower priority, so
+# it fills the cores the test runs leave idle.
+setsid nice -n 10 env JOBS=$(( (jobs + 1) / 2 )) bash scripts/tidy.sh >build/tidy.log 2>&1 &
+tidy=$!
+trap 'kill -- -"$tidy" 2>/dev/null || true' EXIT
 # The unit and screen tests under AddressSanitizer and UBSan, the threaded parts under
 # ThreadSanitizer; any finding fails.
 bash scripts/sanitize.sh
+tidy_status=0
+wait "$tidy" || tidy_status=$?
+trap - EXIT
+cat build/tidy.log
+[ "$tidy_status" -eq 0 ] || exit "$tidy_status"
 
 cd build
 ctest --output-on-failure -j "$jobs"
