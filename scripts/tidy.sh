@@ -34,8 +34,10 @@ uitvoer="$werk/uitvoer"
 status=0
 run-clang-tidy-14 -p "$werk" -j "${JOBS:-$(nproc)}" -quiet \
   -header-filter="^$bron/(src|relay|tests|bench|fuzz)/" ${filter:+"$filter"} >"$uitvoer" 2>&1 || status=$?
-# Each finding once (a header's comes once per source that includes it).
-sed -E 's/\x1b\[[0-9;]*m//g' "$uitvoer" | grep -E '^[^ ].*: (warning|error): ' | sort -u || true
+# Each finding once (a header's comes once per source that includes it); the whole output
+# only where clang-tidy failed without one.
+sed -i -E 's/\x1b\[[0-9;]*m//g' "$uitvoer"
+grep -E '^[^ ].*: (warning|error): ' "$uitvoer" | sort -u || true
 if [ "$status" -ne 0 ]; then
   grep -q -E ': (warning|error): ' "$uitvoer" || cat "$uitvoer"
   echo "tidy.sh: clang-tidy found something (above)" >&2
