@@ -309,7 +309,24 @@ TEST_F(InstellingsSkerm, TheProfileIsFilledSavedAndFoundAfterARestart)
     EXPECT_FALSE(toets->vind(QStringLiteral("stoor"))->property("aan").toBool());
     tik(QStringLiteral("betaalskakel"), QStringLiteral("https://pay.example/thandi"));
     EXPECT_FALSE(toets->vind(QStringLiteral("skakelFout"))->isVisible());
-    EXPECT_TRUE(toets->vind(QStringLiteral("voorskou"))->isVisible());
+    // The profile's own preview: the theme card of the settings screen below has one of the
+    // same name, found first or not as the window's items fall.
+    const auto profielVoorskou = [&]() -> QQuickItem * {
+        QQuickItem *raam = toets->vind(QStringLiteral("naam"));
+        while (raam && raam->objectName() != QStringLiteral("raam"))
+            raam = raam->parentItem();
+        for (QQuickItem *item : toets->items()) {
+            if (item->objectName() != QStringLiteral("voorskou"))
+                continue;
+            for (QQuickItem *bo = item->parentItem(); bo; bo = bo->parentItem()) {
+                if (bo == raam)
+                    return item;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(profielVoorskou());
+    EXPECT_TRUE(profielVoorskou()->isVisible());
     skiet(QStringLiteral("profiel-gevul"), QStringLiteral("naam"));
 
     klik(QStringLiteral("stoor"));
