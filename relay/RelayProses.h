@@ -19,7 +19,7 @@ public:
 
     // Starts the relay and waits until it listens; `poort` 0 takes a free port the first
     // time and the same port again after a stop.
-    bool begin();
+    [[nodiscard]] bool begin();
     // Stops it with SIGTERM (or SIGKILL when `hard`) and waits for it to end.
     void stop(bool hard = false);
 

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets),
-# lints the QML and runs every test. ctest's summary is the last thing printed.
+# Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets), lints
+# the QML, tidies the C++, runs the fuzz targets for a short time, runs the tests under the
+# sanitizers and then every test. ctest's summary is the last thing printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
+
+# The C++ formatting as .clang-format has it; any file that differs fails. Off until the
+# tree is formatted in one commit (scripts/format.sh): then this becomes 1.
+format_check=0
+if [ "$format_check" -eq 1 ]; then
+  bash scripts/format.sh --check
+fi
 
 # Optimised as for a developer's build, without debug info: some forty test and
 # benchmark programs each link the libraries statically, and with -g the build
@@ -18,8 +26,23 @@ cmake --build build -j "$jobs"
 # import, bad signal handler) fails the run.
 cmake --build build --target all_qmllint
 
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DBRENVALA_FUZZ=ON -DBRENVALA_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$jobs"
+# The fuzz targets (clang 14, the sanitizers on): each over its checked-in corpus, then
+# 15 s of new inputs; any finding fails.
+bash scripts/fuzz.sh --ci 15
+# clang-tidy with the checks in .clang-tidy over the project's own sources; any finding
+# fails. It runs beside the sanitizer stage, on half the cores and at a lower priority, so
+# it fills the cores the test runs leave idle.
+setsid nice -n 10 env JOBS=$(( (jobs + 1) / 2 )) bash scripts/tidy.sh >build/tidy.log 2>&1 &
+tidy=$!
+trap 'kill -- -"$tidy" 2>/dev/null || true' EXIT
+# The unit and screen tests under AddressSanitizer and UBSan, the threaded parts under
+# ThreadSanitizer; any finding fails.
+bash scripts/sanitize.sh
+tidy_status=0
+wait "$tidy" || tidy_status=$?
+trap - EXIT
+cat build/tidy.log
+[ "$tidy_status" -eq 0 ] || exit "$tidy_status"
 
 cd build
 ctest --output-on-failure -j "$jobs"

@@ -44,7 +44,8 @@ void BM_TwaalfMegapixelFoto(benchmark::State &state)
     o.foto = QSize(3000, 4000);
     const QImage beeld = test::tekenBon(test::restaurantBon(), o);
     const QString pad = gids.filePath(QStringLiteral("foto.jpg"));
-    beeld.save(pad, "JPEG", 92);
+    if (!beeld.save(pad, "JPEG", 92))
+        return state.SkipWithError("the photo could not be written");
 
     TesseractHerkenner herkenner;
     // The models are loaded once per process, at the first picture.

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <stdexcept>
 
 namespace brenvala::bench {
 
@@ -29,10 +30,15 @@ public:
                     while (QTcpSocket *kant = m_bediener.nextPendingConnection())
                         verbind(kant, doel, half);
                 });
-                m_bediener.listen(QHostAddress::LocalHost, 0);
-                m_poort = m_bediener.serverPort();
+                if (m_bediener.listen(QHostAddress::LocalHost, 0))
+                    m_poort = m_bediener.serverPort();
             },
             Qt::BlockingQueuedConnection);
+        if (m_poort == 0) {
+            m_draad.quit();
+            m_draad.wait();
+            throw std::runtime_error("the delaying proxy cannot listen on loopback");
+        }
     }
     ~VertraagProxy()
     {

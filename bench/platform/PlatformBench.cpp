@@ -19,10 +19,12 @@ void ApplyEenSleutelIn10000(benchmark::State &state)
     auto vul = store.edit();
     for (int i = 0; i < 10000; ++i)
         vul.putString(QStringLiteral("split.sleutel%1").arg(i), QStringLiteral("waarde nommer %1").arg(i));
-    vul.apply();
+    if (!vul.apply())
+        return state.SkipWithError("the store was not filled");
     int n = 0;
     for (auto _ : state)
-        store.edit().putInt(QStringLiteral("tipBp"), ++n).apply();
+        if (!store.edit().putInt(QStringLiteral("tipBp"), ++n).apply())
+            return state.SkipWithError("a write failed");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(ApplyEenSleutelIn10000)->Unit(benchmark::kMicrosecond);
@@ -34,10 +36,12 @@ void CommitEenSleutelIn10000(benchmark::State &state)
     auto vul = store.edit();
     for (int i = 0; i < 10000; ++i)
         vul.putString(QStringLiteral("split.sleutel%1").arg(i), QStringLiteral("waarde nommer %1").arg(i));
-    vul.apply();
+    if (!vul.apply())
+        return state.SkipWithError("the store was not filled");
     int n = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.edit().putInt(QStringLiteral("tipBp"), ++n).commit());
+        if (!store.edit().putInt(QStringLiteral("tipBp"), ++n).commit())
+            return state.SkipWithError("a write failed");
 }
 BENCHMARK(CommitEenSleutelIn10000)->Unit(benchmark::kMicrosecond);
 
@@ -49,7 +53,8 @@ void ApplyEenMiBWaarde(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         waarde[0] = QChar(u'a' + (++n % 26));
-        store.edit().putString(QStringLiteral("geskiedenis"), waarde).apply();
+        if (!store.edit().putString(QStringLiteral("geskiedenis"), waarde).apply())
+            return state.SkipWithError("a write failed");
     }
     state.SetBytesProcessed(state.iterations() * (1 << 20));
 }

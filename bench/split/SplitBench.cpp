@@ -101,7 +101,7 @@ TableBill maksimaleRekening()
     b.tipBp = 10000;
     b.vatBp = 5000;
     for (int i = 0; i < 10; ++i)
-        b.betaalInfo << QString(200, QLatin1Char('a' + i));
+        b.betaalInfo << QString(200, QLatin1Char(char('a' + i)));
     b.lewendig = QString(43, QLatin1Char('k')) + QStringLiteral("0123456789abcdef0123456789abcdef") + QString(43, QLatin1Char('_'));
     for (int i = 0; i < Codec::MAX_ITEMS; ++i)
         b.items.append(BillItem{QStringLiteral("Item %1 ").arg(i) + QString(70, QChar(0x4E00 + i)), Codec::MAX_CENTS / 1000 - i,

@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     QList<HistoryEntry> lys;
     for (int i = 0; i < n; ++i) {
         HistoryEntry e;
-        for (int k = 0, v = i; k < 6; ++k, v /= abc.size())
+        for (qsizetype k = 0, v = i; k < 6; ++k, v /= abc.size())
             e.sessionId += abc[v % abc.size()];
         e.rol = i % 3 == 0 ? Rol::GASHEER : Rol::GAS;
         e.hostName = QStringLiteral("Thandi");

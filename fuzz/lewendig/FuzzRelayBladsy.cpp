@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (Omslag::oop(Omslag::toe(o->first, o->second)) != o)
             std::abort();
     }
-    Omslag::nagaan(publiek, s.id(), teks);
-    s.maakOop(teks, u"g");
+    // Whatever these answer, they must answer.
+    (void)Omslag::nagaan(publiek, s.id(), teks);
+    (void)s.maakOop(teks, u"g");
     Omslag::kode(teks);
     return 0;
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
     } catch (const std::invalid_argument &e) {
         const char *w = e.what();
-        if (std::strcmp(w, "leeg") && std::strcmp(w, "te groot") && std::strcmp(w, "afgekap") && std::strcmp(w, "afgekap of beskadig"))
+        if (std::strcmp(w, "leeg") != 0 && std::strcmp(w, "te groot") != 0 && std::strcmp(w, "afgekap") != 0
+            && std::strcmp(w, "afgekap of beskadig") != 0)
             std::abort();
     }
     if (brenvala::zlibUitpak(brenvala::zlibPak(in), static_cast<qint32>(size)) != in)

@@ -486,6 +486,7 @@ int main(int argc, char **argv)
             ledig.push_back(s);
     }
     // Slow clients: a request one byte a second, again whenever the relay cuts one off.
+    vyande.reserve(static_cast<size_t>(std::max(in.stadig, 0)));
     for (int i = 0; i < in.stadig; ++i) {
         vyande.emplace_back([&, i] {
             const std::string versoek = "GET " + tafels[static_cast<size_t>(i) % tafels.size()]->boodskappe()

@@ -18,7 +18,7 @@ QString oorsprongVan(const AppOpstelling &o)
 } // namespace
 
 AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitStore, HistoryStore &historyStore,
-                     ProfielStore &profielStore, LewendigStore *lewendigStore, AppOpstelling opstelling,
+                     ProfielStore &profielStore, LewendigStore *lewendigStore, const AppOpstelling &opstelling,
                      QObject *parent)
     : QObject(parent), m_instellings(toestel, toestand), m_kanaal(lewendigStore, m_instellings),
       m_navigasie(splitStore, historyStore, profielStore),

@@ -53,7 +53,7 @@ public:
     // Reads the settings from the general store of `toestel`; `lewendigStore` may be
     // null (no live tables).
     AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitStore, HistoryStore &historyStore,
-              ProfielStore &profielStore, LewendigStore *lewendigStore, AppOpstelling opstelling,
+              ProfielStore &profielStore, LewendigStore *lewendigStore, const AppOpstelling &opstelling,
               QObject *parent = nullptr);
     ~AppBeheer() override;
 

@@ -102,9 +102,8 @@ void GeskiedenisRoetes::verwyderInskrywing(const QString &id)
     m_history.remove(e->id());
     m_navigasie.terug();
     HistoryStore *h = &m_history;
-    const HistoryEntry soos = *e;
     m_ongedaan.bied(brenvala::tr(QStringLiteral("Verwyder uit die geskiedenis"), QStringLiteral("Removed from history")),
-                    [h, soos] { h->upsert(soos); });
+                    [h, soos = *e] { h->upsert(soos); });
 }
 
 } // namespace brenvala

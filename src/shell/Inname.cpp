@@ -130,14 +130,13 @@ bool Inname::verwerk(const std::optional<QString> &teks)
 
     if (const auto s = SettledCodec::decode(*teks, false)) {
         const auto host = m_history.get(inskrywing::gasheer(s->sessionId));
-        if (host && !host->settled) {
-            eieTafelToast(m_toestel);
-        } else if (host) {
+        if (host && host->settled) {
             if (!DialoogRy::nuutBetaal(*s, *host->settled).isEmpty())
                 m_dialoe.stelMerkBetaal(*s);
             else
                 m_navigasie.tuis({Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, host->id())});
-        } else if (m_split.hostBill() && m_split.hostBill()->sessionId == s->sessionId) {
+        } else if (host || (m_split.hostBill() && m_split.hostBill()->sessionId == s->sessionId)) {
+            // A table of our own that this device has not settled yet.
             eieTafelToast(m_toestel);
         } else if (const auto naam = gasNaam(*s)) {
             gasAfhandeling(*s, *naam);

@@ -24,8 +24,8 @@ using tuiskeuse::Uitleg;
 QString naam(Modus m);
 QString naam(Uitleg u);
 // The constant whose name equals the text exactly; none for anything else.
-std::optional<Modus> modusVanNaam(const std::optional<QString> &naam);
-std::optional<Uitleg> uitlegVanNaam(const std::optional<QString> &naam);
+[[nodiscard]] std::optional<Modus> modusVanNaam(const std::optional<QString> &naam);
+[[nodiscard]] std::optional<Uitleg> uitlegVanNaam(const std::optional<QString> &naam);
 // The constants the general settings name as their defaults.
 Modus verstekModus();
 Uitleg verstekUitleg();

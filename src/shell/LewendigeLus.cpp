@@ -10,7 +10,6 @@
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
 
-#include <QCoroTimer>
 
 #include <chrono>
 #include <exception>
@@ -146,8 +145,7 @@ QCoro::Task<> LewendigeLus::lus(quint64 gen)
         if (gen != m_lusGen)
             co_return;
         emit lusDeurlopeKlaar();
-        co_await QCoro::sleepFor(std::chrono::milliseconds(lusPouseMs));
-        if (!self || gen != m_lusGen)
+        if (!co_await m_pouse.wag(std::chrono::milliseconds(lusPouseMs)) || !self || gen != m_lusGen)
             co_return;
     }
 }

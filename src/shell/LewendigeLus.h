@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lewendig/LewendigeTafel.h"
+#include "core/platform/Slaap.h"
 
 #include <QHash>
 #include <QList>
@@ -86,6 +87,7 @@ private:
     quint64 m_lusGen = 0;
     bool m_lusLoop = false;
     QSet<QString> m_inVlug; // tables inside a sync, across restarts of the loop
+    Slaap m_pouse; // last: a loop waiting in it ends first
 };
 
 } // namespace brenvala

@@ -8,7 +8,6 @@
 #include "shell/WortelInstellings.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 
-#include <QCoroTimer>
 #include <QPointer>
 #include <QUrl>
 
@@ -93,8 +92,7 @@ QCoro::Task<> OpdateringKyk::hek(quint64 gen)
         co_return;
     if (nouMillis() - AlgemeneInstellings(m_toestel.voorkeure()).opdateringLaas() < Opdatering::ELKE_MS)
         co_return;
-    co_await QCoro::sleepFor(std::chrono::milliseconds(hekWagMs));
-    if (!self || gen != m_hekGen)
+    if (!co_await m_wag.wag(std::chrono::milliseconds(hekWagMs)) || !self || gen != m_hekGen)
         co_return;
     const OpdateringUitslag u = co_await vraManifes();
     // A gate cancelled while the fetch ran stores nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geld/Taal.h"
+#include "core/platform/Slaap.h"
 #include "shell/Opdatering.h"
 
 #include <QObject>
@@ -56,6 +57,7 @@ private:
     Stelsel m_stelsel;
     quint64 m_hekGen = 0;
     bool m_begin = false;
+    Slaap m_wag; // last: a gate waiting in it ends first
 };
 
 } // namespace brenvala

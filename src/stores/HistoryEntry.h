@@ -15,7 +15,7 @@ namespace brenvala {
 enum class Rol { GASHEER, GAS };
 
 QString rolNaam(Rol r);
-std::optional<Rol> rolVanNaam(const QString& naam);
+[[nodiscard]] std::optional<Rol> rolVanNaam(const QString& naam);
 
 // One split in the history.
 struct HistoryEntry {

@@ -348,7 +348,8 @@ void HistoryStore::veeEieBetaalInfoUit()
     for (const QString& k : m_prefs.sleutels())
         if (k.startsWith(RUGSTEUN))
             r.remove(k);
-    r.apply();
+    if (!r.apply())
+        qCDebug(lcStoor) << "history backups, which may hold payment details, not removed";
 }
 
 QStringList HistoryStore::vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening)

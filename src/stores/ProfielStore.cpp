@@ -63,7 +63,8 @@ ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* pare
                 auto weg = prefs.edit();
                 for (const QString& k : geskuifdeSleutels())
                     weg.remove(k);
-                weg.apply();
+                if (!weg.apply())
+                    qCDebug(lcStoor) << "bank details copied, but not removed from the general suite";
             }
         }
     }

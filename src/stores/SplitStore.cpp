@@ -117,7 +117,8 @@ void SplitStore::load()
         auto r = m_prefs.edit();
         r.remove(HOST_BILL);
         r.remove(GUEST_BILL);
-        r.apply();
+        if (!r.apply())
+            qCDebug(lcStoor) << "split bills copied, but not removed from the general suite";
     }
 }
 

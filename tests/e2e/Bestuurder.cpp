@@ -11,7 +11,8 @@ namespace brenvala::e2e {
 Bestuurder::Bestuurder(QQuickWindow &venster, QString skoteGids, QString rol)
     : m_venster(venster), m_gids(std::move(skoteGids)), m_rol(std::move(rol))
 {
-    QDir().mkpath(m_gids);
+    if (!QDir().mkpath(m_gids))
+        throw Fout(QStringLiteral("cannot make %1").arg(m_gids).toStdString());
 }
 
 void Bestuurder::wag(int ms)
@@ -160,7 +161,7 @@ QImage Bestuurder::prent()
 QString Bestuurder::skiet(const QString &stap)
 {
     wag(350); // transitions and faded colours have settled
-    const QString pad = QStringLiteral("%1/%2-%3-%4.png").arg(m_gids, m_rol).arg(++m_nommer, 2, 10, QLatin1Char('0')).arg(stap);
+    QString pad = QStringLiteral("%1/%2-%3-%4.png").arg(m_gids, m_rol).arg(++m_nommer, 2, 10, QLatin1Char('0')).arg(stap);
     if (!prent().save(pad))
         throw Fout(QStringLiteral("cannot save %1").arg(pad).toStdString());
     return pad;

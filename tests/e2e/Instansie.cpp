@@ -266,7 +266,8 @@ private:
         const qreal dpr = venster.devicePixelRatio();
         const QRectF r = qr->mapRectToScene(QRectF(0, 0, qr->width(), qr->height()));
         const QString qrPad = QDir(m_gids).filePath(QStringLiteral("tafel-qr.png"));
-        venster.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect().adjusted(-24, -24, 24, 24)).save(qrPad);
+        if (!venster.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toRect().adjusted(-24, -24, 24, 24)).save(qrPad))
+            throw Fout(QStringLiteral("cannot save %1").arg(qrPad).toStdString());
         b().druk(QStringLiteral("knoppie")); // "Klaar"
         wagRoete(QStringLiteral("tafel"));
         const TableBill &bill = *s().splitStore.hostBill();
@@ -308,7 +309,7 @@ private:
     // On a pick screen: each line by its id; `stuks` gives units of a line with several.
     void kies(const QJsonArray &keuses)
     {
-        for (const QJsonValue &k : keuses) {
+        for (const auto &k : keuses) {
             const QJsonObject o = k.toObject();
             QQuickItem *ry = b().vind(QStringLiteral("ry%1").arg(o[QStringLiteral("id")].toInt()));
             b().druk(b().vind(QStringLiteral("wissel"), ry));
@@ -541,7 +542,10 @@ int speelInstansie(int argc, char **argv, const QString &rol, const QString &oor
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     linux_host::noemApp();
-    stelWebOorsprong(oorsprong);
+    if (!stelWebOorsprong(oorsprong)) {
+        std::fprintf(stderr, "instance: %s is no web origin\n", qPrintable(oorsprong));
+        return 2;
+    }
     Instansie instansie(rol, skote);
 
     // One step at a time: the next line is read once the step before has answered.

@@ -71,7 +71,7 @@ public:
     {
         m_proses.write(QJsonDocument(stap).toJson(QJsonDocument::Compact) + '\n');
         m_proses.waitForBytesWritten(5000);
-        const QJsonObject uit = lees(ms);
+        QJsonObject uit = lees(ms);
         EXPECT_TRUE(uit[QStringLiteral("ok")].toBool())
             << m_rol.toStdString() << " " << stap[QStringLiteral("stap")].toString().toStdString() << ": "
             << uit[QStringLiteral("fout")].toString().toStdString();
@@ -213,7 +213,7 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
     const QString skote = QStringLiteral(E2E_SKOTE "/%1").arg(QString::fromStdString(
         ::testing::UnitTest::GetInstance()->current_test_info()->name()).section(u'/', -1));
-    QDir(skote).removeRecursively();
+    ASSERT_TRUE(QDir(skote).removeRecursively());
     Kant gasheer(QStringLiteral("gasheer"), relay.basis(), skote);
     Kant gas(QStringLiteral("gas"), relay.basis(), skote);
     ASSERT_TRUE(gasheer.begin());
@@ -349,7 +349,7 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     ASSERT_EQ(rye.size(), 2u);
     const auto ry = [&](const QStringList &tabel, const QString &rol) {
         for (const QString &l : tabel) {
-            const QStringList selle = l.split(u',');
+            QStringList selle = l.split(u',');
             if (selle.size() >= 11 && selle[1] == rol && selle[10] == kode)
                 return selle;
         }

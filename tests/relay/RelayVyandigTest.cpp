@@ -11,11 +11,12 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -71,7 +72,7 @@ class RelayVyandig : public ::testing::Test {
 protected:
     void begin(QStringList ekstra = {})
     {
-        relay = std::make_unique<RelayProses>(ekstra);
+        relay = std::make_unique<RelayProses>(std::move(ekstra));
         ASSERT_TRUE(relay->begin()) << relay->uitvoer().toStdString();
         k = kliënt(*relay);
     }
@@ -353,9 +354,11 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
     begin();
     registreer(t);
     std::mutex slot;
+    std::condition_variable erkenGroei;
     std::map<int64_t, std::string> erken;
     std::atomic<bool> klaar{false};
     std::vector<std::thread> skrywers;
+    skrywers.reserve(6);
     for (int w = 0; w < 6; ++w) {
         skrywers.emplace_back([&, w] {
             httplib::Client c("127.0.0.1", relay->poort());
@@ -367,24 +370,21 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
                 if (r && r->status == 201) {
                     std::lock_guard hou(slot);
                     erken[std::stoll(r->body.substr(5))] = ct;
+                    erkenGroei.notify_one();
                 }
             }
         });
     }
-    // Killed while the writers are well under way.
-    for (QDeadlineTimer sperdatum(10000); !sperdatum.hasExpired();) {
-        {
-            std::lock_guard hou(slot);
-            if (erken.size() >= 200)
-                break;
-        }
-        QThread::yieldCurrentThread();
+    // Killed while the writers are in full flow, two hundred messages acknowledged.
+    {
+        std::unique_lock hou(slot);
+        erkenGroei.wait_for(hou, std::chrono::seconds(30), [&] { return erken.size() >= 200; });
     }
     relay->stop(true);
     klaar = true;
     for (auto &s : skrywers)
         s.join();
-    ASSERT_GT(erken.size(), 20u);
+    ASSERT_GE(erken.size(), 200u);
     ASSERT_TRUE(relay->begin());
     k = kliënt(*relay);
     std::string alles;

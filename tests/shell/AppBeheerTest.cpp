@@ -18,13 +18,13 @@ protected:
 TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
 {
     // A value of another kind reads as the default too, rather than stopping the start.
-    f.algemeen.edit()
+    EXPECT_TRUE(f.algemeen.edit()
         .putString(QStringLiteral("tema"), QStringLiteral("PIENK"))
         .putString(QStringLiteral("modus"), QString())
         .putString(QStringLiteral("uitleg"), QStringLiteral("kompak"))
         .putString(QStringLiteral("btwBp"), QStringLiteral("15"))
         .putInt(QStringLiteral("lewendig"), 0)
-        .apply();
+        .apply());
     f.maak();
     EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
     EXPECT_EQ(f.app->instellings().tema(), QStringLiteral("STELSEL"));
@@ -119,7 +119,7 @@ TEST_F(AppTest, DeletingTheProfileForgetsTheLastCopiedCode)
 {
     f.maak();
     f.stelNaam(QStringLiteral("Thandi"));
-    f.algemeen.edit().putString(QStringLiteral("knipbordKode"), QStringLiteral("QZ1:geheim")).apply();
+    EXPECT_TRUE(f.algemeen.edit().putString(QStringLiteral("knipbordKode"), QStringLiteral("QZ1:geheim")).apply());
     f.app->navigasie().push(QStringLiteral("profiel"));
     f.app->profiel().veeProfielUit();
     EXPECT_FALSE(f.algemeen.contains(QStringLiteral("knipbordKode")));
@@ -417,7 +417,7 @@ TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
         // A newer settlement replaces the one waiting.
         const QStringList uitboks = f.lewendig->get(QStringLiteral("ABC234"))->uitboks;
         ASSERT_EQ(uitboks.size(), 1);
-        const QString uit = uitboks[0];
+        const QString &uit = uitboks[0];
         // A guest's envelope: "QZV1:", its counter, ":" and the code.
         const qsizetype kode = uit.indexOf(QLatin1Char(':'), 5);
         ASSERT_TRUE(uit.startsWith(QStringLiteral("QZV1:")) && kode > 0) << uit.toStdString();

@@ -30,7 +30,7 @@ TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
         t.sessionId = id;
         t.geskep = nou - ouderdom;
         t.dood = dood;
-        t.uitboks = uitboks;
+        t.uitboks = std::move(uitboks);
         return t;
     };
     const QList<LewendigeTafel> tafels = {

@@ -79,7 +79,7 @@ class Bediener : public QObject {
 public:
     Bediener()
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_server.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
@@ -162,7 +162,7 @@ TEST_F(HekTest, BuildZeroNeverChecksByItselfButByHand)
 
 TEST_F(HekTest, ManualCheckWithoutAnAnswer)
 {
-    f.algemeen.edit().putBoolean(QStringLiteral("opdateringKyk"), false).apply();
+    EXPECT_TRUE(f.algemeen.edit().putBoolean(QStringLiteral("opdateringKyk"), false).apply());
     maak();
     web.status = 404;
     wagVir(f.app->opdatering().kykVirOpdatering(true));

@@ -184,9 +184,9 @@ inline SettledBill afhandeling(const QString &sessie = QStringLiteral("ABC234"),
     return s;
 }
 
-inline Claim keuse(const QString &sessie, const QString &persoon, std::set<qint32> ids = {0})
+inline Claim keuse(const QString &sessie, const QString &persoon, const std::set<qint32> &ids = {0})
 {
-    return Claim{sessie, persoon, std::move(ids), QStringLiteral("toestel-") + persoon, {}};
+    return Claim{sessie, persoon, ids, QStringLiteral("toestel-") + persoon, {}};
 }
 
 // Runs the event loop until `klaar` holds or the deadline passes.

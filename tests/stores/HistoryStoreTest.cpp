@@ -57,7 +57,7 @@ QString uitpak(const QString& waarde)
     return vanUtf8(zlibUitpak(B64::decode(waarde), 1 << 26));
 }
 
-QString lyn(QStringList velde)
+QString lyn(const QStringList &velde)
 {
     return velde.join(QChar(0x1F));
 }
@@ -89,7 +89,7 @@ protected:
 
     void SetUp() override { oudKlok = stelKlok([this] { return nou; }); }
     void TearDown() override { stelKlok(oudKlok); }
-    void sit(Voorkeure& v, const QString& k, const QString& w) { v.edit().putString(k, w).apply(); }
+    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
     std::unique_ptr<HistoryStore> maak() { return std::make_unique<HistoryStore>(privaat, algemeen); }
 };
 
@@ -276,7 +276,7 @@ TEST_F(HistoryStoreTest, UnreadableLinesAreBackedUpBeforeASaveDropsThem)
 
 TEST_F(HistoryStoreTest, ValueOfAnotherKindIsKeptAsText)
 {
-    privaat.edit().putLong("geskiedenis", 42).apply();
+    EXPECT_TRUE(privaat.edit().putLong("geskiedenis", 42).apply());
     auto s = maak();
     EXPECT_TRUE(s->entries().isEmpty());
     const QStringList r = rugsteune(privaat);
@@ -309,7 +309,7 @@ TEST_F(HistoryStoreTest, OldKeysStayWhenTheCopyIsNotOnDisk)
 {
     // A real suite whose folder cannot be made keeps its values in memory: commit fails.
     QTemporaryDir gids;
-    QFile(gids.filePath("leer")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QFile(gids.filePath("leer")).open(QIODevice::WriteOnly));
     linux_host::LinuxVoorkeure tuis("brenvala_privaat", gids.filePath("leer/suites"));
     ASSERT_TRUE(tuis.leer().isEmpty());
     sit(algemeen, "geskiedenis", verpak(lyn({"OLD", "GAS", "Ann", "5", "Ben", "1", "2", "0", "0", ""})));
@@ -320,7 +320,7 @@ TEST_F(HistoryStoreTest, OldKeysStayWhenTheCopyIsNotOnDisk)
     EXPECT_TRUE(algemeen.contains("geskiedenis"));
     // The next start finds the copy at home and only then clears the old store.
     GeheueVoorkeure nuweTuis;
-    nuweTuis.edit().putString("geskiedenis", *tuis.getString("geskiedenis", {})).apply();
+    EXPECT_TRUE(nuweTuis.edit().putString("geskiedenis", *tuis.getString("geskiedenis", {})).apply());
     HistoryStore weer(nuweTuis, algemeen);
     EXPECT_FALSE(algemeen.contains("geskiedenis"));
 }

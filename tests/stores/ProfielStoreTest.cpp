@@ -19,7 +19,7 @@ protected:
     GeheueVoorkeure algemeen;
     GeheueVoorkeure bank;
 
-    void sit(Voorkeure& v, const QString& k, const QString& w) { v.edit().putString(k, w).apply(); }
+    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
 };
 
 const QStringList ALGEMEEN_SLEUTELS = {"myName", "profiel.van", "profiel.deelBank"};
@@ -61,7 +61,7 @@ TEST_F(ProfielStoreTest, OldBankKeysStayWhenTheCopyIsNotOnDisk)
 {
     // A real suite whose folder cannot be made keeps its values in memory: commit fails.
     QTemporaryDir gids;
-    QFile(gids.filePath("leer")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QFile(gids.filePath("leer")).open(QIODevice::WriteOnly));
     linux_host::LinuxVoorkeure bankSuite("brenvala_bank", gids.filePath("leer/suites"));
     ASSERT_TRUE(bankSuite.leer().isEmpty());
     sit(algemeen, "profiel.rek", "6212345678");
@@ -164,8 +164,8 @@ TEST_F(ProfielStoreTest, SyncNaamIsMemoryOnlyAndSignalsOnlyRealChanges)
 
 TEST_F(ProfielStoreTest, ValuesOfTheWrongKindNeitherStopNorVanish)
 {
-    algemeen.edit().putLong("profiel.rek", 6212345678).putInt("myName", 7).putString("profiel.deelBank", "ja").apply();
-    bank.edit().putBoolean("profiel.payshap", true).apply();
+    EXPECT_TRUE(algemeen.edit().putLong("profiel.rek", 6212345678).putInt("myName", 7).putString("profiel.deelBank", "ja").apply());
+    EXPECT_TRUE(bank.edit().putBoolean("profiel.payshap", true).apply());
     ProfielStore s(algemeen, bank);
     EXPECT_EQ(s.profiel().naam, "");
     EXPECT_TRUE(s.profiel().deelBank);

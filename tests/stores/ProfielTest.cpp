@@ -17,7 +17,7 @@ struct ReelsGeval {
     QStringList en;
 };
 
-Profiel profiel(std::function<void(Profiel&)> f)
+Profiel profiel(const std::function<void(Profiel&)>& f)
 {
     Profiel p;
     f(p);

@@ -84,7 +84,7 @@ protected:
                 suites = maak();
         ASSERT_TRUE(suites);
     }
-    void sit(Voorkeure& v, const QString& k, const QString& w) { v.edit().putString(k, w).apply(); }
+    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
 };
 
 } // namespace
@@ -176,7 +176,7 @@ TEST_P(RestartTest, ValuesOfTheWrongKindInEveryKey)
     Voorkeure& a = suites->algemeen();
     Voorkeure& p = suites->privaat();
     Voorkeure& b = suites->bank();
-    a.edit()
+    EXPECT_TRUE(a.edit()
         .putInt("split.draft", 5)
         .putString("split.detectedTotal", "abc")
         .putBoolean("split.claims", true)
@@ -190,9 +190,9 @@ TEST_P(RestartTest, ValuesOfTheWrongKindInEveryKey)
         .putLong("myName", 12)
         .putBoolean("profiel.van", true)
         .putString("profiel.deelBank", "nee")
-        .apply();
-    p.edit().putInt("split.hostBill", 1).putBoolean("split.guestBill", true).putLong("geskiedenis", 77).apply();
-    b.edit().putInt("profiel.rek", 1234).putBoolean("profiel.skakel", true).apply();
+        .apply());
+    EXPECT_TRUE(p.edit().putInt("split.hostBill", 1).putBoolean("split.guestBill", true).putLong("geskiedenis", 77).apply());
+    EXPECT_TRUE(b.edit().putInt("profiel.rek", 1234).putBoolean("profiel.skakel", true).apply());
     suites->herbegin();
 
     ProfielStore profiel(suites->algemeen(), suites->bank());

@@ -23,9 +23,10 @@ protected:
         s.sendToTable(BtwInstelling{}, {});
         sessie = s.hostBill()->sessionId;
     }
-    Claim claim(const QString& person, const QString& van, std::set<qint32> ids = {0}, std::map<qint32, qint32> aantal = {})
+    Claim claim(const QString& person, const QString& van, const std::set<qint32>& ids = {0},
+                const std::map<qint32, qint32>& aantal = {})
     {
-        return Claim{sessie, person, std::move(ids), van, std::move(aantal)};
+        return Claim{sessie, person, ids, van, aantal};
     }
     QStringList mense() const
     {
@@ -130,7 +131,7 @@ TEST_F(SplitClaimsTest, EveryNumberedNameTakenIsRefused)
     s.upsertClaim(claim("Bea", "DX"));
     s.togglePaid("Bea");
     const auto voor = s.claims();
-    algemeen.edit().remove("split.claims").apply();
+    EXPECT_TRUE(algemeen.edit().remove("split.claims").apply());
     EXPECT_EQ(s.upsertClaim(claim("sam", "DX")), SplitStore::ClaimOutcome(SplitStore::Vol{}));
     EXPECT_EQ(s.claims(), voor);
     EXPECT_EQ(s.paid(), QStringList{"bea"});

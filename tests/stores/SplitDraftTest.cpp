@@ -68,11 +68,11 @@ TEST_F(SplitDraftTest, UpdateItemPriceLimits)
 TEST_F(SplitDraftTest, UpdateWithNothingStillSaves)
 {
     const qint64 k = lyn("Bier", "10");
-    algemeen.edit().remove("split.draft").apply();
+    EXPECT_TRUE(algemeen.edit().remove("split.draft").apply());
     s.updateItem(k, std::nullopt, std::nullopt);
     EXPECT_EQ(s.draft()[0].priceText, "10");
     EXPECT_TRUE(algemeen.contains("split.draft"));
-    algemeen.edit().remove("split.draft").apply();
+    EXPECT_TRUE(algemeen.edit().remove("split.draft").apply());
     s.updateItem(999, QString("x"), QString("1"));
     EXPECT_TRUE(algemeen.contains("split.draft"));
 }
@@ -224,7 +224,7 @@ TEST_F(SplitDraftTest, SharedMarksFollowBetweenDraftAndBill)
     EXPECT_FALSE(s.hostBill()->items[1].almal);
     EXPECT_FALSE(s.draft()[2].almal);
 
-    algemeen.edit().remove("split.draft").apply();
+    EXPECT_TRUE(algemeen.edit().remove("split.draft").apply());
     s.toggleAlmal(12345); // no such key: nothing saved
     EXPECT_FALSE(algemeen.contains("split.draft"));
 }
@@ -232,7 +232,7 @@ TEST_F(SplitDraftTest, SharedMarksFollowBetweenDraftAndBill)
 TEST_F(SplitDraftTest, StelAlmalWithoutBillDoesNothing)
 {
     lyn("Burger", "120");
-    algemeen.edit().remove("split.draft").apply();
+    EXPECT_TRUE(algemeen.edit().remove("split.draft").apply());
     s.stelAlmal(0, true);
     EXPECT_FALSE(s.draft()[0].almal);
     EXPECT_FALSE(algemeen.contains("split.draft"));

@@ -83,7 +83,7 @@ TEST_F(SplitGuestTest, LeavingClearsTheGuestSideOnly)
     EXPECT_FALSE(privaat.contains("split.guestBill"));
     EXPECT_TRUE(privaat.contains("split.hostBill"));
 
-    algemeen.edit().remove("split.draft").apply();
+    EXPECT_TRUE(algemeen.edit().remove("split.draft").apply());
     s.leaveTable(); // without a table it still writes every key
     EXPECT_TRUE(algemeen.contains("split.draft"));
 }

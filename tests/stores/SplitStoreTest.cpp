@@ -29,7 +29,7 @@ protected:
     GeheueVoorkeure algemeen;
     GeheueVoorkeure privaat;
 
-    void sit(Voorkeure& v, const QString& k, const QString& w) { v.edit().putString(k, w).apply(); }
+    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
     std::unique_ptr<SplitStore> maak() { return std::make_unique<SplitStore>(algemeen, privaat); }
 };
 
@@ -66,12 +66,12 @@ TEST_F(SplitStoreTest, StoredDeviceIdIsUsedEvenWhenEmpty)
 
 TEST_F(SplitStoreTest, TipStartsFromTheTipScreenUntilTheFirstSave)
 {
-    algemeen.edit().putInt("tipBp", 1250).apply();
+    EXPECT_TRUE(algemeen.edit().putInt("tipBp", 1250).apply());
     auto s = maak();
     EXPECT_EQ(s->resultTipBp(), 1250);
     s->save();
     s.reset();
-    algemeen.edit().putInt("tipBp", 2000).apply();
+    EXPECT_TRUE(algemeen.edit().putInt("tipBp", 2000).apply());
     EXPECT_EQ(maak()->resultTipBp(), 1250);
 }
 
@@ -170,7 +170,7 @@ TEST_F(SplitStoreTest, DetectedTotal)
                                          {-1, std::nullopt}, {123456, 123456}}) {
         GeheueVoorkeure a;
         GeheueVoorkeure p;
-        a.edit().putLong("split.detectedTotal", waarde).apply();
+        EXPECT_TRUE(a.edit().putLong("split.detectedTotal", waarde).apply());
         EXPECT_EQ(SplitStore(a, p).detectedTotal(), verwag) << waarde;
     }
 }

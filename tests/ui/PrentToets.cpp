@@ -81,7 +81,7 @@ void stoor(QmlToets &toets, const QString &naam)
 {
     const QImage prent = toets.prent();
     ASSERT_FALSE(prent.isNull());
-    QDir().mkpath(QStringLiteral(BRENVALA_PRENTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(BRENVALA_PRENTE)));
     const QString pad = QStringLiteral(BRENVALA_PRENTE "/%1.png").arg(naam);
     EXPECT_TRUE(prent.save(pad)) << pad.toStdString();
 }

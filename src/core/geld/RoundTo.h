@@ -18,6 +18,6 @@ qint64 cents(RoundTo r);
 QString label(RoundTo r);
 // The entry name: "NONE", "R1", "R5", "R10".
 QString naam(RoundTo r);
-std::optional<RoundTo> roundToVanNaam(const QString &naam);
+[[nodiscard]] std::optional<RoundTo> roundToVanNaam(const QString &naam);
 
 } // namespace brenvala

@@ -184,7 +184,7 @@ QString plusMinus(const QString &u)
         if (!binne.isEmpty() && voor >= 2 && u[voor - 1] == MINUS && u[voor - 2] == u'(')
             return u.left(voor - 2) + binne;
     }
-    const QString n = huidigeGetal(u);
+    QString n = huidigeGetal(u);
     if (n.isEmpty())
         return u;
     const QString p = u.left(u.size() - n.size());
@@ -362,7 +362,7 @@ QString druk(const QString &u, const QString &sleutel)
 
 QString voegGetalBy(const QString &u, const Desimaal &g)
 {
-    const QString t = teks(g);
+    QString t = teks(g);
     const QString w = g.teken() < 0 ? u'(' + t + u')' : t;
     if (u.isEmpty() || isOperator(u.back()) || u.back() == u'(')
         return u + w;

@@ -40,7 +40,7 @@ public:
         QString toString() const;
     };
 
-    Uitslag(Getal g) : m_soort(std::move(g)) {}
+    Uitslag(Getal g) : m_soort(g) {}
     Uitslag(Fout f) : m_soort(std::move(f)) {}
     Uitslag(Leeg l) : m_soort(l) {}
 

@@ -18,6 +18,6 @@ QByteArray onderteken(const QByteArray &saad, const QByteArray &boodskap, const 
 // True when `handtekening` is a valid signature of `boodskap` under `publiek`. Never throws:
 // wrong lengths, S >= L, a key that is no curve point and a failed equation give false.
 // Cofactorless; R is compared by encoding; y >= p in the key is taken modulo p.
-bool geldig(const QByteArray &publiek, const QByteArray &boodskap, const QByteArray &handtekening);
+[[nodiscard]] bool geldig(const QByteArray &publiek, const QByteArray &boodskap, const QByteArray &handtekening);
 
 } // namespace brenvala::Ed25519

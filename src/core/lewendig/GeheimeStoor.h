@@ -22,7 +22,7 @@ public:
     virtual ~GeheimeStoor() = default;
 
     // Keeps `waarde` under `naam`, replacing an earlier value; false when refused.
-    virtual bool stoor(const QString &naam, const QString &waarde) = 0;
+    [[nodiscard]] virtual bool stoor(const QString &naam, const QString &waarde) = 0;
     // The value under `naam`, or nothing, telling a refusal apart.
     virtual Antwoord vra(const QString &naam) = 0;
     // The value under `naam`; nothing when there is none or the store refuses.

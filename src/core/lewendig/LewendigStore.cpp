@@ -285,7 +285,7 @@ QString LewendigStore::nuweGasheerTafel()
     const QString id = TafelSleutels::idVir(token);
     const QByteArray geheim = TafelSleutels::nuweGeheim();
     const QByteArray publiek = Ed25519::publiek(TafelSleutels::tekenSaad(token));
-    const QString kode = B64::encode(geheim) + id + B64::encode(publiek);
+    QString kode = B64::encode(geheim) + id + B64::encode(publiek);
     if (!m_geheime.stoor(tokenNaam(id), token))
         return QString();
     return kode;

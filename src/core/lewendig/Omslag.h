@@ -13,12 +13,12 @@ namespace brenvala::Omslag {
 
 QString toe(qint64 teller, QStringView kode);
 // (counter, payload), or nothing when `teks` is not a whole envelope.
-std::optional<std::pair<qint64, QString>> oop(QStringView teks);
+[[nodiscard]] std::optional<std::pair<qint64, QString>> oop(QStringView teks);
 // Signs label || id || "/" || envelope. Throws std::invalid_argument("Failed requirement.")
 // unless seed and key are 32 bytes; `publiek` must be the seed's own key.
 QString teken(const QByteArray &saad, const QByteArray &publiek, QStringView id, QStringView omslag);
 // The inner envelope when the wrapper's signature is valid for `publiek` and `id`.
-std::optional<QString> nagaan(const QByteArray &publiek, QStringView id, QStringView teks);
+[[nodiscard]] std::optional<QString> nagaan(const QByteArray &publiek, QStringView id, QStringView teks);
 // First 8 bytes of SHA-256 of the UTF-8 text, as 16 lowercase hex digits.
 QString vingerafdruk(QStringView teks);
 // The product code inside an envelope or signed envelope; other text unchanged.

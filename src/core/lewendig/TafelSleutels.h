@@ -39,7 +39,7 @@ public:
     // Throws std::invalid_argument("Failed requirement.") unless `nonce` is 12 bytes.
     QString seel(QStringView teks, QStringView baan, const QByteArray &nonce) const;
     // The opened text, or nothing for any fault (never throws).
-    std::optional<QString> maakOop(QStringView verseel, QStringView baan) const;
+    [[nodiscard]] std::optional<QString> maakOop(QStringView verseel, QStringView baan) const;
 
     // "^[0-9a-f]{32}$", matched against the whole text.
     static const QRegularExpression &ID_RE();

@@ -44,9 +44,9 @@ public:
 
         // Performs the queued changes in order and empties the queue; false when they
         // could not be stored (then none of them is). An empty queue holds.
-        bool apply();
+        [[nodiscard]] bool apply();
         // As `apply`, then makes the store durable; true when both succeeded.
-        bool commit();
+        [[nodiscard]] bool commit();
 
     private:
         Voorkeure *m_store;
@@ -71,9 +71,9 @@ public:
 protected:
     // Performs `veranderings` in order; false when they could not be stored (then
     // none of them is).
-    virtual bool voerUit(const QList<Verandering> &veranderings) = 0;
+    [[nodiscard]] virtual bool voerUit(const QList<Verandering> &veranderings) = 0;
     // Flushes to durable storage; true when that succeeded.
-    virtual bool spoel() = 0;
+    [[nodiscard]] virtual bool spoel() = 0;
 };
 
 } // namespace brenvala

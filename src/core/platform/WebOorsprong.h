@@ -23,12 +23,12 @@ struct WebOorsprong {
 
 // "https://host[:port]", or "http://" with a loopback host; an optional trailing "/" and
 // nothing else. Nothing for any other text.
-std::optional<WebOorsprong> leesWebOorsprong(const QString &teks);
+[[nodiscard]] std::optional<WebOorsprong> leesWebOorsprong(const QString &teks);
 
 // The origin in force: "https://brenvala.example" until the host sets another.
 WebOorsprong webOorsprong();
 
 // Sets the origin from a text; false, and the origin unchanged, when it is not one.
-bool stelWebOorsprong(const QString &teks);
+[[nodiscard]] bool stelWebOorsprong(const QString &teks);
 
 } // namespace brenvala

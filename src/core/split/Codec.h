@@ -70,7 +70,7 @@ QStringList betaalReels(std::optional<QStringView> veld);
 
 // zlibPak and zlibUitpak, with their errors.
 QByteArray deflate(const QByteArray& data);
-QByteArray inflate(const QByteArray& data, qint32 maxBytes);
+[[nodiscard]] QByteArray inflate(const QByteArray& data, qint32 maxBytes);
 
 // The frame: prefix + base64url of zlib level 9 of the UTF-8 text.
 QString omraam(QLatin1String prefix, QStringView teks);
@@ -81,13 +81,13 @@ QString ontraam(QStringView text, QLatin1String prefix, qint32 cap);
 // The bill message "QZ1:" and the picks message "QZK:". Encoders check nothing; decoders
 // give no value on any fault. plaaslik: the text is the app's own stored copy.
 QString encodeBill(const TableBill& b);
-std::optional<TableBill> decodeBill(QStringView text, bool plaaslik);
+[[nodiscard]] std::optional<TableBill> decodeBill(QStringView text, bool plaaslik);
 QString encodeClaim(const Claim& c);
-std::optional<Claim> decodeClaim(QStringView text);
+[[nodiscard]] std::optional<Claim> decodeClaim(QStringView text);
 
 // A decimal integer ("+" or "-" and ASCII digits only) within the type's range.
-std::optional<qint64> leesLong(QStringView s);
-std::optional<qint32> leesInt(QStringView s);
+[[nodiscard]] std::optional<qint64> leesLong(QStringView s);
+[[nodiscard]] std::optional<qint32> leesInt(QStringView s);
 
 // White space as the message fields count it (the trim set of clean).
 bool isWitspasie(char16_t u);

@@ -34,6 +34,8 @@ qint64 vloerMod(qint64 a, qint64 n)
 // end of an array.
 inline void haalVooruit(const void* p, std::uintptr_t afstand)
 {
+    // Integer arithmetic, since a pointer moved past the array's end would be undefined.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the address is only a hint to the cache
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + afstand), 1);
 }
 

@@ -13,6 +13,6 @@ namespace brenvala::SettledCodec {
 // Checks and cuts nothing beyond cleaning the texts; zlib errors pass through.
 QString encode(const SettledBill& b);
 // The first settlement code in text, or none on any fault. plaaslik: the app's own copy.
-std::optional<SettledBill> decode(QStringView text, bool plaaslik);
+[[nodiscard]] std::optional<SettledBill> decode(QStringView text, bool plaaslik);
 
 } // namespace brenvala::SettledCodec

@@ -12,6 +12,6 @@ QString dataGidsPad();
 QString dataGids();
 
 // Makes `gids` (and its parents) exist and sets it to 0700; false when that fails.
-bool maakPrivaatGids(const QString &gids);
+[[nodiscard]] bool maakPrivaatGids(const QString &gids);
 
 } // namespace brenvala::linux_host

@@ -77,6 +77,14 @@ AanpasRy::AanpasRy(QQuickItem *parent) : QQuickItem(parent)
     connect(TemaStaat::instance(), &TemaStaat::minPlekChanged, this, &AanpasRy::herbereken);
 }
 
+AanpasRy::~AanpasRy()
+{
+    // QQuickItem's destructor still lets the children go, and each then reports that it is
+    // hidden; by then only the base of this row is left to receive it.
+    for (QQuickItem *kind : childItems())
+        disconnect(kind, nullptr, this, nullptr);
+}
+
 AanpasRyGewig *AanpasRy::qmlAttachedProperties(QObject *object)
 {
     return new AanpasRyGewig(object);

@@ -59,6 +59,7 @@ class AanpasRy : public QQuickItem
 
 public:
     explicit AanpasRy(QQuickItem *parent = nullptr);
+    ~AanpasRy() override;
     static AanpasRyGewig *qmlAttachedProperties(QObject *object);
 
     double spasie() const { return m_spasie; }

@@ -4,13 +4,14 @@
 
 namespace brenvala::ui {
 
-Meldings::Meldings(QObject *parent) : QObject(parent)
+Meldings::Meldings(QObject *parent) : Meldings(parent, Tydbron::stelsel()) {}
+
+Meldings::Meldings(QObject *parent, Tydbron &tyd)
+    : QObject(parent), m_tyd(tyd.wekker([this] {
+          if (m_melding)
+              maakSkoon(m_melding->id);
+      }))
 {
-    m_tyd.setSingleShot(true);
-    connect(&m_tyd, &QTimer::timeout, this, [this] {
-        if (m_melding)
-            maakSkoon(m_melding->id);
-    });
 }
 
 Meldings *Meldings::instance()
@@ -29,7 +30,7 @@ void Meldings::toast(const QString &teks, bool lank)
 {
     m_melding = Melding{teks, lank, ++m_teller};
     m_teks = teks;
-    m_tyd.start(lank ? LANK_MS : KORT_MS);
+    m_tyd->begin(lank ? LANK_MS : KORT_MS);
     emit meldingChanged();
 }
 
@@ -38,7 +39,7 @@ void Meldings::maakSkoon(qint64 id)
     if (!m_melding || m_melding->id != id)
         return;
     m_melding.reset();
-    m_tyd.stop();
+    m_tyd->stop();
     emit meldingChanged();
 }
 

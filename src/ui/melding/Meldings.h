@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/platform/Tydbron.h"
+
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 class QQmlEngine;
@@ -36,8 +38,10 @@ public:
     static constexpr int KORT_MS = 2000;
     static constexpr int LANK_MS = 3500;
 
-    // Not default-constructible, so that QML takes the process-wide instance.
+    // Not default-constructible, so that QML takes the process-wide instance. The toasts'
+    // times run on `tyd` (by default Qt's timers).
     explicit Meldings(QObject *parent);
+    Meldings(QObject *parent, Tydbron &tyd);
 
     // The process-wide instance the app's toast strip shows.
     static Meldings *instance();
@@ -60,7 +64,7 @@ private:
     std::optional<Melding> m_melding;
     QString m_teks;
     qint64 m_teller = 0;
-    QTimer m_tyd;
+    std::unique_ptr<Tydbron::Wekker> m_tyd;
 };
 
 } // namespace brenvala::ui

@@ -36,7 +36,7 @@ template <typename... Seine>
 void volg(QrWysModel *m, std::function<QrWysInhoud()> vul, Seine... seine)
 {
     m->stel(vul());
-    auto weer = [m, vul] { m->stel(vul()); };
+    auto weer = [m, vul = std::move(vul)] { m->stel(vul()); };
     QObject::connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, m, weer);
     (QObject::connect(seine.first, seine.second, m, weer), ...);
 }

@@ -509,7 +509,7 @@ QString SakrekenaarModel::rekeningNaUitdrukking(const QString &rekening)
 
 QString SakrekenaarModel::geldMooi(const Desimaal &g)
 {
-    const QString s = Sakrekenaar::mooi(g);
+    QString s = Sakrekenaar::mooi(g);
     const qsizetype komma = s.indexOf(QLatin1Char(','));
     if (komma < 0)
         return s + QStringLiteral(",00");

@@ -16,7 +16,13 @@
 namespace brenvala::tip {
 
 TipModel::TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin, QObject *parent)
-    : QObject(parent), m_instellings(instellings), m_hub(new ui::TafelHubModel(this))
+    : TipModel(toestel, instellings, Tydbron::stelsel(), begin, parent)
+{
+}
+
+TipModel::TipModel(Toestel &toestel, const WortelInstellings &instellings, Tydbron &tyd, const TipBegin &begin,
+                   QObject *parent)
+    : QObject(parent), m_instellings(instellings), m_hub(new ui::TafelHubModel(this)), m_tyd(&tyd)
 {
     connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
     connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
@@ -48,10 +54,8 @@ void TipModel::begin(Toestel &toestel, const TipBegin &begin)
     const AlgemeneInstellings instellings(toestel.voorkeure());
     m_tip = instellings.tipBp();
     m_rond = begin.rond.value_or(instellings.roundTo());
-    m_tipSkryf.setSingleShot(true);
-    m_tipSkryf.setInterval(400);
-    connect(&m_tipSkryf, &QTimer::timeout, this, &TipModel::skryfTip);
-    m_tipSkryf.start(); // the first run writes back the tip just read
+    m_tipSkryf = m_tyd->wekker([this] { skryfTip(); });
+    m_tipSkryf->begin(TIP_WAG_MS); // the first run writes back the tip just read
     emit rekeningChanged();
     emit tipChanged();
     emit menseChanged();
@@ -98,7 +102,8 @@ void TipModel::setTip(int bp)
     if (bp == m_tip)
         return;
     m_tip = bp;
-    m_tipSkryf.start(); // restarts the 400 ms wait
+    if (m_tipSkryf)
+        m_tipSkryf->begin(TIP_WAG_MS); // starts the wait anew
     emit tipChanged();
     herbereken();
 }
@@ -176,7 +181,7 @@ void TipModel::kiesRond(RoundTo rond)
         herbereken();
     }
     if (m_toestel)
-        AlgemeneInstellings(m_toestel->voorkeure()).setRoundTo(rond);
+        AlgemeneInstellings(m_toestel->voorkeure()).setRoundTo(rond); // a failed write leaves a trace
 }
 
 void TipModel::kiesModus(int modus)
@@ -228,7 +233,7 @@ void TipModel::herbereken()
 void TipModel::skryfTip()
 {
     if (m_toestel)
-        AlgemeneInstellings(m_toestel->voorkeure()).setTipBp(m_tip);
+        AlgemeneInstellings(m_toestel->voorkeure()).setTipBp(m_tip); // a failed write leaves a trace
 }
 
 } // namespace brenvala::tip

@@ -3,6 +3,7 @@
 #include "core/geld/BtwInstelling.h"
 #include "core/geld/RoundTo.h"
 #include "core/geld/Tip.h"
+#include "core/platform/Tydbron.h"
 
 #include "ui/tafel/TafelHubModel.h"
 #include "ui/tip/TipUitslag.h"
@@ -10,10 +11,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace brenvala {
@@ -85,9 +86,14 @@ public:
     // The tip at slider position p (0 .. TIP_MAKS / TIP_STAP): halves up, times the step.
     static int tipVanSkuif(double p);
 
+    // How long a tip must stand before it is stored.
+    static constexpr int TIP_WAG_MS = 400;
+
     // Reads the tip and rounding from the general store of `toestel`, which must
-    // outlive the model.
+    // outlive the model; the wait before storing runs on `tyd` (by default Qt's timers).
     TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin = {},
+             QObject *parent = nullptr);
+    TipModel(Toestel &toestel, const WortelInstellings &instellings, Tydbron &tyd, const TipBegin &begin = {},
              QObject *parent = nullptr);
 
     QString rekening() const { return m_rekening; }
@@ -195,7 +201,8 @@ private:
     int m_uitleg = 0;
     ui::TafelHubModel *m_hub;
     TipResult m_uitslag;
-    QTimer m_tipSkryf;
+    Tydbron *m_tyd = &Tydbron::stelsel();
+    std::unique_ptr<Tydbron::Wekker> m_tipSkryf;
     OngedaanAanbieder m_ongedaan;
 };
 

@@ -14,7 +14,7 @@ protected:
         vorige_ = webOorsprong().teks();
         ASSERT_TRUE(stelWebOorsprong(QStringLiteral("https://tafel.example")));
     }
-    void TearDown() override { stelWebOorsprong(vorige_); }
+    void TearDown() override { EXPECT_TRUE(stelWebOorsprong(vorige_)); }
 
     static QString skakel(const QString &kode) { return QStringLiteral("https://tafel.example/t#") + kode; }
 

@@ -222,7 +222,7 @@ TEST_F(Boodskappe, PickReminderListsAtMostFifteenItems)
                                               [](const QString &l) { return l.startsWith(QStringLiteral("• I")); });
         EXPECT_EQ(items, std::min(g.n, 15));
         EXPECT_EQ(lyne[3], QStringLiteral("• I0  R 1,00"));
-        const QString naLys = lyne[3 + items];
+        const QString &naLys = lyne[3 + items];
         EXPECT_EQ(naLys, QString::fromUtf8(g.rest));
     }
 }

@@ -134,7 +134,7 @@ TEST_F(SakrekenaarTest, AgreesWithAReferenceEvaluator)
         ASSERT_EQ(dele.size(), 2) << reel.toStdString();
         SCOPED_TRACE(reel.toStdString());
         const Uitslag u = bereken(dele[0]);
-        const QString verwag = dele[1];
+        const QString &verwag = dele[1];
         if (verwag.startsWith(QStringLiteral("G "))) {
             ASSERT_NE(u.getal(), nullptr) << u.toString().toStdString();
             EXPECT_EQ(u.getal()->waarde, Desimaal::lees(verwag.mid(2))) << u.toString().toStdString();

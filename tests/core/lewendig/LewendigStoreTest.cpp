@@ -138,7 +138,7 @@ TEST_F(LewendigStoreTest, BeginKontroleerTokenTeenKode)
 TEST_F(LewendigStoreTest, DooieTafelBlyDood)
 {
     const QString kode = gasheer.store->nuweGasheerTafel();
-    gas.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {QString(), QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QString()})).apply();
+    EXPECT_TRUE(gas.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {QString(), QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QString()})).apply());
     gas.herbegin();
     ASSERT_TRUE(tafel(gas).dood);
     gas.store->begin(S, kode, false);
@@ -146,7 +146,7 @@ TEST_F(LewendigStoreTest, DooieTafelBlyDood)
     EXPECT_FALSE(gas.store->stuur(S, QStringLiteral("QZK:a")));
 
     // A host begin on a dead guest entry of the same code brings it back as host.
-    gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, gas.gestoor()).apply();
+    EXPECT_TRUE(gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, gas.gestoor()).apply());
     gasheer.herbegin();
     gasheer.store->begin(S, kode, true);
     EXPECT_FALSE(tafel(gasheer).dood);
@@ -234,7 +234,7 @@ TEST_F(LewendigStoreTest, LaaiVerdraagSwakReëls)
         reël(QStringLiteral("sleggeskep"), kode, {QString(), QStringLiteral("gister"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()}),
         reël(QStringLiteral("vol"), kode, {QString(), n, QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QString(), QStringLiteral("1"),
                                             QStringLiteral("nee"), QStringLiteral("9"), f16 + QStringLiteral(",abc,") + f16 + QStringLiteral("0,") + f16})};
-    gas.prefs.edit().putString(LewendigStore::SLEUTEL, reëls.join(QStringLiteral("\r\n"))).apply();
+    EXPECT_TRUE(gas.prefs.edit().putString(LewendigStore::SLEUTEL, reëls.join(QStringLiteral("\r\n"))).apply());
     gas.herbegin();
     ASSERT_EQ(gas.store->tafels().size(), 2);
     const LewendigeTafel agt = tafel(gas, QStringLiteral("agt"));
@@ -259,11 +259,11 @@ TEST_F(LewendigStoreTest, TweeReëlsVirEenSessie)
     const QString nuut = QString::number(klok.nou());
     const QString oud = QString::number(klok.nou() - 5000);
     const QStringList rest{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()};
-    gas.prefs.edit().putString(LewendigStore::SLEUTEL,
+    EXPECT_TRUE(gas.prefs.edit().putString(LewendigStore::SLEUTEL,
                                QStringList{reël(S, kode, QStringList{QString(), oud, QStringLiteral("1")} + rest.mid(1)),
                                            reël(S, kode, QStringList{QString(), nuut, QStringLiteral("2")} + rest.mid(1))}
                                    .join(QLatin1Char('\n')))
-        .apply();
+        .apply());
     gas.herbegin();
     ASSERT_EQ(gas.store->tafels().size(), 1);
     EXPECT_EQ(tafel(gas).laasteN, 1) << "the older one sorts later and wins";
@@ -430,7 +430,7 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureVerhuisDadelik)
     const QString t = token(kode);
     gasheer.geheime.items.clear();
     const QString n = QString::number(klok.nou());
-    gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, n, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QString()})).apply();
+    EXPECT_TRUE(gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, n, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QString()})).apply());
     gasheer.herbegin();
     EXPECT_EQ(tafel(gasheer).gasheerToken, t);
     EXPECT_FALSE(tafel(gasheer).dood);
@@ -450,7 +450,7 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureSonderGeheimeStoor)
     const QString t = token(kode);
     gasheer.geheime.items.clear();
     gasheer.geheime.weier = true;
-    gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()})).apply();
+    EXPECT_TRUE(gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()})).apply());
     gasheer.herbegin();
     EXPECT_TRUE(tafel(gasheer).isGasheer());
     EXPECT_TRUE(gasheer.store->stuur(S, QStringLiteral("QZA:x")));

@@ -74,7 +74,7 @@ TEST(Omslag, OorbodigeBissieVerifieerEnVerskilInVingerafdruk)
     const QString omslag = QStringLiteral("QZV1:7:QZA:xyz");
     const QString geteken = Omslag::teken(s, pub, ID, omslag);
     const QString alfabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_");
-    const int w = alfabet.indexOf(geteken[90]);
+    const qsizetype w = alfabet.indexOf(geteken[90]);
     QString ander = geteken;
     ander[90] = alfabet[w ^ 1];
     EXPECT_EQ(Omslag::nagaan(pub, ID, ander), omslag);

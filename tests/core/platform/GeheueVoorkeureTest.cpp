@@ -11,8 +11,8 @@ INSTANTIATE_TEST_SUITE_P(Geheue, VoorkeureReels,
 TEST(GeheueVoorkeure, AfwesigeTeksHouInskrywingSonderWaarde)
 {
     GeheueVoorkeure store;
-    store.edit().putString(QStringLiteral("naam"), QStringLiteral("Anna")).apply();
-    store.edit().putString(QStringLiteral("naam"), std::nullopt).apply();
+    EXPECT_TRUE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("Anna")).apply());
+    EXPECT_TRUE(store.edit().putString(QStringLiteral("naam"), std::nullopt).apply());
     EXPECT_TRUE(store.contains(QStringLiteral("naam")));
     EXPECT_EQ(store.sleutels(), QSet<QString>{QStringLiteral("naam")});
     EXPECT_EQ(store.getString(QStringLiteral("naam"), QStringLiteral("verstek")), QStringLiteral("verstek"));
@@ -23,12 +23,12 @@ TEST(GeheueVoorkeure, AfwesigeTeksHouInskrywingSonderWaarde)
 TEST(GeheueVoorkeure, AnderSoortGetterIsTipeFout)
 {
     GeheueVoorkeure store;
-    store.edit()
+    EXPECT_TRUE(store.edit()
         .putInt(QStringLiteral("i"), 5)
         .putLong(QStringLiteral("l"), 5)
         .putString(QStringLiteral("s"), QStringLiteral("true"))
         .putBoolean(QStringLiteral("b"), true)
-        .apply();
+        .apply());
     EXPECT_THROW(store.getLong(QStringLiteral("i"), 0), TipeFout);
     EXPECT_THROW(store.getInt(QStringLiteral("l"), 0), TipeFout);
     EXPECT_THROW(store.getBoolean(QStringLiteral("s"), false), TipeFout);

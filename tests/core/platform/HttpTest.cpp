@@ -126,8 +126,9 @@ private:
         ++versoeke;
         std::string teks = v.method + "\n";
         for (const auto &[naam, waarde] : v.headers)
-            teks += naam + ": " + waarde + "\n";
-        teks += "\n" + v.body;
+            teks.append(naam).append(": ").append(waarde).append("\n");
+        teks += '\n';
+        teks += v.body;
         {
             std::lock_guard slot(m_slot);
             m_laaste = teks;

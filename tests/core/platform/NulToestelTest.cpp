@@ -33,7 +33,7 @@ TEST(NulToestel, VerstekLeefSolankDieProsesMetGeheueVoorkeure)
     Toestel &verstek = verstekToestel();
     EXPECT_EQ(&verstek, &verstekToestel());
     EXPECT_EQ(verstek.weergaweKode(), 0);
-    verstek.voorkeure().edit().putString(QStringLiteral("taal"), QStringLiteral("en")).apply();
+    EXPECT_TRUE(verstek.voorkeure().edit().putString(QStringLiteral("taal"), QStringLiteral("en")).apply());
     EXPECT_EQ(verstekToestel().voorkeure().getString(QStringLiteral("taal"), std::nullopt), QStringLiteral("en"));
     EXPECT_NE(dynamic_cast<GeheueVoorkeure *>(&verstek.voorkeure()), nullptr);
 }

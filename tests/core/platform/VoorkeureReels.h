@@ -35,14 +35,14 @@ TEST_P(VoorkeureReels, NuweStoreIsLeegEnGeeVerstekke)
 TEST_P(VoorkeureReels, ElkeSoortKomTerugSoosGestoor)
 {
     const QString teks = QStringLiteral("Café \u00a0R 1 234,50 \U0001F600 \u001f\u001e");
-    store->edit()
+    EXPECT_TRUE(store->edit()
         .putString(QStringLiteral("s"), teks)
         .putString(QStringLiteral("leeg"), QString(""))
         .putBoolean(QStringLiteral("b"), true)
         .putBoolean(QStringLiteral("f"), false)
         .putInt(QStringLiteral("i"), std::numeric_limits<qint32>::min())
         .putLong(QStringLiteral("l"), std::numeric_limits<qint64>::max())
-        .apply();
+        .apply());
     EXPECT_EQ(store->getString(QStringLiteral("s"), std::nullopt), teks);
     EXPECT_EQ(store->getString(QStringLiteral("leeg"), QStringLiteral("x")), QString(""));
     EXPECT_TRUE(store->getBoolean(QStringLiteral("b"), false));
@@ -59,45 +59,45 @@ TEST_P(VoorkeureReels, NiksIsSigbaarVoorApply)
     EXPECT_FALSE(store->contains(QStringLiteral("k")));
     EXPECT_EQ(store->getInt(QStringLiteral("k"), 9), 9);
     EXPECT_TRUE(store->sleutels().isEmpty());
-    ed.apply();
+    EXPECT_TRUE(ed.apply());
     EXPECT_EQ(store->getInt(QStringLiteral("k"), 9), 5);
     EXPECT_EQ(store->getString(QStringLiteral("t"), std::nullopt), QStringLiteral("x"));
 }
 
 TEST_P(VoorkeureReels, DieLaasteVeranderingVirEenSleutelWen)
 {
-    store->edit().putString(QStringLiteral("a"), QStringLiteral("1")).remove(QStringLiteral("a")).apply();
+    EXPECT_TRUE(store->edit().putString(QStringLiteral("a"), QStringLiteral("1")).remove(QStringLiteral("a")).apply());
     EXPECT_FALSE(store->contains(QStringLiteral("a")));
 
-    store->edit().remove(QStringLiteral("b")).putString(QStringLiteral("b"), QStringLiteral("2")).apply();
+    EXPECT_TRUE(store->edit().remove(QStringLiteral("b")).putString(QStringLiteral("b"), QStringLiteral("2")).apply());
     EXPECT_EQ(store->getString(QStringLiteral("b"), std::nullopt), QStringLiteral("2"));
 
-    store->edit().putInt(QStringLiteral("c"), 1).putInt(QStringLiteral("c"), 2).apply();
+    EXPECT_TRUE(store->edit().putInt(QStringLiteral("c"), 1).putInt(QStringLiteral("c"), 2).apply());
     EXPECT_EQ(store->getInt(QStringLiteral("c"), 0), 2);
 
     // A later write of another kind replaces the value.
-    store->edit().putBoolean(QStringLiteral("c"), true).apply();
+    EXPECT_TRUE(store->edit().putBoolean(QStringLiteral("c"), true).apply());
     EXPECT_TRUE(store->getBoolean(QStringLiteral("c"), false));
 
     // Removing a key that has no entry does nothing.
-    store->edit().remove(QStringLiteral("nooit")).apply();
+    EXPECT_TRUE(store->edit().remove(QStringLiteral("nooit")).apply());
     EXPECT_EQ(store->sleutels(), (QSet<QString>{"b", "c"}));
 }
 
 TEST_P(VoorkeureReels, RedigeerderBlyBruikbaarNaApply)
 {
     auto ed = store->edit();
-    ed.putInt(QStringLiteral("n"), 1).apply();
-    ed.apply();
+    EXPECT_TRUE(ed.putInt(QStringLiteral("n"), 1).apply());
+    EXPECT_TRUE(ed.apply());
     EXPECT_EQ(store->getInt(QStringLiteral("n"), 0), 1);
 
     // Only a change queued after the first apply is performed by the next.
-    store->edit().putInt(QStringLiteral("n"), 7).apply();
-    ed.apply();
+    EXPECT_TRUE(store->edit().putInt(QStringLiteral("n"), 7).apply());
+    EXPECT_TRUE(ed.apply());
     EXPECT_EQ(store->getInt(QStringLiteral("n"), 0), 7);
     ed.putInt(QStringLiteral("n"), 3);
     EXPECT_EQ(store->getInt(QStringLiteral("n"), 0), 7);
-    ed.apply();
+    EXPECT_TRUE(ed.apply());
     EXPECT_EQ(store->getInt(QStringLiteral("n"), 0), 3);
 }
 
@@ -107,8 +107,8 @@ TEST_P(VoorkeureReels, TweeRedigeerdersDieLaasteApplyWen)
     auto twee = store->edit();
     een.putString(QStringLiteral("gedeel"), QStringLiteral("een")).putBoolean(QStringLiteral("eie1"), true);
     twee.putString(QStringLiteral("gedeel"), QStringLiteral("twee")).putBoolean(QStringLiteral("eie2"), true);
-    twee.apply();
-    een.apply();
+    EXPECT_TRUE(twee.apply());
+    EXPECT_TRUE(een.apply());
     EXPECT_EQ(store->getString(QStringLiteral("gedeel"), std::nullopt), QStringLiteral("een"));
     EXPECT_TRUE(store->getBoolean(QStringLiteral("eie1"), false));
     EXPECT_TRUE(store->getBoolean(QStringLiteral("eie2"), false));
@@ -122,16 +122,16 @@ TEST_P(VoorkeureReels, TweeRedigeerdersDieLaasteApplyWen)
 
 TEST_P(VoorkeureReels, SleutelsIsNFoto)
 {
-    store->edit().putInt(QStringLiteral("a"), 1).apply();
+    EXPECT_TRUE(store->edit().putInt(QStringLiteral("a"), 1).apply());
     const QSet<QString> foto = store->sleutels();
-    store->edit().putInt(QStringLiteral("b"), 2).remove(QStringLiteral("a")).apply();
+    EXPECT_TRUE(store->edit().putInt(QStringLiteral("b"), 2).remove(QStringLiteral("a")).apply());
     EXPECT_EQ(foto, QSet<QString>{QStringLiteral("a")});
     EXPECT_EQ(store->sleutels(), QSet<QString>{QStringLiteral("b")});
 }
 
 TEST_P(VoorkeureReels, SleutelsIsHoofletterGevoelig)
 {
-    store->edit().putInt(QStringLiteral("Tip"), 1).putInt(QStringLiteral("tip"), 2).apply();
+    EXPECT_TRUE(store->edit().putInt(QStringLiteral("Tip"), 1).putInt(QStringLiteral("tip"), 2).apply());
     EXPECT_EQ(store->getInt(QStringLiteral("Tip"), 0), 1);
     EXPECT_EQ(store->getInt(QStringLiteral("tip"), 0), 2);
     EXPECT_FALSE(store->contains(QStringLiteral("TIP")));

@@ -26,9 +26,9 @@ BillItem item(const char* naam, qint64 cents, qint32 qty = 1, bool almal = false
     return BillItem{QString::fromUtf8(naam), cents, qty, almal};
 }
 
-Claim claim(const char* wie, std::set<qint32> ids, std::map<qint32, qint32> aantal = {})
+Claim claim(const char* wie, const std::set<qint32>& ids, const std::map<qint32, qint32>& aantal = {})
 {
-    return Claim{QStringLiteral("T1"), QString::fromUtf8(wie), std::move(ids), {}, std::move(aantal)};
+    return Claim{QStringLiteral("T1"), QString::fromUtf8(wie), ids, {}, aantal};
 }
 
 TableBill rekening(QList<BillItem> items)

@@ -15,7 +15,7 @@ protected:
         vorige_ = webOorsprong().teks();
         ASSERT_TRUE(stelWebOorsprong(QStringLiteral("https://brenvala.example")));
     }
-    void TearDown() override { stelWebOorsprong(vorige_); }
+    void TearDown() override { EXPECT_TRUE(stelWebOorsprong(vorige_)); }
 
 private:
     QString vorige_;

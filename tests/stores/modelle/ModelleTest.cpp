@@ -131,8 +131,8 @@ TEST(ClaimsModel, PeopleRowsFollowClaimsPicksAndPaidMarks)
     store.setScanned({{"Burger", 12000, 1, false}, {"Bier", 4000, 2, false}, {"Brood", 3000, 1, true}}, std::nullopt);
     store.sendToTable(BtwInstelling{}, {});
     const QString sessie = store.hostBill()->sessionId;
-    const auto claim = [&](const QString& wie, std::set<qint32> ids, std::map<qint32, qint32> aantal = {}) {
-        return Claim{sessie, wie, std::move(ids), QString(), std::move(aantal)};
+    const auto claim = [&](const QString& wie, const std::set<qint32>& ids, const std::map<qint32, qint32>& aantal = {}) {
+        return Claim{sessie, wie, ids, QString(), aantal};
     };
 
     const Geval gevalle[] = {

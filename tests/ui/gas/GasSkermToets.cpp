@@ -67,7 +67,7 @@ struct Kant {
     }
     void skoot(const QString &naam, bool donker)
     {
-        QDir().mkpath(QStringLiteral(GAS_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(GAS_SKOTE)));
         toets->wag(400); // the cards' colours have faded in
         const QImage p = toets->prent();
         EXPECT_TRUE(p.save(QStringLiteral(GAS_SKOTE "/%1-%2.png").arg(naam, donker ? QStringLiteral("donker") : QStringLiteral("lig"))));

@@ -160,7 +160,7 @@ protected:
     HistoryEntry entry(const QString &id) { return *foon.history.get(id); }
     void skoot(const QString &naam)
     {
-        QDir().mkpath(QStringLiteral(GESKIEDENIS_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(GESKIEDENIS_SKOTE)));
         toets->wag(300);
         EXPECT_TRUE(toets->prent().save(QStringLiteral(GESKIEDENIS_SKOTE "/%1.png").arg(naam)));
     }
@@ -440,7 +440,7 @@ TEST_F(GeskiedenisSkerm, ExportSavesTheStoresCsvUnchanged)
     EXPECT_TRUE(l.inhoud.startsWith("\xEF\xBB\xBF"));
     EXPECT_FALSE(l.inhoud.mid(3).contains("\xEF\xBB\xBF"));
     // What the file save writes, for the LibreOffice check beside this test.
-    QDir().mkpath(QStringLiteral(GESKIEDENIS_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(GESKIEDENIS_SKOTE)));
     QFile f(QStringLiteral(GESKIEDENIS_SKOTE "/brenvala-history.csv"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(l.inhoud);

@@ -25,7 +25,7 @@ class Bediener : public QObject {
 public:
     Bediener()
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = m_server.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
@@ -50,7 +50,7 @@ class InstellingsSkerm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(QStringLiteral(INSTELLINGS_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(INSTELLINGS_SKOTE)));
         begin();
     }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
@@ -319,7 +319,24 @@ TEST_F(InstellingsSkerm, TheProfileIsFilledSavedAndFoundAfterARestart)
     EXPECT_FALSE(toets->vind(QStringLiteral("stoor"))->property("aan").toBool());
     tik(QStringLiteral("betaalskakel"), QStringLiteral("https://pay.example/thandi"));
     EXPECT_FALSE(toets->vind(QStringLiteral("skakelFout"))->isVisible());
-    EXPECT_TRUE(toets->vind(QStringLiteral("voorskou"))->isVisible());
+    // The profile's own preview: the theme card of the settings screen below has one of the
+    // same name, found first or not as the window's items fall.
+    const auto profielVoorskou = [&]() -> QQuickItem * {
+        QQuickItem *raam = toets->vind(QStringLiteral("naam"));
+        while (raam && raam->objectName() != QStringLiteral("raam"))
+            raam = raam->parentItem();
+        for (QQuickItem *item : toets->items()) {
+            if (item->objectName() != QStringLiteral("voorskou"))
+                continue;
+            for (QQuickItem *bo = item->parentItem(); bo; bo = bo->parentItem()) {
+                if (bo == raam)
+                    return item;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(profielVoorskou());
+    EXPECT_TRUE(profielVoorskou()->isVisible());
     skiet(QStringLiteral("profiel-gevul"), QStringLiteral("naam"));
 
     klik(QStringLiteral("stoor"));
@@ -331,7 +348,7 @@ TEST_F(InstellingsSkerm, TheProfileIsFilledSavedAndFoundAfterARestart)
 
     // A restart on the same stores finds it all.
     ProfielStore weer(f.algemeen, f.bank);
-    const Profiel p = weer.profiel();
+    const Profiel &p = weer.profiel();
     EXPECT_EQ(p.naam, QStringLiteral("thandi"));
     EXPECT_EQ(p.selfoon, QStringLiteral("082123 4567"));
     EXPECT_EQ(p.bank, QStringLiteral("FNB"));

@@ -1,40 +1,63 @@
 #include "ui/melding/Meldings.h"
 
+#include "HandTyd.h"
+
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+using brenvala::test::HandTyd;
 using brenvala::ui::Meldings;
 
 TEST(Meldings, ShortAndLongToastsClearAfterTheirTime)
 {
-    Meldings meldings(nullptr);
+    HandTyd tyd;
+    Meldings meldings(nullptr, tyd);
+    QSignalSpy verander(&meldings, &Meldings::meldingChanged);
     meldings.toast(QStringLiteral("Gekopieer"));
     EXPECT_TRUE(meldings.sigbaar());
     EXPECT_EQ(meldings.id(), 1);
-    QTest::qWait(Meldings::KORT_MS - 300);
+    tyd.verloop(Meldings::KORT_MS - 1);
     EXPECT_TRUE(meldings.sigbaar());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !meldings.sigbaar(); }, 3000));
+    tyd.verloop(1);
+    EXPECT_FALSE(meldings.sigbaar());
     EXPECT_EQ(meldings.teks(), QStringLiteral("Gekopieer")); // kept while it fades out
+    EXPECT_EQ(verander.count(), 2);
 
     meldings.toast(QStringLiteral("Lank"), true);
-    QTest::qWait(Meldings::KORT_MS + 300);
+    tyd.verloop(Meldings::LANK_MS - 1);
     EXPECT_TRUE(meldings.sigbaar());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !meldings.sigbaar(); }, 3000));
+    tyd.verloop(1);
+    EXPECT_FALSE(meldings.sigbaar());
+    EXPECT_EQ(tyd.aktief(), 0);
 }
 
 TEST(Meldings, ANewerToastReplacesAndKeepsItsOwnTime)
 {
-    Meldings meldings(nullptr);
+    HandTyd tyd;
+    Meldings meldings(nullptr, tyd);
     meldings.toast(QStringLiteral("een"));
     const qint64 eerste = meldings.id();
-    QTest::qWait(1000);
+    tyd.verloop(1000);
     meldings.toast(QStringLiteral("een")); // same text: still a new toast
     EXPECT_EQ(meldings.id(), eerste + 1);
-    QTest::qWait(1300); // past the first toast's time
+    tyd.verloop(Meldings::KORT_MS - 1); // past the first toast's time
     EXPECT_TRUE(meldings.sigbaar());
     meldings.maakSkoon(eerste); // a late clear of the older toast is skipped
     EXPECT_TRUE(meldings.sigbaar());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !meldings.sigbaar(); }, 3000));
+    tyd.verloop(1);
+    EXPECT_FALSE(meldings.sigbaar());
+}
+
+TEST(Meldings, ClearingByHandStopsTheTimer)
+{
+    HandTyd tyd;
+    Meldings meldings(nullptr, tyd);
+    meldings.toast(QStringLiteral("een"));
+    meldings.maakSkoon(meldings.id());
+    EXPECT_FALSE(meldings.sigbaar());
+    EXPECT_EQ(tyd.aktief(), 0);
+    QSignalSpy verander(&meldings, &Meldings::meldingChanged);
+    tyd.verloop(Meldings::LANK_MS);
+    EXPECT_EQ(verander.count(), 0);
 }

@@ -53,7 +53,7 @@ public slots:
 // The whole root screen with the tour and what's-new slots filled as the host fills them.
 class OorSkerm : public ::testing::Test {
 protected:
-    void SetUp() override { QDir().mkpath(QStringLiteral(OOR_SKOTE)); }
+    void SetUp() override { EXPECT_TRUE(QDir().mkpath(QStringLiteral(OOR_SKOTE))); }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
 
     // A start of the app on the stored preferences, then the root screen.
@@ -434,7 +434,7 @@ TEST(OorTekste, DieBedienerKomUitDieOorsprongInstelling)
     ASSERT_TRUE(stelWebOorsprong(u"https://anders.example:8443"_qs));
     const auto a = ui::Voorwaardes::afdelings(webOorsprong().gasheerEnPoort(), ui::ONTWIKKELAAR, ui::ONTWIKKELAAR_EPOS);
     ui::PrivaatheidModel m;
-    stelWebOorsprong(u"https://brenvala.example"_qs);
+    ASSERT_TRUE(stelWebOorsprong(u"https://brenvala.example"_qs));
     QStringList l;
     for (const QStringList &r : m.afdelings()->rye())
         l << r;

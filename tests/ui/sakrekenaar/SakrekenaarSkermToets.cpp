@@ -158,7 +158,8 @@ TEST_F(SakrekenaarSkerm, TapeDialogHandsAnAnswerBackAndClears)
     EXPECT_EQ(teks(toets, "lintTitel"), QStringLiteral("Tape"));
     QQuickItem *nuutste = toets.vind(QStringLiteral("inskrywing0"));
     ASSERT_NE(nuutste, nullptr);
-    toets.prent().save(QStringLiteral(SAK_SKOTE "/lint.png"));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(SAK_SKOTE))); // this case may run first, on its own
+    EXPECT_TRUE(toets.prent().save(QStringLiteral(SAK_SKOTE "/lint.png")));
     EXPECT_EQ(nuutste->property("text").toString(), QStringLiteral("2 \u00d7 4 = 8"));
     EXPECT_EQ(toets.vind(QStringLiteral("inskrywing1"))->property("text").toString(),
               QStringLiteral("12 + 3,5 = 15,5"));
@@ -271,7 +272,7 @@ TEST_F(SakrekenaarSkerm, TipAndTotalLinesNeverCrowdEachOther)
 
 TEST_F(SakrekenaarSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
 {
-    QDir().mkpath(QStringLiteral(SAK_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(SAK_SKOTE)));
     struct Geval {
         bool donker;
         bool klein;

@@ -31,7 +31,7 @@ class SkandeerSkerm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(QStringLiteral(SKANDEER_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(SKANDEER_SKOTE)));
         f.maak(std::nullopt);
         f.stelNaam(QStringLiteral("Thandi"));
         ui::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};

@@ -64,7 +64,7 @@ protected:
     {
         ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
         ui::stelSkermHouer(houer);
-        QDir().mkpath(QStringLiteral(TAFEL_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(TAFEL_SKOTE)));
         f.maak(std::nullopt);
         f.stelNaam(u"Thandi "_qs);
         f.split.setScanned({{u"Burger"_qs, 12000, 1, false},
@@ -357,7 +357,7 @@ TEST_F(TafelSkerm, DieRoetesWysHulSkerms)
         {u"tafel"_qs, u"kode"_qs}, {u"vinnig-kies"_qs, u"watKop"_qs}, {u"qr-rekening"_qs, u"qrPrent"_qs}};
     for (const auto &[roete, item] : roetes) {
         nav().stel({u"tip"_qs, u"tafel"_qs, roete});
-        EXPECT_TRUE(wagTot([&] {
+        EXPECT_TRUE(wagTot([&toets, &item = item] { // clang 14 captures no structured binding
             QQuickItem *i = toets.vind(item);
             return i && i->isVisible();
         })) << roete.toStdString();

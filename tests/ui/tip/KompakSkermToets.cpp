@@ -374,7 +374,7 @@ TEST_F(KompakSkerm, TheCalculatorTakesTheKeyboard)
 
 TEST_F(KompakSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
 {
-    QDir().mkpath(QStringLiteral(TIP_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(TIP_SKOTE)));
     struct Geval {
         const char *naam;
         bool donker;

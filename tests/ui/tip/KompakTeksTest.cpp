@@ -164,7 +164,7 @@ TEST(KompakModel, TipStepsClampAndTick)
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.gestoor);
         GeheueVoorkeure voorkeure;
-        voorkeure.edit().putInt(QStringLiteral("tipBp"), g.gestoor).apply();
+        EXPECT_TRUE(voorkeure.edit().putInt(QStringLiteral("tipBp"), g.gestoor).apply());
         brenvala::test::OpnameToestel toestel{voorkeure};
         AppToestand toestand;
         WortelInstellings instellings(toestel, toestand);

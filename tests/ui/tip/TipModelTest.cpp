@@ -1,5 +1,6 @@
 #include "ui/tip/TipModel.h"
 
+#include "HandTyd.h"
 #include "OpnameToestel.h"
 #include "TaalVas.h"
 
@@ -9,7 +10,6 @@
 #include "ui/tip/TipTeks.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 
 using namespace brenvala;
 using namespace brenvala::tip;
+using brenvala::test::HandTyd;
 using brenvala::test::OpnameToestel;
 using brenvala::test::TaalVas;
 
@@ -27,7 +28,7 @@ class TipModelTest : public ::testing::Test
 protected:
     std::unique_ptr<TipModel> maak(const TipBegin &begin = {})
     {
-        auto model = std::make_unique<TipModel>(toestel, instellings, begin);
+        auto model = std::make_unique<TipModel>(toestel, instellings, tyd, begin);
         model->setOngedaanAanbieder([this](const QString &teks, std::function<void()> actie) {
             aanbodTeks = teks;
             aanbod = std::move(actie);
@@ -43,6 +44,7 @@ protected:
         return voorkeure.getInt(QStringLiteral("tipBp"), -1);
     }
 
+    HandTyd tyd;
     GeheueVoorkeure voorkeure;
     OpnameToestel toestel{voorkeure};
     AppToestand toestand;
@@ -62,9 +64,9 @@ TEST_F(TipModelTest, FreshInstallStartsEmptyAndStoresTheTipAfter400ms)
     EXPECT_EQ(model->tip(), 1500);
     EXPECT_EQ(model->rond(), RoundTo::NONE);
     EXPECT_FALSE(model->kanDeel());
-    QTest::qWait(250);
+    tyd.verloop(TipModel::TIP_WAG_MS - 1);
     EXPECT_EQ(gestoordeTip(), std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gestoordeTip().has_value(); }, 3000));
+    tyd.verloop(1);
     EXPECT_EQ(gestoordeTip(), 1500);
 }
 
@@ -72,29 +74,32 @@ TEST_F(TipModelTest, OnlyTheTipThatStood400msIsStored)
 {
     auto model = maak();
     model->kiesVooraf(1000);
-    QTest::qWait(200);
+    tyd.verloop(200);
     model->kiesVooraf(2000);
-    QTest::qWait(250); // 450 ms after the first tap
+    tyd.verloop(TipModel::TIP_WAG_MS - 1); // well past 400 ms after the first tap
     EXPECT_EQ(gestoordeTip(), std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gestoordeTip().has_value(); }, 3000));
+    tyd.verloop(1);
     EXPECT_EQ(gestoordeTip(), 2000); // the first write is already the last tip
+    EXPECT_TRUE(voorkeure.edit().remove(QStringLiteral("tipBp")).apply());
+    tyd.verloop(10LL * TipModel::TIP_WAG_MS);
+    EXPECT_EQ(gestoordeTip(), std::nullopt); // written once, not again
 }
 
 TEST_F(TipModelTest, LeavingBeforeTheWaitEndsKeepsThePreviousTip)
 {
-    voorkeure.edit().putInt(QStringLiteral("tipBp"), 1800).apply();
+    EXPECT_TRUE(voorkeure.edit().putInt(QStringLiteral("tipBp"), 1800).apply());
     auto model = maak();
     EXPECT_EQ(model->tip(), 1800);
     model->kiesVooraf(1000);
-    QTest::qWait(100);
+    tyd.verloop(100);
     model.reset();
-    QTest::qWait(500);
+    tyd.verloop(10LL * TipModel::TIP_WAG_MS);
     EXPECT_EQ(gestoordeTip(), 1800);
 }
 
 TEST_F(TipModelTest, StoredValuesAreUsedAsTheyAre)
 {
-    voorkeure.edit().putInt(QStringLiteral("tipBp"), 5000).putString(QStringLiteral("roundTo"), QStringLiteral("R7")).apply();
+    EXPECT_TRUE(voorkeure.edit().putInt(QStringLiteral("tipBp"), 5000).putString(QStringLiteral("roundTo"), QStringLiteral("R7")).apply());
     auto model = maak({QStringLiteral("100"), 1, std::nullopt});
     EXPECT_EQ(model->tip(), 5000);
     EXPECT_EQ(model->uitslag().tipCents, 5000);

@@ -222,7 +222,7 @@ TEST_F(TipSkerm, LanguageSwitchUnderTheShownScreen)
 
 TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
 {
-    QDir().mkpath(QStringLiteral(TIP_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(TIP_SKOTE)));
     for (bool donker : {false, true}) {
         for (Taal taal : {Taal::AF, Taal::EN}) {
             QmlToets toets({390, 1900});
@@ -263,7 +263,7 @@ TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
     }
     ASSERT_NE(woordmerk, nullptr);
     EXPECT_LT(knoppe + 44, woordmerk->mapToScene({0, 0}).y()); // buttons on a line of their own above
-    QDir().mkpath(QStringLiteral(TIP_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(TIP_SKOTE)));
     EXPECT_TRUE(toets.prent().save(QStringLiteral(TIP_SKOTE "/tip-min-plek.png")));
     ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
 }
@@ -469,7 +469,7 @@ TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
 // amount stays inside the receipt. Screenshots in both palettes.
 TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
 {
-    QDir().mkpath(QStringLiteral(TIP_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(TIP_SKOTE)));
     for (const int breedte : {320, 360, 375, 1400}) {
         for (const bool donker : {false, true}) {
             SCOPED_TRACE(breedte);

@@ -59,7 +59,7 @@ protected:
                                     gevra << v;
                                     return betaal;
                                 },
-                                [skakel] { return skakel; }};
+                                [skakel = std::move(skakel)] { return skakel; }};
         auto m = std::make_unique<UitslagModel>(f.split, f.toestel, std::move(bron));
         tester = std::make_unique<QAbstractItemModelTester>(m->persone(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         return m;

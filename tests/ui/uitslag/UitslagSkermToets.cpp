@@ -85,7 +85,7 @@ protected:
     void SetUp() override
     {
         ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
-        QDir().mkpath(QStringLiteral(UITSLAG_SKOTE));
+        EXPECT_TRUE(QDir().mkpath(QStringLiteral(UITSLAG_SKOTE)));
         Taalstaat::instansie().setHuidige(Taal::AF);
         f.maak(std::nullopt);
         f.stelNaam(u"Thandi"_qs);

@@ -1,5 +1,6 @@
 #include "platform/linux/fotoleser/LinuxStrokieLeser.h"
 
+#include "core/platform/Oorhandig.h"
 #include "platform/linux/fotoleser/Lees.h"
 #include "platform/linux/fotoleser/TesseractLaai.h"
 
@@ -67,7 +68,9 @@ void LinuxStrokieLeser::antwoord(std::optional<Foto> foto)
     if (m_onBesig)
         m_onBesig(true);
     QPointer<LinuxStrokieLeser> self(this);
+    oorhandig::gee();
     QMetaObject::invokeMethod(m_werker, [this, self, foto = std::move(*foto)] {
+        oorhandig::neem();
         // The reader waits for this thread before it goes, so `this` is alive here.
         LeesUitslag uitslag = LeesFout{leesFoute::herkenningMisluk()};
         try {
@@ -77,8 +80,10 @@ void LinuxStrokieLeser::antwoord(std::optional<Foto> foto)
         } catch (...) {
             // Making the recogniser failed; the outcome above stands.
         }
+        oorhandig::gee();
         QMetaObject::invokeMethod(
             this, [self, uitslag = std::move(uitslag)] {
+                oorhandig::neem();
                 if (LinuxStrokieLeser *leser = self.data(); leser != nullptr)
                     leser->lewer(uitslag);
             },

@@ -37,7 +37,7 @@ public:
 
     // Asks a running copy first and takes the folder when none answers. `kortpad`, a
     // quick-action id, goes with the request.
-    Uitslag neem(const std::optional<QString> &kortpad = std::nullopt);
+    [[nodiscard]] Uitslag neem(const std::optional<QString> &kortpad = std::nullopt);
     // From now on the requests of later starts are told by the signals below; those that
     // came before (while the window was built) are told now: come forward once, and the
     // last quick action asked for.

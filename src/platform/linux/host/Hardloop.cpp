@@ -289,12 +289,13 @@ int hardloop(int &argc, char **argv)
     QGuiApplication app(argc, argv);
     noemApp();
     if (!opdrag.oorsprong.isEmpty())
-        stelWebOorsprong(opdrag.oorsprong);
+        (void)stelWebOorsprong(opdrag.oorsprong); // checked as the command line was read
 
     const QString gids = dataGidsPad();
     // A folder that cannot be made, written or locked is no reason not to start: the app
     // then keeps what it holds in memory and says so.
-    maakPrivaatGids(gids);
+    if (!maakPrivaatGids(gids))
+        qCDebug(lcHost) << "the data folder could not be made private";
     EenInstansie eenInstansie(gids);
     const EenInstansie::Uitslag uitslag = eenInstansie.neem(opdrag.kortpad);
     if (uitslag == EenInstansie::Uitslag::Oorgegee)

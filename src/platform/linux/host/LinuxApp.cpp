@@ -4,6 +4,7 @@
 #include "core/geld/Taalstaat.h"
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
+#include "platform/linux/Logboek.h"
 #include "platform/linux/host/BeginInstellings.h"
 #include "stores/StoorFout.h"
 #include "stores/StrokieUitslag.h"
@@ -77,8 +78,8 @@ void meldSuites(const LinuxApp::Suites &suites)
 LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids, LinuxVoorkeure::Berging berging)
 {
     // The folder first, so that the three do not race to make it.
-    if (berging == LinuxVoorkeure::Berging::Leer)
-        maakPrivaatGids(dataGids);
+    if (berging == LinuxVoorkeure::Berging::Leer && !maakPrivaatGids(dataGids))
+        qCDebug(lcHost) << "the data folder could not be made private";
     const auto open = [&dataGids, berging](const QString &suite) {
         return std::async(std::launch::async,
                           [suite, dataGids, berging] { return std::make_unique<LinuxVoorkeure>(suite, dataGids, berging); });

@@ -48,12 +48,12 @@ public:
         } else {
             m_sessie->setVideoOutput(uitset);
         }
-        QObject::connect(m_vang.get(), &QImageCapture::readyForCaptureChanged, m_vang.get(), terug.gereed);
+        QObject::connect(m_vang.get(), &QImageCapture::readyForCaptureChanged, m_vang.get(), std::move(terug.gereed));
         // The still arrives as a picture in memory; nothing is saved.
         QObject::connect(m_vang.get(), &QImageCapture::imageCaptured, m_vang.get(),
-                         [beeld = terug.beeld](int, const QImage &b) { beeld(b); });
+                         [beeld = std::move(terug.beeld)](int, const QImage &b) { beeld(b); });
         QObject::connect(m_vang.get(), &QImageCapture::errorOccurred, m_vang.get(), [fout = terug.fout] { fout(); });
-        QObject::connect(m_kamera.get(), &QCamera::errorOccurred, m_kamera.get(), [fout = terug.fout](QCamera::Error f) {
+        QObject::connect(m_kamera.get(), &QCamera::errorOccurred, m_kamera.get(), [fout = std::move(terug.fout)](QCamera::Error f) {
             if (f != QCamera::NoError)
                 fout();
         });

@@ -91,6 +91,9 @@ KameraDraad::KameraDraad()
     m_draad.setObjectName(QStringLiteral("kamera"));
     m_anker = new QObject;
     m_anker->moveToThread(&m_draad);
+    // A thread that ends still deletes what is to be deleted later, but no longer runs queued
+    // calls: a deleteLater asked for just before the end could be lost.
+    QObject::connect(&m_draad, &QThread::finished, m_anker, &QObject::deleteLater);
     m_draad.start();
 }
 
@@ -98,7 +101,6 @@ KameraDraad::~KameraDraad()
 {
     // Everything asked of the thread before this runs first.
     QMetaObject::invokeMethod(m_anker, [] {}, Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(m_anker, &QObject::deleteLater);
     m_draad.quit();
     m_draad.wait();
 }

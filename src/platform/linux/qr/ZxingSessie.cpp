@@ -1,5 +1,6 @@
 #include "platform/linux/qr/ZxingSessie.h"
 
+#include "core/platform/Oorhandig.h"
 #include "platform/linux/qr/QrRaam.h"
 #include "platform/linux/qr/ZxingKern.h"
 
@@ -71,15 +72,17 @@ void ZxingSessie::raam(const QVideoFrame &raam)
     auto belofte = std::make_shared<QPromise<std::optional<QString>>>();
     m_leser.setFuture(belofte->future());
     belofte->start();
-    QThreadPool::globalInstance()->start([belofte, raam] {
+    QThreadPool::globalInstance()->start(oorhandig::werk([belofte, raam] {
         QString fout;
         belofte->addResult(leser().lees(QrLees::grys(raam), false, fout));
+        oorhandig::gee();
         belofte->finish();
-    });
+    }));
 }
 
 void ZxingSessie::klaarGelees()
 {
+    oorhandig::neem();
     m_besig = false;
     const std::optional<QString> kode = m_leser.result();
     if (!m_loop || m_gelewer || !kode)

@@ -1,6 +1,7 @@
 #include "platform/linux/strokie/LinuxStrokiePrent.h"
 
 #include "core/geld/Taalstaat.h"
+#include "core/platform/Oorhandig.h"
 #include "core/split/Utf8.h"
 #include "platform/linux/Logboek.h"
 #include "platform/linux/strokie/Png.h"
@@ -78,7 +79,7 @@ struct Verf {
         if (wydte(t) <= maks)
             return t;
         for (qsizetype n = t.size(); n >= 1; --n) {
-            const QString kort = snyUtf16(t, n) + ELLIPS;
+            QString kort = snyUtf16(t, n) + ELLIPS;
             if (wydte(kort) <= maks)
                 return kort;
         }
@@ -368,7 +369,7 @@ std::optional<QByteArray> LinuxStrokiePrent::png(const Strokie &strokie, Taal ta
 void LinuxStrokiePrent::teken(Strokie strokie, Taal taal, QObject *konteks, Klaar klaar)
 {
     QPointer<QObject> ontvanger(konteks);
-    m_poel.start([strokie = std::move(strokie), taal, ontvanger, klaar = std::move(klaar)]() mutable {
+    m_poel.start(oorhandig::werk([strokie = std::move(strokie), taal, ontvanger, klaar = std::move(klaar)]() mutable {
         std::optional<QByteArray> uit;
         try {
             uit = png(strokie, taal);
@@ -377,14 +378,16 @@ void LinuxStrokiePrent::teken(Strokie strokie, Taal taal, QObject *konteks, Klaa
         }
         // The application object outlives this pool (its owner is destroyed first); the
         // receiver is checked on the main thread, where it lives.
+        oorhandig::gee();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [ontvanger, klaar = std::move(klaar), uit = std::move(uit)]() mutable {
+                oorhandig::neem();
                 if (ontvanger)
                     klaar(std::move(uit));
             },
             Qt::QueuedConnection);
-    });
+    }));
 }
 
 } // namespace brenvala::linux_host

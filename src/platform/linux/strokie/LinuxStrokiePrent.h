@@ -54,7 +54,7 @@ public:
     // The picture itself, with the rows drawn when `rye` is given.
     static QImage prent(const Strokie &strokie, Taal taal, QList<Ry> *rye = nullptr);
     // The picture as PNG bytes; none when it cannot be made.
-    static std::optional<QByteArray> png(const Strokie &strokie, Taal taal);
+    [[nodiscard]] static std::optional<QByteArray> png(const Strokie &strokie, Taal taal);
 
 private:
     QThreadPool m_poel;

@@ -11,6 +11,6 @@ namespace brenvala::linux_host {
 // zlib's run-length strategy. Flat paper and red margins shrink to almost nothing, which
 // makes this several times faster than a general encoder's filter search on a tall
 // receipt. None when zlib fails or the picture is empty.
-std::optional<QByteArray> kodeerPng(const QImage &beeld);
+[[nodiscard]] std::optional<QByteArray> kodeerPng(const QImage &beeld);
 
 } // namespace brenvala::linux_host

@@ -1,8 +1,10 @@
 #include "platform/linux/toestel/LinuxToestel.h"
 
 #include "core/geld/Taalstaat.h"
+#include "core/platform/Oorhandig.h"
 #include "core/platform/Strokie.h"
 #include "platform/linux/Gids.h"
+#include "platform/linux/Logboek.h"
 #include "ui/melding/Meldings.h"
 
 #include <QClipboard>
@@ -78,11 +80,14 @@ void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QStri
                        }
                        // Written off the main thread too; the panel opens back on it.
                        QPointer<QObject> ontvanger(&m_konteks);
-                       m_skrywers.start([this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks, titel, teks] {
+                       m_skrywers.start(oorhandig::werk([this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks,
+                                                         titel, teks] {
                            const bool geskryf = !skryfPrivaat(gids, strokieLeerNaam(), png).isEmpty();
+                           oorhandig::gee();
                            QMetaObject::invokeMethod(
                                QCoreApplication::instance(),
                                [this, ontvanger, geskryf, png, alTeks, titel, teks] {
+                                   oorhandig::neem();
                                    if (!ontvanger)
                                        return;
                                    if (geskryf)
@@ -91,7 +96,7 @@ void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QStri
                                        deelTeksEerder(alTeks, titel);
                                },
                                Qt::QueuedConnection);
-                       });
+                       }));
                    });
 }
 
@@ -185,7 +190,8 @@ bool LinuxToestel::skryf(const QString &pad, const QByteArray &inhoud)
     QSaveFile leer(pad);
     if (!leer.open(QIODevice::WriteOnly))
         return false;
-    leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     if (leer.write(inhoud) != inhoud.size() || !leer.commit())
         return false;
     return QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -210,14 +216,16 @@ QString LinuxToestel::skryfPrivaat(const QString &gids, const QString &naam, con
         return {};
     if (!maakPrivaatGids(gids))
         return {};
-    const QString pad = QDir(gids).filePath(naam);
+    QString pad = QDir(gids).filePath(naam);
     QSaveFile leer(pad);
     if (!leer.open(QIODevice::WriteOnly))
         return {};
-    leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Set on the temporary file, which the commit renames into place: the file is never
+    // there for others to read, and is not written at all when it cannot be made private.
+    if (!leer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return {};
     if (leer.write(inhoud) != inhoud.size() || !leer.commit())
         return {};
-    QFile::setPermissions(pad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return pad;
 }
 
@@ -232,10 +240,10 @@ void LinuxToestel::ruimOp(const QString &gids, const QDateTime &nou)
         const QDateTime gewysig = info.lastModified().toUTC();
         if (!gewysig.isValid() || gewysig >= grens)
             continue;
-        if (info.isDir() && !info.isSymLink())
-            QDir(info.absoluteFilePath()).removeRecursively();
-        else
-            QFile::remove(info.absoluteFilePath());
+        const bool weg = info.isDir() && !info.isSymLink() ? QDir(info.absoluteFilePath()).removeRecursively()
+                                                           : QFile::remove(info.absoluteFilePath());
+        if (!weg)
+            qCDebug(lcPlatform) << "an old shared file could not be removed";
     }
 }
 

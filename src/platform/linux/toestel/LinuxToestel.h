@@ -73,7 +73,7 @@ public:
 
     // Writes `inhoud` as `naam` (a bare file name) in `gids`, private to the user;
     // the path written, or empty when the name is unusable or the write failed.
-    static QString skryfPrivaat(const QString &gids, const QString &naam, const QByteArray &inhoud);
+    [[nodiscard]] static QString skryfPrivaat(const QString &gids, const QString &naam, const QByteArray &inhoud);
 
     // The folder a file of this name is first offered in: Pictures for a PNG, Documents
     // for text, CSV and the rest (the home folder where that folder is not there).
@@ -81,7 +81,7 @@ public:
 
     // Writes `inhoud` to `pad` as a whole (a failed write leaves any file there as it
     // was), private to the user; false when it could not.
-    static bool skryf(const QString &pad, const QByteArray &inhoud);
+    [[nodiscard]] static bool skryf(const QString &pad, const QByteArray &inhoud);
 
     // Deletes every entry of `gids` last modified more than an hour before `nou`; an
     // empty name (which would be the working folder) deletes nothing.

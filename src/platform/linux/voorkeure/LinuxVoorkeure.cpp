@@ -109,9 +109,11 @@ QString sitOpsy(const QString &pad)
         nuut = pad + QStringLiteral(".beskadig-") + stempel + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(pad, nuut))
         return {};
+    // A log left beside the fresh file would be taken for its own: moved along, or removed.
     for (const QString &agter : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(pad + agter))
-            QFile::rename(pad + agter, nuut + agter);
+        const QString metgesel = pad + agter;
+        if (QFile::exists(metgesel) && !QFile::rename(metgesel, nuut + agter) && !QFile::remove(metgesel))
+            return {};
     }
     return nuut;
 }

@@ -106,10 +106,10 @@ ParsedReceipt verwag(const test::GetekendeBon &bon)
 
 QString tydelikLeer(const QTemporaryDir &gids, const QString &naam, const QByteArray &data)
 {
-    const QString pad = gids.filePath(naam);
+    QString pad = gids.filePath(naam);
     QFile f(pad);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
+    EXPECT_EQ(f.write(data), data.size());
     return pad;
 }
 
@@ -139,7 +139,7 @@ QByteArray jpeg(const QImage &beeld, int kwaliteit = 90)
     QByteArray data;
     QBuffer b(&data);
     b.open(QIODevice::WriteOnly);
-    beeld.save(&b, "JPEG", kwaliteit);
+    EXPECT_TRUE(beeld.save(&b, "JPEG", kwaliteit));
     return data;
 }
 

@@ -42,8 +42,9 @@ TEST_F(BeginTest, LanguageIsEnglishOnlyForEn)
     for (const auto &geval : gevalle) {
         SCOPED_TRACE(geval.kode.value_or(QStringLiteral("<none>")).toStdString());
         GeheueVoorkeure voorkeure;
-        if (geval.kode)
-            voorkeure.edit().putString(QStringLiteral("taal"), geval.kode).apply();
+        if (geval.kode) {
+            EXPECT_TRUE(voorkeure.edit().putString(QStringLiteral("taal"), geval.kode).apply());
+        }
         AppToestand t;
         pasBeginInstellingsToe(voorkeure, t, 1);
         EXPECT_EQ(Taalstaat::instansie().huidige(), geval.taal);
@@ -52,7 +53,7 @@ TEST_F(BeginTest, LanguageIsEnglishOnlyForEn)
 
 TEST_F(BeginTest, TourOnlyUntilSeen)
 {
-    algemeen.edit().putBoolean(QStringLiteral("toerGesien"), true).apply();
+    EXPECT_TRUE(algemeen.edit().putBoolean(QStringLiteral("toerGesien"), true).apply());
     pasBeginInstellingsToe(algemeen, toestand, 1);
     EXPECT_FALSE(toestand.toer());
 }
@@ -67,7 +68,7 @@ TEST_F(BeginTest, WhatsNewAgainstStoredBuild)
     for (const auto &geval : gevalle) {
         SCOPED_TRACE(::testing::Message() << geval.gesien << " vs " << geval.bou);
         GeheueVoorkeure voorkeure;
-        voorkeure.edit().putInt(QStringLiteral("watsNuutGesien"), geval.gesien).apply();
+        EXPECT_TRUE(voorkeure.edit().putInt(QStringLiteral("watsNuutGesien"), geval.gesien).apply());
         AppToestand t;
         pasBeginInstellingsToe(voorkeure, t, geval.bou);
         EXPECT_EQ(t.watsNuut(), geval.watsNuut);
@@ -91,7 +92,7 @@ TEST_F(BeginTest, DownloadLink)
     for (const auto &geval : gevalle) {
         SCOPED_TRACE(geval.gestoor.left(40).toStdString());
         GeheueVoorkeure voorkeure;
-        voorkeure.edit().putString(QStringLiteral("aflaaiSkakel"), geval.gestoor).apply();
+        EXPECT_TRUE(voorkeure.edit().putString(QStringLiteral("aflaaiSkakel"), geval.gestoor).apply());
         AppToestand t;
         pasBeginInstellingsToe(voorkeure, t, 1);
         EXPECT_EQ(t.aflaai(), geval.aflaai);

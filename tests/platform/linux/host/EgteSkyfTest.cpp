@@ -89,7 +89,7 @@ protected:
     // Starts as the app does: the folder, the lock and the socket, then the window.
     EenInstansie::Uitslag begin(std::optional<EenInstansie> &een, std::optional<LopendeApp> &app)
     {
-        maakPrivaatGids(data);
+        (void)maakPrivaatGids(data); // fails on a full or read-only disk, as the app goes on
         een.emplace(data);
         const EenInstansie::Uitslag uitslag = een->neem();
         app.emplace(data, nullptr,

@@ -114,8 +114,8 @@ TEST_F(VensterTest, ARestartKeepsWhatWasStored)
 {
     {
         LinuxApp eerste(gids.path());
-        eerste.voorkeure.edit().putString(QStringLiteral("taal"), QStringLiteral("en")).apply();
-        eerste.voorkeure.edit().putBoolean(QStringLiteral("toerGesien"), true).apply();
+        EXPECT_TRUE(eerste.voorkeure.edit().putString(QStringLiteral("taal"), QStringLiteral("en")).apply());
+        EXPECT_TRUE(eerste.voorkeure.edit().putBoolean(QStringLiteral("toerGesien"), true).apply());
     }
     LinuxApp tweede(gids.path());
     EXPECT_EQ(Taalstaat::instansie().huidige(), Taal::EN);

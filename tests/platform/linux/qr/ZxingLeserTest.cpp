@@ -272,7 +272,7 @@ protected:
     void TearDown() override { brenvala::ui::stelQrLeser(nullptr); }
     QString stoor(const QImage &beeld, const char *naam)
     {
-        const QString pad = gids.filePath(QString::fromLatin1(naam));
+        QString pad = gids.filePath(QString::fromLatin1(naam));
         EXPECT_TRUE(beeld.save(pad));
         return pad;
     }

@@ -58,7 +58,7 @@ public slots:
         redes.append(opsies.value(u"reason"_qs).toString());
         auto *versoek = new NepVersoek;
         versoeke.append(versoek);
-        m_bus.registerObject(pad(int(versoeke.size()) - 1), versoek, QDBusConnection::ExportAllSlots);
+        EXPECT_TRUE(m_bus.registerObject(pad(int(versoeke.size()) - 1), versoek, QDBusConnection::ExportAllSlots));
         return QDBusObjectPath(pad(int(versoeke.size()) - 1));
     }
 

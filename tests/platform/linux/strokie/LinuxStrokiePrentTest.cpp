@@ -383,7 +383,7 @@ TEST(LinuxStrokiePrent, NoAnswerOnceTheReceiverIsGone)
     {
         LinuxStrokiePrent tekenaar;
         auto konteks = std::make_unique<QObject>();
-        tekenaar.teken(klein(), Taal::AF, konteks.get(), [&](std::optional<QByteArray>) { geroep = true; });
+        tekenaar.teken(klein(), Taal::AF, konteks.get(), [&](const std::optional<QByteArray> &) { geroep = true; });
         konteks.reset();
     } // waits for the drawing
     QCoreApplication::processEvents();

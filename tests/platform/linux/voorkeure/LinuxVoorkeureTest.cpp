@@ -70,7 +70,7 @@ TEST_F(Linux, SleutelsKryVoorvoegselInDieLeer)
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
     EXPECT_EQ(store.leer(), pad(QStringLiteral("brenvala.sqlite")));
     EXPECT_EQ(store.toestand(), LinuxVoorkeure::Toestand::Gesond);
-    store.edit().putString(QStringLiteral("tipBp"), QStringLiteral("x")).putInt(QStringLiteral("split.hostBill"), 1).apply();
+    EXPECT_TRUE(store.edit().putString(QStringLiteral("tipBp"), QStringLiteral("x")).putInt(QStringLiteral("split.hostBill"), 1).apply());
     Direk direk(store.leer());
     EXPECT_EQ(direk.sleutels(), (QStringList{"qz.split.hostBill", "qz.tipBp"}));
 
@@ -84,8 +84,8 @@ TEST_F(Linux, SleutelsKryVoorvoegselInDieLeer)
 TEST_F(Linux, AfwesigeTeksVerwyderDieSleutel)
 {
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
-    store.edit().putString(QStringLiteral("naam"), QStringLiteral("Anna")).apply();
-    store.edit().putString(QStringLiteral("naam"), std::nullopt).apply();
+    EXPECT_TRUE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("Anna")).apply());
+    EXPECT_TRUE(store.edit().putString(QStringLiteral("naam"), std::nullopt).apply());
     EXPECT_FALSE(store.contains(QStringLiteral("naam")));
     EXPECT_TRUE(store.sleutels().isEmpty());
     EXPECT_EQ(store.getString(QStringLiteral("naam"), QStringLiteral("verstek")), QStringLiteral("verstek"));
@@ -94,12 +94,12 @@ TEST_F(Linux, AfwesigeTeksVerwyderDieSleutel)
 TEST_F(Linux, EenHeelgetalSoortVirBeideWydtes)
 {
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
-    store.edit()
+    EXPECT_TRUE(store.edit()
         .putInt(QStringLiteral("min1"), -1)
         .putLong(QStringLiteral("groot"), 4'294'967'297LL)
         .putLong(QStringLiteral("min"), std::numeric_limits<qint64>::min())
         .putLong(QStringLiteral("laag"), 0x80000000LL)
-        .apply();
+        .apply());
     EXPECT_EQ(store.getLong(QStringLiteral("min1"), 0), -1);
     EXPECT_EQ(store.getInt(QStringLiteral("groot"), 0), 1);
     EXPECT_EQ(store.getInt(QStringLiteral("min"), 7), 0);
@@ -120,12 +120,12 @@ TEST_F(Linux, AnderSoortGetterSkakelOm)
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.teks);
-        store.edit().putString(QStringLiteral("t"), QString::fromUtf8(g.teks)).apply();
+        EXPECT_TRUE(store.edit().putString(QStringLiteral("t"), QString::fromUtf8(g.teks)).apply());
         // Not the default: the reading of the stored text.
         EXPECT_EQ(store.getBoolean(QStringLiteral("t"), !g.boolean), g.boolean);
         EXPECT_EQ(store.getLong(QStringLiteral("t"), 12345), g.getal);
     }
-    store.edit().putBoolean(QStringLiteral("b"), true).putInt(QStringLiteral("i"), -5).apply();
+    EXPECT_TRUE(store.edit().putBoolean(QStringLiteral("b"), true).putInt(QStringLiteral("i"), -5).apply());
     EXPECT_EQ(store.getString(QStringLiteral("b"), std::nullopt), QStringLiteral("1"));
     EXPECT_EQ(store.getInt(QStringLiteral("b"), 0), 1);
     EXPECT_EQ(store.getString(QStringLiteral("i"), std::nullopt), QStringLiteral("-5"));
@@ -139,13 +139,13 @@ TEST_F(Linux, TekseKomOngeskondTerug)
     const QString nul = QString::fromUtf16(u"voor\0na", 7);
     const QString groot(1 << 20, QLatin1Char('q'));
     const QString inspuiting = QStringLiteral("'); DROP TABLE voorkeure; --");
-    store.edit()
+    EXPECT_TRUE(store.edit()
         .putString(QStringLiteral("bom"), bom)
         .putString(QStringLiteral("nul"), nul)
         .putString(QStringLiteral("groot"), groot)
         .putString(inspuiting, inspuiting)
         .putString(QStringLiteral("los"), QString(QChar(0xD800)) + QStringLiteral("x"))
-        .apply();
+        .apply());
     EXPECT_EQ(store.getString(QStringLiteral("bom"), std::nullopt), bom);
     EXPECT_EQ(store.getString(QStringLiteral("nul"), std::nullopt), nul);
     EXPECT_EQ(store.getString(QStringLiteral("groot"), std::nullopt), groot);
@@ -160,7 +160,7 @@ TEST_F(Linux, GidsEnLeersIsPrivaat)
     const QString binne = pad(QStringLiteral("data/brenvala"));
     {
         LinuxVoorkeure store(QStringLiteral("brenvala_privaat"), binne);
-        store.edit().putString(QStringLiteral("lewendig.tafels"), QStringLiteral("x")).apply();
+        EXPECT_TRUE(store.edit().putString(QStringLiteral("lewendig.tafels"), QStringLiteral("x")).apply());
         EXPECT_EQ(modus(binne), 0700u);
         const QStringList leers = QDir(binne).entryList(QDir::Files);
         EXPECT_TRUE(leers.contains(QStringLiteral("brenvala_privaat.sqlite-wal")));
@@ -170,7 +170,7 @@ TEST_F(Linux, GidsEnLeersIsPrivaat)
         }
     }
     // An existing file with a wider mode is narrowed.
-    QFile::setPermissions(binne + QStringLiteral("/brenvala_privaat.sqlite"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    ASSERT_TRUE(QFile::setPermissions(binne + QStringLiteral("/brenvala_privaat.sqlite"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     LinuxVoorkeure weer(QStringLiteral("brenvala_privaat"), binne);
     EXPECT_EQ(modus(binne + QStringLiteral("/brenvala_privaat.sqlite")), 0600u);
     EXPECT_EQ(weer.getString(QStringLiteral("lewendig.tafels"), std::nullopt), QStringLiteral("x"));
@@ -191,7 +191,7 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
     // overwritten, and a database holding a table of another shape.
     const auto rommel = [](const QString &leer) {
         QFile f(leer);
-        f.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, '\x5a'));
     };
     const auto bladsyStukkend = [](const QString &leer) {
@@ -200,10 +200,10 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
             auto ed = store.edit();
             for (int i = 0; i < 2000; ++i)
                 ed.putString(QStringLiteral("k%1").arg(i), QString(50, QLatin1Char('v')));
-            ed.apply();
+            EXPECT_TRUE(ed.apply());
         }
         QFile f(leer);
-        f.open(QIODevice::ReadWrite);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
         f.seek(3 * 4096);
         f.write(QByteArray(4096, '\xff'));
     };
@@ -221,11 +221,11 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
         const QString leer = hier.filePath(QStringLiteral("brenvala.sqlite"));
         {
             QFile f(leer);
-            f.open(QIODevice::WriteOnly);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         }
         g.beskadig(leer);
         QFile oud(leer);
-        oud.open(QIODevice::ReadOnly);
+        EXPECT_TRUE(oud.open(QIODevice::ReadOnly));
         const QByteArray inhoud = oud.readAll();
         oud.close();
 
@@ -237,7 +237,7 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
         ASSERT_TRUE(opsy.open(QIODevice::ReadOnly));
         EXPECT_EQ(opsy.readAll(), inhoud);
         EXPECT_TRUE(store.sleutels().isEmpty());
-        store.edit().putInt(QStringLiteral("tipBp"), 1500).apply();
+        EXPECT_TRUE(store.edit().putInt(QStringLiteral("tipBp"), 1500).apply());
         EXPECT_TRUE(store.edit().commit());
         EXPECT_EQ(LinuxVoorkeure(QStringLiteral("brenvala"), hier.path()).getInt(QStringLiteral("tipBp"), 0), 1500);
     }
@@ -346,14 +346,14 @@ TEST_F(Linux, SimboliesSkakelWordNieGevolgNie)
     const QString teiken = pad(QStringLiteral("elders.sqlite"));
     {
         QFile f(teiken);
-        f.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("nie myne nie");
     }
     ASSERT_TRUE(QFile::link(teiken, pad(QStringLiteral("brenvala.sqlite"))));
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
-    store.edit().putInt(QStringLiteral("tipBp"), 1).apply();
+    EXPECT_TRUE(store.edit().putInt(QStringLiteral("tipBp"), 1).apply());
     QFile f(teiken);
-    f.open(QIODevice::ReadOnly);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("nie myne nie"));
     EXPECT_TRUE(store.leer().isEmpty());
 }

@@ -21,16 +21,16 @@ int main(int argc, char **argv)
     LinuxVoorkeure bank(QStringLiteral("brenvala_bank"));
 
     if (std::strcmp(argv[1], "skryf") == 0 && argc == 3) {
-        algemeen.edit()
-            .putString(QStringLiteral("taal"), QString::fromUtf8(argv[2]))
-            .putInt(QStringLiteral("tipBp"), 1250)
-            .putBoolean(QStringLiteral("toerGesien"), true)
-            .apply();
-        privaat.edit().putLong(QStringLiteral("opdateringLaas"), 1'700'000'000'123).apply();
-        bank.edit().putString(QStringLiteral("profiel.rekening"), QStringLiteral("Ë 62000000000")).apply();
+        const bool geskryf = algemeen.edit()
+                                 .putString(QStringLiteral("taal"), QString::fromUtf8(argv[2]))
+                                 .putInt(QStringLiteral("tipBp"), 1250)
+                                 .putBoolean(QStringLiteral("toerGesien"), true)
+                                 .apply()
+            && privaat.edit().putLong(QStringLiteral("opdateringLaas"), 1'700'000'000'123).apply()
+            && bank.edit().putString(QStringLiteral("profiel.rekening"), QStringLiteral("Ë 62000000000")).apply();
         std::fflush(stdout);
         // As if the process were killed: no destructor, no checkpoint.
-        ::_exit(0);
+        ::_exit(geskryf ? 0 : 1);
     }
     if (std::strcmp(argv[1], "lees") == 0) {
         const QString uit = QStringLiteral("%1|%2|%3|%4|%5|%6\n")

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Formats the project's own C++ sources with clang-format 14 and the style in .clang-format:
+#   scripts/format.sh           rewrites every file that differs
+#   scripts/format.sh --check   changes nothing; lists each file that differs and fails
+# Only the tracked sources of src, relay, tests, bench and fuzz: nothing generated, no build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+formatter=clang-format-14
+command -v "$formatter" >/dev/null || { echo "format.sh: $formatter not found (scripts/setup.sh installs it)" >&2; exit 2; }
+
+check=0
+case "${1:-}" in
+  --check) check=1 ;;
+  "") ;;
+  *) echo "usage: scripts/format.sh [--check]" >&2; exit 2 ;;
+esac
+
+files=()
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files -- src relay tests bench fuzz | grep -E '\.(cpp|h|inc)$')
+else
+  mapfile -t files < <(find src relay tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) | sort)
+fi
+[ ${#files[@]} -eq 0 ] && { echo "format.sh: no sources found" >&2; exit 2; }
+
+if [ "$check" -eq 0 ]; then
+  printf '%s\0' "${files[@]}" | xargs -0 -n 20 -P "$(nproc)" "$formatter" -i --style=file
+  exit 0
+fi
+
+# One line per file that differs, then the count; the diff itself with `git diff` after a run.
+differ=$(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" sh -c \
+  '"$0" --style=file "$1" | cmp -s - "$1" || echo "$1"' "$formatter" | sort)
+if [ -n "$differ" ]; then
+  echo "$differ"
+  echo "format.sh: $(echo "$differ" | wc -l) of ${#files[@]} files differ from .clang-format (run scripts/format.sh)" >&2
+  exit 1
+fi
+echo "format.sh: ${#files[@]} files formatted as .clang-format says"

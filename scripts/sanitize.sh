@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds tests under the sanitizers and runs them; any finding fails its test.
+#   build-asan  AddressSanitizer and UndefinedBehaviorSanitizer (clang 14): the unit and
+#               screen tests
+#   build-tsan  ThreadSanitizer (GCC 12): the tests of the parts that work on other threads
+# scripts/sanitize.sh [asan|tsan]...   (both when none is named)
+# Suppressions, each with its reason, are in scripts/sanitize/. JOBS sets the parallel jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=${JOBS:-$(nproc)}
+soorte=("$@")
+[ ${#soorte[@]} -eq 0 ] && soorte=(asan tsan)
+supp="$PWD/scripts/sanitize"
+
+# configure FOLDER SANITIZERS COMPILER WERROR: optimised a little (the tests run several
+# times slower under the sanitizers), with line tables for the reports, no benchmarks.
+configure() {
+  CC=$3 CXX=$4 cmake -S . -B "$1" -G Ninja -DBRENVALA_SANITIZE="$2" -DBRENVALA_WERROR="$5" -DBRENVALA_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    ${BRENVALA_SHARED_DIR:+-DBRENVALA_SHARED_DIR="$BRENVALA_SHARED_DIR"} >/dev/null
+}
+
+for soort in "${soorte[@]}"; do
+  case "$soort" in
+    asan)
+      configure build-asan address,undefined clang-14 clang++-14 ON
+      cmake --build build-asan -j "$jobs"
+      # Left out: the end-to-end table and the relay's load run, which start whole app and
+      # relay processes and are timed for a normal build, and the LibreOffice check, which
+      # runs an outside program. The screen-reader test runs the app on Xvfb with Mesa's GL
+      # driver, which is unloaded before the leak check and so cannot be named in a
+      # suppression: it runs on its own with the leak check off.
+      export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0:halt_on_error=1"
+      export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+      export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+      # Two tests look at what the programs link, which a sanitizer build changes: the
+      # licences list (clang links OpenMP's runtime and others directly) and the start that
+      # maps no Controls library. LeakSanitizer's tracer itself now and then crashes on a
+      # loaded machine ("Tracer caught signal 11"): a failed test runs once more.
+      ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 \
+        -E '^(e2e_tafel\.|relay_las_klein$|stores_libreoffice_csv$|ui_toegang_e2e$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
+      ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_e2e$'
+      unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+      ;;
+    tsan)
+      # GCC's: clang 14's runtime fails its own check when QProcess starts a program. The
+      # warnings are the main build's business (GCC at -O1 warns of values it cannot follow).
+      # Only the programs that test threaded parts: the receipt reader, the QR scanner, the
+      # receipt picture, the live-table loop, the device's writers, the early preparation,
+      # the app's start (its stores open side by side) and the relay with its threads.
+      configure build-tsan thread gcc g++ OFF
+      cmake --build build-tsan -j "$jobs" --target platform_linux_fotoleser_tests platform_linux_qr_tests \
+        platform_linux_strokie_tests shell_lus_tests platform_linux_toestel_tests platform_linux_voorbereiding_tests \
+        platform_linux_host_tests relay_tests brenvala-relay
+      # The window test that checks the start maps no Controls library is left out: in this
+      # build (GCC at -O1) the test program links that library itself.
+      TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
+        ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+          -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorbereiding|host)_tests|shell_lus_tests|relay_tests)\.' \
+          -E '^platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$'
+      ;;
+    *) echo "usage: scripts/sanitize.sh [asan|tsan]..." >&2; exit 2 ;;
+  esac
+done
