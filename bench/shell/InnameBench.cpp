@@ -56,7 +56,7 @@ void BM_DreineerRy(benchmark::State &state)
         for (const auto &m : ry)
             f.app->inname().hanteerLewendig(m);
         state.ResumeTiming();
-        f.app->inname().voorstelNieNou();
+        f.app->antwoorde().voorstelNieNou();
     }
 }
 BENCHMARK(BM_DreineerRy)->Arg(30)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ void BM_UitslagOpsie(benchmark::State &state)
     bool aan = false;
     for (auto _ : state) {
         model.kiesTip((aan = !aan) ? 1500 : 1000);
-        benchmark::DoNotOptimize(model.totaalRye());
+        benchmark::DoNotOptimize(model.totaalRye()->rowCount());
         benchmark::DoNotOptimize(model.herinnerTeks());
         benchmark::DoNotOptimize(model.afhandelTeks());
     }

@@ -21,10 +21,11 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
                      ProfielStore &profielStore, LewendigStore *lewendigStore, const AppOpstelling &opstelling,
                      QObject *parent)
     : QObject(parent), m_instellings(toestel, toestand), m_kanaal(lewendigStore, m_instellings),
-      m_navigasie(splitStore, historyStore, profielStore),
+      m_navigasie(splitStore, historyStore, profielStore, m_naamKeuse),
       m_dialoe(toestand, toestel, historyStore, splitStore, oorsprongVan(opstelling), opstelling.ontwikkelaarEpos),
       m_toer(toestand, toestel),
-      m_inname(toestand, toestel, splitStore, historyStore, m_navigasie, m_instellings, m_dialoe, m_kanaal),
+      m_inname(toestand, toestel, splitStore, historyStore, m_navigasie, m_instellings, m_dialoe, m_kanaal, m_naamKeuse),
+      m_antwoorde(toestand, toestel, splitStore, historyStore, m_navigasie, m_dialoe, m_kanaal, m_naamKeuse, m_inname),
       m_lus(toestand, splitStore, historyStore, m_instellings, m_inname, lewendigStore),
       m_opdatering(toestand, toestel, m_instellings, m_dialoe, oorsprongVan(opstelling), opstelling.stelsel),
       m_gasheer(toestel, splitStore, historyStore, profielStore, m_navigasie, m_kanaal),
@@ -33,9 +34,8 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_profiel(toestel, splitStore, historyStore, profielStore, m_navigasie), m_history(historyStore),
       m_lewendigStore(lewendigStore != nullptr)
 {
-    m_navigasie.kiesNaamOop = [this] { return m_inname.kiesNaamRekening().has_value(); };
     // QML reads the parts it is given; it never owns them.
-    for (QObject *deel : std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_toer, &m_inname})
+    for (QObject *deel : std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_toer, &m_antwoorde})
         QQmlEngine::setObjectOwnership(deel, QQmlEngine::CppOwnership);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geld/Taal.h"
+#include "shell/DialoogAntwoorde.h"
 #include "shell/DialoogRy.h"
 #include "shell/GasRoetes.h"
 #include "shell/GasheerRoetes.h"
@@ -8,6 +9,7 @@
 #include "shell/Inname.h"
 #include "shell/LewendigeKanaal.h"
 #include "shell/LewendigeLus.h"
+#include "shell/NaamKeuse.h"
 #include "shell/Navigasie.h"
 #include "shell/OngedaanAanbod.h"
 #include "shell/OpdateringKyk.h"
@@ -45,7 +47,7 @@ class AppBeheer : public QObject {
     Q_PROPERTY(brenvala::Navigasie *navigasie READ navigasieQml CONSTANT)
     Q_PROPERTY(brenvala::WortelInstellings *instellings READ instellingsQml CONSTANT)
     Q_PROPERTY(brenvala::DialoogRy *dialoe READ dialoeQml CONSTANT)
-    Q_PROPERTY(brenvala::Inname *inname READ innameQml CONSTANT)
+    Q_PROPERTY(brenvala::DialoogAntwoorde *antwoorde READ antwoordeQml CONSTANT)
     Q_PROPERTY(brenvala::OngedaanAanbod *ongedaan READ ongedaanQml CONSTANT)
     Q_PROPERTY(brenvala::Toer *toer READ toerQml CONSTANT)
 
@@ -68,7 +70,9 @@ public:
     Navigasie &navigasie() { return m_navigasie; }
     WortelInstellings &instellings() { return m_instellings; }
     DialoogRy &dialoe() { return m_dialoe; }
+    NaamKeuse &naamKeuse() { return m_naamKeuse; }
     Inname &inname() { return m_inname; }
+    DialoogAntwoorde &antwoorde() { return m_antwoorde; }
     OngedaanAanbod &ongedaan() { return m_ongedaan; }
     Toer &toer() { return m_toer; }
     LewendigeLus &lus() { return m_lus; }
@@ -83,7 +87,7 @@ private:
     Navigasie *navigasieQml() { return &m_navigasie; }
     WortelInstellings *instellingsQml() { return &m_instellings; }
     DialoogRy *dialoeQml() { return &m_dialoe; }
-    Inname *innameQml() { return &m_inname; }
+    DialoogAntwoorde *antwoordeQml() { return &m_antwoorde; }
     OngedaanAanbod *ongedaanQml() { return &m_ongedaan; }
     Toer *toerQml() { return &m_toer; }
     void beginInname();
@@ -91,11 +95,13 @@ private:
     // In the order they are built: each takes only the ones before it.
     WortelInstellings m_instellings;
     LewendigeKanaal m_kanaal;
+    NaamKeuse m_naamKeuse;
     Navigasie m_navigasie;
     OngedaanAanbod m_ongedaan;
     DialoogRy m_dialoe;
     Toer m_toer;
     Inname m_inname;
+    DialoogAntwoorde m_antwoorde;
     LewendigeLus m_lus;
     OpdateringKyk m_opdatering;
     GasheerRoetes m_gasheer;

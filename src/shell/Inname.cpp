@@ -13,6 +13,7 @@
 #include "shell/Inskrywing.h"
 #include "shell/Kortpad.h"
 #include "shell/LewendigeKanaal.h"
+#include "shell/NaamKeuse.h"
 #include "shell/Navigasie.h"
 #include "shell/OntvangKeuse.h"
 #include "shell/WortelInstellings.h"
@@ -38,9 +39,10 @@ void eieTafelToast(Toestel &t)
 
 Inname::Inname(AppToestand &toestand, Toestel &toestel, SplitStore &split, HistoryStore &history,
                Navigasie &navigasie, WortelInstellings &instellings, DialoogRy &dialoe,
-               const LewendigeKanaal &lewendig, QObject *parent)
+               const LewendigeKanaal &lewendig, NaamKeuse &naamKeuse, QObject *parent)
     : QObject(parent), m_toestand(toestand), m_toestel(toestel), m_split(split), m_history(history),
-      m_navigasie(navigasie), m_instellings(instellings), m_dialoe(dialoe), m_lewendig(lewendig)
+      m_navigasie(navigasie), m_instellings(instellings), m_dialoe(dialoe), m_lewendig(lewendig),
+      m_naamKeuse(naamKeuse)
 {
 }
 
@@ -93,14 +95,6 @@ void Inname::inkomendEffek()
     }
 }
 
-void Inname::setKiesNaam(std::optional<SettledBill> v)
-{
-    if (v == m_kiesNaam)
-        return;
-    m_kiesNaam = std::move(v);
-    m_navigasie.kykTerugval();
-}
-
 void Inname::setLewendigeRy(QList<LewendigeBoodskap> v)
 {
     if (v == m_lewendigeRy)
@@ -141,7 +135,7 @@ bool Inname::verwerk(const std::optional<QString> &teks)
         } else if (const auto naam = gasNaam(*s)) {
             gasAfhandeling(*s, *naam);
         } else {
-            setKiesNaam(*s);
+            m_naamKeuse.stel(*s);
             m_navigasie.tuis({Roetes::roete(Soort::KIES_NAAM)});
         }
         return true;
@@ -302,67 +296,6 @@ void Inname::dreineer()
     m_dreineer = false;
 }
 
-// --- dialog answers
-
-void Inname::voorstelMaakOop()
-{
-    const auto teks = m_toestand.knipbordVoorstel();
-    m_toestand.setKnipbordVoorstel(std::nullopt);
-    m_toestand.setVoorstelGedeel(false);
-    if (teks)
-        verwerk(teks);
-}
-
-void Inname::voorstelNieNou()
-{
-    if (const auto teks = m_toestand.knipbordVoorstel())
-        onthouKode(m_toestel.voorkeure(), *teks);
-    m_toestand.setKnipbordVoorstel(std::nullopt);
-    m_toestand.setVoorstelGedeel(false);
-}
-
-void Inname::betaalHouVorige()
-{
-    const auto b = m_dialoe.betaal();
-    if (!b)
-        return;
-    SettledBill kopie = b->rekening;
-    kopie.betaalInfo = m_dialoe.betaalVroeer();
-    m_dialoe.stelBetaal(std::nullopt);
-    stoorGas(kopie, b->naam, false);
-}
-
-void Inname::betaalNuwesReg()
-{
-    const auto b = m_dialoe.betaal();
-    if (!b)
-        return;
-    m_dialoe.stelBetaal(std::nullopt);
-    stoorGas(b->rekening, b->naam, true);
-}
-
-void Inname::betaalWeg()
-{
-    m_dialoe.stelBetaal(std::nullopt);
-}
-
-void Inname::merkAsBetaal()
-{
-    const auto s = m_dialoe.merkBetaal();
-    if (!s)
-        return;
-    m_dialoe.stelMerkBetaal(std::nullopt);
-    const QString id = m_history.settle(*s, Rol::GASHEER, m_split.myName(), true, false);
-    if (const auto e = m_history.get(id); e && e->settled)
-        m_lewendig.stuur(e->settled->sessionId, SettledCodec::encode(*e->settled));
-    m_navigasie.tuis({Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, id)});
-}
-
-void Inname::merkNieNou()
-{
-    m_dialoe.stelMerkBetaal(std::nullopt);
-}
-
 // --- guest routes that take a message in
 
 void Inname::gasPlak()
@@ -374,17 +307,6 @@ void Inname::rekeningGeskandeer(const QString &kode)
 {
     if (!verwerk(kode))
         m_navigasie.terug();
-}
-
-void Inname::kiesNaam(const QString &naam)
-{
-    const auto s = m_kiesNaam;
-    if (!s)
-        return;
-    if (m_split.myName().trimmed().isEmpty())
-        m_split.setName(naam);
-    setKiesNaam(std::nullopt);
-    gasAfhandeling(*s, naam);
 }
 
 } // namespace brenvala

@@ -16,21 +16,23 @@ class AppToestand;
 class DialoogRy;
 class HistoryStore;
 class LewendigeKanaal;
+class NaamKeuse;
 class Navigasie;
 class SplitStore;
 class Toestel;
 class WortelInstellings;
 
-// Message intake: texts the user hands over (pasted, scanned, shared in), quick
-// actions, live-table messages, and the answers to the dialogs that guard a settlement
-// before it changes the history. Live-table messages that arrive while such a dialog is
-// open wait in a queue, whole, and are handled once it closes.
+// Message intake: texts the user hands over (pasted, scanned, shared in), quick actions
+// and live-table messages. A settlement that names nobody this phone knows waits in
+// `naamKeuse` for the name picker. Live-table messages that arrive while a dialog that
+// guards the history is open wait in a queue, whole, and are handled once it closes.
 class Inname : public QObject {
     Q_OBJECT
 
 public:
     Inname(AppToestand &toestand, Toestel &toestel, SplitStore &split, HistoryStore &history, Navigasie &navigasie,
-           WortelInstellings &instellings, DialoogRy &dialoe, const LewendigeKanaal &lewendig, QObject *parent = nullptr);
+           WortelInstellings &instellings, DialoogRy &dialoe, const LewendigeKanaal &lewendig, NaamKeuse &naamKeuse,
+           QObject *parent = nullptr);
 
     // Told of each quick action before it is acted on.
     std::function<void(const QString &)> opKortpad;
@@ -52,28 +54,14 @@ public:
     // A dialog waits: live-table messages go into the queue.
     bool houBoodskappe() const;
 
-    // The settlement the name picker shows, when one waits for a name.
-    const std::optional<SettledBill> &kiesNaamRekening() const { return m_kiesNaam; }
-
-    // Dialog answers.
-    Q_INVOKABLE void voorstelMaakOop();
-    Q_INVOKABLE void voorstelNieNou();
-    Q_INVOKABLE void betaalHouVorige();
-    Q_INVOKABLE void betaalNuwesReg();
-    Q_INVOKABLE void betaalWeg();
-    Q_INVOKABLE void merkAsBetaal();
-    Q_INVOKABLE void merkNieNou();
-
-    // The guest's join screen, the bill scanner and the name picker.
+    // The guest's join screen and the bill scanner.
     void gasPlak();
     void rekeningGeskandeer(const QString &kode);
-    void kiesNaam(const QString &naam);
 
 signals:
     void lewendigeRyChanged();
 
 private:
-    void setKiesNaam(std::optional<SettledBill> v);
     void setLewendigeRy(QList<LewendigeBoodskap> v);
     void hanteerGasheer(const LewendigeBoodskap &m);
     void hanteerGas(const LewendigeBoodskap &m);
@@ -87,7 +75,7 @@ private:
     WortelInstellings &m_instellings;
     DialoogRy &m_dialoe;
     const LewendigeKanaal &m_lewendig;
-    std::optional<SettledBill> m_kiesNaam;
+    NaamKeuse &m_naamKeuse;
     QList<LewendigeBoodskap> m_lewendigeRy;
     bool m_begin = false;
     bool m_dreineer = false;

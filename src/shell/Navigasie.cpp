@@ -1,5 +1,6 @@
 #include "shell/Navigasie.h"
 
+#include "shell/NaamKeuse.h"
 #include "stores/HistoryStore.h"
 #include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
@@ -11,9 +12,11 @@ namespace brenvala {
 
 using roete::Soort;
 
-Navigasie::Navigasie(SplitStore &split, HistoryStore &history, ProfielStore &profiel, QObject *parent)
-    : QObject(parent), m_split(split), m_history(history), m_profiel(profiel)
+Navigasie::Navigasie(SplitStore &split, HistoryStore &history, ProfielStore &profiel, const NaamKeuse &naamKeuse,
+                     QObject *parent)
+    : QObject(parent), m_split(split), m_history(history), m_profiel(profiel), m_naamKeuse(naamKeuse)
 {
+    connect(&m_naamKeuse, &NaamKeuse::rekeningChanged, this, &Navigasie::kykTerugval);
 }
 
 void Navigasie::begin()
@@ -65,7 +68,7 @@ bool Navigasie::vertoonbaar(const QString &r) const
     case Soort::GESKIEDENIS_ITEM:
         return m_history.get(t.argument).has_value();
     case Soort::KIES_NAAM:
-        return kiesNaamOop && kiesNaamOop();
+        return m_naamKeuse.wag();
     case Soort::GAS_KIES:
     case Soort::GAS_STUUR:
         return gas;

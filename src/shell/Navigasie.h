@@ -9,11 +9,11 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include <functional>
 
 namespace brenvala {
 
 class HistoryStore;
+class NaamKeuse;
 class ProfielStore;
 class SplitStore;
 
@@ -26,10 +26,9 @@ class Navigasie : public QObject {
     Q_PROPERTY(bool terugMoontlik READ terugMoontlik NOTIFY stapelChanged)
 
 public:
-    Navigasie(SplitStore &split, HistoryStore &history, ProfielStore &profiel, QObject *parent = nullptr);
-
-    // Whether the name picker has a settlement to show; set by the wiring.
-    std::function<bool()> kiesNaamOop;
+    // The name picker's route shows while `naamKeuse` holds a settlement.
+    Navigasie(SplitStore &split, HistoryStore &history, ProfielStore &profiel, const NaamKeuse &naamKeuse,
+              QObject *parent = nullptr);
 
     // Follows the stores from now on: a route whose record goes away falls back home.
     void begin();
@@ -76,6 +75,7 @@ private:
     SplitStore &m_split;
     HistoryStore &m_history;
     ProfielStore &m_profiel;
+    const NaamKeuse &m_naamKeuse;
     QStringList m_stapel{Roetes::roete(roete::Soort::TIP)};
     QHash<QString, QVariantMap> m_skermHouer;
     bool m_begin = false;

@@ -60,7 +60,7 @@ TEST(DialoogRyTest, TheTopFollowsTheOrderAndEachDialogSignalsAlone)
     d.opdateringLater();
     EXPECT_EQ(d.bo(), D::MerkBetaal);
     net(opdatering);
-    f.app->inname().merkNieNou();
+    f.app->antwoorde().merkNieNou();
     EXPECT_EQ(d.bo(), D::Foutverslag);
     EXPECT_FALSE(d.houBoodskappe());
     // The what's-new note waits for the crash report.

@@ -2,6 +2,8 @@
 
 #include "core/platform/VeiligeGrepe.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace brenvala;
@@ -94,11 +96,31 @@ TEST_F(InnameTest, SettlementOnTheGuestSide)
     EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
     EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("kies-naam")}));
     EXPECT_EQ(f.app->navigasie().roeteSoort(), QStringLiteral("kies-naam"));
-    f.app->inname().kiesNaam(QStringLiteral("Sipho"));
+    f.app->antwoorde().kiesNaam(QStringLiteral("Sipho"));
     EXPECT_EQ(f.split.myName(), QStringLiteral("Sipho"));
-    EXPECT_EQ(f.app->inname().kiesNaamRekening(), std::nullopt);
+    EXPECT_EQ(f.app->naamKeuse().rekening(), std::nullopt);
     EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GAS:ABC234")}));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("In jou geskiedenis gestoor ✓"));
+}
+
+// The name picker shows only while a settlement waits for a name: taken away from under
+// it, the page falls back home; a name given with nothing waiting does nothing.
+TEST_F(InnameTest, TheNamePickerLastsAsLongAsTheBillWaiting)
+{
+    const SettledBill s = afhandeling(QStringLiteral("ABC234"), QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
+    QSignalSpy veranderd(&f.app->naamKeuse(), &NaamKeuse::rekeningChanged);
+    EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
+    EXPECT_EQ(f.app->naamKeuse().rekening(), s);
+    EXPECT_TRUE(f.app->navigasie().vertoonbaar(QStringLiteral("kies-naam")));
+    f.app->naamKeuse().stel(s);
+    EXPECT_EQ(veranderd.size(), 1); // the same bill again is no change
+    f.app->naamKeuse().stel(std::nullopt);
+    EXPECT_FALSE(f.app->navigasie().vertoonbaar(QStringLiteral("kies-naam")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
+    f.app->antwoorde().kiesNaam(QStringLiteral("Sipho"));
+    EXPECT_TRUE(f.split.myName().isEmpty());
+    EXPECT_FALSE(f.history.get(QStringLiteral("GAS:ABC234")));
 }
 
 TEST_F(InnameTest, PaymentLinesGuardedOnTheGuestSide)
@@ -116,7 +138,7 @@ TEST_F(InnameTest, PaymentLinesGuardedOnTheGuestSide)
     EXPECT_EQ(f.app->dialoe().betaal()->naam, QStringLiteral("Sipho"));
     EXPECT_EQ(f.app->dialoe().betaalVroeer(), b.betaalInfo);
     EXPECT_EQ(f.app->dialoe().betaalNuut(), s.betaalInfo);
-    f.app->inname().betaalHouVorige();
+    f.app->antwoorde().betaalHouVorige();
     EXPECT_FALSE(f.app->dialoe().betaalOop());
     EXPECT_EQ(f.history.get(QStringLiteral("GAS:ABC234"))->settled->betaalInfo, b.betaalInfo);
     EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("geskiedenis:GAS:ABC234"));
@@ -132,7 +154,7 @@ TEST_F(InnameTest, PaymentLinesGuardedOnTheGuestSide)
     s.betaalInfo = {QStringLiteral("PayShap: 082")};
     f.app->inname().verwerk(SettledCodec::encode(s));
     ASSERT_TRUE(f.app->dialoe().betaalOop());
-    f.app->inname().betaalNuwesReg();
+    f.app->antwoorde().betaalNuwesReg();
     EXPECT_EQ(f.history.vertroudeBetaal(QStringLiteral("ABC234"), f.split.guestBill()), s.betaalInfo);
 }
 
@@ -180,7 +202,7 @@ TEST_F(InnameTest, PaymentLinesInTheHostsOtherLanguageAreTheSame)
         s.people[1].totalCents += 1;
         stuur(s);
         EXPECT_TRUE(f.app->dialoe().betaalOop());
-        f.app->inname().betaalHouVorige();
+        f.app->antwoorde().betaalHouVorige();
     }
 }
 
@@ -206,7 +228,7 @@ TEST_F(InnameTest, SettlementBackOnTheHostSide)
     EXPECT_EQ(f.app->dialoe().merkBetaalName(), QStringList{QStringLiteral("SIPHO")});
     EXPECT_EQ(f.app->dialoe().merkBetaalTeks(), QStringLiteral("Die boodskap sê dié mense het betaal: SIPHO. Merk hulle net as jy die "
                                                       "geld gekry het. Die res van jou rekord bly soos dit is."));
-    f.app->inname().merkAsBetaal();
+    f.app->antwoorde().merkAsBetaal();
     EXPECT_FALSE(f.app->dialoe().merkBetaalOop());
     EXPECT_TRUE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
     EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"),
@@ -219,7 +241,7 @@ TEST_F(InnameTest, OfferDialogWaysOut)
     f.toestand.setKnipbordVoorstel(b);
     ASSERT_TRUE(f.app->dialoe().voorstelOop());
     EXPECT_EQ(f.app->dialoe().voorstelTitel(), QStringLiteral("Brenvala-boodskap gekopieer"));
-    f.app->inname().voorstelNieNou();
+    f.app->antwoorde().voorstelNieNou();
     EXPECT_FALSE(f.app->dialoe().voorstelOop());
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("knipbordKode"), std::nullopt), Codec::encodeBill(rekening()));
     f.toestand.setVoorstelGedeel(true);
@@ -228,7 +250,7 @@ TEST_F(InnameTest, OfferDialogWaysOut)
         TaalVir en(Taal::EN);
         EXPECT_EQ(f.app->dialoe().voorstelTitel(), QStringLiteral("Brenvala message received"));
     }
-    f.app->inname().voorstelMaakOop();
+    f.app->antwoorde().voorstelMaakOop();
     EXPECT_FALSE(f.toestand.voorstelGedeel());
     EXPECT_EQ(f.app->navigasie().roete(), QStringLiteral("gas-kies"));
     // An offer that cannot be described is withdrawn at once.
@@ -275,7 +297,7 @@ TEST_F(InnameTest, HeldMessagesWaitWholeAndDrainOneAtATime)
     f.app->inname().hanteerLewendig(boodskappe[3]);
     EXPECT_EQ(f.app->inname().lewendigeRy(), boodskappe); // none lost, no duplicate
     EXPECT_TRUE(f.split.claims().isEmpty());
-    f.app->inname().voorstelNieNou();
+    f.app->antwoorde().voorstelNieNou();
     EXPECT_TRUE(f.app->inname().lewendigeRy().isEmpty());
     EXPECT_EQ(f.split.claims().size(), 40);
     EXPECT_EQ(f.split.claims().first().person, QStringLiteral("Gas 0"));
@@ -337,7 +359,7 @@ TEST_F(InnameTest, LiveMessagesOnTheHostsPhone)
     // While the dialog waits, later messages are held.
     f.app->inname().hanteerLewendig({b.sessionId, false, eie});
     EXPECT_EQ(f.app->inname().lewendigeRy().size(), 1);
-    f.app->inname().merkNieNou();
+    f.app->antwoorde().merkNieNou();
     EXPECT_TRUE(f.app->inname().lewendigeRy().isEmpty());
 }
 

@@ -108,7 +108,7 @@ TEST_F(LusTest, AFullQueueLeavesMessagesOnTheRelayUntilItDrains)
     ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
     QTest::qWait(300);
     EXPECT_EQ(gasheer.lewendig->get(bill.sessionId)->laasteN, voor);
-    gasheer.app->inname().voorstelNieNou();
+    gasheer.app->antwoorde().voorstelNieNou();
     EXPECT_TRUE(gasheer.app->inname().lewendigeRy().isEmpty());
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
 }

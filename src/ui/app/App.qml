@@ -394,7 +394,7 @@ BrenvalaTheme {
         function laai() {
             if (dialoeLaai.nodig && !dialoeLaai.gelaai) {
                 dialoeLaai.gelaai = true
-                dialoeLaai.setSource(Qt.resolvedUrl("AppDialoe.qml"), { dialoe: app.dialoe, inname: app.beheer.inname })
+                dialoeLaai.setSource(Qt.resolvedUrl("AppDialoe.qml"), { dialoe: app.dialoe, antwoorde: app.beheer.antwoorde })
             }
         }
         onNodigChanged: laai()

@@ -2,13 +2,13 @@ import QtQuick
 import Brenvala
 
 // The app-level dialogs of `dialoe`, each created only while it is open; the one on top
-// (`dialoe.bo`) takes Escape. The answers that change the history go to the intake.
+// (`dialoe.bo`) takes Escape. The answers go to `antwoorde`.
 // Loaded by App when the first one is needed.
 Item {
     id: root
 
     required property DialoogRy dialoe
-    required property Inname inname
+    required property DialoogAntwoorde antwoorde
 
     // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
     // so the loaded content reads the ids outside it.
@@ -32,9 +32,9 @@ Item {
             teks: root.dialoe.voorstelTeks
             bevestig: Kit.tr("Maak oop", "Open")
             afwys: Kit.tr("Nie nou nie", "Not now")
-            onBevestigd: root.inname.voorstelMaakOop()
-            onAfgewys: root.inname.voorstelNieNou()
-            onWeg: root.inname.voorstelNieNou()
+            onBevestigd: root.antwoorde.voorstelMaakOop()
+            onAfgewys: root.antwoorde.voorstelNieNou()
+            onWeg: root.antwoorde.voorstelNieNou()
         }
     }
     Loader {
@@ -47,9 +47,9 @@ Item {
             titel: Kit.tr("⚠️ Ander betaalbesonderhede", "⚠️ Different payment details")
             bevestig: Kit.tr("Hou die vorige", "Keep the previous")
             afwys: Kit.tr("Die nuwes is reg", "The new ones are right")
-            onBevestigd: root.inname.betaalHouVorige()
-            onAfgewys: root.inname.betaalNuwesReg()
-            onWeg: root.inname.betaalWeg()
+            onBevestigd: root.antwoorde.betaalHouVorige()
+            onAfgewys: root.antwoorde.betaalNuwesReg()
+            onWeg: root.antwoorde.betaalWeg()
 
             Flickable {
                 width: betaal.availableWidth
@@ -124,9 +124,9 @@ Item {
             teks: root.dialoe.merkBetaalTeks
             bevestig: Kit.tr("Merk as betaal", "Mark as paid")
             afwys: Kit.tr("Nie nou nie", "Not now")
-            onBevestigd: root.inname.merkAsBetaal()
-            onAfgewys: root.inname.merkNieNou()
-            onWeg: root.inname.merkNieNou()
+            onBevestigd: root.antwoorde.merkAsBetaal()
+            onAfgewys: root.antwoorde.merkNieNou()
+            onWeg: root.antwoorde.merkNieNou()
         }
     }
     Loader {

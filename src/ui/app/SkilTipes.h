@@ -32,10 +32,10 @@ struct DialoogRyQml {
     QML_UNCREATABLE("made by the shell")
 };
 
-struct InnameQml {
+struct DialoogAntwoordeQml {
     Q_GADGET
-    QML_FOREIGN(brenvala::Inname)
-    QML_NAMED_ELEMENT(Inname)
+    QML_FOREIGN(brenvala::DialoogAntwoorde)
+    QML_NAMED_ELEMENT(DialoogAntwoorde)
     QML_UNCREATABLE("made by the shell")
 };
 

@@ -142,9 +142,27 @@ void KiesRyModel::herlaai()
     }
 }
 
+QHash<int, QByteArray> AlmalRyModel::roleNames() const
+{
+    return {{NaamRol, "naam"}, {BedragRol, "bedrag"}};
+}
+
+QVariant AlmalRyModel::waarde(const AlmalRy &ry, int rol) const
+{
+    switch (rol) {
+    case Qt::DisplayRole:
+    case NaamRol:
+        return ry.naam;
+    case BedragRol:
+        return ry.bedrag;
+    default:
+        return {};
+    }
+}
+
 KiesModel::KiesModel(SplitStore &split, Vir vir, QString persoon, ui::SkermStoor stoor, QObject *parent)
     : QObject(parent), m_split(split), m_vir(vir), m_persoon(std::move(persoon)), m_stoor(std::move(stoor)),
-      m_rye(new KiesRyModel(*this, this))
+      m_rye(new KiesRyModel(*this, this)), m_almal(new AlmalRyModel(this))
 {
     // Kept state of this page, for the session it was made in.
     const QVariantMap k = m_stoor(KIES).toMap();
@@ -212,6 +230,13 @@ void KiesModel::bewaar()
 void KiesModel::klaar()
 {
     m_rye->herlaai();
+    QList<AlmalRy> almal;
+    if (m_bill)
+        for (qint32 i : m_bill->virAlmal()) {
+            const BillItem &item = m_bill->items.at(i);
+            almal.append({i, QStringLiteral("\U0001F465 ") + titelVan(item), Money::format(item.cents)});
+        }
+    m_almal->stel(almal);
     emit veranderd();
 }
 
@@ -338,18 +363,6 @@ QString KiesModel::verwyderTitel() const
 {
     const QString n = leeg(m_naam) ? brenvala::tr(QStringLiteral("hierdie persoon"), QStringLiteral("this person")) : m_naam;
     return brenvala::tr(QStringLiteral("Verwyder ") + n + QStringLiteral("?"), QStringLiteral("Remove ") + n + QStringLiteral("?"));
-}
-
-QVariantList KiesModel::virAlmal() const
-{
-    QVariantList l;
-    if (!m_bill)
-        return l;
-    for (qint32 i : m_bill->virAlmal()) {
-        const BillItem &item = m_bill->items.at(i);
-        l << QVariantMap{{NAAM, QStringLiteral("\U0001F465 ") + titelVan(item)}, {QStringLiteral("bedrag"), Money::format(item.cents)}};
-    }
-    return l;
 }
 
 QString KiesModel::virAlmalNota() const

@@ -2,6 +2,7 @@
 
 #include "core/split/Claim.h"
 #include "core/split/TableBill.h"
+#include "stores/modelle/SleutelLysModel.h"
 #include "ui/app/SkermStoor.h"
 
 #include <QAbstractListModel>
@@ -10,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
@@ -61,6 +61,35 @@ private:
     QList<qint32> m_ids;
 };
 
+// One line shared between everyone: the bill line, its name and its price.
+struct AlmalRy {
+    qint32 id = 0;
+    QString naam;
+    QString bedrag;
+    friend bool operator==(const AlmalRy &, const AlmalRy &) = default;
+};
+
+// The lines shared between everyone (roles `naam`, `bedrag`), in bill order, keyed by line.
+class AlmalRyModel : public SleutelLysModel<AlmalRy, qint32>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("part of KiesModel")
+
+public:
+    enum Rol { NaamRol = Qt::UserRole + 1, BedragRol };
+    Q_ENUM(Rol)
+
+    using SleutelLysModel::SleutelLysModel;
+    using SleutelLysModel::stel;
+
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    qint32 sleutel(const AlmalRy &ry) const override { return ry.id; }
+    QVariant waarde(const AlmalRy &ry, int rol) const override;
+};
+
 // The pick screen: one person's picks and units on a table bill, the name, the estimate
 // and the texts around it, in one of two forms: the guest picks their own items on the
 // joined bill, or the host picks for one person on the hosted bill. The state (name,
@@ -83,7 +112,7 @@ class KiesModel : public QObject
     Q_PROPERTY(bool kanVerwyder READ kanVerwyder NOTIFY veranderd)
     Q_PROPERTY(QString verwyderTitel READ verwyderTitel NOTIFY veranderd)
     Q_PROPERTY(brenvala::gas::KiesRyModel *rye READ rye CONSTANT)
-    Q_PROPERTY(QVariantList virAlmal READ virAlmal NOTIFY veranderd)
+    Q_PROPERTY(brenvala::gas::AlmalRyModel *virAlmal READ virAlmal CONSTANT)
     Q_PROPERTY(QString virAlmalNota READ virAlmalNota NOTIFY veranderd)
     Q_PROPERTY(QString afslag READ afslag NOTIFY veranderd)
     Q_PROPERTY(QString telling READ telling NOTIFY veranderd)
@@ -119,7 +148,7 @@ public:
     bool kanVerwyder() const;
     QString verwyderTitel() const;
     KiesRyModel *rye() const { return m_rye; }
-    QVariantList virAlmal() const;
+    AlmalRyModel *virAlmal() const { return m_almal; }
     QString virAlmalNota() const;
     QString afslag() const;
     QString telling() const;
@@ -172,6 +201,7 @@ private:
     QString m_persoon;
     ui::SkermStoor m_stoor;
     KiesRyModel *m_rye;
+    AlmalRyModel *m_almal;
     std::optional<TableBill> m_bill;
     QString m_sessie;
     bool m_begin = false;

@@ -76,7 +76,7 @@ SkermRaam {
 
     Column {
         objectName: "virAlmal"
-        visible: root.model.virAlmal.length > 0
+        visible: almalRye.count > 0
         width: parent.width
         Item { width: 1; height: 16 }
         Etiket { teks: Kit.tr("Word tussen almal gedeel", "Shared between everyone") }
@@ -95,10 +95,12 @@ SkermRaam {
                 y: 10
                 width: parent.width - 28
                 Repeater {
+                    id: almalRye
                     model: root.model.virAlmal
                     delegate: Item {
                         id: almalRy
-                        required property var modelData
+                        required property string naam
+                        required property string bedrag
                         width: almalKolom.width
                         height: almalNb.height + 6
                         NaamEnBedrag {
@@ -106,14 +108,14 @@ SkermRaam {
                             y: 3
                             width: parent.width
                             naam: Text {
-                                text: almalRy.modelData.naam
+                                text: almalRy.naam
                                 textFormat: Text.PlainText
                                 color: Kleur.ink
                                 font.pixelSize: Kit.sp(14)
                                 wrapMode: Text.Wrap
                             }
                             bedrag: Text {
-                                text: almalRy.modelData.bedrag
+                                text: almalRy.bedrag
                                 textFormat: Text.PlainText
                                 color: Kleur.grys
                                 font.pixelSize: Kit.sp(14)

@@ -33,10 +33,10 @@ QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
 QObject *kiesNaamModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
-    Inname &inname = bronne.beheer.inname();
-    auto *m = new KiesNaamModel(inname.kiesNaamRekening(), ouer);
+    DialoogAntwoorde &antwoorde = bronne.beheer.antwoorde();
+    auto *m = new KiesNaamModel(bronne.beheer.naamKeuse().rekening(), ouer);
     QObject::connect(m, &KiesNaamModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &KiesNaamModel::gekies, &inname, &Inname::kiesNaam);
+    QObject::connect(m, &KiesNaamModel::gekies, &antwoorde, &DialoogAntwoorde::kiesNaam);
     return m;
 }
 

@@ -9,6 +9,7 @@ list(APPEND brenvala_ui_sources
   kit/NaamEnBedrag.cpp kit/NaamEnBedrag.h
   kit/Ongedaan.cpp kit/Ongedaan.h
   kit/Palet.cpp kit/Palet.h
+  kit/PersentPille.cpp kit/PersentPille.h
   kit/SifModel.cpp kit/SifModel.h
   kit/Sleutelbord.cpp kit/Sleutelbord.h
   kit/QrBron.cpp kit/QrBron.h

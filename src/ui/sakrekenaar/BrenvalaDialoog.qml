@@ -91,12 +91,12 @@ T.Popup {
                 Repeater {
                     model: inhoud.model.pille
                     PercentPill {
-                        required property var modelData
-                        objectName: "pil" + modelData.bp
+                        required property int bp
+                        required teks
+                        objectName: "pil" + bp
                         width: (pille.width - 2 * 6) / 3
-                        teks: modelData.teks
-                        gekies: modelData.bp === inhoud.model.tipBp
-                        onClicked: inhoud.model.kiesTip(modelData.bp)
+                        gekies: bp === inhoud.model.tipBp
+                        onClicked: inhoud.model.kiesTip(bp)
                     }
                 }
             }

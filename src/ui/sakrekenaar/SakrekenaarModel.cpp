@@ -52,7 +52,8 @@ QStringList nieLeegLyne(const QString &lint)
 
 } // namespace
 
-SakrekenaarModel::SakrekenaarModel(QObject *parent) : QObject(parent)
+SakrekenaarModel::SakrekenaarModel(QObject *parent)
+    : QObject(parent), m_pille(new ui::PersentPille(QList<qint32>{0} + tip::VoorafPersente, this))
 {
     connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, [this] {
         bereken();
@@ -489,16 +490,6 @@ QString SakrekenaarModel::btwWaarde() const
     if (m_tip->btwIngesluit())
         return brenvala::tr(QStringLiteral("in"), QStringLiteral("incl."));
     return QLatin1Char('+') + Money::formatPercent(m_tip->btwBp());
-}
-
-QVariantList SakrekenaarModel::pille() const
-{
-    QVariantList uit;
-    QList<int> waardes{0};
-    waardes << tip::VoorafPersente;
-    for (int bp : waardes)
-        uit << QVariantMap{{QStringLiteral("bp"), bp}, {QStringLiteral("teks"), Money::formatPercent(bp)}};
-    return uit;
 }
 
 QString SakrekenaarModel::rekeningNaUitdrukking(const QString &rekening)

@@ -3,12 +3,12 @@
 #include "core/geld/Desimaal.h"
 #include "ui/sakrekenaar/LintModel.h"
 #include "ui/app/SkermStoor.h"
+#include "ui/kit/PersentPille.h"
 #include "ui/tip/TipModel.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -64,8 +64,8 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString rondWaarde READ rondWaarde NOTIFY changed)
     Q_PROPERTY(bool btwSigbaar READ btwSigbaar NOTIFY changed)
     Q_PROPERTY(QString btwWaarde READ btwWaarde NOTIFY changed)
-    // The tip dialog's pills: {bp, teks} in order.
-    Q_PROPERTY(QVariantList pille READ pille CONSTANT)
+    // The tip dialog's pills: none, then the home screen's values, in order.
+    Q_PROPERTY(brenvala::ui::PersentPille *pille READ pille CONSTANT)
 
 public:
     // For QML: set `tip`; the kept state is the one `bewaarBy` gave that home model.
@@ -114,7 +114,7 @@ public:
     QString rondWaarde() const;
     bool btwSigbaar() const;
     QString btwWaarde() const;
-    QVariantList pille() const;
+    ui::PersentPille *pille() const { return m_pille; }
 
     // One keypad key, by its label.
     Q_INVOKABLE void druk(const QString &sleutel);
@@ -165,6 +165,7 @@ private:
     void stelLint(const QString &lint);
 
     tip::TipModel *m_tip = nullptr;
+    ui::PersentPille *m_pille;
     SkermStoor m_stoor;
     bool m_klaar = false;
     bool m_begin = false;

@@ -56,17 +56,18 @@ ColumnLayout {
         // Five pills a row, three with little room.
         readonly property int kolomme: Kit.minPlek ? 3 : 5
         Repeater {
+            id: voorafPille
             model: TipTeks.vooraf
             PercentPill {
-                required property int modelData
+                required property int bp
+                required teks
                 required property int index
-                objectName: "kompakVooraf" + modelData
+                objectName: "kompakVooraf" + bp
                 // The pills of a row share its width; a shorter last row too.
-                readonly property int opRy: Math.min(vooraf.kolomme, TipTeks.vooraf.length - Math.floor(index / vooraf.kolomme) * vooraf.kolomme)
+                readonly property int opRy: Math.min(vooraf.kolomme, voorafPille.count - Math.floor(index / vooraf.kolomme) * vooraf.kolomme)
                 width: (vooraf.width - (opRy - 1) * vooraf.spacing) / opRy
-                teks: TipTeks.persent(modelData)
-                gekies: modelData === root.model.tip
-                onClicked: root.model.kiesVooraf(modelData)
+                gekies: bp === root.model.tip
+                onClicked: root.model.kiesVooraf(bp)
             }
         }
     }

@@ -28,12 +28,12 @@ ColumnLayout {
         Repeater {
             model: TipTeks.vooraf
             PercentPill {
-                required property int modelData
-                objectName: "vooraf" + modelData
+                required property int bp
+                required teks
+                objectName: "vooraf" + bp
                 width: vooraf.pilWydte
-                teks: TipTeks.persent(modelData)
-                gekies: modelData === root.tip
-                onClicked: root.vooraf(modelData)
+                gekies: bp === root.tip
+                onClicked: root.vooraf(bp)
             }
         }
     }

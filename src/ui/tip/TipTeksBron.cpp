@@ -16,13 +16,7 @@ TipTeksBron *TipTeksBron::create(QQmlEngine *, QJSEngine *)
     return bron;
 }
 
-QVariantList TipTeksBron::vooraf() const
-{
-    QVariantList lys;
-    for (int bp : VoorafPersente)
-        lys << bp;
-    return lys;
-}
+TipTeksBron::TipTeksBron() : m_vooraf(new ui::PersentPille(VoorafPersente, this)) {}
 
 QString TipTeksBron::persent(int bp) const
 {

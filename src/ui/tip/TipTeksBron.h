@@ -1,11 +1,10 @@
 #pragma once
 
 #include "ui/tip/TipTeks.h"
+#include "ui/kit/PersentPille.h"
 #include "ui/tip/TipUitslag.h"
 
 #include <QObject>
-#include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -75,12 +74,13 @@ class TipTeksBron : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(TipTeks)
     QML_SINGLETON
-    Q_PROPERTY(QVariantList vooraf READ vooraf CONSTANT)
+    // The tip values offered as pills, in order.
+    Q_PROPERTY(brenvala::ui::PersentPille *vooraf READ vooraf CONSTANT)
 
 public:
     static TipTeksBron *create(QQmlEngine *, QJSEngine *);
 
-    QVariantList vooraf() const;
+    ui::PersentPille *vooraf() const { return m_vooraf; }
 
     Q_INVOKABLE QString persent(int bp) const;
     Q_INVOKABLE QString bedrag(qint64 cents) const;
@@ -91,7 +91,9 @@ public:
     Q_INVOKABLE brenvala::tip::RekeningFilter filtreer(const QString &teks, int kursor) const;
 
 private:
-    TipTeksBron() = default;
+    TipTeksBron();
+
+    ui::PersentPille *m_vooraf;
 };
 
 } // namespace brenvala::tip

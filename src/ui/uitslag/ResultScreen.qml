@@ -78,16 +78,17 @@ Item {
         Gat { h: 8 }
         AanpasRy {
             perRy: 3
-            hoeveel: root.model.tipPille.length
+            hoeveel: tipPille.count
             Repeater {
+                id: tipPille
                 model: root.model.tipPille
                 Pil {
-                    required property var modelData
-                    objectName: "tip" + modelData.bp
+                    required property int bp
+                    required teks
+                    objectName: "tip" + bp
                     AanpasRy.gewig: 1
-                    teks: modelData.teks
-                    gekies: root.model.tipBp === modelData.bp
-                    onClicked: root.model.kiesTip(modelData.bp)
+                    gekies: root.model.tipBp === bp
+                    onClicked: root.model.kiesTip(bp)
                 }
             }
         }
@@ -179,27 +180,29 @@ Item {
                 model: root.model.totaalRye
                 Item {
                     id: ry
-                    required property var modelData
+                    required property string etiket
+                    required property string bedrag
+                    required property int soort
                     // Rows (one bold), or a note: the included VAT, a shortfall, the rounding.
-                    readonly property bool isRy: modelData.soort === UitslagRySoort.Lyn || modelData.soort === UitslagRySoort.LynVet
+                    readonly property bool isRy: soort === UitslagRySoort.Lyn || soort === UitslagRySoort.LynVet
                     width: parent.width
                     height: isRy ? lynRy.height : notaRy.height
                     UitslagLyn {
                         id: lynRy
                         visible: ry.isRy
-                        etiket: ry.isRy ? ry.modelData.etiket : ""
-                        bedrag: ry.isRy ? ry.modelData.bedrag : ""
-                        vet: ry.modelData.soort === UitslagRySoort.LynVet
+                        etiket: ry.isRy ? ry.etiket : ""
+                        bedrag: ry.isRy ? ry.bedrag : ""
+                        vet: ry.soort === UitslagRySoort.LynVet
                     }
                     Text {
                         id: notaRy
                         visible: !ry.isRy
                         width: ry.width
-                        topPadding: ry.modelData.soort === UitslagRySoort.BtwNota ? 0 : 4
-                        text: ry.isRy ? "" : ry.modelData.etiket
+                        topPadding: ry.soort === UitslagRySoort.BtwNota ? 0 : 4
+                        text: ry.isRy ? "" : ry.etiket
                         textFormat: Text.PlainText
-                        color: ry.modelData.soort === UitslagRySoort.KortNota ? Kleur.tamatie : Kleur.grys
-                        font.family: ry.modelData.soort === UitslagRySoort.BtwNota ? Kit.mono : Qt.application.font.family
+                        color: ry.soort === UitslagRySoort.KortNota ? Kleur.tamatie : Kleur.grys
+                        font.family: ry.soort === UitslagRySoort.BtwNota ? Kit.mono : Application.font.family
                         font.pixelSize: Kit.sp(12)
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText

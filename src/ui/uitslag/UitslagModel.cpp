@@ -40,6 +40,26 @@ QString deelTitel()
 
 } // namespace
 
+QHash<int, QByteArray> UitslagRyModel::roleNames() const
+{
+    return {{EtiketRol, "etiket"}, {BedragRol, "bedrag"}, {SoortRol, "soort"}};
+}
+
+QVariant UitslagRyModel::waarde(const UitslagRy &ry, int rol) const
+{
+    switch (rol) {
+    case Qt::DisplayRole:
+    case EtiketRol:
+        return ry.etiket;
+    case BedragRol:
+        return ry.bedrag;
+    case SoortRol:
+        return int(ry.soort);
+    default:
+        return {};
+    }
+}
+
 int PersoonKaartModel::rowCount(const QModelIndex &ouer) const
 {
     return ouer.isValid() ? 0 : int(m_kaarte.size());
@@ -98,7 +118,8 @@ void PersoonKaartModel::stel(QList<Kaart> kaarte)
 
 UitslagModel::UitslagModel(SplitStore &store, Toestel &toestel, Bron bron, QObject *parent)
     : QObject(parent), m_store(store), m_toestel(toestel), m_bron(std::move(bron)),
-      m_persone(new PersoonKaartModel(this))
+      m_persone(new PersoonKaartModel(this)), m_tipPille(new PersentPille(UitslagPersente, this)),
+      m_totale(new UitslagRyModel(this))
 {
     for (auto sein : {&SplitStore::hostBillChanged, &SplitStore::claimsChanged, &SplitStore::resultTipBpChanged,
                       &SplitStore::resultRoundChanged, &SplitStore::splitUnclaimedChanged, &SplitStore::gelykChanged,
@@ -127,6 +148,7 @@ void UitslagModel::herbereken()
         m_settlement = {};
     }
     stelKaarte();
+    m_totale->stel(uitslag::totaalRye(m_settlement, btw(), m_store.gelyk(), m_store.splitUnclaimed(), taal()));
     emit veranderd();
 }
 
@@ -178,14 +200,6 @@ bool UitslagModel::verdeelOngekies() const
     return m_store.splitUnclaimed();
 }
 
-QVariantList UitslagModel::tipPille() const
-{
-    QVariantList uit;
-    for (qint32 bp : UitslagPersente)
-        uit.append(QVariantMap{{QStringLiteral("teks"), Money::formatPercent(bp)}, {QStringLiteral("bp"), bp}});
-    return uit;
-}
-
 QStringList UitslagModel::rondPille() const
 {
     QStringList uit;
@@ -224,11 +238,6 @@ QString UitslagModel::ongekiesTitel() const
 QString UitslagModel::ongekiesSub() const
 {
     return uitslag::ongekiesSub(m_store.splitUnclaimed(), taal());
-}
-
-QVariantList UitslagModel::totaalRye() const
-{
-    return rye(uitslag::totaalRye(m_settlement, btw(), m_store.gelyk(), m_store.splitUnclaimed(), taal()));
 }
 
 QString UitslagModel::perPersoonKop() const

@@ -3,6 +3,8 @@
 #include "core/geld/BtwInstelling.h"
 #include "core/split/SettleMemo.h"
 #include "core/split/SettledBill.h"
+#include "stores/modelle/SleutelLysModel.h"
+#include "ui/kit/PersentPille.h"
 #include "ui/uitslag/UitslagTekste.h"
 
 #include <QAbstractListModel>
@@ -21,6 +23,28 @@ struct Strokie;
 } // namespace brenvala
 
 namespace brenvala::ui::uitslag {
+
+// Label-and-amount rows (the totals card), keyed by label: each row's label, amount and
+// kind (`soort`, an UitslagRySoort).
+class UitslagRyModel : public SleutelLysModel<UitslagRy, QString>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the result model")
+
+public:
+    enum Rol { EtiketRol = Qt::UserRole + 1, BedragRol, SoortRol };
+    Q_ENUM(Rol)
+
+    using SleutelLysModel::SleutelLysModel;
+    using SleutelLysModel::stel;
+
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QString sleutel(const UitslagRy &ry) const override { return ry.etiket; }
+    QVariant waarde(const UitslagRy &ry, int rol) const override;
+};
 
 // One card per person of the settlement: name, total, paid mark and the card's rows.
 class PersoonKaartModel : public QAbstractListModel
@@ -67,14 +91,14 @@ class UitslagModel : public QObject
     Q_PROPERTY(int tipBp READ tipBp NOTIFY veranderd)
     Q_PROPERTY(int rond READ rond NOTIFY veranderd)
     Q_PROPERTY(bool verdeelOngekies READ verdeelOngekies NOTIFY veranderd)
-    Q_PROPERTY(QVariantList tipPille READ tipPille NOTIFY veranderd)
+    Q_PROPERTY(brenvala::ui::PersentPille *tipPille READ tipPille CONSTANT)
     Q_PROPERTY(QStringList rondPille READ rondPille NOTIFY veranderd)
     Q_PROPERTY(QString gelykWenk READ gelykWenk NOTIFY veranderd)
     Q_PROPERTY(QString oorWaarskuwing READ oorWaarskuwing NOTIFY veranderd)
     Q_PROPERTY(bool toonOngekies READ toonOngekies NOTIFY veranderd)
     Q_PROPERTY(QString ongekiesTitel READ ongekiesTitel NOTIFY veranderd)
     Q_PROPERTY(QString ongekiesSub READ ongekiesSub NOTIFY veranderd)
-    Q_PROPERTY(QVariantList totaalRye READ totaalRye NOTIFY veranderd)
+    Q_PROPERTY(brenvala::ui::uitslag::UitslagRyModel *totaalRye READ totaalRye CONSTANT)
     Q_PROPERTY(QString perPersoonKop READ perPersoonKop NOTIFY veranderd)
     Q_PROPERTY(QString betaalTelling READ betaalTelling NOTIFY veranderd)
     Q_PROPERTY(QString herinnerTeks READ herinnerTeks NOTIFY veranderd)
@@ -105,14 +129,14 @@ public:
     int tipBp() const;
     int rond() const;
     bool verdeelOngekies() const;
-    QVariantList tipPille() const;
+    PersentPille *tipPille() const { return m_tipPille; }
     QStringList rondPille() const;
     QString gelykWenk() const;
     QString oorWaarskuwing() const;
     bool toonOngekies() const;
     QString ongekiesTitel() const;
     QString ongekiesSub() const;
-    QVariantList totaalRye() const;
+    UitslagRyModel *totaalRye() const { return m_totale; }
     QString perPersoonKop() const;
     QString betaalTelling() const;
     QString herinnerTeks() const;
@@ -171,6 +195,8 @@ private:
     SettleMemo m_memo;
     Settlement m_settlement;
     PersoonKaartModel *m_persone;
+    PersentPille *m_tipPille;
+    UitslagRyModel *m_totale;
     bool m_deelOop = false;
     bool m_afhandelOop = false;
     bool m_betaalQrOop = false;

@@ -1,5 +1,6 @@
 #include "ShellToets.h"
 
+#include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "ui/gas/KiesModel.h"
 
@@ -136,6 +137,11 @@ TEST(KiesModel, UnitsCountOnlyOnPickedLinesOfSeveralUnits)
     auto m = t.gas(voorbeeld(0, true), {0, 1}, {{1, 1}});
     QAbstractItemModelTester tester(m->rye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(m->rye()->rowCount(), 2); // the line for everyone gets no card
+    QAbstractItemModelTester almalTester(m->virAlmal(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(m->virAlmal()->rowCount(), 1); // it is listed apart
+    const QModelIndex water = m->virAlmal()->index(0);
+    EXPECT_EQ(water.data(gas::AlmalRyModel::NaamRol).toString(), QStringLiteral("\U0001F465 Water"));
+    EXPECT_EQ(water.data(gas::AlmalRyModel::BedragRol).toString(), Money::format(1000));
     // Units on a one-unit line are ignored: B counts whole.
     EXPECT_EQ(m->geldigeStuks(), (KiesModel::Aantal{}));
     EXPECT_EQ(m->skatting().eie, 2000);

@@ -355,10 +355,13 @@ TEST_F(Sakrekenaar, StripTilesAndTipDialogClampToTheirRanges)
         m->meer();
     EXPECT_EQ(m->mense(), 99);
 
+    QAbstractItemModelTester pilToets(m->pille(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QStringList pille;
-    for (const QVariant &p : m->pille())
-        pille << p.toMap().value(QStringLiteral("teks")).toString();
-    EXPECT_EQ(pille.join(QLatin1Char('|')), QStringLiteral("0%|10%|12,5%|15%|18%|20%"));
+    for (int i = 0; i < m->pille()->rowCount(); ++i) {
+        const QModelIndex ix = m->pille()->index(i);
+        pille << ix.data(ui::PersentPille::BpRol).toString() + u':' + ix.data(ui::PersentPille::TeksRol).toString();
+    }
+    EXPECT_EQ(pille.join(QLatin1Char('|')), QStringLiteral("0:0%|1000:10%|1250:12,5%|1500:15%|1800:18%|2000:20%"));
 
     // A stored tip outside the range or off the 50 grid: the handlers bring it back.
     struct Geval {

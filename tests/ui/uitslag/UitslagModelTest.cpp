@@ -14,6 +14,7 @@ using namespace brenvala;
 using namespace brenvala::test;
 using brenvala::ui::uitslag::PersoonKaartModel;
 using brenvala::ui::uitslag::UitslagModel;
+using brenvala::ui::uitslag::UitslagRyModel;
 
 namespace {
 
@@ -62,6 +63,7 @@ protected:
                                 [skakel = std::move(skakel)] { return skakel; }};
         auto m = std::make_unique<UitslagModel>(f.split, f.toestel, std::move(bron));
         tester = std::make_unique<QAbstractItemModelTester>(m->persone(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        totaleTester = std::make_unique<QAbstractItemModelTester>(m->totaalRye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         return m;
     }
 
@@ -83,8 +85,11 @@ protected:
     static QStringList totale(const UitslagModel &m)
     {
         QStringList uit;
-        for (const QVariant &v : m.totaalRye())
-            uit << v.toMap().value(u"etiket"_qs).toString() + u" | "_qs + v.toMap().value(u"bedrag"_qs).toString();
+        const UitslagRyModel &rye = *m.totaalRye();
+        for (int i = 0; i < rye.rowCount(); ++i) {
+            const QModelIndex ix = rye.index(i);
+            uit << ix.data(UitslagRyModel::EtiketRol).toString() + u" | "_qs + ix.data(UitslagRyModel::BedragRol).toString();
+        }
         return uit;
     }
 
@@ -94,6 +99,7 @@ protected:
     QStringList betaal;
     QStringList gevra;
     std::unique_ptr<QAbstractItemModelTester> tester;
+    std::unique_ptr<QAbstractItemModelTester> totaleTester;
 };
 
 TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
