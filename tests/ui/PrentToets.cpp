@@ -1,4 +1,5 @@
 #include "QmlToets.h"
+#include "Skoot.h"
 
 #include "platform/linux/qr/ZxingQr.h"
 #include "ui/kit/Kleur.h"
@@ -77,13 +78,9 @@ BrenvalaTheme { width: 393; height: 700; donker: %1
 }
 )qml"_qs;
 
-void stoor(QmlToets &toets, const QString &naam)
+QImage stoor(QmlToets &toets, const QString &naam, bool donker, const QStringList &magAfkap = {}, double minPapier = 0.25)
 {
-    const QImage prent = toets.prent();
-    ASSERT_FALSE(prent.isNull());
-    EXPECT_TRUE(QDir().mkpath(QStringLiteral(BRENVALA_PRENTE)));
-    const QString pad = QStringLiteral(BRENVALA_PRENTE "/%1.png").arg(naam);
-    EXPECT_TRUE(prent.save(pad)) << pad.toStdString();
+    return brenvala::test::skoot(toets, QStringLiteral(BRENVALA_PRENTE "/%1.png").arg(naam), donker, magAfkap, minPapier);
 }
 
 class Prente : public testing::Test
@@ -95,21 +92,25 @@ protected:
 
 TEST_F(Prente, ElkeWidgetInLigEnDonker)
 {
+    QImage galerye[2];
     for (const bool donker : {false, true}) {
         const QString palet = donker ? u"donker"_qs : u"lig"_qs;
         {
             QmlToets toets({393, 1700});
             ASSERT_TRUE(toets.laai(galery.arg(donker ? u"true"_qs : u"false"_qs)));
             toets.wag(400);
-            stoor(toets, u"kit-"_qs + palet);
+            galerye[donker] = stoor(toets, u"kit-"_qs + palet, donker);
         }
         for (const bool dialoog : {false, true}) {
             QmlToets toets({393, 700});
             ASSERT_TRUE(toets.laai(raam.arg(donker ? u"true"_qs : u"false"_qs, dialoog ? u"true"_qs : u"false"_qs)));
             toets.wag(100);
-            stoor(toets, (dialoog ? u"dialoog-"_qs : u"raam-"_qs) + palet);
+            // The long title elides on purpose (the frame's own test says so).
+            stoor(toets, (dialoog ? u"dialoog-"_qs : u"raam-"_qs) + palet, donker,
+                  {u"Wie betaal wat – 'n baie lang titel wat op twee reëls moet pas"_qs}, dialoog ? 0 : 0.25);
         }
     }
+    EXPECT_GT(brenvala::test::verskil(galerye[0], galerye[1]), 0.5);
 }
 
 // Texts of any length and content lay out inside their widgets and show as plain text.

@@ -1,4 +1,5 @@
 #include "AppLaai.h"
+#include "Skoot.h"
 
 #include "ui/app/SkermTabel.h"
 
@@ -184,7 +185,7 @@ TEST_F(AppToets, PaymentDetailsDialogKeepsEveryLineAndButtonInside)
             const QString naam = QStringLiteral(APP_SKOTE "/betaal-%1-%2.png")
                                      .arg(taal == Taal::AF ? QStringLiteral("af") : QStringLiteral("en"),
                                           donker ? QStringLiteral("donker") : QStringLiteral("lig"));
-            EXPECT_TRUE(toets.prent().save(naam));
+            brenvala::test::skoot(toets, naam, donker, {}, 0); // under the dialog's shade
         }
     }
     Taalstaat::instansie().setHuidige(Taal::AF);

@@ -1,4 +1,5 @@
 #include "../QmlToets.h"
+#include "../Skoot.h"
 
 #include "core/geld/Taalstaat.h"
 #include "ui/deel/LeerDialoog.h"
@@ -303,6 +304,7 @@ TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
             const QColor agter = brenvala::test::kleurBy(prent, ry, {ry->width() - 4, ry->height() / 2});
             EXPECT_GE(kontras(reels[1]->property("color").value<QColor>(), agter), 4.5);
             EXPECT_TRUE(prent.save(QStringLiteral(LEER_SKOTE "/stoor-%1-%2.png").arg(af, palet)));
+            brenvala::test::kykNaTekste(toets);
 
             // Enter in the name field takes the name in it, not the row listed first.
             d->stelNaam(QStringLiteral("nuut.csv"));
@@ -319,6 +321,7 @@ TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
             QTest::keyClick(toets.venster(), Qt::Key_Return);
             toets.wag(50);
             EXPECT_EQ(d->vervang(), QStringLiteral("0-keep-me.csv"));
+            brenvala::test::kykNaTekste(toets);
             EXPECT_TRUE(toets.prent().save(QStringLiteral(LEER_SKOTE "/vervang-%1-%2.png").arg(af, palet)));
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
             toets.wag(50);
@@ -334,6 +337,7 @@ TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
             EXPECT_FALSE(aanvaar->isEnabled());
             toets.klik(toets.vind(QStringLiteral("leer:brenvala-strokie.png")));
             EXPECT_TRUE(aanvaar->isEnabled());
+            brenvala::test::kykNaTekste(toets);
             EXPECT_TRUE(toets.prent().save(QStringLiteral(LEER_SKOTE "/oop-%1-%2.png").arg(af, palet)));
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
             toets.wag(50);

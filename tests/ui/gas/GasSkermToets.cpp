@@ -1,4 +1,5 @@
 #include "QmlToets.h"
+#include "Skoot.h"
 #include "ShellToets.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
@@ -67,10 +68,9 @@ struct Kant {
     }
     void skoot(const QString &naam, bool donker)
     {
-        EXPECT_TRUE(QDir().mkpath(QStringLiteral(GAS_SKOTE)));
         toets->wag(400); // the cards' colours have faded in
-        const QImage p = toets->prent();
-        EXPECT_TRUE(p.save(QStringLiteral(GAS_SKOTE "/%1-%2.png").arg(naam, donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
+        brenvala::test::skoot(*toets, QStringLiteral(GAS_SKOTE "/%1-%2.png").arg(naam, donker ? QStringLiteral("donker") : QStringLiteral("lig")),
+                              donker);
     }
 
     FopKlok klok;

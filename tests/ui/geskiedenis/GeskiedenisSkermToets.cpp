@@ -1,4 +1,5 @@
 #include "QmlToets.h"
+#include "Skoot.h"
 #include "ShellToets.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
@@ -160,9 +161,8 @@ protected:
     HistoryEntry entry(const QString &id) { return *foon.history.get(id); }
     void skoot(const QString &naam)
     {
-        EXPECT_TRUE(QDir().mkpath(QStringLiteral(GESKIEDENIS_SKOTE)));
         toets->wag(300);
-        EXPECT_TRUE(toets->prent().save(QStringLiteral(GESKIEDENIS_SKOTE "/%1.png").arg(naam)));
+        brenvala::test::skoot(*toets, QStringLiteral(GESKIEDENIS_SKOTE "/%1.png").arg(naam), ui::Kleur::instance()->donker());
     }
 
     FopKlok klok;

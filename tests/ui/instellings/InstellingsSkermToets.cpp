@@ -1,4 +1,5 @@
 #include "AppLaai.h"
+#include "Skoot.h"
 #include "QmlToets.h"
 #include "ShellToets.h"
 
@@ -154,7 +155,7 @@ protected:
         if (lyf)
             lyf->setProperty("contentY", 0);
         toets->wag();
-        EXPECT_TRUE(toets->prent().save(QStringLiteral(INSTELLINGS_SKOTE "/%1.png").arg(naam)));
+        brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/%1.png").arg(naam), ui::Kleur::instance()->donker());
     }
 
     FopKlok klok;
@@ -383,14 +384,14 @@ TEST_F(InstellingsSkerm, Skote)
             QQuickItem *lyf = lyfVan(toets->vind(QStringLiteral("profielRy")));
             lyf->setProperty("contentY", 1500);
             toets->wag(30);
-            EXPECT_TRUE(toets->prent().save(QStringLiteral(INSTELLINGS_SKOTE "/instellings-onder-%1.png").arg(agter)));
+            brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/instellings-onder-%1.png").arg(agter), tema == QStringLiteral("DONKER"));
             nav().stel({QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("profiel")});
             ASSERT_TRUE(sigbaar(QStringLiteral("naam")));
             skiet(QStringLiteral("profiel-") + agter, QStringLiteral("naam"));
             QQuickItem *profielLyf = lyfVan(toets->vind(QStringLiteral("naam")));
             profielLyf->setProperty("contentY", 900);
             toets->wag(30);
-            EXPECT_TRUE(toets->prent().save(QStringLiteral(INSTELLINGS_SKOTE "/profiel-onder-%1.png").arg(agter)));
+            brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/profiel-onder-%1.png").arg(agter), tema == QStringLiteral("DONKER"));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "QmlToets.h"
+#include "Skoot.h"
 #include "SigbareTekste.h"
 #include "ShellToets.h"
 
@@ -118,10 +119,12 @@ protected:
         QObject *t = toer();
         return t ? t->property("model").value<QObject *>()->property("bladsyNr").toInt() : -1;
     }
-    void skoot(const QString &naam)
+    // `dialoog`: a dialog's shade lies over the screen.
+    void skoot(const QString &naam, bool dialoog = false)
     {
         toets->wag(300);
-        EXPECT_TRUE(toets->prent().save(QStringLiteral(OOR_SKOTE "/") + naam + u".png"_qs));
+        brenvala::test::skoot(*toets, QStringLiteral(OOR_SKOTE "/") + naam + u".png"_qs, ui::Kleur::instance()->donker(), {},
+                              dialoog ? 0 : 0.25);
     }
     // Goes to `roete` over home, past the tour.
     void na(const QString &roete)
@@ -150,7 +153,7 @@ TEST_F(OorSkerm, DieEersteBeginWysDieToerMetSyBladsyeTerugEnKlaar)
     EXPECT_EQ(vorentoe->property("teks").toString(), u"Volgende \u2192"_qs);
     EXPECT_NEAR(vorentoe->width(), vind(u"bladsye"_qs)->width(), 0.5);
     EXPECT_TRUE(sigbareTekste(vind(u"bladsy0"_qs)).contains(u"Privaat: vinnig die brenvala"_qs));
-    skoot(u"toer-1-lig-af"_qs);
+    skoot(u"toer-1-lig-af"_qs, true);
 
     klik(u"toerVorentoe"_qs);
     EXPECT_EQ(bladsy(), 1);
@@ -171,7 +174,7 @@ TEST_F(OorSkerm, DieEersteBeginWysDieToerMetSyBladsyeTerugEnKlaar)
     const QStringList laaste = sigbareTekste(vind(u"bladsy3"_qs));
     EXPECT_TRUE(laaste.join(u' ').contains(u"lewendige tafels en opdaterings"_qs)) << laaste.join(u'|').toStdString();
     EXPECT_FALSE(laaste.join(u' ').contains(u"internet-toestemming"_qs));
-    skoot(u"toer-4-lig-af"_qs);
+    skoot(u"toer-4-lig-af"_qs, true);
     // Back (Esc, the mouse's back button) goes a page back, and out from the first.
     esc();
     EXPECT_EQ(bladsy(), 2);
@@ -287,12 +290,12 @@ TEST_F(OorSkerm, NuweBouNommerWysWatsNuutEenKeer)
     EXPECT_TRUE(tekste.contains(u"Lekker!"_qs));
     EXPECT_EQ(tekste.filter(u"• "_qs).size(), 2);
     EXPECT_FALSE(d->findChild<QQuickItem *>(u"afwys"_qs)->isVisible());
-    skoot(u"watsnuut-lig-af"_qs);
+    skoot(u"watsnuut-lig-af"_qs, true);
     {
         TaalVir en(Taal::EN);
         toets->wag(60);
         EXPECT_TRUE(sigbareTekste(d).contains(u"New in Brenvala 2.14 ✨"_qs));
-        skoot(u"watsnuut-lig-en"_qs);
+        skoot(u"watsnuut-lig-en"_qs, true);
     }
     klikIn(u"watsNuutDialoog"_qs, u"bevestig"_qs);
     EXPECT_FALSE(f.toestand.watsNuut());
@@ -312,7 +315,7 @@ TEST_F(OorSkerm, DieFoutverslagIsDieEgteDialoog)
     const QString alles = sigbareTekste(inhoud(u"foutverslag"_qs)).join(u'|');
     EXPECT_TRUE(alles.contains(u"Brenvala het onverwags gestop"_qs)) << alles.toStdString();
     EXPECT_TRUE(alles.contains(u"geen name of bedrae nie"_qs));
-    skoot(u"foutverslag-lig-af"_qs);
+    skoot(u"foutverslag-lig-af"_qs, true);
     klikIn(u"foutverslag"_qs, u"bevestig"_qs);
     ASSERT_EQ(f.toestel.eposse.size(), 1);
     EXPECT_EQ(f.toestel.eposse[0].value(2), u"verslag"_qs);
@@ -378,10 +381,10 @@ TEST_F(OorSkerm, SkermkiekieVanElkeSkermInAlbeiPaletteEnTale)
             }
             f.app->toer().wys();
             toets->wag(60);
-            skoot(u"toer"_qs + agter);
+            skoot(u"toer"_qs + agter, true);
             f.toestand.setToer(false);
             f.toestand.setFoutverslag(u"verslag"_qs);
-            skoot(u"foutverslag"_qs + agter);
+            skoot(u"foutverslag"_qs + agter, true);
             f.toestand.setFoutverslag(std::nullopt);
             toets.reset();
         }

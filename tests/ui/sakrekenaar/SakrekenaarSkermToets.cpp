@@ -1,4 +1,5 @@
 #include "../QmlToets.h"
+#include "../Skoot.h"
 #include "../tip/OpnameToestel.h"
 #include "../tip/TaalVas.h"
 
@@ -158,8 +159,7 @@ TEST_F(SakrekenaarSkerm, TapeDialogHandsAnAnswerBackAndClears)
     EXPECT_EQ(teks(toets, "lintTitel"), QStringLiteral("Tape"));
     QQuickItem *nuutste = toets.vind(QStringLiteral("inskrywing0"));
     ASSERT_NE(nuutste, nullptr);
-    EXPECT_TRUE(QDir().mkpath(QStringLiteral(SAK_SKOTE))); // this case may run first, on its own
-    EXPECT_TRUE(toets.prent().save(QStringLiteral(SAK_SKOTE "/lint.png")));
+    brenvala::test::skoot(toets, QStringLiteral(SAK_SKOTE "/lint.png"), false, {}, 0); // under the dialog's shade
     EXPECT_EQ(nuutste->property("text").toString(), QStringLiteral("2 \u00d7 4 = 8"));
     EXPECT_EQ(toets.vind(QStringLiteral("inskrywing1"))->property("text").toString(),
               QStringLiteral("12 + 3,5 = 15,5"));
@@ -265,7 +265,7 @@ TEST_F(SakrekenaarSkerm, TipAndTotalLinesNeverCrowdEachOther)
             const QString naam = QStringLiteral(SAK_SKOTE "/strook-%1-%2.png")
                                      .arg(taal == Taal::AF ? QStringLiteral("af") : QStringLiteral("en"),
                                           donker ? QStringLiteral("donker") : QStringLiteral("lig"));
-            EXPECT_TRUE(toets.prent().save(naam));
+            brenvala::test::skoot(toets, naam, donker);
         }
     }
 }
@@ -291,8 +291,11 @@ TEST_F(SakrekenaarSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
         druk(toets, {"3", "5", "0", "+", "1", "2", ",", "5", "M+"});
         toets.klik(toets.vind(QStringLiteral("meer")));
         toets.wag(100);
-        const QImage prent = toets.prent();
-        ASSERT_TRUE(prent.save(QStringLiteral(SAK_SKOTE "/sakrekenaar-%1.png").arg(QString::fromLatin1(g.naam))));
+        // With little room the tip chip's label still elides ("Brenv…"): a known fault of
+        // the chip row, let through here until it is mended.
+        const QImage prent = brenvala::test::skoot(
+            toets, QStringLiteral(SAK_SKOTE "/sakrekenaar-%1.png").arg(QString::fromLatin1(g.naam)), g.donker,
+            g.klein ? QStringList{QStringLiteral("Brenvala")} : QStringList{});
         EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
     }
 }

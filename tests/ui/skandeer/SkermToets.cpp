@@ -1,4 +1,5 @@
 #include "AppLaai.h"
+#include "Skoot.h"
 
 #include "core/split/StrokieLeser.h"
 #include "ui/app/SkermTabel.h"
@@ -67,13 +68,15 @@ protected:
     {
         // Let a page's slide-in settle first.
         toets.wag(700);
+        QImage prente[2];
         for (const bool donker : {false, true}) {
             ui::Kleur::instance()->setDonker(donker);
             // The mode switch's fill follows a palette change in an animation.
             toets.wag(250);
             const QString leer = QStringLiteral(SKANDEER_SKOTE "/%1-%2.png").arg(naam, donker ? u"donker"_qs : u"lig"_qs);
-            EXPECT_TRUE(toets.prent().save(leer)) << leer.toStdString();
+            prente[donker] = brenvala::test::skoot(toets, leer, donker);
         }
+        EXPECT_GT(brenvala::test::verskil(prente[0], prente[1]), 0.5) << "the palette changed little";
         ui::Kleur::instance()->setDonker(false);
         toets.wag(10);
     }

@@ -1,4 +1,5 @@
 #include "AppLaai.h"
+#include "Skoot.h"
 #include "SigbareTekste.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
@@ -408,8 +409,8 @@ TEST_F(TafelSkerm, Skote)
         for (bool donker : {false, true}) {
             QmlToets toets({393, hoogte});
             ASSERT_TRUE(laai(toets, skerm, tipe, m, donker));
-            EXPECT_TRUE(toets.prent().save(u"%1/%2-%3.png"_qs.arg(QStringLiteral(TAFEL_SKOTE), naam,
-                                                                  donker ? u"donker"_qs : u"lig"_qs)));
+            brenvala::test::skoot(toets, u"%1/%2-%3.png"_qs.arg(QStringLiteral(TAFEL_SKOTE), naam, donker ? u"donker"_qs : u"lig"_qs),
+                                  donker);
         }
     };
     QObject houerObjek;

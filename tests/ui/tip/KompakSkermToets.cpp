@@ -1,5 +1,6 @@
 #include "../QmlToets.h"
 #include "../SigbareTekste.h"
+#include "../Skoot.h"
 #include "OpnameToestel.h"
 #include "TipModelle.h"
 #include "TaalVas.h"
@@ -264,8 +265,7 @@ TEST_F(KompakSkerm, LayoutMenuByKeyboardAndTheIconStays)
             EXPECT_EQ(QAccessible::queryAccessibleInterface(toets.venster()->activeFocusItem())->state().checked, bo == uitleg);
             if (keer == 0) {
                 // For looking at: the menu walked with the keyboard, its ring on the entry.
-                QDir().mkpath(QStringLiteral(TIP_SKOTE));
-                toets.prent().save(QStringLiteral(TIP_SKOTE "/uitleg-kieslys-%1.png").arg(uitleg));
+                brenvala::test::skoot(toets, QStringLiteral(TIP_SKOTE "/uitleg-kieslys-%1.png").arg(uitleg), false);
             }
             QTest::keyClick(toets.venster(), keer == 0 ? Qt::Key_Escape : Qt::Key_Tab);
             toets.wag();
@@ -416,5 +416,7 @@ TEST_F(KompakSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
         }
         ASSERT_TRUE(prent.save(QStringLiteral(TIP_SKOTE "/kompak-%1.png").arg(QString::fromLatin1(g.naam))));
         EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
+        brenvala::test::kykNaPrent(prent, g.donker ? ui::donkerPalet() : ui::ligPalet());
+        brenvala::test::kykNaTekste(toets);
     }
 }

@@ -1,5 +1,6 @@
 #include "../QmlToets.h"
 #include "../SigbareTekste.h"
+#include "../Skoot.h"
 #include "OpnameToestel.h"
 #include "TipModelle.h"
 #include "TaalVas.h"
@@ -223,8 +224,10 @@ TEST_F(TipSkerm, LanguageSwitchUnderTheShownScreen)
 TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
 {
     EXPECT_TRUE(QDir().mkpath(QStringLiteral(TIP_SKOTE)));
+    QImage prente[2][2];
     for (bool donker : {false, true}) {
         for (Taal taal : {Taal::AF, Taal::EN}) {
+            SCOPED_TRACE(testing::Message() << donker << int(taal));
             QmlToets toets({390, 1900});
             brenvala::test::TaalVas t(taal);
             laai(toets, donker);
@@ -234,11 +237,30 @@ TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
             const QString naam = QStringLiteral(TIP_SKOTE "/tip-%1-%2.png")
                                      .arg(donker ? QStringLiteral("donker") : QStringLiteral("lig"),
                                           taal == Taal::EN ? QStringLiteral("en") : QStringLiteral("af"));
-            ASSERT_TRUE(prent.copy(0, 0, prent.width(), int(hoogte * prent.devicePixelRatio())).save(naam));
+            const QImage blad = prent.copy(0, 0, prent.width(), int(hoogte * prent.devicePixelRatio()));
+            ASSERT_TRUE(blad.save(naam));
             const QColor agter = prent.pixelColor(2, 2);
             EXPECT_EQ(agter, donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
+            const ui::Palet &palet = donker ? ui::donkerPalet() : ui::ligPalet();
+            brenvala::test::kykNaPrent(blad, palet);
+            brenvala::test::kykNaTekste(toets);
+            // The chosen pill and the share button in ink, the other pills on the slip's colour.
+            const std::pair<const char *, QColor> kleure[] = {
+                {"deel", palet.ink}, {"vooraf1500", palet.ink}, {"vooraf1000", palet.strokie}};
+            for (const auto &[item, kleur] : kleure) {
+                QQuickItem *i = toets.vind(QString::fromLatin1(item));
+                ASSERT_TRUE(i) << item;
+                const QColor daar = brenvala::test::kleurBy(prent, i, {8, i->height() / 2});
+                EXPECT_TRUE(brenvala::test::naby(daar, kleur)) << item << " " << daar.name().toStdString();
+            }
+            prente[donker][taal == Taal::EN] = prent;
         }
     }
+    // The other language changes the words, the other palette nearly every pixel.
+    for (const int donker : {0, 1})
+        EXPECT_GT(brenvala::test::verskil(prente[donker][0], prente[donker][1]), 0.002);
+    for (const int en : {0, 1})
+        EXPECT_GT(brenvala::test::verskil(prente[0][en], prente[1][en]), 0.5);
 }
 
 TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
@@ -263,8 +285,7 @@ TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
     }
     ASSERT_NE(woordmerk, nullptr);
     EXPECT_LT(knoppe + 44, woordmerk->mapToScene({0, 0}).y()); // buttons on a line of their own above
-    EXPECT_TRUE(QDir().mkpath(QStringLiteral(TIP_SKOTE)));
-    EXPECT_TRUE(toets.prent().save(QStringLiteral(TIP_SKOTE "/tip-min-plek.png")));
+    brenvala::test::skoot(toets, QStringLiteral(TIP_SKOTE "/tip-min-plek.png"), false);
     ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
 }
 
@@ -520,11 +541,15 @@ TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
                 EXPECT_GE(x, strokieBoks.left()) << item->property("text").toString().toStdString();
                 EXPECT_LE(x + wyd, strokieBoks.right()) << item->property("text").toString().toStdString();
             }
-            // The keyboard's ring on a pill, for the eye.
-            toets.vind(QStringLiteral("vooraf1800"))->forceActiveFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(toets.prent().save(QStringLiteral(TIP_SKOTE "/tip-%1-%2.png")
-                                               .arg(breedte)
-                                               .arg(donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
+            // The keyboard's ring on a pill.
+            QQuickItem *pil = toets.vind(QStringLiteral("vooraf1800"));
+            invoer->setFocus(false); // the bill field's caret and ring gone before
+            const QImage voor = toets.prent();
+            pil->forceActiveFocus(Qt::TabFocusReason);
+            const QImage prent = brenvala::test::skoot(
+                toets, QStringLiteral(TIP_SKOTE "/tip-%1-%2.png").arg(breedte).arg(donker ? QStringLiteral("donker") : QStringLiteral("lig")),
+                donker);
+            brenvala::test::kykNaFokusRing(voor, prent, pil, donker ? ui::donkerPalet().tamatie : ui::ligPalet().tamatie);
             ui::TemaStaat::instance()->setSkermBreedte(393);
         }
     }

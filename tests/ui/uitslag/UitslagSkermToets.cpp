@@ -1,4 +1,5 @@
 #include "AppLaai.h"
+#include "Skoot.h"
 #include "QmlToets.h"
 #include "ShellToets.h"
 
@@ -313,7 +314,7 @@ TEST_F(UitslagSkerm, Skote)
         QmlToets toets({393, 2900});
         ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer), donker));
         toets.wag();
-        EXPECT_TRUE(toets.prent().save(u"%1/uitslag-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
+        brenvala::test::skoot(toets, u"%1/uitslag-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs), donker);
     }
 }
 
@@ -350,8 +351,12 @@ TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
         QQuickItem *kopieer = toets.vind(u"deelKopieer"_qs);
         EXPECT_EQ(kopieer->property("text").toString(), u"Kopieer prent"_qs);
         EXPECT_GE(kopieer->mapToScene(QPointF(0, 0)).y(), prentVak.bottom());
-        EXPECT_TRUE(toets.prent().save(
-            u"%1/deel-prent-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
+        const QImage skerm = toets.prent();
+        EXPECT_TRUE(skerm.save(u"%1/deel-prent-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
+        brenvala::test::kykNaTekste(toets);
+        // The receipt's picture drawn, not a blank box.
+        const QImage strokie = skerm.copy(prentVak.toRect());
+        EXPECT_LT(brenvala::test::deelVan(strokie, brenvala::test::meesteKleur(strokie)), 0.98);
         paneel->sluit();
     }
 }
