@@ -26,8 +26,10 @@ for soort in "${soorte[@]}"; do
       configure build-asan address,undefined clang-14 clang++-14 ON
       cmake --build build-asan -j "$jobs"
       # Left out: the end-to-end table and the relay's load run, which start whole app and
-      # relay processes and are timed for a normal build, and the LibreOffice check, which
-      # runs an outside program. The screen-reader test runs the app on Xvfb with Mesa's GL
+      # relay processes and are timed for a normal build, the receipt reader's floor over the
+      # whole generated set (36 photos read end to end: minutes in these builds; the reader's
+      # other tests take the same paths), and the LibreOffice check, which runs an outside
+      # program. The screen-reader test runs the app on Xvfb with Mesa's GL
       # driver, which is unloaded before the leak check and so cannot be named in a
       # suppression: it runs on its own with the leak check off.
       export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0:halt_on_error=1"
@@ -38,7 +40,7 @@ for soort in "${soorte[@]}"; do
       # maps no Controls library. LeakSanitizer's tracer itself now and then crashes on a
       # loaded machine ("Tracer caught signal 11"): a failed test runs once more.
       ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 \
-        -E '^(e2e_tafel\.|relay_las_klein$|stores_libreoffice_csv$|ui_toegang_e2e$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
+        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.DieStelHaalDieVloer$|stores_libreoffice_csv$|ui_toegang_e2e$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
       ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_e2e$'
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
       ;;
@@ -53,11 +55,12 @@ for soort in "${soorte[@]}"; do
         platform_linux_strokie_tests shell_lus_tests platform_linux_toestel_tests platform_linux_voorbereiding_tests \
         platform_linux_host_tests relay_tests brenvala-relay
       # The window test that checks the start maps no Controls library is left out: in this
-      # build (GCC at -O1) the test program links that library itself.
+      # build (GCC at -O1) the test program links that library itself. So is the receipt
+      # reader's floor over the whole generated set, as above.
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
           -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorbereiding|host)_tests|shell_lus_tests|relay_tests)\.' \
-          -E '^platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$'
+          -E '^(platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen|platform_linux_fotoleser_tests\.RekeningFoto\.DieStelHaalDieVloer)$'
       ;;
     *) echo "usage: scripts/sanitize.sh [asan|tsan]..." >&2; exit 2 ;;
   esac

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace brenvala;
@@ -23,10 +24,28 @@ namespace rekeninge = brenvala::test::rekeninge;
 
 namespace {
 
+// One recogniser for the file's tests (its models take a while to load), gone when the
+// tests end: Tesseract's own cache of word lists is a static that must outlive it.
+class EenHerkenner : public ::testing::Environment
+{
+public:
+    static TesseractHerkenner &herkenner()
+    {
+        if (!s_herkenner)
+            s_herkenner = std::make_unique<TesseractHerkenner>();
+        return *s_herkenner;
+    }
+    void TearDown() override { s_herkenner.reset(); }
+
+private:
+    static inline std::unique_ptr<TesseractHerkenner> s_herkenner;
+};
+
+[[maybe_unused]] ::testing::Environment *const omgewing = ::testing::AddGlobalTestEnvironment(new EenHerkenner);
+
 TesseractHerkenner &herkenner()
 {
-    static TesseractHerkenner h;
-    return h;
+    return EenHerkenner::herkenner();
 }
 
 // The photo as the reader gets it from the file: the camera's JPEG, decoded.
