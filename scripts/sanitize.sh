@@ -31,17 +31,18 @@ for soort in "${soorte[@]}"; do
       # other tests take the same paths), and the LibreOffice check, which runs an outside
       # program. The screen-reader test runs the app on Xvfb with Mesa's GL
       # driver, which is unloaded before the leak check and so cannot be named in a
-      # suppression: it runs on its own with the leak check off.
+      # suppression: it and the test with Orca run on their own with the leak check off.
       export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0:halt_on_error=1"
       export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
-      # Two tests look at what the programs link, which a sanitizer build changes: the
+      # Three tests look at what the programs are, which a sanitizer build changes: the
+      # install (the instrumented programs name the build folder), the
       # licences list (clang links OpenMP's runtime and others directly) and the start that
       # maps no Controls library. LeakSanitizer's tracer itself now and then crashes on a
       # loaded machine ("Tracer caught signal 11"): a failed test runs once more.
       ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 \
-        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.DieStelHaalDieVloer$|stores_libreoffice_csv$|ui_toegang_e2e$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
-      ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_e2e$'
+        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.DieStelHaalDieVloer$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
+      ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_(e2e|orca)$'
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
       ;;
     tsan)

@@ -85,8 +85,10 @@ void BM_TwaalfMegapixelRekening(benchmark::State &state)
     QTemporaryDir gids;
     const QString pad = gids.filePath(QStringLiteral("rekening.jpg"));
     QFile f(pad);
-    f.open(QIODevice::WriteOnly);
-    f.write(rekeninge::fotografeer(rekeninge::druk(r), o));
+    if (!f.open(QIODevice::WriteOnly) || f.write(rekeninge::fotografeer(rekeninge::druk(r), o)) < 0) {
+        state.SkipWithError("the photo could not be written");
+        return;
+    }
     f.close();
 
     TesseractHerkenner herkenner;

@@ -69,12 +69,15 @@ int main(int argc, char **argv)
                 QCoreApplication::exit(0);
                 return;
             }
-            venster->grabWindow().save(prent);
+            if (!venster->grabWindow().save(prent))
+                std::fprintf(stderr, "could not save %s\n", qPrintable(prent));
             // The receipt is built after the first frame; then the window is grown.
             QTimer::singleShot(300, venster, [venster, prent, hoogte] {
                 venster->resize(venster->width(), hoogte);
                 QTimer::singleShot(300, venster, [venster, prent] {
-                    venster->grabWindow().save(QString(prent).replace(u".png"_qs, u"-vol.png"_qs));
+                    const QString vol = QString(prent).replace(u".png"_qs, u"-vol.png"_qs);
+                    if (!venster->grabWindow().save(vol))
+                        std::fprintf(stderr, "could not save %s\n", qPrintable(vol));
                     QCoreApplication::exit(0);
                 });
             });

@@ -147,7 +147,7 @@ public:
     {
         std::string v = std::string(metode) + " " + pad + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         for (const auto &[k, w] : koppe)
-            v += k + ": " + w + "\r\n";
+            v.append(k).append(": ").append(w).append("\r\n");
         if (!liggaam.empty() || std::strcmp(metode, "GET") != 0)
             v += "Content-Length: " + std::to_string(liggaam.size()) + "\r\n";
         v += "\r\n" + liggaam;

@@ -219,6 +219,7 @@ TEST_F(RelayAanval, AdresBySyGrens)
     o.verbindingsPerAdres = 3;
     begin(o);
     std::vector<std::unique_ptr<RouSok>> eie;
+    eie.reserve(3);
     for (int i = 0; i < 3; ++i)
         eie.push_back(std::make_unique<RouSok>(poort(), adres(0, 7)));
     RouSok ander(poort(), adres(0, 8));
@@ -381,7 +382,7 @@ TEST_F(RelayAanval, EenGasVulNieDieBaanVirAnder)
     Kliënt gulsig(poort(), QString::fromStdString(adres(11, 1)));
     const QByteArray groot(60000, 'g');
     const auto pos = [&](Kliënt &k, const QByteArray &ct) {
-        const auto a = k.post(t.boodskappe(), lidKop(t), ct);
+        auto a = k.post(t.boodskappe(), lidKop(t), ct);
         tafel.erken(a, ct);
         return a;
     };

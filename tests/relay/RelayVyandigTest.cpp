@@ -301,9 +301,9 @@ TEST_F(RelayVyandig, BeskadigdeLeerBlyStaan)
         QByteArray inhoud = f.readAll();
         ASSERT_GE(inhoud.size(), 8192);
         g.skade(inhoud);
-        f.seek(0);
-        f.write(inhoud);
-        f.resize(inhoud.size());
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(inhoud), inhoud.size());
+        ASSERT_TRUE(f.resize(inhoud.size()));
         f.close();
 
         QProcess p;

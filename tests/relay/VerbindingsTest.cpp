@@ -30,14 +30,16 @@ private:
 
 // The bounds read the relay's clock: the tests hold it.
 class VerbindingsToets : public ::testing::Test {
-protected:
-    VerbindingsToets() { RelayKlok::beheer(true); }
+public:
     ~VerbindingsToets() override
     {
         alles.clear();
         v.reset();
         RelayKlok::beheer(false);
     }
+
+protected:
+    VerbindingsToets() { RelayKlok::beheer(true); }
 
     void grense(int totaal, int perAdres, std::size_t geheue, std::size_t klein = 0)
     {
@@ -193,6 +195,7 @@ TEST_F(VerbindingsToets, GeheueVanSluitendes)
 {
     grense(100, 100, 1000, 100);
     std::vector<std::shared_ptr<NepPlek>> p;
+    p.reserve(6);
     for (int i = 0; i < 6; ++i)
         p.push_back(nuut("10.0.0." + std::to_string(i), Toestand::Lees));
     for (int i = 0; i < 5; ++i)

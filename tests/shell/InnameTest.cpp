@@ -170,7 +170,7 @@ TEST_F(InnameTest, PaymentLinesInTheHostsOtherLanguageAreTheSame)
     auto reels = [](const Profiel &p, Taal t) {
         const Taal voor = Taalstaat::instansie().huidige();
         Taalstaat::instansie().setHuidige(t);
-        const QStringList r = p.betaalReels(QStringLiteral("ABC234"));
+        QStringList r = p.betaalReels(QStringLiteral("ABC234"));
         Taalstaat::instansie().setHuidige(voor);
         return r;
     };

@@ -125,7 +125,7 @@ TEST(ProfielTest, SamePaymentDetailsInEitherLanguage)
         TaalSkakel taal(t);
         return p.betaalReels(verwysing);
     };
-    auto met = [&ann](std::function<void(Profiel&)> f) {
+    auto met = [&ann](const std::function<void(Profiel&)> &f) {
         Profiel p = ann;
         f(p);
         return p;

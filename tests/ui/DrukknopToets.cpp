@@ -163,7 +163,7 @@ TEST(Drukknop, FokusRingStaanUitLangsElkeKnoppie)
             const QColor papier = kleurBy(prent, knop, {-6, h});
             EXPECT_GE(kontras(ring, vlak), 2.0) << ring.name().toStdString() << " by " << vlak.name().toStdString();
             EXPECT_GE(kontras(ring, papier), 3.0) << ring.name().toStdString() << " on " << papier.name().toStdString();
-            QDir().mkpath(QStringLiteral(KIT_SKOTE));
+            EXPECT_TRUE(QDir().mkpath(QStringLiteral(KIT_SKOTE)));
             EXPECT_TRUE(prent.save(QStringLiteral(KIT_SKOTE "/fokus-%1-%2.png")
                                        .arg(QString::fromLatin1(naam), donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
         }

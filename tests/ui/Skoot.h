@@ -157,7 +157,7 @@ inline void kykNaFokusRing(const QImage &voor, const QImage &na, QQuickItem *ite
 inline QImage skoot(QmlToets &toets, const QString &pad, bool donker, const QStringList &magAfkap = {},
                     double minPapier = 0.25)
 {
-    const QImage prent = toets.prent();
+    QImage prent = toets.prent();
     EXPECT_TRUE(QDir().mkpath(QFileInfo(pad).path()));
     EXPECT_TRUE(prent.save(pad)) << pad.toStdString();
     SCOPED_TRACE(pad.toStdString());

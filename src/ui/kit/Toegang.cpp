@@ -66,7 +66,7 @@ QObject *popupVan(const QQuickItem *item)
 QString teksNaam(const QQuickItem *item)
 {
     if (QObject *a = aangeheg(item)) {
-        const QString naam = a->property("name").toString();
+        QString naam = a->property("name").toString();
         if (!naam.isEmpty())
             return naam;
     }
@@ -252,7 +252,7 @@ public:
                 return teksNaam(item());
             if (aard() == Aard::Dialoog) {
                 // A dialog is named by its title.
-                const QString titel = popupVan(item()) ? popupVan(item())->property("titel").toString() : QString();
+                QString titel = popupVan(item()) ? popupVan(item())->property("titel").toString() : QString();
                 if (!titel.isEmpty())
                     return titel;
             }
@@ -631,7 +631,7 @@ QList<int> grense(const QString &teks, int soort)
                                                                 : QTextBoundaryFinder::Sentence;
         QTextBoundaryFinder soek(tipe, teks);
         // Each step moves forward; the count bounds it all the same.
-        for (int i = 0, p = soek.toNextBoundary(); p > 0 && i <= n; ++i, p = soek.toNextBoundary()) {
+        for (int i = 0, p = int(soek.toNextBoundary()); p > 0 && i <= n; ++i, p = int(soek.toNextBoundary())) {
             // A word begins where one starts: the space after it belongs to it.
             if (tipe != QTextBoundaryFinder::Word || (soek.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
                 voeg(p);

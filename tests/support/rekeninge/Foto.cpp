@@ -320,10 +320,11 @@ QImage fotoBeeld(const Papier &papier, const Opname &o)
             double druk = 0;
             if (alfa > 0) {
                 const int x0 = std::clamp(int(std::floor(x)), 0, wpi - 2), y0 = std::clamp(int(std::floor(y)), 0, hpi - 2);
-                const float dx = std::clamp(x - x0, 0.0f, 1.0f), dy = std::clamp(y - y0, 0.0f, 1.0f);
+                const float dx = std::clamp(x - float(x0), 0.0f, 1.0f), dy = std::clamp(y - float(y0), 0.0f, 1.0f);
                 const uchar *r0 = dots + qsizetype(y0) * dotsLyn + x0;
                 const uchar *r1 = r0 + dotsLyn;
-                const float g = (r0[0] + (r0[1] - r0[0]) * dx) * (1 - dy) + (r1[0] + (r1[1] - r1[0]) * dx) * dy;
+                const float a0 = r0[0], a1 = r0[1], b0 = r1[0], b1 = r1[1];
+                const float g = (a0 + (a1 - a0) * dx) * (1 - dy) + (b0 + (b1 - b0) * dx) * dy;
                 druk = 1 - g / 255.0;
             }
             const double p = papierGrys * meng(&Knoop::skadu);
@@ -358,8 +359,8 @@ QByteArray fotografeer(const Papier &papier, const Opname &o)
 {
     QByteArray data;
     QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    fotoBeeld(papier, o).save(&buffer, "JPEG", o.kwaliteit);
+    if (!buffer.open(QIODevice::WriteOnly) || !fotoBeeld(papier, o).save(&buffer, "JPEG", o.kwaliteit))
+        return {};
     return data;
 }
 

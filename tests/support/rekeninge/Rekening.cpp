@@ -156,7 +156,7 @@ public:
     QString regs(const QString &a, const QString &b, bool groot = false, bool vet = false)
     {
         const int k = kolomme(groot);
-        const QString l = a.left(std::max(0, k - int(b.size()) - 1));
+        QString l = a.left(std::max(0, k - int(b.size()) - 1));
         m_r.reels.append(Reel{l + QString(k - int(l.size()) - int(b.size()), QLatin1Char(' ')) + b, groot, vet});
         return l;
     }

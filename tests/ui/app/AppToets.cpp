@@ -136,7 +136,7 @@ TEST_F(AppToets, MarkAsPaidAndUpdateDialogs)
 // number anywhere) and both buttons stay inside, one above the other where they must.
 TEST_F(AppToets, PaymentDetailsDialogKeepsEveryLineAndButtonInside)
 {
-    QDir().mkpath(QStringLiteral(APP_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(APP_SKOTE)));
     toets.venster()->resize(360, 760);
     toets.wortel()->setSize({360, 760});
     f.stelNaam(QStringLiteral("Sipho"));

@@ -53,7 +53,7 @@ struct Antwoorde {
     QStringList lys;
     ui::LeerKieser::Antwoord terug()
     {
-        return [this](std::optional<QString> pad) { lys << pad.value_or(QStringLiteral("-")); };
+        return [this](const std::optional<QString> &pad) { lys << pad.value_or(QStringLiteral("-")); };
     }
 };
 
@@ -228,9 +228,9 @@ QRectF vlak(QQuickItem *item)
 // typed and never the file listed first; Esc cancels. In both languages and palettes.
 TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
 {
-    QDir().mkpath(QStringLiteral(LEER_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(LEER_SKOTE)));
     Gids g;
-    QDir(g.pad()).mkpath(QStringLiteral("sub/'n baie lang gidsnaam wat nie kort is nie/Dokumente"));
+    ASSERT_TRUE(QDir(g.pad()).mkpath(QStringLiteral("sub/'n baie lang gidsnaam wat nie kort is nie/Dokumente")));
     const QString diep = g.pad(QStringLiteral("sub/'n baie lang gidsnaam wat nie kort is nie/Dokumente"));
     for (const char *naam : {"0-keep-me.csv", "begroting-2026.csv"}) {
         QFile f(diep + u'/' + QString::fromLatin1(naam));

@@ -240,7 +240,7 @@ TEST_F(SakrekenaarSkerm, LittleRoomGivesFixedRowsAndStacksTheResultLines)
 // where both fit with it, else one above the other (as in Afrikaans with an odd tip).
 TEST_F(SakrekenaarSkerm, TipAndTotalLinesNeverCrowdEachOther)
 {
-    QDir().mkpath(QStringLiteral(SAK_SKOTE));
+    EXPECT_TRUE(QDir().mkpath(QStringLiteral(SAK_SKOTE)));
     for (const Taal taal : {Taal::AF, Taal::EN}) {
         for (const bool donker : {false, true}) {
             test::TaalVas vas(taal);

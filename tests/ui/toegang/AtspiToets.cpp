@@ -179,7 +179,7 @@ public:
         if (antwoord.isEmpty())
             return {QStringLiteral("no answer from the reader (timed out)")};
         QStringList foute;
-        for (const QJsonValue &f : antwoord.value(QStringLiteral("foute")).toArray())
+        for (const auto &f : antwoord.value(QStringLiteral("foute")).toArray())
             foute << f.toString();
         return foute;
     }
@@ -553,10 +553,11 @@ public:
     {
         const QString gids = m_gids.path();
         m_gids.setAutoRemove(qEnvironmentVariableIsEmpty("ORCA_HOU"));
-        QDir(gids).mkpath(QStringLiteral("tuis"));
-        QDir(gids).mkpath(QStringLiteral("loop/speech-dispatcher"));
-        QDir(gids).mkpath(QStringLiteral("spraak"));
-        QFile::setPermissions(gids + QStringLiteral("/loop"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_TRUE(QDir(gids).mkpath(QStringLiteral("tuis")));
+        EXPECT_TRUE(QDir(gids).mkpath(QStringLiteral("loop/speech-dispatcher")));
+        EXPECT_TRUE(QDir(gids).mkpath(QStringLiteral("spraak")));
+        EXPECT_TRUE(QFile::setPermissions(gids + QStringLiteral("/loop"),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QFile konfig(gids + QStringLiteral("/spraak/speechd.conf"));
         if (konfig.open(QIODevice::WriteOnly)) {
             konfig.write("CommunicationMethod \"unix_socket\"\nSocketPath \"default\"\nTimeout 0\nLogLevel 1\n"

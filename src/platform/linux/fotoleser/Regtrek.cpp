@@ -340,7 +340,7 @@ QImage trek(const QImage &grys, const Homografie &na, QSize grootte)
             const uchar *r1 = r0 + lyn;
             const double bo = r0[0] + (r0[1] - r0[0]) * fx;
             const double onder = r1[0] + (r1[1] - r1[0]) * fx;
-            ry[u] = uchar(bo + (onder - bo) * fy + 0.5);
+            ry[u] = uchar(std::lround(bo + (onder - bo) * fy));
         }
     }
     return uit;

@@ -110,8 +110,9 @@ TEST(EenInstansie, TheLockFileIsTheUsersAloneAndSaysWhoHoldsIt)
     {
         QFile ou(slotPad(gids));
         ASSERT_TRUE(ou.open(QIODevice::WriteOnly));
-        ou.write("4242\nbrenvala\nelders\n");
-        ou.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ASSERT_GT(ou.write("4242\nbrenvala\nelders\n"), 0);
+        ASSERT_TRUE(ou.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::ReadOther));
     }
     {
         EenInstansie eerste(gids.path());

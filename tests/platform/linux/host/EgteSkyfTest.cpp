@@ -78,7 +78,7 @@ protected:
     // Fills the file system; the file that fills it.
     QString vul()
     {
-        const QString pad = gids + QStringLiteral("/vul");
+        QString pad = gids + QStringLiteral("/vul");
         QFile vul(pad);
         EXPECT_TRUE(vul.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray blok(4096, 'v');

@@ -87,7 +87,7 @@ private:
         const QString versoek = QStringLiteral("/org/freedesktop/portal/desktop/request/") + afsender + u'/'
             + opsies.value(QStringLiteral("handle_token")).toString();
         vrae << Vraag{metode, venster, titel, opsies, versoek};
-        m_bus.registerObject(versoek, new NepVersoek(versoek, gesluit, this), QDBusConnection::ExportAllSlots);
+        EXPECT_TRUE(m_bus.registerObject(versoek, new NepVersoek(versoek, gesluit, this), QDBusConnection::ExportAllSlots));
         return QDBusObjectPath(versoek);
     }
 
@@ -112,7 +112,7 @@ struct Antwoorde {
     QStringList lys;
     LeerKieser::Antwoord terug()
     {
-        return [this](std::optional<QString> pad) { lys << pad.value_or(QStringLiteral("-")); };
+        return [this](const std::optional<QString> &pad) { lys << pad.value_or(QStringLiteral("-")); };
     }
 };
 
