@@ -4,7 +4,7 @@ import Brenvala
 
 // The calculator's settings strip: the tip tile, the people box, the rounding tile and,
 // with a VAT rate, the VAT tile. Items flow onto as many lines as the width needs, 6
-// apart; the tiles of a line share what the people box leaves.
+// apart; the tiles of a line share what their own widths and the people box leave.
 Item {
     id: root
 
@@ -145,15 +145,15 @@ Item {
         }
         let y = 0
         for (const lyn of lyne) {
+            // Each tile its own width, and an equal part of what the line leaves over.
             let teels = 0
             let vas = 0
             for (const i of lyn) {
-                if (i === menseKas)
-                    vas += i.implicitWidth
-                else
+                vas += i.implicitWidth
+                if (i !== menseKas)
                     teels++
             }
-            const deel = teels > 0 ? Math.max(0, (root.width - vas - gaping * (lyn.length - 1)) / teels) : 0
+            const oor = teels > 0 ? (root.width - vas - gaping * (lyn.length - 1)) / teels : 0
             let x = 0
             let h = 0
             for (const it of lyn)
@@ -161,7 +161,7 @@ Item {
             for (const it of lyn) {
                 it.x = x
                 it.y = y
-                it.width = it === menseKas ? it.implicitWidth : deel
+                it.width = it === menseKas ? it.implicitWidth : Math.max(0, it.implicitWidth + oor)
                 it.height = it === menseKas ? it.implicitHeight : h
                 x += it.width + gaping
             }

@@ -291,11 +291,8 @@ TEST_F(SakrekenaarSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
         druk(toets, {"3", "5", "0", "+", "1", "2", ",", "5", "M+"});
         toets.klik(toets.vind(QStringLiteral("meer")));
         toets.wag(100);
-        // With little room the tip chip's label still elides ("Brenv…"): a known fault of
-        // the chip row, let through here until it is mended.
         const QImage prent = brenvala::test::skoot(
-            toets, QStringLiteral(SAK_SKOTE "/sakrekenaar-%1.png").arg(QString::fromLatin1(g.naam)), g.donker,
-            g.klein ? QStringList{QStringLiteral("Brenvala")} : QStringList{});
+            toets, QStringLiteral(SAK_SKOTE "/sakrekenaar-%1.png").arg(QString::fromLatin1(g.naam)), g.donker);
         EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
     }
 }
