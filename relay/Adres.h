@@ -18,7 +18,8 @@ inline std::string adresSleutel(const boost::asio::ip::address &adres)
         return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6).to_string();
     const auto b = v6.to_bytes();
     char teks[32];
-    std::snprintf(teks, sizeof teks, "%02x%02x:%02x%02x:%02x%02x:%02x%02x::/64", b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]);
+    std::snprintf(teks, sizeof teks, "%02x%02x:%02x%02x:%02x%02x:%02x%02x::/64", b[0], b[1], b[2], b[3], b[4], b[5],
+                  b[6], b[7]);
     return teks;
 }
 

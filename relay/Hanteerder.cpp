@@ -45,7 +45,8 @@ int64_t nou()
 bool isB64url(std::string_view s)
 {
     for (const unsigned char c : s) {
-        const bool goed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        const bool goed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '_';
         if (!goed)
             return false;
     }
@@ -110,15 +111,8 @@ struct StellingKas {
 struct Stelling {
     sqlite3_stmt *s = nullptr;
     bool eie = false;
-    Stelling(sqlite3 *db, const char *sql)
-        : eie(true)
-    {
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    }
-    Stelling(StellingKas &kas, const char *sql)
-        : s(kas.neem(sql))
-    {
-    }
+    Stelling(sqlite3 *db, const char *sql) : eie(true) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    Stelling(StellingKas &kas, const char *sql) : s(kas.neem(sql)) {}
     ~Stelling()
     {
         if (eie) {
@@ -130,8 +124,14 @@ struct Stelling {
     }
     Stelling(const Stelling &) = delete;
     Stelling &operator=(const Stelling &) = delete;
-    void bind(int i, std::string_view t) { sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT); }
-    void bind(int i, const QByteArray &b) { sqlite3_bind_blob(s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT); }
+    void bind(int i, std::string_view t)
+    {
+        sqlite3_bind_text(s, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+    void bind(int i, const QByteArray &b)
+    {
+        sqlite3_bind_blob(s, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+    }
     void bind(int i, int64_t v) { sqlite3_bind_int64(s, i, v); }
     int stap() { return s ? sqlite3_step(s) : SQLITE_ERROR; }
     int64_t getal(int k) const { return sqlite3_column_int64(s, k); }
@@ -150,8 +150,8 @@ struct Tafel {
     QByteArray lid;
     QByteArray gasheer;
     int64_t laaste = 0;
-    int64_t grepe = 0;  // message bytes, both lanes
-    int64_t nH = 0;     // messages in the host lane
+    int64_t grepe = 0; // message bytes, both lanes
+    int64_t nH = 0; // messages in the host lane
     int64_t grepeH = 0; // message bytes in the host lane
 };
 
@@ -159,12 +159,10 @@ struct Tafel {
 // window holds are bounded: past the bound the coldest key (untouched the longest) makes
 // room, so a flood of new keys costs the counts of quiet keys, never a refusal of a key
 // that has not passed its own bound.
-class Venster {
+class Venster
+{
 public:
-    explicit Venster(size_t maks = 200000)
-        : m_maks(std::max<size_t>(1, maks))
-    {
-    }
+    explicit Venster(size_t maks = 200000) : m_maks(std::max<size_t>(1, maks)) {}
 
     // Counts one more for `sleutel`; false once the window's `perk` is passed.
     bool tel(const std::string &sleutel, int64_t tydvak, int perk)
@@ -247,10 +245,8 @@ struct Hanteerder::Binne {
     bool klaar = false;
 
     explicit Binne(Opsies opsies)
-        : o(std::move(opsies))
-        , lede(static_cast<size_t>(o.sleutels))
-        , vreemdes(static_cast<size_t>(o.sleutels))
-        , nuutPerUur(static_cast<size_t>(o.sleutels))
+        : o(std::move(opsies)), lede(static_cast<size_t>(o.sleutels)), vreemdes(static_cast<size_t>(o.sleutels)),
+          nuutPerUur(static_cast<size_t>(o.sleutels))
     {
     }
 
@@ -307,7 +303,9 @@ struct Hanteerder::Binne {
                 foutTeks = "kan nie die datalêer lees nie (" + waarom + ")";
             return false;
         };
-        Stelling s(db, static_cast<int64_t>(grootte) <= HEEL_NAGAAN_TOT ? "PRAGMA integrity_check(10)" : "PRAGMA quick_check(10)");
+        Stelling s(db,
+                   static_cast<int64_t>(grootte) <= HEEL_NAGAAN_TOT ? "PRAGMA integrity_check(10)"
+                                                                    : "PRAGMA quick_check(10)");
         if (!s.s)
             return kan();
         int kode = 0;
@@ -389,7 +387,8 @@ struct Hanteerder::Binne {
         // Each lane at each address has its own bound, so one member cannot spend the
         // others' share; requests without the member token count under the asker's
         // address alone, so neither strangers nor made-up ids spend anyone else's.
-        const bool perk = lidGoed ? binnePerk(lede, v.adres + (gasheerGoed ? "|h|" : "|g|") + id, t) : binnePerk(vreemdes, v.adres, t);
+        const bool perk = lidGoed ? binnePerk(lede, v.adres + (gasheerGoed ? "|h|" : "|g|") + id, t)
+                                  : binnePerk(vreemdes, v.adres, t);
         if (!perk) {
             a = fout(429, "te veel");
             return std::nullopt;
@@ -410,8 +409,8 @@ struct Hanteerder::Binne {
         const std::string lid = v.kop(LID) ? *v.kop(LID) : std::string();
         const std::string gasheer = v.kop(GASHEER) ? *v.kop(GASHEER) : std::string();
         const int64_t t = nou();
-        const bool gasheerGoed =
-            isToken(gasheer) && TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString() == id;
+        const bool gasheerGoed = isToken(gasheer)
+            && TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString() == id;
         std::lock_guard hou(slot);
         skoonmaak(t);
         bool dbFout = false;
@@ -450,7 +449,9 @@ struct Hanteerder::Binne {
         weg.bind(1, id);
         Stelling wegAdres(kas, "DELETE FROM gas_adres WHERE tafel = ?1");
         wegAdres.bind(1, id);
-        Stelling s(kas, "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h) VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0)");
+        Stelling s(
+            kas,
+            "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h) VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0)");
         s.bind(1, id);
         s.bind(2, lidHash);
         s.bind(3, gasheerHash);
@@ -514,18 +515,22 @@ struct Hanteerder::Binne {
         s.bind(2, n);
         s.bind(3, std::string_view(gasheer ? "h" : "g"));
         s.bind(4, v.liggaam);
-        Stelling u(kas, "UPDATE tafel SET laaste = ?2, grepe = grepe + ?3, n_h = n_h + ?4, grepe_h = grepe_h + ?5 WHERE id = ?1");
+        Stelling u(
+            kas,
+            "UPDATE tafel SET laaste = ?2, grepe = grepe + ?3, n_h = n_h + ?4, grepe_h = grepe_h + ?5 WHERE id = ?1");
         u.bind(1, id);
         u.bind(2, n);
         u.bind(3, grootte);
         u.bind(4, int64_t{gasheer ? 1 : 0});
         u.bind(5, gasheer ? grootte : 0);
-        Stelling g(kas, "INSERT INTO gas_adres (tafel, adres, n, grepe) VALUES (?1, ?2, 1, ?3)"
-                       " ON CONFLICT (tafel, adres) DO UPDATE SET n = n + 1, grepe = grepe + excluded.grepe");
+        Stelling g(kas,
+                   "INSERT INTO gas_adres (tafel, adres, n, grepe) VALUES (?1, ?2, 1, ?3)"
+                   " ON CONFLICT (tafel, adres) DO UPDATE SET n = n + 1, grepe = grepe + excluded.grepe");
         g.bind(1, id);
         g.bind(2, adres);
         g.bind(3, grootte);
-        if (s.stap() != SQLITE_DONE || u.stap() != SQLITE_DONE || (!gasheer && g.stap() != SQLITE_DONE) || !voer("COMMIT")) {
+        if (s.stap() != SQLITE_DONE || u.stap() != SQLITE_DONE || (!gasheer && g.stap() != SQLITE_DONE)
+            || !voer("COMMIT")) {
             voer("ROLLBACK");
             return fout(503, "stoor");
         }
@@ -550,7 +555,8 @@ struct Hanteerder::Binne {
                 naText = deel.substr(3);
             navraag = en == std::string_view::npos ? std::string_view() : navraag.substr(en + 1);
         }
-        if (!naText || naText->empty() || naText->size() > 18 || naText->find_first_not_of("0123456789") != std::string_view::npos)
+        if (!naText || naText->empty() || naText->size() > 18
+            || naText->find_first_not_of("0123456789") != std::string_view::npos)
             return fout(400, "na");
         const int64_t na = std::stoll(std::string(*naText));
         Stelling s(kas, "SELECT n, baan, ct FROM boodskap WHERE tafel = ?1 AND n > ?2 ORDER BY n LIMIT ?3");
@@ -583,7 +589,8 @@ struct Hanteerder::Binne {
         vol = vol || getel >= o.bladsy;
         // A full page is complete up to its last message; a shorter one up to the newest.
         const int64_t tot = vol ? hoogste : std::max(na, tf.laaste);
-        uit += "],\"tot\":" + std::to_string(std::min(tot, tf.laaste)) + ",\"laaste\":" + std::to_string(tf.laaste) + "}";
+        uit += "],\"tot\":" + std::to_string(std::min(tot, tf.laaste)) + ",\"laaste\":" + std::to_string(tf.laaste)
+            + "}";
         return json(200, std::move(uit));
     }
 
@@ -600,16 +607,14 @@ struct Hanteerder::Binne {
     }
 };
 
-Hanteerder::Hanteerder(Opsies opsies)
-    : d(std::make_unique<Binne>(std::move(opsies)))
-{
-}
+Hanteerder::Hanteerder(Opsies opsies) : d(std::make_unique<Binne>(std::move(opsies))) {}
 
 Hanteerder::~Hanteerder() = default;
 
 Begin Hanteerder::begin(std::string &foutTeks)
 {
-    if (sqlite3_open_v2(d->o.data.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+    if (sqlite3_open_v2(d->o.data.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr)
         != SQLITE_OK) {
         foutTeks = "kan nie die datalêer oopmaak nie";
         return Begin::Fout;
@@ -658,10 +663,11 @@ Begin Hanteerder::begin(std::string &foutTeks)
         bygevoeg = true;
     }
     if (bygevoeg
-        && !d->voer("UPDATE tafel SET"
-                    " grepe = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id),"
-                    " n_h = (SELECT COUNT(*) FROM boodskap WHERE tafel = tafel.id AND baan = 'h'),"
-                    " grepe_h = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id AND baan = 'h')")) {
+        && !d->voer(
+            "UPDATE tafel SET"
+            " grepe = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id),"
+            " n_h = (SELECT COUNT(*) FROM boodskap WHERE tafel = tafel.id AND baan = 'h'),"
+            " grepe_h = (SELECT COALESCE(SUM(length(ct)), 0) FROM boodskap WHERE tafel = tafel.id AND baan = 'h')")) {
         foutTeks = "kan nie die datalêer inrig nie";
         return Begin::Fout;
     }

@@ -13,11 +13,11 @@ namespace brenvala::relay {
 struct Opsies {
     std::string adres = "127.0.0.1";
     int poort = 8787; // 0 picks a free port
-    std::string data;  // SQLite file
+    std::string data; // SQLite file
     std::string weergawe; // file served as /weergawe.json; empty for none
-    int bladsy = 50;      // messages per page
+    int bladsy = 50; // messages per page
     int bladsyGrepe = 600000; // bytes of a page's messages, below the client's 1,000,000
-    int perMinuut = 600;  // requests per minute: per table, lane and client address for members, per address for others
+    int perMinuut = 600; // requests per minute: per table, lane and client address for members, per address for others
     int maksBoodskappe = 10000; // stored messages per table and lane
     int maksTafelGrepe = 16 * 1024 * 1024; // stored message bytes per table and lane
     int maksGasBoodskappe = 1000; // of those in a table's guest lane, from one guest address
@@ -62,7 +62,8 @@ struct Antwoord {
 // The relay's rules over its SQLite store, without sockets: tables registered by their
 // host, sealed messages in two lanes, numbered per table and paged, bounds and quotas.
 // It stores only hashes of the tokens and logs nothing about requests. Thread-safe.
-class Hanteerder {
+class Hanteerder
+{
 public:
     static constexpr std::size_t MAKS_CT = 60000;
 

@@ -4,9 +4,9 @@
 
 #include <boost/beast/http.hpp>
 
+#include <boost/optional.hpp>
 #include <cstdint>
 #include <iterator>
-#include <boost/optional.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -32,14 +32,14 @@ using tcp = asio::ip::tcp;
 using Uit = std::vector<std::shared_ptr<Plek>>;
 
 constexpr int BACKLOG = 4096;
-constexpr std::size_t LEES_STUK = 4096;            // bytes asked of the socket at a time for headers
-constexpr std::size_t LYF_STUK = 16384;            // and for a large body
+constexpr std::size_t LEES_STUK = 4096; // bytes asked of the socket at a time for headers
+constexpr std::size_t LYF_STUK = 16384; // and for a large body
 constexpr std::size_t BUFFER_MAKS = KOP_MAKS + 8192; // what a connection's read buffer may hold
 constexpr auto NA_WEIERING = std::chrono::seconds(2); // dropping what follows a refusal
 constexpr std::size_t NA_WEIERING_MAKS = 4u << 20;
 constexpr auto GEE_TERUG = std::chrono::seconds(2); // looks this often whether to give memory back
 constexpr std::size_t GEE_TERUG_VANAF = 4u << 20; // after this much memory of requests in flight
-constexpr int GEE_TERUG_VERBINDINGS = 1024;        // or after this many connections closed
+constexpr int GEE_TERUG_VERBINDINGS = 1024; // or after this many connections closed
 
 std::string foutJson(const char *woord)
 {
@@ -68,9 +68,8 @@ struct Relay::Binne {
     int poort = 0;
 
     explicit Binne(Opsies opsies)
-        : o(std::move(opsies))
-        , hanteerder(o)
-        , verbindings(Verbindings::Grense{o.verbindings, o.verbindingsPerAdres, std::size_t(o.versoekeMb) << 20})
+        : o(std::move(opsies)), hanteerder(o),
+          verbindings(Verbindings::Grense{o.verbindings, o.verbindingsPerAdres, std::size_t(o.versoekeMb) << 20})
     {
     }
 
@@ -84,13 +83,11 @@ namespace {
 // One connection: waits (idle) for a request, reads its headers and body under one
 // deadline, answers, and waits again while the client keeps it alive. Its place in the
 // bounds follows each step; when it has to make room it is closed where it stands.
-class Sessie final : public Plek, public std::enable_shared_from_this<Sessie> {
+class Sessie final : public Plek, public std::enable_shared_from_this<Sessie>
+{
 public:
     Sessie(tcp::socket sok, Relay::Binne &b, std::string adres)
-        : Plek(std::move(adres))
-        , m_sok(std::move(sok))
-        , m_sperdatum(m_sok.get_executor())
-        , m_b(b)
+        : Plek(std::move(adres)), m_sok(std::move(sok)), m_sperdatum(m_sok.get_executor()), m_b(b)
     {
     }
     ~Sessie() override { m_b.verbindings.los(*this); }
@@ -211,7 +208,9 @@ private:
             return weier(status, status == 413 ? "te groot" : "raam");
         // The body's memory is held from here: a length says how much, chunked takes the cap.
         const auto lengte = m_ontleder->content_length();
-        const std::size_t lyf = lengte ? static_cast<std::size_t>(*lengte) : m_ontleder->chunked() ? Hanteerder::MAKS_CT : 0;
+        const std::size_t lyf = lengte ? static_cast<std::size_t>(*lengte)
+            : m_ontleder->chunked()    ? Hanteerder::MAKS_CT
+                                       : 0;
         // A large body is read in larger steps.
         if (lyf > LEES_STUK)
             m_buffer.reserve(std::min(lyf, LYF_STUK));
@@ -222,18 +221,20 @@ private:
         if (beast::iequals(kop[http::field::expect], "100-continue") && !m_ontleder->is_done()) {
             // The client waits for a go-ahead before it sends the body.
             auto voort = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
-            return http::async_write(m_sok, *voort, [self = shared_from_this(), voort](beast::error_code e, std::size_t) {
-                if (e)
-                    return self->sluit();
-                self->leesLyf();
-            });
+            return http::async_write(m_sok, *voort,
+                                     [self = shared_from_this(), voort](beast::error_code e, std::size_t) {
+                                         if (e)
+                                             return self->sluit();
+                                         self->leesLyf();
+                                     });
         }
         leesLyf();
     }
 
     void leesLyf()
     {
-        http::async_read(m_sok, m_buffer, *m_ontleder, [self = shared_from_this()](beast::error_code e, std::size_t) { self->naLyf(e); });
+        http::async_read(m_sok, m_buffer, *m_ontleder,
+                         [self = shared_from_this()](beast::error_code e, std::size_t) { self->naLyf(e); });
     }
 
     void naLyf(beast::error_code ec)
@@ -260,8 +261,8 @@ private:
             return weier(431, "koppe");
         if (ec == http::error::body_limit)
             return weier(413, "te groot");
-        if (ec.category() == http::make_error_code(http::error::end_of_stream).category() && ec != http::error::end_of_stream
-            && ec != http::error::partial_message && ec != http::error::need_more)
+        if (ec.category() == http::make_error_code(http::error::end_of_stream).category()
+            && ec != http::error::end_of_stream && ec != http::error::partial_message && ec != http::error::need_more)
             return weier(400, "versoek");
         // Closed, reset, past the deadline or cut off: nothing to answer.
         sluit();
@@ -320,12 +321,13 @@ private:
     void gooiWeg()
     {
         m_buffer.clear();
-        m_sok.async_read_some(m_buffer.prepare(LEES_STUK), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
-            self->m_afval += n;
-            if (ec || self->m_afval > NA_WEIERING_MAKS)
-                return self->sluit();
-            self->gooiWeg();
-        });
+        m_sok.async_read_some(m_buffer.prepare(LEES_STUK),
+                              [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                  self->m_afval += n;
+                                  if (ec || self->m_afval > NA_WEIERING_MAKS)
+                                      return self->sluit();
+                                  self->gooiWeg();
+                              });
     }
 
     void sluit()
@@ -342,9 +344,9 @@ private:
     std::optional<http::request_parser<http::string_body>> m_ontleder;
     Relay::Binne &m_b;
     std::size_t m_geskandeer = 0; // how far the headers were looked through for their end
-    std::size_t m_lyf = 0;        // memory held for the body
+    std::size_t m_lyf = 0; // memory held for the body
     std::size_t m_afval = 0;
-    std::uint64_t m_gen = 0;      // the deadline that counts
+    std::uint64_t m_gen = 0; // the deadline that counts
 };
 
 } // namespace
@@ -407,10 +409,7 @@ void Relay::Binne::geeTerug()
     });
 }
 
-Relay::Relay(Opsies opsies)
-    : d(std::make_unique<Binne>(std::move(opsies)))
-{
-}
+Relay::Relay(Opsies opsies) : d(std::make_unique<Binne>(std::move(opsies))) {}
 
 Relay::~Relay() = default;
 

@@ -13,7 +13,8 @@ namespace brenvala::relay {
 // address and the memory of requests in flight (Verbindings), gives a whole request
 // (headers and body) one deadline, enforces the header and body caps while reading and
 // refuses ambiguous framing.
-class Relay {
+class Relay
+{
 public:
     explicit Relay(Opsies opsies);
     ~Relay();

@@ -5,10 +5,7 @@
 
 namespace brenvala::relay {
 
-RelayProses::RelayProses(QStringList ekstra)
-    : m_ekstra(std::move(ekstra))
-{
-}
+RelayProses::RelayProses(QStringList ekstra) : m_ekstra(std::move(ekstra)) {}
 
 RelayProses::~RelayProses()
 {

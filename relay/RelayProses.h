@@ -11,7 +11,8 @@ namespace brenvala::relay {
 
 // Runs the relay executable on a loopback port with a data file in a temporary folder,
 // for tests and benchmarks. Restarting keeps the data file and the port.
-class RelayProses {
+class RelayProses
+{
 public:
     // `ekstra`: further command-line options (for example "--bladsy", "2").
     explicit RelayProses(QStringList ekstra = {});

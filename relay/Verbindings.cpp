@@ -8,15 +8,12 @@
 namespace brenvala::relay {
 
 struct AdresTelling {
-    int oop = 0;    // places held
+    int oop = 0; // places held
     int verwys = 0; // connections that point here, closing ones too
     Verbindings::EieLys lyste[Verbindings::Soorte];
 };
 
-Verbindings::Verbindings(Grense g)
-    : m_g(g)
-{
-}
+Verbindings::Verbindings(Grense g) : m_g(g) {}
 
 Verbindings::~Verbindings()
 {
@@ -87,8 +84,9 @@ void Verbindings::sitUit(Plek &p, std::shared_ptr<Plek> hou, std::vector<std::sh
 
 // The first connection of `lys` that is not `behalwe` (and holds memory when `metGeheue`),
 // with a hold on it; a connection already in its destructor gives its place back by itself.
-template<class L>
-static std::pair<Plek *, std::shared_ptr<Plek>> eerste(L &lys, const Plek *behalwe, bool metGeheue, std::size_t Plek::*geheue)
+template <class L>
+static std::pair<Plek *, std::shared_ptr<Plek>> eerste(L &lys, const Plek *behalwe, bool metGeheue,
+                                                       std::size_t Plek::*geheue)
 {
     for (Plek &p : lys) {
         if (&p == behalwe || (metGeheue && p.*geheue == 0))
@@ -99,7 +97,7 @@ static std::pair<Plek *, std::shared_ptr<Plek>> eerste(L &lys, const Plek *behal
     return {nullptr, nullptr};
 }
 
-template<class L>
+template <class L>
 bool Verbindings::maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vector<std::shared_ptr<Plek>> &uit)
 {
     auto [p, hou] = eerste(lys, behalwe, metGeheue, &Plek::m_geheue);
@@ -113,7 +111,7 @@ bool Verbindings::maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vec
 // else one silent past a moment goes first (no client about to send its request), and then
 // whichever has been idle longest, silent or kept alive. With `besig` and none idle, the one
 // longest on its way.
-template<class L>
+template <class L>
 bool Verbindings::maakPlek(L (&lyste)[Soorte], bool besig, std::vector<std::shared_ptr<Plek>> &uit)
 {
     auto stil = eerste(lyste[Stil], nullptr, false, &Plek::m_geheue);
@@ -221,8 +219,8 @@ void Verbindings::los(Plek &p)
 Verbindings::Stand Verbindings::stand() const
 {
     std::lock_guard slot(m_slot);
-    return {m_oop, static_cast<int>(m_lyste[Stil].size() + m_lyste[Ledig].size()), static_cast<int>(m_lyste[Besig].size()), m_geheue,
-            m_sluitend};
+    return {m_oop, static_cast<int>(m_lyste[Stil].size() + m_lyste[Ledig].size()),
+            static_cast<int>(m_lyste[Besig].size()), m_geheue, m_sluitend};
 }
 
 Verbindings::Piek Verbindings::piek()

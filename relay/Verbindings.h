@@ -15,19 +15,20 @@ namespace brenvala::relay {
 
 // Where a connection stands, as far as the bounds go.
 enum class Toestand {
-    Nuut,    // accepted, not yet waiting
-    Stil,    // waiting for its first request: nothing sent yet
-    Ledig,   // between requests, nothing in flight
-    Lees,    // reading a request
+    Nuut, // accepted, not yet waiting
+    Stil, // waiting for its first request: nothing sent yet
+    Ledig, // between requests, nothing in flight
+    Lees, // reading a request
     Hanteer, // the request is being answered
-    Skryf,   // writing the answer
-    Sluit,   // closing: dropping what the client still sends
+    Skryf, // writing the answer
+    Sluit, // closing: dropping what the client still sends
 };
 
 struct AdresTelling;
 
 // One connection's place in the bounds; the connection derives from it.
-class Plek {
+class Plek
+{
 public:
     virtual ~Plek() = default;
     Plek(const Plek &) = delete;
@@ -40,23 +41,20 @@ public:
     const std::string &adres() const { return m_adres; }
 
 protected:
-    explicit Plek(std::string adres)
-        : m_adres(std::move(adres))
-    {
-    }
+    explicit Plek(std::string adres) : m_adres(std::move(adres)) {}
 
 private:
     friend class Verbindings;
     using Haak = boost::intrusive::list_member_hook<>;
     std::string m_adres;
     Haak m_almal; // in the relay's list of its kind of state
-    Haak m_eie;   // in its address's list of that kind
+    Haak m_eie; // in its address's list of that kind
     AdresTelling *m_tel = nullptr;
     Toestand m_toestand = Toestand::Nuut;
     RelayKlok::time_point m_sedert; // since when it is in its state
     std::size_t m_geheue = 0;
     bool m_binne = false; // holds a place
-    bool m_uit = false;   // closed to make room, its memory not yet given back
+    bool m_uit = false; // closed to make room, its memory not yet given back
 };
 
 // The connection bounds: open connections in total and per client address, and the memory
@@ -67,7 +65,8 @@ private:
 // one idle longest, kept alive or not; at a bound with none idle,
 // the one whose request or answer has been on its way longest goes. A new connection from
 // an address at its own bound takes the place of one of that address's. Thread-safe.
-class Verbindings {
+class Verbindings
+{
 public:
     struct Grense {
         int totaal = 16384;
@@ -120,10 +119,10 @@ private:
     void sitIn(Plek &p);
     // Closes the first connection of `lys` that is not `behalwe`, and that holds memory
     // when `metGeheue`; false when there is none.
-    template<class L>
+    template <class L>
     bool maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vector<std::shared_ptr<Plek>> &uit);
     // Closes an idle one of `lyste` (never used first); with `besig` then one on its way.
-    template<class L>
+    template <class L>
     bool maakPlek(L (&lyste)[Soorte], bool besig, std::vector<std::shared_ptr<Plek>> &uit);
     void sitUit(Plek &p, std::shared_ptr<Plek> hou, std::vector<std::shared_ptr<Plek>> &uit);
 

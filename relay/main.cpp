@@ -1,5 +1,6 @@
 #include "Relay.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +8,8 @@
 #include <iostream>
 #include <malloc.h>
 #include <pthread.h>
-#include <sys/resource.h>
-#include <algorithm>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 
 using brenvala::relay::Begin;
@@ -20,12 +20,13 @@ namespace {
 
 void gebruik()
 {
-    std::cerr << "gebruik: brenvala-relay --data LEER [--poort N] [--adres IP] [--weergawe LEER]\n"
-                 "                        [--bladsy N] [--bladsy-grepe N] [--per-minuut N] [--maks-boodskappe N]\n"
-                 "                        [--maks-tafel-grepe N] [--maks-gas-boodskappe N] [--maks-gas-grepe N]\n"
-                 "                        [--maks-data-mb N] [--tafels-per-uur N] [--sleutels N]\n"
-                 "                        [--verbindings N] [--verbindings-per-adres N] [--versoeke-mb N]\n"
-                 "                        [--stil-sekondes N] [--versoek-sekondes N] [--ledig-sekondes N] [--drade N]\n";
+    std::cerr
+        << "gebruik: brenvala-relay --data LEER [--poort N] [--adres IP] [--weergawe LEER]\n"
+           "                        [--bladsy N] [--bladsy-grepe N] [--per-minuut N] [--maks-boodskappe N]\n"
+           "                        [--maks-tafel-grepe N] [--maks-gas-boodskappe N] [--maks-gas-grepe N]\n"
+           "                        [--maks-data-mb N] [--tafels-per-uur N] [--sleutels N]\n"
+           "                        [--verbindings N] [--verbindings-per-adres N] [--versoeke-mb N]\n"
+           "                        [--stil-sekondes N] [--versoek-sekondes N] [--ledig-sekondes N] [--drade N]\n";
 }
 
 bool getal(const char *teks, int min, int &uit, long maks = 1000000)

@@ -72,8 +72,9 @@ BENCHMARK(BM_Format1M)->Unit(benchmark::kMillisecond);
 
 void BM_ParseToCents1M(benchmark::State &state)
 {
-    const QStringList tekste = {QStringLiteral("R 1 234,50"), QStringLiteral("12,5"), QStringLiteral("1.234.567"),
-                                QStringLiteral("  -99,99"),   QStringLiteral("0012,30"), QStringLiteral("1,234.56"),
+    const QStringList tekste = {QStringLiteral("R 1 234,50"), QStringLiteral("12,5"),
+                                QStringLiteral("1.234.567"),  QStringLiteral("  -99,99"),
+                                QStringLiteral("0012,30"),    QStringLiteral("1,234.56"),
                                 QStringLiteral("450"),        QStringLiteral("R\u00A012\u00A0345,67")};
     for (auto _ : state) {
         qint64 som = 0;

@@ -32,7 +32,10 @@ QByteArray vul(qsizetype n, char saad)
     return b;
 }
 
-const auto *u8(const QByteArray &a) { return reinterpret_cast<const unsigned char *>(a.constData()); }
+const auto *u8(const QByteArray &a)
+{
+    return reinterpret_cast<const unsigned char *>(a.constData());
+}
 
 const QByteArray boodskap64 = vul(64, 1);
 const QByteArray boodskap2k = vul(2048, 2);
@@ -107,7 +110,10 @@ void refChaCha(benchmark::State &s, const QByteArray &m)
 
 // --- Ed25519 ---
 using Pkey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
-Pkey refPrivaat() { return Pkey(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, u8(saad), 32), EVP_PKEY_free); }
+Pkey refPrivaat()
+{
+    return Pkey(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, u8(saad), 32), EVP_PKEY_free);
+}
 
 void onsPubliek(benchmark::State &s)
 {

@@ -77,8 +77,8 @@ BENCHMARK(BM_TekenEnNagaan);
 void BM_SinkPas20Tafels(benchmark::State &state)
 {
     app();
-    relay::RelayProses relay{{QStringLiteral("--per-minuut"), QStringLiteral("1000000"), QStringLiteral("--maks-boodskappe"),
-                              QStringLiteral("1000000")}};
+    relay::RelayProses relay{{QStringLiteral("--per-minuut"), QStringLiteral("1000000"),
+                              QStringLiteral("--maks-boodskappe"), QStringLiteral("1000000")}};
     if (!relay.begin()) {
         state.SkipWithError("relay did not start");
         return;
@@ -120,7 +120,8 @@ struct TwintigTafels {
         app();
         if (!relay.begin())
             return false;
-        proxy = std::make_unique<bench::VertraagProxy>(static_cast<quint16>(relay.poort()), std::chrono::milliseconds(ms));
+        proxy = std::make_unique<bench::VertraagProxy>(static_cast<quint16>(relay.poort()),
+                                                       std::chrono::milliseconds(ms));
         foon.toestand.setVoorgrond(false);
         foon.maak(proxy->basis());
         // No second pass within a measurement.

@@ -16,7 +16,8 @@ namespace brenvala::bench {
 // A TCP forwarder on loopback that holds every chunk back by half a round trip in each
 // direction, so that a request to the relay behind it costs one round trip more. It runs
 // on a thread of its own.
-class VertraagProxy {
+class VertraagProxy
+{
 public:
     VertraagProxy(quint16 doel, std::chrono::milliseconds rondte)
     {
@@ -43,7 +44,11 @@ public:
     ~VertraagProxy()
     {
         QMetaObject::invokeMethod(
-            &m_bediener, [this] { m_bediener.close(); qDeleteAll(m_bediener.findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly)); },
+            &m_bediener,
+            [this] {
+                m_bediener.close();
+                qDeleteAll(m_bediener.findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly));
+            },
             Qt::BlockingQueuedConnection);
         m_draad.quit();
         m_draad.wait();

@@ -24,14 +24,20 @@ QGuiApplication &app()
 // then people, until the picture is exactly 9000 high.
 brenvala::Strokie hoogste()
 {
-    brenvala::Strokie s{QStringLiteral("Thandi se tafel"), QStringLiteral("7 Maart 2025 · 19:05"),
-                        {{"Rekening", "R 61 200,00"}, {"BTW", "R 7 980,00"}, {"Brenvala 12,5%", "R 7 650,00"},
+    brenvala::Strokie s{QStringLiteral("Thandi se tafel"),
+                        QStringLiteral("7 Maart 2025 · 19:05"),
+                        {{"Rekening", "R 61 200,00"},
+                         {"BTW", "R 7 980,00"},
+                         {"Brenvala 12,5%", "R 7 650,00"},
                          {"Nog nie gekies nie", "R 320,00"}},
-                        {"Totaal", "R 76 830,00"}, {}, {}};
+                        {"Totaal", "R 76 830,00"},
+                        {},
+                        {}};
     for (int i = 0; i < 10; ++i)
         s.betaal << QStringLiteral("FNB · 6281234567%1 · Tak 250655").arg(i);
     for (int i = 0; i < 200; ++i) {
-        brenvala::StrokiePersoon p{QStringLiteral("Persoon %1 met 'n lang naam").arg(i + 1), "R 384,15", i % 2 == 0, {}};
+        brenvala::StrokiePersoon p{
+            QStringLiteral("Persoon %1 met 'n lang naam").arg(i + 1), "R 384,15", i % 2 == 0, {}};
         for (int k = 0; k < 12; ++k)
             p.items << QPair<QString, QString>{QStringLiteral("Castle Lite 440ml ÷%1").arg(k + 2), "R 32,00"};
         s.mense << p;

@@ -63,10 +63,22 @@ void lees(benchmark::State &state, QVideoFrameFormat::PixelFormat vorm, bool met
         benchmark::DoNotOptimize(QrLees::lees(QrLees::grys(r), false));
 }
 
-void BM_Raam720pNv12MetKode(benchmark::State &state) { lees(state, QVideoFrameFormat::Format_NV12, true); }
-void BM_Raam720pNv12SonderKode(benchmark::State &state) { lees(state, QVideoFrameFormat::Format_NV12, false); }
-void BM_Raam720pYuyvMetKode(benchmark::State &state) { lees(state, QVideoFrameFormat::Format_YUYV, true); }
-void BM_Raam720pBgraMetKode(benchmark::State &state) { lees(state, QVideoFrameFormat::Format_BGRA8888, true); }
+void BM_Raam720pNv12MetKode(benchmark::State &state)
+{
+    lees(state, QVideoFrameFormat::Format_NV12, true);
+}
+void BM_Raam720pNv12SonderKode(benchmark::State &state)
+{
+    lees(state, QVideoFrameFormat::Format_NV12, false);
+}
+void BM_Raam720pYuyvMetKode(benchmark::State &state)
+{
+    lees(state, QVideoFrameFormat::Format_YUYV, true);
+}
+void BM_Raam720pBgraMetKode(benchmark::State &state)
+{
+    lees(state, QVideoFrameFormat::Format_BGRA8888, true);
+}
 
 void BM_Raam720pGrysNv12(benchmark::State &state)
 {

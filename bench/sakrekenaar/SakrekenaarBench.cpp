@@ -34,8 +34,8 @@ QGuiApplication &app()
 }
 
 // A sum typed and cleared again: digits, operators, "=" (a tape entry) and AC.
-const QStringList SLEUTELS = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("+"),
-                              QStringLiteral("1"), QStringLiteral("2"), QStringLiteral(","), QStringLiteral("5"),
+const QStringList SLEUTELS = {QStringLiteral("3"),      QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("+"),
+                              QStringLiteral("1"),      QStringLiteral("2"), QStringLiteral(","), QStringLiteral("5"),
                               QStringLiteral("\u00d7"), QStringLiteral("2"), QStringLiteral("="), QStringLiteral("M+"),
                               QStringLiteral("AC")};
 
@@ -48,9 +48,9 @@ void BM_SakrekenaarSleutel(benchmark::State &state)
     WortelInstellings instellings(toestel, toestand);
     tip::TipModel tuis(toestel, instellings);
     QVariantMap gestoor;
-    sakrekenaar::SakrekenaarModel model(
-        tuis, {[&](const QString &k) { return gestoor.value(k); },
-               [&](const QString &k, const QVariant &v) { gestoor.insert(k, v); }});
+    sakrekenaar::SakrekenaarModel model(tuis,
+                                        {[&](const QString &k) { return gestoor.value(k); },
+                                         [&](const QString &k, const QVariant &v) { gestoor.insert(k, v); }});
     size_t i = 0;
     for (auto _ : state) {
         model.druk(SLEUTELS[qsizetype(i++ % size_t(SLEUTELS.size()))]);

@@ -47,7 +47,8 @@ void BM_DreineerRy(benchmark::State &state)
     const QList<LewendigeBoodskap> ry = [&] {
         QList<LewendigeBoodskap> l;
         for (int i = 0; i < state.range(0); ++i)
-            l << LewendigeBoodskap{b.sessionId, false, Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Gas %1").arg(i)))};
+            l << LewendigeBoodskap{b.sessionId, false,
+                                   Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Gas %1").arg(i)))};
         return l;
     }();
     for (auto _ : state) {

@@ -38,8 +38,8 @@ inline void eindigNaEersteRaam(QQuickWindow *venster)
             std::fflush(stdout);
         },
         Qt::DirectConnection);
-    QObject::connect(venster, &QQuickWindow::frameSwapped, qApp, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        venster, &QQuickWindow::frameSwapped, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QTimer::singleShot(30000, qApp, [] {
         std::fputs("no frame within 30 s\n", stderr);
         QCoreApplication::exit(1);

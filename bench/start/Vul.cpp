@@ -44,8 +44,8 @@ int main(int argc, char **argv)
         s.dateMillis = e.dateMillis;
         s.tipBp = 1000;
         s.vatBp = 1500;
-        for (const QString &naam : {QStringLiteral("Thandi"), QStringLiteral("Sipho"), QStringLiteral("Lerato"),
-                                    QStringLiteral("Pieter")}) {
+        for (const QString &naam :
+             {QStringLiteral("Thandi"), QStringLiteral("Sipho"), QStringLiteral("Lerato"), QStringLiteral("Pieter")}) {
             SettledPerson p;
             p.name = naam;
             for (int r = 0; r < 3; ++r)

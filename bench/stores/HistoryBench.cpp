@@ -9,7 +9,7 @@ using namespace brenvala;
 namespace {
 
 // A history of n settled bills of six people with four lines each, as a host would keep.
-void vul(HistoryStore& s, int n)
+void vul(HistoryStore &s, int n)
 {
     for (int i = 0; i < n; ++i) {
         SettledBill b;
@@ -26,7 +26,8 @@ void vul(HistoryStore& s, int n)
             b.people << m;
             b.billCents += m.totalCents;
         }
-        b.betaalInfo = {"Pay Ann Botha", "FNB · Acc 62123456789 · Branch 250655", "Reference: your name + " + b.sessionId};
+        b.betaalInfo = {"Pay Ann Botha", "FNB · Acc 62123456789 · Branch 250655",
+                        "Reference: your name + " + b.sessionId};
         s.settle(b, i % 3 == 0 ? Rol::GAS : Rol::GASHEER, "Person 1", false, false);
     }
 }
@@ -41,15 +42,15 @@ struct Geskiedenis {
     }
 };
 
-Geskiedenis& duisend()
+Geskiedenis &duisend()
 {
     static Geskiedenis g;
     return g;
 }
 
-void BM_HistoryLoad1000(benchmark::State& state)
+void BM_HistoryLoad1000(benchmark::State &state)
 {
-    Geskiedenis& g = duisend();
+    Geskiedenis &g = duisend();
     for (auto _ : state) {
         HistoryStore s(g.prefs, g.prefs);
         benchmark::DoNotOptimize(s.entries().size());
@@ -58,9 +59,9 @@ void BM_HistoryLoad1000(benchmark::State& state)
 }
 BENCHMARK(BM_HistoryLoad1000)->Unit(benchmark::kMillisecond);
 
-void BM_HistorySave1000(benchmark::State& state)
+void BM_HistorySave1000(benchmark::State &state)
 {
-    Geskiedenis& g = duisend();
+    Geskiedenis &g = duisend();
     const QString id = g.store->entries().first().id();
     bool betaal = false;
     for (auto _ : state) {
@@ -70,15 +71,15 @@ void BM_HistorySave1000(benchmark::State& state)
 }
 BENCHMARK(BM_HistorySave1000)->Unit(benchmark::kMillisecond);
 
-void BM_HistoryCsv1000(benchmark::State& state)
+void BM_HistoryCsv1000(benchmark::State &state)
 {
-    Geskiedenis& g = duisend();
+    Geskiedenis &g = duisend();
     for (auto _ : state) {
-        const QByteArray csv = GeskiedenisCsv::bytes(GeskiedenisCsv::maak(g.store->entries(), QString("Africa/Johannesburg")));
+        const QByteArray csv = GeskiedenisCsv::bytes(
+            GeskiedenisCsv::maak(g.store->entries(), QString("Africa/Johannesburg")));
         benchmark::DoNotOptimize(csv.size());
     }
 }
 BENCHMARK(BM_HistoryCsv1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

@@ -26,7 +26,7 @@ void BM_TipSleutelslag(benchmark::State &state)
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
     tip::TipModel model(toestel, instellings, {QString(), 3, RoundTo::R5});
-    const QString tekste[] = {QStringLiteral("3"), QStringLiteral("35"), QStringLiteral("350"),
+    const QString tekste[] = {QStringLiteral("3"),    QStringLiteral("35"),    QStringLiteral("350"),
                               QStringLiteral("350,"), QStringLiteral("350,5"), QStringLiteral("350,55")};
     size_t i = 0;
     for (auto _ : state) {

@@ -34,11 +34,28 @@ void getalTekste(const Uitslag &u)
 }
 
 const QString SLEUTELS[] = {
-    QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-    QStringLiteral(","), QString(PLUS),       QString(MINUS),      QString(MAAL),       QString(DEEL),
-    QStringLiteral("("), QStringLiteral(")"), QStringLiteral("%"), QStringLiteral("\u00B1"), QStringLiteral("\u232B"),
-    QStringLiteral("AC"), QStringLiteral("="),
+    QStringLiteral("0"),
+    QStringLiteral("1"),
+    QStringLiteral("2"),
+    QStringLiteral("3"),
+    QStringLiteral("4"),
+    QStringLiteral("5"),
+    QStringLiteral("6"),
+    QStringLiteral("7"),
+    QStringLiteral("8"),
+    QStringLiteral("9"),
+    QStringLiteral(","),
+    QString(PLUS),
+    QString(MINUS),
+    QString(MAAL),
+    QString(DEEL),
+    QStringLiteral("("),
+    QStringLiteral(")"),
+    QStringLiteral("%"),
+    QStringLiteral("\u00B1"),
+    QStringLiteral("\u232B"),
+    QStringLiteral("AC"),
+    QStringLiteral("="),
 };
 constexpr size_t AANTAL = sizeof(SLEUTELS) / sizeof(SLEUTELS[0]);
 

@@ -42,7 +42,9 @@ Hanteerder &hanteerder(const std::string &id)
         std::string fout;
         if (n->begin(fout) != Begin::Reg)
             std::abort();
-        Versoek put{"PUT", "/api/v1/tafel/" + id, {{"X-Brenvala-Lid", LID}, {"X-Brenvala-Gasheer", GASHEER}}, "", true, "127.0.0.1"};
+        Versoek put{
+            "PUT",      "/api/v1/tafel/" + id, {{"X-Brenvala-Lid", LID}, {"X-Brenvala-Gasheer", GASHEER}}, "", true,
+            "127.0.0.1"};
         if (n->hanteer(put).status != 201)
             std::abort();
         return n;
@@ -53,7 +55,19 @@ Hanteerder &hanteerder(const std::string &id)
 bool bekend(int status)
 {
     switch (status) {
-    case 200: case 201: case 400: case 401: case 403: case 404: case 405: case 409: case 411: case 413: case 429: case 503: case 507:
+    case 200:
+    case 201:
+    case 400:
+    case 401:
+    case 403:
+    case 404:
+    case 405:
+    case 409:
+    case 411:
+    case 413:
+    case 429:
+    case 503:
+    case 507:
         return true;
     default:
         return false;

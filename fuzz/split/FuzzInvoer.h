@@ -13,7 +13,7 @@ struct FuzzInvoer {
     QString teks;
 };
 
-inline FuzzInvoer fuzzInvoer(const uint8_t* data, size_t size, QLatin1String prefix)
+inline FuzzInvoer fuzzInvoer(const uint8_t *data, size_t size, QLatin1String prefix)
 {
     FuzzInvoer in;
     if (size == 0)

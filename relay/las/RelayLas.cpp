@@ -49,10 +49,10 @@ struct Instellings {
     int lede = 10;
     int sekondes = 20;
     int pollMs = 4000;
-    int perAdres = 1;  // members behind one address (a venue's guests on one network)
+    int perAdres = 1; // members behind one address (a venue's guests on one network)
     double deel = 0.1; // share of polls followed by a post
-    int stadig = 0;    // clients that drip a request byte by byte
-    int ledig = 0;     // connections that send nothing
+    int stadig = 0; // clients that drip a request byte by byte
+    int ledig = 0; // connections that send nothing
     std::string aanval; // ledig, lywe, vreemd or sleutels
     int aanvalAdresse = 0;
     int aanvalPerAdres = 0;
@@ -67,10 +67,10 @@ uint32_t adres(int groep, int n)
         | static_cast<uint32_t>(1 + n % 250);
 }
 
-constexpr int LEDE = 1;       // the members, one address each
-constexpr int VREEMD = 60;    // the stranger flood's one address
-constexpr int PROEF = 70;     // probes: new tables, new members, a host's posts
-constexpr int AANVAL = 100;   // the attack's many addresses
+constexpr int LEDE = 1; // the members, one address each
+constexpr int VREEMD = 60; // the stranger flood's one address
+constexpr int PROEF = 70; // probes: new tables, new members, a host's posts
+constexpr int AANVAL = 100; // the attack's many addresses
 constexpr int VLOEDTAFELS = 90;
 
 // A connection from `bron` to the relay; -1 when it cannot be made.
@@ -94,7 +94,8 @@ int verbind(int poort, uint32_t bron, int wagSekondes = 5)
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(poort));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(s, reinterpret_cast<sockaddr *>(&b), sizeof b) == 0 && connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
+    if (bind(s, reinterpret_cast<sockaddr *>(&b), sizeof b) == 0
+        && connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
         return s;
     close(s);
     return -1;
@@ -126,24 +127,21 @@ bool isGesluit(int s)
 
 // A member's keep-alive HTTP/1.1 connection from its own address, as the app holds one:
 // a connection the relay closed while idle is opened afresh and the request sent again.
-class Kliënt {
+class Kliënt
+{
 public:
     struct Antwoord {
         int status = 0; // 0: no answer
         std::string liggaam;
     };
 
-    Kliënt(int poort, uint32_t bron)
-        : m_poort(poort)
-        , m_bron(bron)
-    {
-    }
+    Kliënt(int poort, uint32_t bron) : m_poort(poort), m_bron(bron) {}
     ~Kliënt() { sluit(); }
     Kliënt(const Kliënt &) = delete;
     Kliënt &operator=(const Kliënt &) = delete;
 
-    Antwoord stuur(const char *metode, const std::string &pad, const std::vector<std::pair<std::string, std::string>> &koppe,
-                   const std::string &liggaam = {})
+    Antwoord stuur(const char *metode, const std::string &pad,
+                   const std::vector<std::pair<std::string, std::string>> &koppe, const std::string &liggaam = {})
     {
         std::string v = std::string(metode) + " " + pad + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         for (const auto &[k, w] : koppe)
@@ -224,15 +222,17 @@ struct Tafel {
     std::map<int64_t, std::string> erken; // acknowledged number → body
 
     Tafel()
-        : gasheer(B64::encode(veiligeGrepe(32)).toStdString())
-        , lid(B64::encode(veiligeGrepe(32)).toStdString())
-        , id(TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString())
+        : gasheer(B64::encode(veiligeGrepe(32)).toStdString()), lid(B64::encode(veiligeGrepe(32)).toStdString()),
+          id(TafelSleutels::idVir(QString::fromStdString(gasheer)).toStdString())
     {
     }
     std::string pad() const { return "/api/v1/tafel/" + id; }
     std::string boodskappe() const { return pad() + "/boodskappe"; }
     std::vector<std::pair<std::string, std::string>> lidKop() const { return {{"X-Brenvala-Lid", lid}}; }
-    std::vector<std::pair<std::string, std::string>> albei() const { return {{"X-Brenvala-Lid", lid}, {"X-Brenvala-Gasheer", gasheer}}; }
+    std::vector<std::pair<std::string, std::string>> albei() const
+    {
+        return {{"X-Brenvala-Lid", lid}, {"X-Brenvala-Gasheer", gasheer}};
+    }
 };
 
 struct Lid {
@@ -360,7 +360,8 @@ pid_t beginRelay(const Instellings &in, const std::string &data, int &poort)
 
 // Connections that the attack holds open from `bron` and opens again as soon as the relay
 // closes one; `begin` is what each sends first (nothing for idle ones).
-void hou(int poort, uint32_t bron, int aantal, const std::string &begin, const std::atomic<bool> &klaar, std::atomic<long> &geopen)
+void hou(int poort, uint32_t bron, int aantal, const std::string &begin, const std::atomic<bool> &klaar,
+         std::atomic<long> &geopen)
 {
     std::vector<pollfd> sokke;
     const auto maak = [&] {
@@ -437,11 +438,13 @@ int main(int argc, char **argv)
         else if (a == "--doel")
             in.doel = std::string(v) == "1";
     }
-    const bool aanvalGoed = in.aanval.empty() || in.aanval == "ledig" || in.aanval == "lywe" || in.aanval == "vreemd" || in.aanval == "sleutels";
+    const bool aanvalGoed = in.aanval.empty() || in.aanval == "ledig" || in.aanval == "lywe" || in.aanval == "vreemd"
+        || in.aanval == "sleutels";
     if (in.relay.empty() || !aanvalGoed) {
-        std::cerr << "gebruik: brenvala-relay-las --relay PROGRAM [--tafels N] [--lede M] [--lede-per-adres K] [--sekondes S] [--poll-ms MS]\n"
-                     "                           [--deel P] [--stadig K] [--ledig L] [--doel 1]\n"
-                     "                           [--aanval ledig|lywe|vreemd|sleutels] [--aanval-adresse A] [--aanval-per-adres P]\n";
+        std::cerr
+            << "gebruik: brenvala-relay-las --relay PROGRAM [--tafels N] [--lede M] [--lede-per-adres K] [--sekondes S] [--poll-ms MS]\n"
+               "                           [--deel P] [--stadig K] [--ledig L] [--doel 1]\n"
+               "                           [--aanval ledig|lywe|vreemd|sleutels] [--aanval-adresse A] [--aanval-per-adres P]\n";
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
@@ -515,8 +518,8 @@ int main(int argc, char **argv)
         const int elk = in.aanvalPerAdres ? in.aanvalPerAdres : in.aanval == "ledig" ? 250 : 256;
         std::string begin;
         if (in.aanval == "lywe")
-            begin = "POST " + tafels[0]->boodskappe() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: " + tafels[0]->lid
-                + "\r\nContent-Length: 60000\r\n\r\n" + std::string(59999, 'a');
+            begin = "POST " + tafels[0]->boodskappe() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: "
+                + tafels[0]->lid + "\r\nContent-Length: 60000\r\n\r\n" + std::string(59999, 'a');
         for (int a = 0; a < adresse; ++a)
             vyande.emplace_back(
                 [&, a, elk, begin] { hou(poort, adres(AANVAL, a), elk, begin, aanvalKlaar, aanvalGeopen); });
@@ -534,7 +537,8 @@ int main(int argc, char **argv)
                     while (!aanvalKlaar) {
                         std::string pyp;
                         for (int i = 0; i < 100; ++i)
-                            pyp += "GET /api/v1/tafel/" + ewekansigeId(kans) + "/boodskappe?na=0 HTTP/1.1\r\nHost: x\r\n\r\n";
+                            pyp += "GET /api/v1/tafel/" + ewekansigeId(kans)
+                                + "/boodskappe?na=0 HTTP/1.1\r\nHost: x\r\n\r\n";
                         if (!stuurAlles(s, pyp))
                             break;
                         int gelees = 0;
@@ -605,7 +609,8 @@ int main(int argc, char **argv)
                 Tafel nuut;
                 Kliënt k(poort, adres(PROEF, 2 * n));
                 proewe.tel(k.stuur("PUT", nuut.pad(), nuut.albei()).status);
-                proewe.tel(gasheer.stuur("POST", proef.boodskappe(), proef.albei(), "proef" + std::to_string(n)).status);
+                proewe.tel(
+                    gasheer.stuur("POST", proef.boodskappe(), proef.albei(), "proef" + std::to_string(n)).status);
                 Kliënt lid(poort, adres(PROEF, 2 * n + 1));
                 proewe.tel(lid.stuur("GET", proef.boodskappe() + "?na=0", proef.lidKop()).status);
                 for (int w = 0; w < 5 && !aanvalKlaar; ++w)
@@ -637,7 +642,8 @@ int main(int argc, char **argv)
             std::mt19937 kans(static_cast<unsigned>(i) * 7919u + 1u);
             Kliënt k(poort, adres(LEDE, static_cast<int>(i) / in.perAdres));
             const auto koppe = l.gasheer ? tf.albei() : tf.lidKop();
-            auto volgende = begin + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, in.pollMs - 1)(kans));
+            auto volgende = begin
+                + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, in.pollMs - 1)(kans));
             int volgnommer = 0;
             const auto haal = [&] {
                 for (int bladsy = 0; bladsy < 20; ++bladsy) {
@@ -655,7 +661,8 @@ int main(int argc, char **argv)
                 volgende += std::chrono::milliseconds(in.pollMs);
                 haal();
                 if (std::uniform_real_distribution<double>(0, 1)(kans) < in.deel) {
-                    const std::string ct = "t" + std::to_string(l.tafel) + "l" + std::to_string(i) + "v" + std::to_string(volgnommer++);
+                    const std::string ct = "t" + std::to_string(l.tafel) + "l" + std::to_string(i) + "v"
+                        + std::to_string(volgnommer++);
                     const auto t0 = Klok::now();
                     const auto r = k.stuur("POST", tf.boodskappe(), koppe, ct);
                     maat.tel(r.status, std::chrono::duration<double, std::milli>(Klok::now() - t0).count());
@@ -723,28 +730,33 @@ int main(int argc, char **argv)
 
     std::sort(maat.ms.begin(), maat.ms.end());
     const auto kwantiel = [&](double q) {
-        return maat.ms.empty() ? 0.0 : maat.ms[std::min(maat.ms.size() - 1, static_cast<size_t>(q * static_cast<double>(maat.ms.size())))];
+        return maat.ms.empty()
+            ? 0.0
+            : maat.ms[std::min(maat.ms.size() - 1, static_cast<size_t>(q * static_cast<double>(maat.ms.size())))];
     };
     long foutief = 0;
-    std::printf("tables %d x members %d (%d to an address), %d s, poll %d ms, post share %.2f, slow %d, idle %zu%s%s\n", in.tafels,
-                in.lede, in.perAdres, in.sekondes, in.pollMs, in.deel, in.stadig, ledig.size(), in.aanval.empty() ? "" : ", attack ",
-                in.aanval.c_str());
+    std::printf("tables %d x members %d (%d to an address), %d s, poll %d ms, post share %.2f, slow %d, idle %zu%s%s\n",
+                in.tafels, in.lede, in.perAdres, in.sekondes, in.pollMs, in.deel, in.stadig, ledig.size(),
+                in.aanval.empty() ? "" : ", attack ", in.aanval.c_str());
     std::printf("requests %zu, %.1f/s; latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", maat.ms.size(),
-                static_cast<double>(maat.ms.size()) / duur, kwantiel(0.5), kwantiel(0.99), maat.ms.empty() ? 0.0 : maat.ms.back());
+                static_cast<double>(maat.ms.size()) / duur, kwantiel(0.5), kwantiel(0.99),
+                maat.ms.empty() ? 0.0 : maat.ms.back());
     std::printf("statuses:");
     for (const auto &[s, n] : maat.statusse) {
         std::printf(" %d=%ld", s, n);
         if (s != 200 && s != 201)
             foutief += n;
     }
-    std::printf("\nposted %ld, lost %ld, duplicated %ld (member x message); members' connections %ld\n", gepos, verlore, dubbel,
-                lidVerbindings.load());
+    std::printf("\nposted %ld, lost %ld, duplicated %ld (member x message); members' connections %ld\n", gepos, verlore,
+                dubbel, lidVerbindings.load());
     if (!in.aanval.empty()) {
-        std::printf("attack: %ld connections opened, %ld requests (%.0f/s), statuses:%s\n", aanvalGeopen.load(), aanvalVersoeke.load(),
-                    static_cast<double>(aanvalVersoeke.load()) / duur, aanvalStatusse.teks().c_str());
+        std::printf("attack: %ld connections opened, %ld requests (%.0f/s), statuses:%s\n", aanvalGeopen.load(),
+                    aanvalVersoeke.load(), static_cast<double>(aanvalVersoeke.load()) / duur,
+                    aanvalStatusse.teks().c_str());
         std::printf("probes (new table, host's post, new member):%s\n", proewe.teks().c_str());
     }
-    std::printf("relay: peak RSS %.1f MB, CPU %.1f %% of one core", static_cast<double>(hoogsteRss) / 1024.0, 100.0 * cpu / duur);
+    std::printf("relay: peak RSS %.1f MB, CPU %.1f %% of one core", static_cast<double>(hoogsteRss) / 1024.0,
+                100.0 * cpu / duur);
     if (naRss >= 0)
         std::printf("; RSS %.1f MB once the attack has gone", static_cast<double>(naRss) / 1024.0);
     std::printf("\n");

@@ -4,4 +4,7 @@
 
 Q_IMPORT_QML_PLUGIN(BrenvalaPlugin)
 
-int main(int argc, char **argv) { return brenvala::linux_host::hardloop(argc, argv); }
+int main(int argc, char **argv)
+{
+    return brenvala::linux_host::hardloop(argc, argv);
+}

@@ -48,7 +48,8 @@ int main(int argc, char **argv)
     fotoleser::Stappe stappe;
     if (gidse.size() >= 2 && gidse[0] == QLatin1String("--sonder")) {
         if (!sonder(stappe, gidse[1])) {
-            std::fputs("brenvala-strokies: steps are reguit, perspektief, vlak, wit, nulle, blok, kolom, regop\n", stderr);
+            std::fputs("brenvala-strokies: steps are reguit, perspektief, vlak, wit, nulle, blok, kolom, regop\n",
+                       stderr);
             return 2;
         }
         gidse = gidse.mid(2);
@@ -61,7 +62,8 @@ int main(int argc, char **argv)
         TesseractHerkenner herkenner;
         for (qsizetype i = 0; i < gidse.size(); ++i) {
             const auto telling = fotoleser::telBonne(gidse[i], herkenner, stappe);
-            std::printf("%s== %s\n%s", i > 0 ? "\n" : "", qPrintable(gidse[i]), qPrintable(fotoleser::verslag(telling)));
+            std::printf("%s== %s\n%s", i > 0 ? "\n" : "", qPrintable(gidse[i]),
+                        qPrintable(fotoleser::verslag(telling)));
             std::fflush(stdout);
         }
     } catch (const std::exception &e) {

@@ -2,6 +2,9 @@
 
 namespace brenvala {
 
-QString bouNaam() { return QStringLiteral(BRENVALA_VERSION); }
+QString bouNaam()
+{
+    return QStringLiteral(BRENVALA_VERSION);
+}
 
 } // namespace brenvala

@@ -23,8 +23,8 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
     : QObject(parent), m_instellings(toestel, toestand), m_kanaal(lewendigStore, m_instellings),
       m_navigasie(splitStore, historyStore, profielStore, m_naamKeuse),
       m_dialoe(toestand, toestel, historyStore, splitStore, oorsprongVan(opstelling), opstelling.ontwikkelaarEpos),
-      m_toer(toestand, toestel),
-      m_inname(toestand, toestel, splitStore, historyStore, m_navigasie, m_instellings, m_dialoe, m_kanaal, m_naamKeuse),
+      m_toer(toestand, toestel), m_inname(toestand, toestel, splitStore, historyStore, m_navigasie, m_instellings,
+                                          m_dialoe, m_kanaal, m_naamKeuse),
       m_antwoorde(toestand, toestel, splitStore, historyStore, m_navigasie, m_dialoe, m_kanaal, m_naamKeuse, m_inname),
       m_lus(toestand, splitStore, historyStore, m_instellings, m_inname, lewendigStore),
       m_opdatering(toestand, toestel, m_instellings, m_dialoe, oorsprongVan(opstelling), opstelling.stelsel),
@@ -35,7 +35,8 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_lewendigStore(lewendigStore != nullptr)
 {
     // QML reads the parts it is given; it never owns them.
-    for (QObject *deel : std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_toer, &m_antwoorde})
+    for (QObject *deel :
+         std::initializer_list<QObject *>{&m_instellings, &m_navigasie, &m_ongedaan, &m_dialoe, &m_toer, &m_antwoorde})
         QQmlEngine::setObjectOwnership(deel, QQmlEngine::CppOwnership);
 }
 

@@ -33,7 +33,7 @@ class Toestel;
 
 // What the composition root configures for the shell.
 struct AppOpstelling {
-    QString oorsprong;        // product web origin; empty: the one in force (webOorsprong)
+    QString oorsprong; // product web origin; empty: the one in force (webOorsprong)
     QString ontwikkelaarEpos; // where crash reports are mailed
     Stelsel stelsel = Stelsel::LINUX;
 };
@@ -42,7 +42,8 @@ struct AppOpstelling {
 // The root screen reaches the parts it uses through their properties, the screens'
 // factories the rest through the accessors; nothing runs until `begin`.
 // Main thread only.
-class AppBeheer : public QObject {
+class AppBeheer : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(brenvala::Navigasie *navigasie READ navigasieQml CONSTANT)
     Q_PROPERTY(brenvala::WortelInstellings *instellings READ instellingsQml CONSTANT)

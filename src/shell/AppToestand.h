@@ -12,7 +12,8 @@ namespace brenvala {
 // flags, the download link and the foreground flag. A setter notifies only when the
 // value changes. QML reads the tour flag and writes the foreground flag; the rest is the
 // C++ parts' own.
-class AppToestand : public QObject {
+class AppToestand : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(bool toer READ toer NOTIFY toerChanged)
     Q_PROPERTY(bool voorgrond READ voorgrond WRITE setVoorgrond NOTIFY voorgrondChanged)

@@ -17,7 +17,8 @@ class Toestel;
 
 // The answers to the dialogs that guard a message before it changes the history (the
 // offered message, changed payment details, a guest's paid mark) and to the name picker.
-class DialoogAntwoorde : public QObject {
+class DialoogAntwoorde : public QObject
+{
     Q_OBJECT
 
 public:

@@ -119,8 +119,8 @@ bool DialoogRy::voorstelOop() const
 QString DialoogRy::voorstelTitel() const
 {
     return m_toestand.voorstelGedeel()
-               ? brenvala::tr(QStringLiteral("Brenvala-boodskap ontvang"), QStringLiteral("Brenvala message received"))
-               : brenvala::tr(QStringLiteral("Brenvala-boodskap gekopieer"), QStringLiteral("Brenvala message copied"));
+        ? brenvala::tr(QStringLiteral("Brenvala-boodskap ontvang"), QStringLiteral("Brenvala message received"))
+        : brenvala::tr(QStringLiteral("Brenvala-boodskap gekopieer"), QStringLiteral("Brenvala message copied"));
 }
 
 QString DialoogRy::voorstelTeks() const
@@ -146,14 +146,15 @@ QString DialoogRy::betaalWaarskuwing() const
     if (!m_betaal)
         return {};
     const QString &h = m_betaal->rekening.hostName;
-    return brenvala::tr(QStringLiteral("Hierdie afhandeling van ") + h
-                            + QStringLiteral(" se rekening sê jy moet aan iemand anders betaal as wat jy vroeër gekry het. "
-                                             "Enigiemand wat die tafel-kode ken, kan so 'n boodskap stuur. Vra ")
-                            + h + QStringLiteral(" self voordat jy betaal."),
-                        QStringLiteral("This settlement of ") + h
-                            + QStringLiteral("'s bill says to pay someone other than what you got before. Anyone who knows "
-                                             "the table code can send such a message. Ask ")
-                            + h + QStringLiteral(" in person before you pay."));
+    return brenvala::tr(
+        QStringLiteral("Hierdie afhandeling van ") + h
+            + QStringLiteral(" se rekening sê jy moet aan iemand anders betaal as wat jy vroeër gekry het. "
+                             "Enigiemand wat die tafel-kode ken, kan so 'n boodskap stuur. Vra ")
+            + h + QStringLiteral(" self voordat jy betaal."),
+        QStringLiteral("This settlement of ") + h
+            + QStringLiteral("'s bill says to pay someone other than what you got before. Anyone who knows "
+                             "the table code can send such a message. Ask ")
+            + h + QStringLiteral(" in person before you pay."));
 }
 
 QStringList DialoogRy::betaalVroeer() const
@@ -204,10 +205,11 @@ QStringList DialoogRy::merkBetaalName() const
 QString DialoogRy::merkBetaalTeks() const
 {
     const QString n = merkBetaalName().join(QStringLiteral(", "));
-    return brenvala::tr(QStringLiteral("Die boodskap sê dié mense het betaal: ") + n
-                            + QStringLiteral(". Merk hulle net as jy die geld gekry het. Die res van jou rekord bly soos dit is."),
-                        QStringLiteral("The message says these people have paid: ") + n
-                            + QStringLiteral(". Only mark them if you received the money. The rest of your record stays as it is."));
+    return brenvala::tr(
+        QStringLiteral("Die boodskap sê dié mense het betaal: ") + n
+            + QStringLiteral(". Merk hulle net as jy die geld gekry het. Die res van jou rekord bly soos dit is."),
+        QStringLiteral("The message says these people have paid: ") + n
+            + QStringLiteral(". Only mark them if you received the money. The rest of your record stays as it is."));
 }
 
 // --- update
@@ -225,16 +227,18 @@ QString DialoogRy::opdateringTitel() const
     if (!m_nuweWeergawe)
         return {};
     const QString &v = m_nuweWeergawe->naam;
-    return brenvala::tr(QStringLiteral("Brenvala ") + v + QStringLiteral(" is hier"), QStringLiteral("Brenvala ") + v + QStringLiteral(" is here"));
+    return brenvala::tr(QStringLiteral("Brenvala ") + v + QStringLiteral(" is hier"),
+                        QStringLiteral("Brenvala ") + v + QStringLiteral(" is here"));
 }
 
 QString DialoogRy::opdateringTeks() const
 {
     const QString d = QUrl(m_oorsprong).host();
-    return brenvala::tr(QStringLiteral("Daar is 'n nuwer weergawe van Brenvala. Tik \"Laai af\" om die aflaaiblad op ") + d
-                            + QStringLiteral(" oop te maak. Jou instellings en geskiedenis bly behoue."),
-                        QStringLiteral("There's a newer version of Brenvala. Tap \"Download\" to open the download page on ")
-                            + d + QStringLiteral(". Your settings and history are kept."));
+    return brenvala::tr(
+        QStringLiteral("Daar is 'n nuwer weergawe van Brenvala. Tik \"Laai af\" om die aflaaiblad op ") + d
+            + QStringLiteral(" oop te maak. Jou instellings en geskiedenis bly behoue."),
+        QStringLiteral("There's a newer version of Brenvala. Tap \"Download\" to open the download page on ") + d
+            + QStringLiteral(". Your settings and history are kept."));
 }
 
 void DialoogRy::opdateringLaaiAf()

@@ -21,7 +21,8 @@ class Toestel;
 // They stack in one order (crash report, offered message, changed payment details, mark
 // as paid, update): a later one lies above the earlier ones. The what's-new note waits
 // for the crash report. Each dialog has its own change signal.
-class DialoogRy : public QObject {
+class DialoogRy : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(Dialoog bo READ bo NOTIFY boChanged)
     Q_PROPERTY(bool foutverslagOop READ foutverslagOop NOTIFY foutverslagChanged)

@@ -41,7 +41,8 @@ void GasRoetes::gasStuur(const QString &naam, const Ids &ids, const Aantal &aant
     const qint64 g = Vat::split(som, bill->vatBp, bill->vatInclusive).grossCents;
     const qint64 skatting = g + qint64((__int128(g) * bill->tipBp + 5000) / 10000);
     m_history.startGuest(*bill, naam, skatting, nouMillis());
-    const Claim claim{bill->sessionId, m_split.myName(), m_split.guestPicks(), m_split.toestelId(), m_split.guestAantal()};
+    const Claim claim{bill->sessionId, m_split.myName(), m_split.guestPicks(), m_split.toestelId(),
+                      m_split.guestAantal()};
     m_lewendig.stuur(bill->sessionId, Codec::encodeClaim(claim));
     m_navigasie.push(roete::Soort::GAS_STUUR);
 }
@@ -59,12 +60,13 @@ QString GasRoetes::gasStuurTeks() const
                             QStringLiteral("✓ Live table: your picks were sent to ") + host
                                 + QStringLiteral(", and you'll get the settlement by itself."));
     if (lewendig)
-        return brenvala::tr(QStringLiteral("⏳ Lewendige tafel: jou keuse word gestuur sodra daar sein is. Haastig? Wys "
-                                           "hierdie kode vir ")
-                                + host + QStringLiteral(" of stuur dit op WhatsApp."),
-                            QStringLiteral("⏳ Live table: your picks will be sent as soon as there's signal. In a hurry? "
-                                           "Show this code to ")
-                                + host + QStringLiteral(" or send it on WhatsApp."));
+        return brenvala::tr(
+            QStringLiteral("⏳ Lewendige tafel: jou keuse word gestuur sodra daar sein is. Haastig? Wys "
+                           "hierdie kode vir ")
+                + host + QStringLiteral(" of stuur dit op WhatsApp."),
+            QStringLiteral("⏳ Live table: your picks will be sent as soon as there's signal. In a hurry? "
+                           "Show this code to ")
+                + host + QStringLiteral(" or send it on WhatsApp."));
     return brenvala::tr(host + QStringLiteral(" tik \"Skandeer QR\" op die tafel-skerm. Of stuur dit op WhatsApp."),
                         host + QStringLiteral(" taps \"Scan QR\" on the table screen. Or send it on WhatsApp."));
 }

@@ -15,7 +15,8 @@ class SplitStore;
 class Toestel;
 
 // What a guest's screens do with the shell: send the picks, say how they travel, share them.
-class GasRoetes : public QObject {
+class GasRoetes : public QObject
+{
     Q_OBJECT
 
 public:

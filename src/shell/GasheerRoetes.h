@@ -24,7 +24,8 @@ class Toestel;
 // What the host's screens do with the shell: the table hub's summary on the home
 // screen, the table and its QR code, the picks taken in, picking for a person, and the
 // settlement.
-class GasheerRoetes : public QObject {
+class GasheerRoetes : public QObject
+{
     Q_OBJECT
 
 public:

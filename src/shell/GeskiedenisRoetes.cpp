@@ -37,18 +37,23 @@ QString GeskiedenisRoetes::afgehandelTeks(const QString &id) const
         return {};
     QString af, en;
     if (m_lewendig.isLewendig(e->settled->sessionId)) {
-        af = QStringLiteral("Lewendige tafel: wie met internet by jou tafel aangesluit het, kry dit vanself. Stuur dit soos "
-                            "gewoonlik vir die res (sonder sein, lewendige tafels af, of 'n ouer weergawe).");
-        en = QStringLiteral("Live table: whoever joined your table online gets it by themselves. Send it as usual to the "
-                            "rest (no signal, live tables off, or an older version).");
+        af = QStringLiteral(
+            "Lewendige tafel: wie met internet by jou tafel aangesluit het, kry dit vanself. Stuur dit soos "
+            "gewoonlik vir die res (sonder sein, lewendige tafels af, of 'n ouer weergawe).");
+        en = QStringLiteral(
+            "Live table: whoever joined your table online gets it by themselves. Send it as usual to the "
+            "rest (no signal, live tables off, or an older version).");
     } else {
-        af = QStringLiteral("Stuur die afhandeling na die tafel. Elkeen wat Brenvala het, kry dan hul finale bedrag in hul "
-                            "geskiedenis.");
-        en = QStringLiteral("Send the settlement to the table. Everyone with Brenvala then gets their final amount in their "
-                            "history.");
+        af = QStringLiteral(
+            "Stuur die afhandeling na die tafel. Elkeen wat Brenvala het, kry dan hul finale bedrag in hul "
+            "geskiedenis.");
+        en = QStringLiteral(
+            "Send the settlement to the table. Everyone with Brenvala then gets their final amount in their "
+            "history.");
     }
     if (afgehandelPas(id)) {
-        af += QStringLiteral(" Mense by jou kan ook die QR-kode skandeer (\"Sluit aan by 'n tafel\" → \"Skandeer QR-kode\").");
+        af += QStringLiteral(
+            " Mense by jou kan ook die QR-kode skandeer (\"Sluit aan by 'n tafel\" → \"Skandeer QR-kode\").");
         en += QStringLiteral(" People with you can also scan the QR code (\"Join a table\" → \"Scan QR code\").");
     }
     return brenvala::tr(af, en);
@@ -56,7 +61,8 @@ QString GeskiedenisRoetes::afgehandelTeks(const QString &id) const
 
 void GeskiedenisRoetes::deelAfhandeling(const QString &teks)
 {
-    m_toestel.deelTeks(teks, brenvala::tr(QStringLiteral("Stuur die afhandeling"), QStringLiteral("Send the settlement")));
+    m_toestel.deelTeks(teks,
+                       brenvala::tr(QStringLiteral("Stuur die afhandeling"), QStringLiteral("Send the settlement")));
 }
 
 void GeskiedenisRoetes::eieBetaal(const QString &id, bool betaal)
@@ -91,7 +97,8 @@ void GeskiedenisRoetes::persoonBetaal(const QString &id, const QString &naam)
 
 void GeskiedenisRoetes::deelGeskiedenis(const QString &teks)
 {
-    m_toestel.deelTeks(teks, brenvala::tr(QStringLiteral("Deel die afhandeling"), QStringLiteral("Share the settlement")));
+    m_toestel.deelTeks(teks,
+                       brenvala::tr(QStringLiteral("Deel die afhandeling"), QStringLiteral("Share the settlement")));
 }
 
 void GeskiedenisRoetes::verwyderInskrywing(const QString &id)
@@ -102,8 +109,9 @@ void GeskiedenisRoetes::verwyderInskrywing(const QString &id)
     m_history.remove(e->id());
     m_navigasie.terug();
     HistoryStore *h = &m_history;
-    m_ongedaan.bied(brenvala::tr(QStringLiteral("Verwyder uit die geskiedenis"), QStringLiteral("Removed from history")),
-                    [h, soos = *e] { h->upsert(soos); });
+    m_ongedaan.bied(
+        brenvala::tr(QStringLiteral("Verwyder uit die geskiedenis"), QStringLiteral("Removed from history")),
+        [h, soos = *e] { h->upsert(soos); });
 }
 
 } // namespace brenvala

@@ -13,7 +13,8 @@ class Toestel;
 
 // What the settled-bill and history screens do with the shell: the hand-over text, paid
 // marks (sent live to the table), sharing and removing an entry.
-class GeskiedenisRoetes : public QObject {
+class GeskiedenisRoetes : public QObject
+{
     Q_OBJECT
 
 public:

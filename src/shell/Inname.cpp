@@ -37,12 +37,11 @@ void eieTafelToast(Toestel &t)
 
 } // namespace
 
-Inname::Inname(AppToestand &toestand, Toestel &toestel, SplitStore &split, HistoryStore &history,
-               Navigasie &navigasie, WortelInstellings &instellings, DialoogRy &dialoe,
-               const LewendigeKanaal &lewendig, NaamKeuse &naamKeuse, QObject *parent)
+Inname::Inname(AppToestand &toestand, Toestel &toestel, SplitStore &split, HistoryStore &history, Navigasie &navigasie,
+               WortelInstellings &instellings, DialoogRy &dialoe, const LewendigeKanaal &lewendig, NaamKeuse &naamKeuse,
+               QObject *parent)
     : QObject(parent), m_toestand(toestand), m_toestel(toestel), m_split(split), m_history(history),
-      m_navigasie(navigasie), m_instellings(instellings), m_dialoe(dialoe), m_lewendig(lewendig),
-      m_naamKeuse(naamKeuse)
+      m_navigasie(navigasie), m_instellings(instellings), m_dialoe(dialoe), m_lewendig(lewendig), m_naamKeuse(naamKeuse)
 {
 }
 
@@ -128,7 +127,8 @@ bool Inname::verwerk(const std::optional<QString> &teks)
             if (!DialoogRy::nuutBetaal(*s, *host->settled).isEmpty())
                 m_dialoe.stelMerkBetaal(*s);
             else
-                m_navigasie.tuis({Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, host->id())});
+                m_navigasie.tuis(
+                    {Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, host->id())});
         } else if (host || (m_split.hostBill() && m_split.hostBill()->sessionId == s->sessionId)) {
             // A table of our own that this device has not settled yet.
             eieTafelToast(m_toestel);
@@ -153,9 +153,10 @@ bool Inname::verwerk(const std::optional<QString> &teks)
         m_navigasie.tuis({Roetes::roete(Soort::TAFEL)});
         return true;
     }
-    m_toestel.toast(brenvala::tr(QStringLiteral("Geen Brenvala-boodskap gevind nie. Kopieer die hele boodskap en probeer weer."),
-                                 QStringLiteral("No Brenvala message found. Copy the whole message and try again.")),
-                    true);
+    m_toestel.toast(
+        brenvala::tr(QStringLiteral("Geen Brenvala-boodskap gevind nie. Kopieer die hele boodskap en probeer weer."),
+                     QStringLiteral("No Brenvala message found. Copy the whole message and try again.")),
+        true);
     return false;
 }
 
@@ -178,7 +179,8 @@ void Inname::stoorGas(const SettledBill &s, const QString &naam, bool vertrouNuu
 {
     const QString id = m_history.settle(s, Rol::GAS, naam, false, vertrouNuut);
     if (m_history.skryfGehou())
-        m_toestel.toast(brenvala::tr(QStringLiteral("In jou geskiedenis gestoor ✓"), QStringLiteral("Saved in your history ✓")));
+        m_toestel.toast(
+            brenvala::tr(QStringLiteral("In jou geskiedenis gestoor ✓"), QStringLiteral("Saved in your history ✓")));
     else
         m_toestel.toast(kanNieStoorNie(), true);
     m_navigasie.tuis({Roetes::roete(Soort::GESKIEDENIS), Roetes::roete(Soort::GESKIEDENIS_ITEM, id)});

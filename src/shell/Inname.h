@@ -26,7 +26,8 @@ class WortelInstellings;
 // and live-table messages. A settlement that names nobody this phone knows waits in
 // `naamKeuse` for the name picker. Live-table messages that arrive while a dialog that
 // guards the history is open wait in a queue, whole, and are handled once it closes.
-class Inname : public QObject {
+class Inname : public QObject
+{
     Q_OBJECT
 
 public:

@@ -13,7 +13,8 @@ class WortelInstellings;
 
 // The way to the live tables for the shell's parts: a table counts as live, and a
 // message goes out, only while live tables are switched on and a store exists.
-class LewendigeKanaal {
+class LewendigeKanaal
+{
 public:
     LewendigeKanaal(LewendigStore *store, const WortelInstellings &instellings);
 

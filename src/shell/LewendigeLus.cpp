@@ -10,7 +10,6 @@
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
 
-
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -213,7 +212,7 @@ QCoro::Task<bool> LewendigeLus::lewer(quint64 gen, std::vector<Gang> gange)
             m_inname.hanteerLewendig(m);
     if (fout)
         std::rethrow_exception(fout);
-    co_return gen == m_lusGen && m_store && m_inname.lewendigeRy().size() < RY_MAKS;
+    co_return gen == m_lusGen &&m_store &&m_inname.lewendigeRy().size() < RY_MAKS;
 }
 
 } // namespace brenvala

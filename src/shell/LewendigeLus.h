@@ -30,7 +30,8 @@ class WortelInstellings;
 // also joins the hosted and the guest table to the store and makes the host's live code.
 // QCoro tasks cannot be cancelled, so a restart bumps a generation that every step
 // checks after it resumes.
-class LewendigeLus : public QObject {
+class LewendigeLus : public QObject
+{
     Q_OBJECT
 
 public:

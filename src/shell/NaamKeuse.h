@@ -10,7 +10,8 @@ namespace brenvala {
 
 // The settled bill that waits for the user to say which name on it is theirs: set when a
 // settlement arrives that names nobody this phone knows, shown by the name picker.
-class NaamKeuse : public QObject {
+class NaamKeuse : public QObject
+{
     Q_OBJECT
 
 public:

@@ -9,7 +9,6 @@
 #include <QVariant>
 #include <QVariantMap>
 
-
 namespace brenvala {
 
 class HistoryStore;
@@ -19,7 +18,8 @@ class SplitStore;
 
 // The back stack of routes, the kept state of the screens on it, and the fallback home
 // for a route whose record is gone. The stack is never empty; "tip" is home.
-class Navigasie : public QObject {
+class Navigasie : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(QStringList stapel READ stapel NOTIFY stapelChanged)
     Q_PROPERTY(QString roete READ roete NOTIFY stapelChanged)

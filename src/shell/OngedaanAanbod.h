@@ -9,7 +9,8 @@ namespace brenvala {
 
 // The shell's own undo offer (text and action), shown by the root screen's undo strip.
 // A new offer replaces the one before; `id` is 0 while none stands.
-class OngedaanAanbod : public QObject {
+class OngedaanAanbod : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(QString teks READ teks NOTIFY ongedaanChanged)
     Q_PROPERTY(int id READ id NOTIFY ongedaanChanged)

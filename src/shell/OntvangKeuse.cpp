@@ -38,13 +38,17 @@ bool ontvangKeuse(Toestel &toestel, SplitStore &store, const std::optional<QStri
     if (const auto *a = std::get_if<SplitStore::Added>(&uitkoms)) {
         const QString &p = a->person;
         if (a->hernoem)
-            toestel.toast(brenvala::tr(QStringLiteral("Daar was al iemand met dié naam. Ontvang as \"") + p + QStringLiteral("\"."),
-                                       QStringLiteral("Someone already had that name. Received as \"") + p + QStringLiteral("\".")),
-                          true);
+            toestel.toast(
+                brenvala::tr(
+                    QStringLiteral("Daar was al iemand met dié naam. Ontvang as \"") + p + QStringLiteral("\"."),
+                    QStringLiteral("Someone already had that name. Received as \"") + p + QStringLiteral("\".")),
+                true);
         else if (a->replaced)
-            toestel.toast(brenvala::tr(p + QStringLiteral(" se keuse is opgedateer"), p + QStringLiteral("'s picks were updated")));
+            toestel.toast(brenvala::tr(p + QStringLiteral(" se keuse is opgedateer"),
+                                       p + QStringLiteral("'s picks were updated")));
         else
-            toestel.toast(brenvala::tr(p + QStringLiteral(" se keuse is ontvang ✓"), p + QStringLiteral("'s picks received ✓")));
+            toestel.toast(
+                brenvala::tr(p + QStringLiteral(" se keuse is ontvang ✓"), p + QStringLiteral("'s picks received ✓")));
         return true;
     }
     if (std::holds_alternative<SplitStore::WrongTable>(uitkoms))
@@ -56,7 +60,8 @@ bool ontvangKeuse(Toestel &toestel, SplitStore &store, const std::optional<QStri
                                    QStringLiteral("You haven't sent a bill to the table yet.")),
                       true);
     else
-        toestel.toast(brenvala::tr(QStringLiteral("Die tafel is vol (200 mense)."), QStringLiteral("The table is full (200 people).")),
+        toestel.toast(brenvala::tr(QStringLiteral("Die tafel is vol (200 mense)."),
+                                   QStringLiteral("The table is full (200 people).")),
                       true);
     return false;
 }

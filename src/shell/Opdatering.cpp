@@ -64,12 +64,11 @@ const QRegularExpression &patroon(const QString &sleutel, const QString &gasheer
     if (it == kas.end()) {
         // Only the blank, tab, LF, CR, FF and VT count as white space here.
         const QString s = QStringLiteral("[ \\t\\n\\r\\f\\x0B]*");
-        const QString p = u'"' + sleutel + u'"' + s + u':' + s + QStringLiteral("\\{") + s
-                          + QStringLiteral("\"kode\"") + s + u':' + s + QStringLiteral("([0-9]{1,9})") + s + u',' + s
-                          + QStringLiteral("\"naam\"") + s + u':' + s + QStringLiteral("\"([0-9][0-9.]{0,15})\"") + s
-                          + u',' + s + QStringLiteral("\"skakel\"") + s + u':' + s + QStringLiteral("\"(https://")
-                          + QRegularExpression::escape(gasheer) + QStringLiteral("/[a-z0-9/_-]{0,60})\"") + s
-                          + QStringLiteral("\\}");
+        const QString p = u'"' + sleutel + u'"' + s + u':' + s + QStringLiteral("\\{") + s + QStringLiteral("\"kode\"")
+            + s + u':' + s + QStringLiteral("([0-9]{1,9})") + s + u',' + s + QStringLiteral("\"naam\"") + s + u':' + s
+            + QStringLiteral("\"([0-9][0-9.]{0,15})\"") + s + u',' + s + QStringLiteral("\"skakel\"") + s + u':' + s
+            + QStringLiteral("\"(https://") + QRegularExpression::escape(gasheer)
+            + QStringLiteral("/[a-z0-9/_-]{0,60})\"") + s + QStringLiteral("\\}");
         it = kas.insert(id, QRegularExpression(p));
     }
     return *it;

@@ -40,7 +40,8 @@ QString inskrywing(Stelsel stelsel);
 
 // Reads the platform's entry of a manifest text for links on `gasheer`; a newer version
 // only when its build number is above `huidigeKode`. Never fails.
-[[nodiscard]] std::optional<NuweWeergawe> lees(const QString &json, Stelsel stelsel, qint32 huidigeKode, const QString &gasheer);
+[[nodiscard]] std::optional<NuweWeergawe> lees(const QString &json, Stelsel stelsel, qint32 huidigeKode,
+                                               const QString &gasheer);
 
 // Fetches the manifest at `url` and reads it.
 QCoro::Task<OpdateringUitslag> kyk(Stelsel stelsel, qint32 huidigeKode, QString url, QString gasheer);

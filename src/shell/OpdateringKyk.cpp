@@ -15,8 +15,8 @@
 
 namespace brenvala {
 
-OpdateringKyk::OpdateringKyk(AppToestand &toestand, Toestel &toestel, WortelInstellings &instellings,
-                             DialoogRy &dialoe, QString oorsprong, Stelsel stelsel, QObject *parent)
+OpdateringKyk::OpdateringKyk(AppToestand &toestand, Toestel &toestel, WortelInstellings &instellings, DialoogRy &dialoe,
+                             QString oorsprong, Stelsel stelsel, QObject *parent)
     : QObject(parent), m_toestand(toestand), m_toestel(toestel), m_instellings(instellings), m_dialoe(dialoe),
       m_oorsprong(std::move(oorsprong)), m_stelsel(stelsel)
 {
@@ -62,11 +62,13 @@ QCoro::Task<> OpdateringKyk::kykVirOpdatering(bool handmatig)
         co_return;
     if (u.fout) {
         const QString h = QUrl(m_oorsprong).host();
-        m_toestel.toast(brenvala::tr(QStringLiteral("Kon nie ") + h + QStringLiteral(" bereik nie. Is jy aan die internet?"),
-                                     QStringLiteral("Couldn't reach ") + h + QStringLiteral(". Are you online?")),
-                        true);
+        m_toestel.toast(
+            brenvala::tr(QStringLiteral("Kon nie ") + h + QStringLiteral(" bereik nie. Is jy aan die internet?"),
+                         QStringLiteral("Couldn't reach ") + h + QStringLiteral(". Are you online?")),
+            true);
     } else {
-        m_toestel.toast(brenvala::tr(QStringLiteral("Jy het die nuutste weergawe ✓"), QStringLiteral("You have the latest version ✓")));
+        m_toestel.toast(brenvala::tr(QStringLiteral("Jy het die nuutste weergawe ✓"),
+                                     QStringLiteral("You have the latest version ✓")));
     }
 }
 

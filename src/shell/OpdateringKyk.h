@@ -19,7 +19,8 @@ class WortelInstellings;
 // The update check: once a day, a few seconds after the app comes to the foreground
 // (while the setting allows it), and on demand from the about screen. A newer version
 // opens the update dialog.
-class OpdateringKyk : public QObject {
+class OpdateringKyk : public QObject
+{
     Q_OBJECT
 
 public:

@@ -5,8 +5,8 @@
 #include "shell/Navigasie.h"
 #include "stores/HistoryStore.h"
 #include "stores/ProfielStore.h"
-#include "stores/StoorFout.h"
 #include "stores/SplitStore.h"
+#include "stores/StoorFout.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 
 namespace brenvala {

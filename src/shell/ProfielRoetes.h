@@ -13,7 +13,8 @@ struct Profiel;
 
 // What the profile screen does with the shell: store the profile and go on to the route
 // that asked for it, or wipe it with what derives from it.
-class ProfielRoetes : public QObject {
+class ProfielRoetes : public QObject
+{
     Q_OBJECT
 
 public:

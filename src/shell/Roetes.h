@@ -13,17 +13,17 @@ enum class Soort {
     PRIVAATHEID,
     OOR,
     LISENSIES,
-    PROFIEL,           // "profiel" or "profiel:" + the route to continue to
+    PROFIEL, // "profiel" or "profiel:" + the route to continue to
     SKANDEER,
     TAFEL,
     VINNIG_KIES,
     QR_REKENING,
     SKANDEER_KEUSE,
-    KIES_VIR,          // "kies-vir:" + a person's name
+    KIES_VIR, // "kies-vir:" + a person's name
     UITSLAG,
-    AFGEHANDEL,        // "afgehandel:" + a history entry id
+    AFGEHANDEL, // "afgehandel:" + a history entry id
     GESKIEDENIS,
-    GESKIEDENIS_ITEM,  // "geskiedenis:" + a history entry id
+    GESKIEDENIS_ITEM, // "geskiedenis:" + a history entry id
     KIES_NAAM,
     SLUITAAN,
     SKANDEER_REKENING,

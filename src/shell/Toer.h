@@ -9,7 +9,8 @@ class Toestel;
 
 // The first-start tour: shown through the app state's tour flag, and marked seen in the
 // general settings once it is finished.
-class Toer : public QObject {
+class Toer : public QObject
+{
     Q_OBJECT
 
 public:

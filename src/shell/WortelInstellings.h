@@ -17,7 +17,8 @@ class Toestel;
 // The root screen's settings: theme, home mode and layout, VAT, live tables and the
 // update check, read from the general store and written back on every choice; the
 // language and the download link are written through here too.
-class WortelInstellings : public QObject {
+class WortelInstellings : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(QString tema READ tema NOTIFY temaChanged)
     Q_PROPERTY(int modus READ modusInt NOTIFY modusChanged)

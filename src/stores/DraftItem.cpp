@@ -11,7 +11,7 @@ qint64 DraftItem::cents() const
     return Money::parseToCents(priceText);
 }
 
-size_t qHash(const DraftItem& d, size_t seed)
+size_t qHash(const DraftItem &d, size_t seed)
 {
     return qHashMulti(seed, d.key, d.name, d.priceText, d.qty, d.almal);
 }

@@ -22,12 +22,12 @@ public:
     qint32 qty = 1;
     bool almal = false;
 
-    bool operator==(const DraftItem&) const = default;
+    bool operator==(const DraftItem &) const = default;
 
     qint64 cents() const;
 };
 
-size_t qHash(const DraftItem& d, size_t seed = 0);
+size_t qHash(const DraftItem &d, size_t seed = 0);
 
 } // namespace brenvala
 

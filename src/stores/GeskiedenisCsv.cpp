@@ -35,7 +35,7 @@ QString persentasie(qint32 bp)
     return teken + QString::number(abs / 100) + u'.' + breuk;
 }
 
-bool isGetal(const QString& s)
+bool isGetal(const QString &s)
 {
     static const QRegularExpression re(
         QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?")));
@@ -57,11 +57,11 @@ QString sel(QString s)
     return s;
 }
 
-QString ry(const QStringList& selle)
+QString ry(const QStringList &selle)
 {
     QStringList uit;
     uit.reserve(selle.size());
-    for (const QString& s : selle)
+    for (const QString &s : selle)
         uit << sel(s);
     return uit.join(u',');
 }
@@ -74,7 +74,7 @@ QString jaNee(bool b)
 
 } // namespace
 
-QString maak(const QList<HistoryEntry>& entries, const std::optional<QString>& tydsone)
+QString maak(const QList<HistoryEntry> &entries, const std::optional<QString> &tydsone)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString uit;
@@ -96,10 +96,10 @@ QString maak(const QList<HistoryEntry>& entries, const std::optional<QString>& t
 
     QList<HistoryEntry> gesorteer = entries;
     std::stable_sort(gesorteer.begin(), gesorteer.end(),
-                     [](const HistoryEntry& a, const HistoryEntry& b) { return a.dateMillis > b.dateMillis; });
+                     [](const HistoryEntry &a, const HistoryEntry &b) { return a.dateMillis > b.dateMillis; });
     const QString gasheer = brenvala::tr(QStringLiteral("gasheer"), QStringLiteral("host"));
     const QString gas = brenvala::tr(QStringLiteral("gas"), QStringLiteral("guest"));
-    for (const HistoryEntry& e : gesorteer) {
+    for (const HistoryEntry &e : gesorteer) {
         uit += ry({
             datumTeks(e.dateMillis, QStringLiteral("yyyy-MM-dd HH:mm"), Taal::EN, tydsone),
             e.rol == Rol::GASHEER ? gasheer : gas,
@@ -118,7 +118,7 @@ QString maak(const QList<HistoryEntry>& entries, const std::optional<QString>& t
     return uit;
 }
 
-QByteArray bytes(const QString& csv)
+QByteArray bytes(const QString &csv)
 {
     return naUtf8(csv);
 }

@@ -15,13 +15,13 @@ namespace brenvala {
 namespace GeskiedenisCsv {
 
 // tydsone names the time zone of the dates; none for the device's zone.
-QString maak(const QList<HistoryEntry>& entries, const std::optional<QString>& tydsone);
+QString maak(const QList<HistoryEntry> &entries, const std::optional<QString> &tydsone);
 
 // The file as it is shared: the text in UTF-8, its name in the current language and its type.
-QByteArray bytes(const QString& csv);
+QByteArray bytes(const QString &csv);
 QString leerNaam();
 QString titel();
-inline constexpr const char* MIME = "text/csv";
+inline constexpr const char *MIME = "text/csv";
 
 } // namespace GeskiedenisCsv
 

@@ -7,7 +7,7 @@ QString rolNaam(Rol r)
     return r == Rol::GASHEER ? QStringLiteral("GASHEER") : QStringLiteral("GAS");
 }
 
-std::optional<Rol> rolVanNaam(const QString& naam)
+std::optional<Rol> rolVanNaam(const QString &naam)
 {
     if (naam == QLatin1String("GASHEER"))
         return Rol::GASHEER;

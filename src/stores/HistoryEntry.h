@@ -15,7 +15,7 @@ namespace brenvala {
 enum class Rol { GASHEER, GAS };
 
 QString rolNaam(Rol r);
-[[nodiscard]] std::optional<Rol> rolVanNaam(const QString& naam);
+[[nodiscard]] std::optional<Rol> rolVanNaam(const QString &naam);
 
 // One split in the history.
 struct HistoryEntry {
@@ -45,7 +45,7 @@ public:
     std::optional<SettledBill> settled{};
     QStringList vertroudeBetaal{};
 
-    bool operator==(const HistoryEntry&) const = default;
+    bool operator==(const HistoryEntry &) const = default;
 
     // Role name, ":" and the session id.
     QString id() const;

@@ -24,16 +24,16 @@ constexpr qint32 MAKS_UITPAK = 67108864;
 using Codec::LYS;
 using Codec::VELD;
 
-void sorteer(QList<HistoryEntry>& lys)
+void sorteer(QList<HistoryEntry> &lys)
 {
     std::stable_sort(lys.begin(), lys.end(),
-                     [](const HistoryEntry& a, const HistoryEntry& b) { return a.dateMillis > b.dateMillis; });
+                     [](const HistoryEntry &a, const HistoryEntry &b) { return a.dateMillis > b.dateMillis; });
 }
 
-QString lyn(const HistoryEntry& e)
+QString lyn(const HistoryEntry &e)
 {
     QStringList vertrou;
-    for (const QString& r : e.vertroudeBetaal)
+    for (const QString &r : e.vertroudeBetaal)
         vertrou << Codec::clean(r);
     const QStringList velde = {
         e.sessionId,
@@ -53,7 +53,7 @@ QString lyn(const HistoryEntry& e)
 
 // One stored line; none when it cannot be read. volledig turns false when the line reads
 // but part of it (its settlement) could not be taken over.
-std::optional<HistoryEntry> leesLyn(const QString& lyn, bool& volledig)
+std::optional<HistoryEntry> leesLyn(const QString &lyn, bool &volledig)
 {
     const QStringList v = lyn.split(VELD);
     if (v.size() < 10)
@@ -88,14 +88,13 @@ std::optional<HistoryEntry> leesLyn(const QString& lyn, bool& volledig)
 
 } // namespace
 
-HistoryStore::HistoryStore(Voorkeure& prefs, Voorkeure& oud, QObject* parent)
+HistoryStore::HistoryStore(Voorkeure &prefs, Voorkeure &oud, QObject *parent)
     : HistoryStore(prefs, oud, Laai::Nou, parent)
 {
 }
 
-HistoryStore::HistoryStore(Voorkeure& prefs, Voorkeure& oud, Laai wanneer, QObject* parent)
-    : QObject(parent)
-    , m_prefs(prefs)
+HistoryStore::HistoryStore(Voorkeure &prefs, Voorkeure &oud, Laai wanneer, QObject *parent)
+    : QObject(parent), m_prefs(prefs)
 {
     if (&oud != &prefs)
         migreer(oud);
@@ -122,16 +121,16 @@ void HistoryStore::verseker()
         laai();
 }
 
-const QList<HistoryEntry>& HistoryStore::entries()
+const QList<HistoryEntry> &HistoryStore::entries()
 {
     verseker();
     return m_entries;
 }
 
-void HistoryStore::migreer(Voorkeure& oud)
+void HistoryStore::migreer(Voorkeure &oud)
 {
     QStringList sleutels;
-    for (const QString& k : oud.sleutels())
+    for (const QString &k : oud.sleutels())
         if (k == SLEUTEL || k.startsWith(RUGSTEUN))
             sleutels << k;
     if (sleutels.isEmpty())
@@ -140,7 +139,7 @@ void HistoryStore::migreer(Voorkeure& oud)
     // A value that cannot be read as text stays where it is rather than being lost.
     QStringList klaar;
     auto r = m_prefs.edit();
-    for (const QString& k : sleutels) {
+    for (const QString &k : sleutels) {
         if (veilig::contains(m_prefs, k)) {
             klaar << k;
             continue;
@@ -156,7 +155,7 @@ void HistoryStore::migreer(Voorkeure& oud)
         return;
     }
     auto weg = oud.edit();
-    for (const QString& k : klaar)
+    for (const QString &k : klaar)
         weg.remove(k);
     if (!weg.apply())
         qCDebug(lcStoor) << "history moved, but the old copy could not be removed";
@@ -179,7 +178,7 @@ void HistoryStore::load()
         const QByteArray data = zlibUitpak(B64::decode(*s), MAKS_UITPAK);
         const QString teks = vanUtf8(data);
         static const QRegularExpression lynEinde(QStringLiteral("\r\n|\r|\n"));
-        for (const QString& l : teks.split(lynEinde)) {
+        for (const QString &l : teks.split(lynEinde)) {
             if (teks::isBlank(l))
                 continue;
             if (auto e = leesLyn(l, volledig))
@@ -187,7 +186,7 @@ void HistoryStore::load()
             else
                 volledig = false;
         }
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         qCDebug(lcStoor) << "stored history unreadable, kept as a backup:" << e.what();
         rugsteun(*s);
         return;
@@ -199,16 +198,16 @@ void HistoryStore::load()
     m_entries = gelees;
 }
 
-void HistoryStore::rugsteun(const QString& waarde)
+void HistoryStore::rugsteun(const QString &waarde)
 {
     const QStringList sleutels = [&] {
         QStringList l;
-        for (const QString& k : m_prefs.sleutels())
+        for (const QString &k : m_prefs.sleutels())
             if (k.startsWith(RUGSTEUN))
                 l << k;
         return l;
     }();
-    for (const QString& k : sleutels)
+    for (const QString &k : sleutels)
         if (veilig::string(m_prefs, k) == waarde)
             return;
     qint64 ms = nouMillis();
@@ -220,11 +219,11 @@ void HistoryStore::rugsteun(const QString& waarde)
         qCDebug(lcStoor) << "history backup could not be written";
 }
 
-QString HistoryStore::enkodeer(const QList<HistoryEntry>& entries)
+QString HistoryStore::enkodeer(const QList<HistoryEntry> &entries)
 {
     QStringList lyne;
     lyne.reserve(entries.size());
-    for (const HistoryEntry& e : entries)
+    for (const HistoryEntry &e : entries)
         lyne << lyn(e);
     return B64::encode(zlibPak(naUtf8(lyne.join(u'\n'))));
 }
@@ -238,7 +237,7 @@ void HistoryStore::save()
         lyne.reserve(m_entries.size());
         QStringList teks;
         teks.reserve(m_entries.size());
-        for (const HistoryEntry& e : m_entries) {
+        for (const HistoryEntry &e : m_entries) {
             const QString id = e.id();
             const auto oud = m_lyne.constFind(id);
             const QString l = oud != m_lyne.constEnd() && oud->first == e ? oud->second : lyn(e);
@@ -247,7 +246,7 @@ void HistoryStore::save()
         }
         waarde = B64::encode(zlibPak(naUtf8(teks.join(u'\n'))));
         m_lyne = std::move(lyne);
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         // Out of memory in zlib: the list stays in memory and the next change writes it.
         qCDebug(lcStoor) << "history not encoded:" << e.what();
         return;
@@ -267,23 +266,23 @@ void HistoryStore::stel(QList<HistoryEntry> nuut)
     emit entriesChanged();
 }
 
-std::optional<HistoryEntry> HistoryStore::get(const QString& id)
+std::optional<HistoryEntry> HistoryStore::get(const QString &id)
 {
     verseker();
-    for (const HistoryEntry& e : m_entries)
+    for (const HistoryEntry &e : m_entries)
         if (e.id() == id)
             return e;
     return std::nullopt;
 }
 
-void HistoryStore::upsert(const HistoryEntry& e)
+void HistoryStore::upsert(const HistoryEntry &e)
 {
     verseker();
     const QString id = e.id();
     QList<HistoryEntry> nuut;
     nuut.reserve(m_entries.size() + 1);
     nuut << e;
-    for (const HistoryEntry& x : m_entries)
+    for (const HistoryEntry &x : m_entries)
         if (x.id() != id)
             nuut << x;
     sorteer(nuut);
@@ -291,26 +290,26 @@ void HistoryStore::upsert(const HistoryEntry& e)
     save();
 }
 
-void HistoryStore::setPaid(const QString& id, bool paid)
+void HistoryStore::setPaid(const QString &id, bool paid)
 {
     verseker();
     QList<HistoryEntry> nuut = m_entries;
-    for (HistoryEntry& e : nuut)
+    for (HistoryEntry &e : nuut)
         if (e.id() == id)
             e.ekBetaal = paid;
     stel(std::move(nuut));
     save();
 }
 
-void HistoryStore::togglePersonPaid(const QString& id, const QString& person)
+void HistoryStore::togglePersonPaid(const QString &id, const QString &person)
 {
     verseker();
     QList<HistoryEntry> nuut = m_entries;
-    for (HistoryEntry& e : nuut) {
+    for (HistoryEntry &e : nuut) {
         if (e.id() != id || !e.settled)
             continue;
         SettledBill s = *e.settled;
-        for (SettledPerson& p : s.people)
+        for (SettledPerson &p : s.people)
             if (teks::naamGelyk(p.name, person))
                 p.paid = !p.paid;
         e.settled = s;
@@ -320,11 +319,11 @@ void HistoryStore::togglePersonPaid(const QString& id, const QString& person)
     save();
 }
 
-void HistoryStore::remove(const QString& id)
+void HistoryStore::remove(const QString &id)
 {
     verseker();
     QList<HistoryEntry> nuut;
-    for (const HistoryEntry& e : m_entries)
+    for (const HistoryEntry &e : m_entries)
         if (e.id() != id)
             nuut << e;
     stel(std::move(nuut));
@@ -335,7 +334,7 @@ void HistoryStore::veeEieBetaalInfoUit()
 {
     verseker();
     QList<HistoryEntry> nuut = m_entries;
-    for (HistoryEntry& e : nuut) {
+    for (HistoryEntry &e : nuut) {
         if (e.rol != Rol::GASHEER || !e.settled)
             continue;
         SettledBill s = *e.settled;
@@ -345,14 +344,14 @@ void HistoryStore::veeEieBetaalInfoUit()
     stel(std::move(nuut));
     save();
     auto r = m_prefs.edit();
-    for (const QString& k : m_prefs.sleutels())
+    for (const QString &k : m_prefs.sleutels())
         if (k.startsWith(RUGSTEUN))
             r.remove(k);
     if (!r.apply())
         qCDebug(lcStoor) << "history backups, which may hold payment details, not removed";
 }
 
-QStringList HistoryStore::vertroudeBetaal(const QString& sessionId, const std::optional<TableBill>& gasRekening)
+QStringList HistoryStore::vertroudeBetaal(const QString &sessionId, const std::optional<TableBill> &gasRekening)
 {
     verseker();
     if (const auto gas = get(QStringLiteral("GAS:") + sessionId)) {
@@ -366,7 +365,7 @@ QStringList HistoryStore::vertroudeBetaal(const QString& sessionId, const std::o
     return {};
 }
 
-void HistoryStore::startGuest(const TableBill& bill, const QString& myName, qint64 estimateCents, qint64 now)
+void HistoryStore::startGuest(const TableBill &bill, const QString &myName, qint64 estimateCents, qint64 now)
 {
     verseker();
     const auto oud = get(QStringLiteral("GAS:") + bill.sessionId);
@@ -387,7 +386,7 @@ void HistoryStore::startGuest(const TableBill& bill, const QString& myName, qint
     upsert(e);
 }
 
-QString HistoryStore::settle(const SettledBill& settled, Rol rol, const QString& myName, bool vanBoodskap,
+QString HistoryStore::settle(const SettledBill &settled, Rol rol, const QString &myName, bool vanBoodskap,
                              bool vertrouNuut)
 {
     verseker();
@@ -396,12 +395,12 @@ QString HistoryStore::settle(const SettledBill& settled, Rol rol, const QString&
 
     if (vanBoodskap && rol == Rol::GASHEER && oud && oud->settled) {
         QSet<QString> betaal;
-        for (const SettledPerson& p : settled.people)
+        for (const SettledPerson &p : settled.people)
             if (p.paid)
                 betaal.insert(p.name.toLower());
         HistoryEntry e = *oud;
         SettledBill s = *oud->settled;
-        for (SettledPerson& p : s.people)
+        for (SettledPerson &p : s.people)
             if (betaal.contains(p.name.toLower()))
                 p.paid = true;
         e.settled = s;
@@ -422,7 +421,7 @@ QString HistoryStore::settle(const SettledBill& settled, Rol rol, const QString&
     e.ekBetaal = (p && p->paid) || (oud && oud->ekBetaal);
     e.settled = settled;
     e.vertroudeBetaal = vertrouNuut || !oud || oud->vertroudeBetaal.isEmpty() ? settled.betaalInfo
-                                                                               : oud->vertroudeBetaal;
+                                                                              : oud->vertroudeBetaal;
     upsert(e);
     return e.id();
 }

@@ -42,9 +42,9 @@ const Etiket AANLYN{QStringLiteral("Betaal aanlyn: "), QStringLiteral("Pay onlin
 const QString SKEI = QStringLiteral(" \u00B7 ");
 
 // What follows the label at the start of `reel`, in either language.
-std::optional<QString> naEtiket(const QString& reel, const Etiket& e)
+std::optional<QString> naEtiket(const QString &reel, const Etiket &e)
 {
-    for (const QString& etiket : {e.af, e.en}) {
+    for (const QString &etiket : {e.af, e.en}) {
         if (reel.startsWith(etiket))
             return reel.mid(etiket.size());
     }
@@ -53,7 +53,7 @@ std::optional<QString> naEtiket(const QString& reel, const Etiket& e)
 
 // A payment line as what it says, whatever the language of its labels: its kind and
 // values. The first line is the payee's; a line of no known shape stays as it is.
-QStringList waardes(const QString& reel, bool eerste)
+QStringList waardes(const QString &reel, bool eerste)
 {
     if (eerste) {
         if (reel == GASHEER.af || reel == GASHEER.en)
@@ -62,9 +62,9 @@ QStringList waardes(const QString& reel, bool eerste)
             return {QStringLiteral("aan"), *aan};
         return {QStringLiteral("reel"), reel};
     }
-    const std::pair<const Etiket*, const char*> soorte[] = {
+    const std::pair<const Etiket *, const char *> soorte[] = {
         {&VERWYSING, "verwysing"}, {&PAYSHAP, "payshap"}, {&SELFOON, "selfoon"}, {&AANLYN, "skakel"}};
-    for (const auto& [etiket, soort] : soorte) {
+    for (const auto &[etiket, soort] : soorte) {
         if (const auto waarde = naEtiket(reel, *etiket))
             return {QString::fromLatin1(soort), *waarde};
     }
@@ -80,7 +80,7 @@ QStringList waardes(const QString& reel, bool eerste)
 
 } // namespace
 
-QStringList Profiel::betaalReels(const QString& verwysing) const
+QStringList Profiel::betaalReels(const QString &verwysing) const
 {
     const QString bankNaam = bank == QStringLiteral("Ander") ? QString() : bank;
     if (!deelBank)
@@ -115,7 +115,7 @@ QStringList Profiel::betaalReels(const QString& verwysing) const
     return reels;
 }
 
-bool Profiel::selfdeBetaal(const QStringList& a, const QStringList& b)
+bool Profiel::selfdeBetaal(const QStringList &a, const QStringList &b)
 {
     if (a.size() != b.size())
         return false;
@@ -126,7 +126,7 @@ bool Profiel::selfdeBetaal(const QStringList& a, const QStringList& b)
     return true;
 }
 
-const QList<std::pair<QString, QString>>& Profiel::BANKE()
+const QList<std::pair<QString, QString>> &Profiel::BANKE()
 {
     static const QList<std::pair<QString, QString>> banke = {
         {QStringLiteral("ABSA"), QStringLiteral("632005")},
@@ -142,16 +142,16 @@ const QList<std::pair<QString, QString>>& Profiel::BANKE()
     return banke;
 }
 
-bool Profiel::geldigePayShap(const QString& s)
+bool Profiel::geldigePayShap(const QString &s)
 {
     if (s.isEmpty())
         return true;
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(
-        QStringLiteral("[A-Za-z0-9._+-]{3,30}(@[A-Za-z0-9.-]{2,20})?")));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._+-]{3,30}(@[A-Za-z0-9.-]{2,20})?")));
     return re.match(s).hasMatch();
 }
 
-bool Profiel::geldigeBetaalskakel(const QString& s)
+bool Profiel::geldigeBetaalskakel(const QString &s)
 {
     if (s.isEmpty())
         return true;
@@ -163,10 +163,10 @@ bool Profiel::geldigeBetaalskakel(const QString& s)
     return re.match(s).hasMatch();
 }
 
-std::optional<QString> Profiel::skakelUit(const QStringList& reels)
+std::optional<QString> Profiel::skakelUit(const QStringList &reels)
 {
     static const QRegularExpression re(QStringLiteral("https://[^ \\t\\n\\x0B\\f\\r]+"));
-    for (const QString& reel : reels) {
+    for (const QString &reel : reels) {
         const auto m = re.match(reel);
         if (!m.hasMatch())
             continue;
@@ -178,10 +178,10 @@ std::optional<QString> Profiel::skakelUit(const QStringList& reels)
     return std::nullopt;
 }
 
-size_t qHash(const Profiel& p, size_t seed)
+size_t qHash(const Profiel &p, size_t seed)
 {
-    return qHashMulti(seed, p.naam, p.van, p.selfoon, p.bank, p.rekeninghouer, p.rekeningnommer,
-                      p.takkode, p.deelBank, p.payshap, p.betaalskakel);
+    return qHashMulti(seed, p.naam, p.van, p.selfoon, p.bank, p.rekeninghouer, p.rekeningnommer, p.takkode, p.deelBank,
+                      p.payshap, p.betaalskakel);
 }
 
 } // namespace brenvala

@@ -38,32 +38,32 @@ public:
     QString payshap{};
     QString betaalskakel{};
 
-    bool operator==(const Profiel&) const = default;
+    bool operator==(const Profiel &) const = default;
 
     QString volleNaam() const;
     bool hetBank() const;
 
     // The lines that tell the table whom to pay and how, in the current language;
     // verwysing is what a payer adds after their name in the payment reference.
-    QStringList betaalReels(const QString& verwysing) const;
+    QStringList betaalReels(const QString &verwysing) const;
 
     // Whether two lists of payment lines say the same: the same lines in the same order,
     // each read apart from the language of its labels (a payee, bank, account, branch,
     // reference, PayShap, cell number or link that differs makes them differ; a line of
     // no known shape must match letter for letter).
-    static bool selfdeBetaal(const QStringList& a, const QStringList& b);
+    static bool selfdeBetaal(const QStringList &a, const QStringList &b);
 
     // Banks with their universal branch codes, in the form's order.
-    static const QList<std::pair<QString, QString>>& BANKE();
+    static const QList<std::pair<QString, QString>> &BANKE();
 
-    static bool geldigePayShap(const QString& s);
-    static bool geldigeBetaalskakel(const QString& s);
+    static bool geldigePayShap(const QString &s);
+    static bool geldigeBetaalskakel(const QString &s);
 
     // The payment link held by the first line that has "https://" in it, when acceptable.
-    static std::optional<QString> skakelUit(const QStringList& reels);
+    static std::optional<QString> skakelUit(const QStringList &reels);
 };
 
-size_t qHash(const Profiel& p, size_t seed = 0);
+size_t qHash(const Profiel &p, size_t seed = 0);
 
 } // namespace brenvala
 

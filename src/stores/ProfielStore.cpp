@@ -28,12 +28,12 @@ const QStringList &geskuifdeSleutels()
     return s;
 }
 
-QString skoon(const QString& s, qsizetype n)
+QString skoon(const QString &s, qsizetype n)
 {
     return teks::sny(teks::trim(s), n);
 }
 
-QString syfers(const QString& s, qsizetype n)
+QString syfers(const QString &s, qsizetype n)
 {
     QString uit;
     for (QChar c : s)
@@ -44,24 +44,22 @@ QString syfers(const QString& s, qsizetype n)
 
 } // namespace
 
-ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* parent)
-    : QObject(parent)
-    , m_prefs(prefs)
-    , m_bankPrefs(bankPrefs)
+ProfielStore::ProfielStore(Voorkeure &prefs, Voorkeure &bankPrefs, QObject *parent)
+    : QObject(parent), m_prefs(prefs), m_bankPrefs(bankPrefs)
 {
     if (&prefs != &bankPrefs) {
         bool iets = false;
-        for (const QString& k : geskuifdeSleutels())
+        for (const QString &k : geskuifdeSleutels())
             iets = iets || veilig::contains(prefs, k);
         if (iets) {
             auto kopie = bankPrefs.edit();
-            for (const QString& k : geskuifdeSleutels())
+            for (const QString &k : geskuifdeSleutels())
                 if (const auto v = veilig::teksVorm(prefs, k))
                     kopie.putString(k, *v);
             // The old keys go only once the copy is safely written; else the next start tries again.
             if (kopie.commit()) {
                 auto weg = prefs.edit();
-                for (const QString& k : geskuifdeSleutels())
+                for (const QString &k : geskuifdeSleutels())
                     weg.remove(k);
                 if (!weg.apply())
                     qCDebug(lcStoor) << "bank details copied, but not removed from the general suite";
@@ -69,7 +67,7 @@ ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* pare
         }
     }
 
-    const auto lees = [](const Voorkeure& v, const QString& k) { return veilig::string(v, k).value_or(QString()); };
+    const auto lees = [](const Voorkeure &v, const QString &k) { return veilig::string(v, k).value_or(QString()); };
     m_profiel = Profiel{
         .naam = lees(prefs, NAAM),
         .van = lees(prefs, VAN),
@@ -84,7 +82,7 @@ ProfielStore::ProfielStore(Voorkeure& prefs, Voorkeure& bankPrefs, QObject* pare
     };
 }
 
-void ProfielStore::stel(const Profiel& p)
+void ProfielStore::stel(const Profiel &p)
 {
     if (p == m_profiel)
         return;
@@ -92,7 +90,7 @@ void ProfielStore::stel(const Profiel& p)
     emit profielChanged();
 }
 
-bool ProfielStore::stoor(const Profiel& p)
+bool ProfielStore::stoor(const Profiel &p)
 {
     const QString payshap = skoon(p.payshap, 51);
     const QString skakel = teks::trim(p.betaalskakel);
@@ -135,7 +133,7 @@ bool ProfielStore::veeUit()
     return stoor(Profiel{});
 }
 
-void ProfielStore::syncNaam(const QString& naam)
+void ProfielStore::syncNaam(const QString &naam)
 {
     Profiel p = m_profiel;
     p.naam = naam;

@@ -4,10 +4,10 @@
 #include "core/split/Codec.h"
 #include "core/split/SessionId.h"
 #include "stores/Logboek.h"
+#include "stores/Teks.h"
 #include "stores/VeiligLees.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "stores/instellings/PrivaatInstellings.h"
-#include "stores/Teks.h"
 
 #include <QRegularExpression>
 
@@ -36,10 +36,8 @@ const QChar EENHEID(0x1F);
 
 } // namespace
 
-SplitStore::SplitStore(Voorkeure& prefs, Voorkeure& sessie, QObject* parent)
-    : QObject(parent)
-    , m_prefs(prefs)
-    , m_sessie(sessie)
+SplitStore::SplitStore(Voorkeure &prefs, Voorkeure &sessie, QObject *parent)
+    : QObject(parent), m_prefs(prefs), m_sessie(sessie)
 {
     const AlgemeneInstellings instellings(prefs);
     m_resultTipBp = instellings.tipBp();
@@ -55,9 +53,9 @@ SplitStore::SplitStore(Voorkeure& prefs, Voorkeure& sessie, QObject* parent)
     load();
 }
 
-std::optional<TableBill> SplitStore::rekening(const QString& sleutel) const
+std::optional<TableBill> SplitStore::rekening(const QString &sleutel) const
 {
-    const Voorkeure& bron = veilig::contains(m_sessie, sleutel) ? m_sessie : m_prefs;
+    const Voorkeure &bron = veilig::contains(m_sessie, sleutel) ? m_sessie : m_prefs;
     const auto s = veilig::string(bron, sleutel);
     if (!s)
         return std::nullopt;
@@ -70,7 +68,7 @@ void SplitStore::load()
     if (const auto s = veilig::string(m_prefs, DRAFT))
         if (const auto bill = Codec::decodeBill(*s, true)) {
             QList<DraftItem> d;
-            for (const BillItem& it : bill->items)
+            for (const BillItem &it : bill->items)
                 d << nuweLyn(it.name, it.cents != 0 ? Money::format(it.cents, false) : QString(), it.qty, it.almal);
             m_draft = d;
         }
@@ -81,26 +79,27 @@ void SplitStore::load()
     m_hostBill = rekening(HOST_BILL);
 
     static const QRegularExpression lynEinde(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& lyn : veilig::string(m_prefs, CLAIMS).value_or(QString()).split(lynEinde))
+    for (const QString &lyn : veilig::string(m_prefs, CLAIMS).value_or(QString()).split(lynEinde))
         if (auto c = Codec::decodeClaim(lyn))
             m_claims << *c;
 
     m_resultTipBp = veilig::int32(m_prefs, TIP_BP, m_resultTipBp);
-    m_resultRound = roundToVanNaam(veilig::string(m_prefs, ROUND).value_or(naam(A::VERSTEK_ROUND_TO))).value_or(A::VERSTEK_ROUND_TO);
+    m_resultRound = roundToVanNaam(veilig::string(m_prefs, ROUND).value_or(naam(A::VERSTEK_ROUND_TO)))
+                        .value_or(A::VERSTEK_ROUND_TO);
     m_splitUnclaimed = veilig::boolean(m_prefs, SPLIT_UNCLAIMED, A::VERSTEK_SPLIT_UNCLAIMED);
     m_gelyk = veilig::boolean(m_prefs, GELYK, A::VERSTEK_SPLIT_GELYK);
 
-    for (const QString& n : veilig::string(m_prefs, PAID).value_or(QString()).split(EENHEID))
+    for (const QString &n : veilig::string(m_prefs, PAID).value_or(QString()).split(EENHEID))
         if (!n.isEmpty() && !m_paid.contains(n))
             m_paid << n;
 
     m_guestBill = rekening(GUEST_BILL);
 
-    for (const QString& deel : veilig::string(m_prefs, GUEST_PICKS).value_or(QString()).split(u','))
+    for (const QString &deel : veilig::string(m_prefs, GUEST_PICKS).value_or(QString()).split(u','))
         if (const auto i = Codec::leesInt(deel))
             m_guestPicks.insert(*i);
 
-    for (const QString& deel : veilig::string(m_prefs, GUEST_AANTAL).value_or(QString()).split(u',')) {
+    for (const QString &deel : veilig::string(m_prefs, GUEST_AANTAL).value_or(QString()).split(u',')) {
         const QStringList stukke = deel.split(u':');
         if (stukke.size() != 2)
             continue;
@@ -128,19 +127,19 @@ void SplitStore::save()
     draftBill.sessionId = QString();
     draftBill.hostName = QString();
     draftBill.tipBp = 0;
-    for (const DraftItem& d : m_draft)
+    for (const DraftItem &d : m_draft)
         draftBill.items << BillItem{d.name, d.cents(), d.qty, d.almal};
     draftBill.vatBp = 0;
     draftBill.vatInclusive = true;
 
     QStringList claims;
-    for (const Claim& c : m_claims)
+    for (const Claim &c : m_claims)
         claims << Codec::encodeClaim(c);
     QStringList picks;
     for (qint32 i : m_guestPicks)
         picks << QString::number(i);
     QStringList aantal;
-    for (const auto& [k, v] : m_guestAantal)
+    for (const auto &[k, v] : m_guestAantal)
         aantal << QString::number(k) + u':' + QString::number(v);
 
     auto r = m_prefs.edit();
@@ -188,7 +187,7 @@ void SplitStore::setResultOptions(qint32 tipBp, RoundTo round, bool split, bool 
     save();
 }
 
-void SplitStore::syncName(const QString& name)
+void SplitStore::syncName(const QString &name)
 {
     stelMyName(name);
 }
@@ -201,12 +200,12 @@ void SplitStore::setLeesBesig(bool b)
     emit leesBesigChanged();
 }
 
-DraftItem SplitStore::nuweLyn(const QString& name, const QString& priceText, qint32 qty, bool almal)
+DraftItem SplitStore::nuweLyn(const QString &name, const QString &priceText, qint32 qty, bool almal)
 {
     return DraftItem{m_nextKey++, name, priceText, qty, almal};
 }
 
-#define BRENVALA_STEL(Naam, veld, sein, Tipe)                                                                         \
+#define BRENVALA_STEL(Naam, veld, sein, Tipe)                                                                          \
     void SplitStore::Naam(Tipe v)                                                                                      \
     {                                                                                                                  \
         if (v == veld)                                                                                                 \

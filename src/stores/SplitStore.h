@@ -15,8 +15,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <variant>
 
 namespace brenvala {
@@ -24,7 +24,8 @@ namespace brenvala {
 // The table-mode session of this phone: the host's draft, hosted bill, picks received,
 // result options and paid marks, the joined bill with the guest's picks, the user's name
 // in a split and the device id. Every change of a "split." member is written at once.
-class SplitStore : public QObject {
+class SplitStore : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(QList<brenvala::DraftItem> draft READ draft NOTIFY draftChanged)
     Q_PROPERTY(std::optional<qint64> detectedTotal READ detectedTotal NOTIFY detectedTotalChanged)
@@ -52,61 +53,61 @@ public:
         QString person;
         bool replaced = false;
         bool hernoem = false;
-        bool operator==(const Added&) const = default;
+        bool operator==(const Added &) const = default;
     };
     struct WrongTable {
-        bool operator==(const WrongTable&) const = default;
+        bool operator==(const WrongTable &) const = default;
     };
     struct NoTable {
-        bool operator==(const NoTable&) const = default;
+        bool operator==(const NoTable &) const = default;
     };
     struct Vol {
-        bool operator==(const Vol&) const = default;
+        bool operator==(const Vol &) const = default;
     };
     using ClaimOutcome = std::variant<Added, WrongTable, NoTable, Vol>;
     // "Added", "WrongTable", "NoTable" or "Vol".
-    static QString uitkomsNaam(const ClaimOutcome& u);
+    static QString uitkomsNaam(const ClaimOutcome &u);
 
     static constexpr int MAKS_MENSE = 200;
     // The units a draft line may have (setQty keeps to them).
     static constexpr qint32 MIN_QTY = 1;
     static constexpr qint32 MAKS_QTY = 99;
 
-    SplitStore(Voorkeure& prefs, Voorkeure& sessie, QObject* parent = nullptr);
+    SplitStore(Voorkeure &prefs, Voorkeure &sessie, QObject *parent = nullptr);
 
-    const QList<DraftItem>& draft() const { return m_draft; }
+    const QList<DraftItem> &draft() const { return m_draft; }
     std::optional<qint64> detectedTotal() const { return m_detectedTotal; }
-    const std::optional<TableBill>& hostBill() const { return m_hostBill; }
-    const QList<Claim>& claims() const { return m_claims; }
+    const std::optional<TableBill> &hostBill() const { return m_hostBill; }
+    const QList<Claim> &claims() const { return m_claims; }
     qint32 resultTipBp() const { return m_resultTipBp; }
     RoundTo resultRound() const { return m_resultRound; }
     bool splitUnclaimed() const { return m_splitUnclaimed; }
     bool gelyk() const { return m_gelyk; }
     // Lower-cased names marked as paid, in order of marking.
-    const QStringList& paid() const { return m_paid; }
+    const QStringList &paid() const { return m_paid; }
     bool leesBesig() const { return m_leesBesig; }
     void setLeesBesig(bool b);
-    const std::optional<TableBill>& guestBill() const { return m_guestBill; }
-    const Ids& guestPicks() const { return m_guestPicks; }
+    const std::optional<TableBill> &guestBill() const { return m_guestBill; }
+    const Ids &guestPicks() const { return m_guestPicks; }
     QList<qint32> guestPicksLys() const { return {m_guestPicks.begin(), m_guestPicks.end()}; }
-    const Aantal& guestAantal() const { return m_guestAantal; }
-    const QString& myName() const { return m_myName; }
-    const QString& toestelId() const { return m_toestelId; }
+    const Aantal &guestAantal() const { return m_guestAantal; }
+    const QString &myName() const { return m_myName; }
+    const QString &toestelId() const { return m_toestelId; }
 
     // Asked by sendToTable for a new live-table code; none gives a bill without one.
     std::function<std::optional<QString>()> nuweLewendigeGeheim;
     // Called by setName with the new name.
-    std::function<void(const QString&)> onNameChanged;
+    std::function<void(const QString &)> onNameChanged;
 
     void unlock();
     void setResultOptions(qint32 tipBp, RoundTo round, bool split, bool gelyk);
     // The name in memory only: nothing is written and onNameChanged is not called.
-    void syncName(const QString& name);
+    void syncName(const QString &name);
 
     // Host draft.
-    void setScanned(const QList<BillItem>& items, std::optional<qint64> total);
+    void setScanned(const QList<BillItem> &items, std::optional<qint64> total);
     void addItem();
-    void updateItem(qint64 key, const std::optional<QString>& name, const std::optional<QString>& priceText);
+    void updateItem(qint64 key, const std::optional<QString> &name, const std::optional<QString> &priceText);
     void removeItem(qint64 key);
     void setQty(qint64 key, qint32 qty);
     void toggleAlmal(qint64 key);
@@ -114,38 +115,38 @@ public:
     void splitUnits(qint64 key);
     qint64 draftTotal() const;
     bool draftValid() const;
-    void sendToTable(const BtwInstelling& btw, const std::function<QStringList(const QString&)>& betaalReels);
+    void sendToTable(const BtwInstelling &btw, const std::function<QStringList(const QString &)> &betaalReels);
 
     // Claims on the hosted bill.
-    ClaimOutcome upsertClaim(const Claim& c);
-    bool naamGeneem(const QString& naam, const std::optional<QString>& behalwe) const;
-    bool setLocalClaim(const QString& person, const Ids& ids, const std::optional<QString>& previousName,
-                       const Aantal& aantal);
-    QStringList voegNameBy(const QStringList& name);
-    qint32 stuksGekies(qint32 id, const std::optional<QString>& behalwe) const;
+    ClaimOutcome upsertClaim(const Claim &c);
+    bool naamGeneem(const QString &naam, const std::optional<QString> &behalwe) const;
+    bool setLocalClaim(const QString &person, const Ids &ids, const std::optional<QString> &previousName,
+                       const Aantal &aantal);
+    QStringList voegNameBy(const QStringList &name);
+    qint32 stuksGekies(qint32 id, const std::optional<QString> &behalwe) const;
     // The others who picked item `id`: every claim's person but `behalwe`, in claim order.
-    QStringList ookGekies(qint32 id, const QString& behalwe) const;
+    QStringList ookGekies(qint32 id, const QString &behalwe) const;
     // How many share the items for everyone once `naam` has picked: the claims, and one
     // more while `naam` has none.
-    qint32 menseMet(const QString& naam) const;
-    void removeClaim(const QString& person);
-    std::optional<Claim> claimFor(const QString& person) const;
+    qint32 menseMet(const QString &naam) const;
+    void removeClaim(const QString &person);
+    std::optional<Claim> claimFor(const QString &person) const;
     // This user's own name at the table, trimmed: myName, or the hosted bill's host name
     // when myName is blank; empty when there is neither.
     QString eieNaam() const;
     // True when naam is the own name, both trimmed, compared like names at a table. Claims
     // are stored trimmed while myName keeps every keystroke, trailing blanks included.
-    bool isEieNaam(const QString& naam) const;
+    bool isEieNaam(const QString &naam) const;
     // The picks stored under the own name on the hosted bill.
     std::optional<Claim> eieClaim() const;
-    void togglePaid(const QString& person);
+    void togglePaid(const QString &person);
     void resetHost();
 
     // Guest side.
-    void joinTable(const TableBill& bill);
-    void saveGuestPicks(const Ids& ids, const Aantal& aantal);
+    void joinTable(const TableBill &bill);
+    void saveGuestPicks(const Ids &ids, const Aantal &aantal);
     void leaveTable();
-    void setName(const QString& name);
+    void setName(const QString &name);
 
     // Writes every split key; the operations call it.
     void save();
@@ -168,11 +169,11 @@ signals:
 
 private:
     void load();
-    ClaimOutcome plaasClaim(const Claim& c, QList<Claim> lys, QStringList paid);
-    std::optional<TableBill> rekening(const QString& sleutel) const;
+    ClaimOutcome plaasClaim(const Claim &c, QList<Claim> lys, QStringList paid);
+    std::optional<TableBill> rekening(const QString &sleutel) const;
     QList<qsizetype> draftNaTafel() const;
     QList<DraftItem> draftItems() const;
-    DraftItem nuweLyn(const QString& name, const QString& priceText, qint32 qty, bool almal);
+    DraftItem nuweLyn(const QString &name, const QString &priceText, qint32 qty, bool almal);
 
     void stelDraft(QList<DraftItem> v);
     void stelDetectedTotal(std::optional<qint64> v);
@@ -188,8 +189,8 @@ private:
     void stelGuestAantal(Aantal v);
     void stelMyName(QString v);
 
-    Voorkeure& m_prefs;
-    Voorkeure& m_sessie;
+    Voorkeure &m_prefs;
+    Voorkeure &m_sessie;
     QList<DraftItem> m_draft;
     std::optional<qint64> m_detectedTotal;
     std::optional<TableBill> m_hostBill;

@@ -5,13 +5,13 @@
 
 namespace brenvala {
 
-QString SplitStore::uitkomsNaam(const ClaimOutcome& u)
+QString SplitStore::uitkomsNaam(const ClaimOutcome &u)
 {
-    static const char* const name[] = {"Added", "WrongTable", "NoTable", "Vol"};
+    static const char *const name[] = {"Added", "WrongTable", "NoTable", "Vol"};
     return QString::fromLatin1(name[u.index()]);
 }
 
-SplitStore::ClaimOutcome SplitStore::upsertClaim(const Claim& c)
+SplitStore::ClaimOutcome SplitStore::upsertClaim(const Claim &c)
 {
     ClaimOutcome uit = plaasClaim(c, m_claims, m_paid);
     if (!std::holds_alternative<Added>(uit))
@@ -21,7 +21,7 @@ SplitStore::ClaimOutcome SplitStore::upsertClaim(const Claim& c)
 
 // Decides the outcome on working copies of the claims and paid marks; the store changes
 // only when the claim is stored.
-SplitStore::ClaimOutcome SplitStore::plaasClaim(const Claim& c, QList<Claim> lys, QStringList paid)
+SplitStore::ClaimOutcome SplitStore::plaasClaim(const Claim &c, QList<Claim> lys, QStringList paid)
 {
     if (!m_hostBill)
         return NoTable{};
@@ -29,13 +29,13 @@ SplitStore::ClaimOutcome SplitStore::plaasClaim(const Claim& c, QList<Claim> lys
         return WrongTable{};
 
     // Clean the claim against the hosted bill.
-    const auto& items = m_hostBill->items;
+    const auto &items = m_hostBill->items;
     Ids ids;
     for (qint32 i : c.itemIds)
         if (i >= 0 && i < items.size())
             ids.insert(i);
     Aantal aantal;
-    for (const auto& [i, n] : c.aantal) {
+    for (const auto &[i, n] : c.aantal) {
         if (!ids.contains(i) || items[i].qty < 2 || n < 1)
             continue;
         aantal.emplace(i, std::min(n, items[i].qty));
@@ -75,7 +75,7 @@ SplitStore::ClaimOutcome SplitStore::plaasClaim(const Claim& c, QList<Claim> lys
         for (int n = 2; n <= 99 && !vry; ++n) {
             const QString kandidaat = persoon + u' ' + QString::number(n);
             bool geneem = false;
-            for (const Claim& x : lys)
+            for (const Claim &x : lys)
                 geneem = geneem || teks::naamGelyk(x.person, kandidaat);
             if (!geneem)
                 vry = kandidaat;
@@ -109,19 +109,19 @@ SplitStore::ClaimOutcome SplitStore::plaasClaim(const Claim& c, QList<Claim> lys
     return Added{persoon, replaced, hernoem};
 }
 
-bool SplitStore::naamGeneem(const QString& naam, const std::optional<QString>& behalwe) const
+bool SplitStore::naamGeneem(const QString &naam, const std::optional<QString> &behalwe) const
 {
     const QString n = teks::trim(naam);
     if (behalwe && teks::naamGelyk(teks::trim(*behalwe), n))
         return false;
-    for (const Claim& c : m_claims)
+    for (const Claim &c : m_claims)
         if (teks::naamGelyk(c.person, n))
             return true;
     return false;
 }
 
-bool SplitStore::setLocalClaim(const QString& person, const Ids& ids, const std::optional<QString>& previousName,
-                               const Aantal& aantal)
+bool SplitStore::setLocalClaim(const QString &person, const Ids &ids, const std::optional<QString> &previousName,
+                               const Aantal &aantal)
 {
     if (!m_hostBill)
         return false;
@@ -136,7 +136,7 @@ bool SplitStore::setLocalClaim(const QString& person, const Ids& ids, const std:
         onthou = claimFor(*previousName);
         if (!teks::naamGelyk(person, *previousName)) {
             QList<Claim> oorblywend;
-            for (const Claim& c : lys)
+            for (const Claim &c : lys)
                 if (!teks::naamGelyk(c.person, *previousName))
                     oorblywend << c;
             lys = oorblywend;
@@ -161,13 +161,13 @@ bool SplitStore::setLocalClaim(const QString& person, const Ids& ids, const std:
     return std::holds_alternative<Added>(plaasClaim(claim, std::move(lys), std::move(paid)));
 }
 
-QStringList SplitStore::voegNameBy(const QStringList& name)
+QStringList SplitStore::voegNameBy(const QStringList &name)
 {
     if (!m_hostBill)
         return {};
     QStringList gehou;
     QStringList klein;
-    for (const QString& n : name) {
+    for (const QString &n : name) {
         const QString s = teks::sny(teks::trim(n), 30);
         if (s.isEmpty())
             continue;
@@ -176,7 +176,7 @@ QStringList SplitStore::voegNameBy(const QStringList& name)
             continue;
         klein << k;
         bool bestaan = false;
-        for (const Claim& c : m_claims)
+        for (const Claim &c : m_claims)
             bestaan = bestaan || teks::naamGelyk(c.person, s);
         if (!bestaan)
             gehou << s;
@@ -187,17 +187,17 @@ QStringList SplitStore::voegNameBy(const QStringList& name)
     if (gehou.isEmpty())
         return {};
     QList<Claim> lys = m_claims;
-    for (const QString& n : gehou)
+    for (const QString &n : gehou)
         lys << Claim{m_hostBill->sessionId, n, {}, QString(), {}};
     stelClaims(std::move(lys));
     save();
     return gehou;
 }
 
-qint32 SplitStore::stuksGekies(qint32 id, const std::optional<QString>& behalwe) const
+qint32 SplitStore::stuksGekies(qint32 id, const std::optional<QString> &behalwe) const
 {
     qint64 som = 0;
-    for (const Claim& c : m_claims) {
+    for (const Claim &c : m_claims) {
         if (behalwe && teks::naamGelyk(c.person, *behalwe))
             continue;
         som += c.stuks(id).value_or(0);
@@ -205,24 +205,24 @@ qint32 SplitStore::stuksGekies(qint32 id, const std::optional<QString>& behalwe)
     return static_cast<qint32>(std::clamp<qint64>(som, 0, std::numeric_limits<qint32>::max()));
 }
 
-QStringList SplitStore::ookGekies(qint32 id, const QString& behalwe) const
+QStringList SplitStore::ookGekies(qint32 id, const QString &behalwe) const
 {
     QStringList uit;
-    for (const Claim& c : m_claims)
+    for (const Claim &c : m_claims)
         if (c.itemIds.count(id) && !teks::naamGelyk(c.person, behalwe))
             uit << c.person;
     return uit;
 }
 
-qint32 SplitStore::menseMet(const QString& naam) const
+qint32 SplitStore::menseMet(const QString &naam) const
 {
     return qint32(m_claims.size()) + (claimFor(naam) ? 0 : 1);
 }
 
-void SplitStore::removeClaim(const QString& person)
+void SplitStore::removeClaim(const QString &person)
 {
     QList<Claim> lys;
-    for (const Claim& c : m_claims)
+    for (const Claim &c : m_claims)
         if (!teks::naamGelyk(c.person, person))
             lys << c;
     QStringList paid = m_paid;
@@ -232,9 +232,9 @@ void SplitStore::removeClaim(const QString& person)
     save();
 }
 
-std::optional<Claim> SplitStore::claimFor(const QString& person) const
+std::optional<Claim> SplitStore::claimFor(const QString &person) const
 {
-    for (const Claim& c : m_claims)
+    for (const Claim &c : m_claims)
         if (teks::naamGelyk(c.person, person))
             return c;
     return std::nullopt;
@@ -247,7 +247,7 @@ QString SplitStore::eieNaam() const
     return m_hostBill ? teks::trim(m_hostBill->hostName) : QString();
 }
 
-bool SplitStore::isEieNaam(const QString& naam) const
+bool SplitStore::isEieNaam(const QString &naam) const
 {
     const QString eie = eieNaam();
     return !eie.isEmpty() && teks::naamGelyk(teks::trim(naam), eie);
@@ -255,13 +255,13 @@ bool SplitStore::isEieNaam(const QString& naam) const
 
 std::optional<Claim> SplitStore::eieClaim() const
 {
-    for (const Claim& c : m_claims)
+    for (const Claim &c : m_claims)
         if (isEieNaam(c.person))
             return c;
     return std::nullopt;
 }
 
-void SplitStore::togglePaid(const QString& person)
+void SplitStore::togglePaid(const QString &person)
 {
     const QString k = person.toLower();
     QStringList paid = m_paid;

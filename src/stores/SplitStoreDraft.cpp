@@ -14,16 +14,16 @@ namespace {
 constexpr qint64 MAKS_PRYS = 1000000000;
 constexpr qsizetype MAKS_ITEMS = 500;
 
-bool naTafel(const DraftItem& d)
+bool naTafel(const DraftItem &d)
 {
     return !teks::isBlank(d.name) && d.cents() != 0;
 }
 
 // Sums of stored amounts, which need not be in range, without overflow.
-qint64 som(const QList<DraftItem>& lyne, bool* positief = nullptr)
+qint64 som(const QList<DraftItem> &lyne, bool *positief = nullptr)
 {
     qint64 t = 0;
-    for (const DraftItem& d : lyne) {
+    for (const DraftItem &d : lyne) {
         const qint64 c = d.cents();
         if (__builtin_add_overflow(t, c, &t))
             t = c < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
@@ -53,17 +53,17 @@ QList<qsizetype> SplitStore::draftNaTafel() const
 QList<DraftItem> SplitStore::draftItems() const
 {
     QList<DraftItem> uit;
-    for (const DraftItem& d : m_draft)
+    for (const DraftItem &d : m_draft)
         if (naTafel(d))
             uit << d;
     return uit;
 }
 
-void SplitStore::setScanned(const QList<BillItem>& items, std::optional<qint64> total)
+void SplitStore::setScanned(const QList<BillItem> &items, std::optional<qint64> total)
 {
     QList<DraftItem> d;
     d.reserve(items.size());
-    for (const BillItem& it : items)
+    for (const BillItem &it : items)
         d << nuweLyn(it.name, Money::format(it.cents, false), it.qty, it.almal);
     stelDraft(std::move(d));
     stelDetectedTotal(total);
@@ -78,7 +78,7 @@ void SplitStore::addItem()
     save();
 }
 
-void SplitStore::updateItem(qint64 key, const std::optional<QString>& name, const std::optional<QString>& priceText)
+void SplitStore::updateItem(qint64 key, const std::optional<QString> &name, const std::optional<QString> &priceText)
 {
     std::optional<QString> prys;
     if (priceText) {
@@ -88,7 +88,7 @@ void SplitStore::updateItem(qint64 key, const std::optional<QString>& name, cons
             prys = s;
     }
     QList<DraftItem> d = m_draft;
-    for (DraftItem& it : d) {
+    for (DraftItem &it : d) {
         if (it.key != key)
             continue;
         if (name)
@@ -103,7 +103,7 @@ void SplitStore::updateItem(qint64 key, const std::optional<QString>& name, cons
 void SplitStore::removeItem(qint64 key)
 {
     QList<DraftItem> d;
-    for (const DraftItem& it : m_draft)
+    for (const DraftItem &it : m_draft)
         if (it.key != key)
             d << it;
     stelDraft(std::move(d));
@@ -114,7 +114,7 @@ void SplitStore::setQty(qint64 key, qint32 qty)
 {
     const qint32 q = std::clamp(qty, MIN_QTY, MAKS_QTY);
     QList<DraftItem> d = m_draft;
-    for (DraftItem& it : d)
+    for (DraftItem &it : d)
         if (it.key == key)
             it.qty = q;
     stelDraft(std::move(d));
@@ -168,7 +168,7 @@ void SplitStore::stelAlmal(qint32 id, bool aan)
 void SplitStore::splitUnits(qint64 key)
 {
     QList<DraftItem> d;
-    for (const DraftItem& it : m_draft) {
+    for (const DraftItem &it : m_draft) {
         if (it.key != key || it.qty <= 1) {
             d << it;
             continue;
@@ -197,10 +197,10 @@ bool SplitStore::draftValid() const
     return positief && totaal >= 0 && lyne.size() <= MAKS_ITEMS;
 }
 
-void SplitStore::sendToTable(const BtwInstelling& btw, const std::function<QStringList(const QString&)>& betaalReels)
+void SplitStore::sendToTable(const BtwInstelling &btw, const std::function<QStringList(const QString &)> &betaalReels)
 {
     TableBill b;
-    for (const DraftItem& d : draftItems()) {
+    for (const DraftItem &d : draftItems()) {
         const qint64 c = d.cents();
         b.items << BillItem{teks::trim(d.name), c, d.qty, d.almal && c > 0};
     }

@@ -6,7 +6,7 @@
 
 namespace brenvala {
 
-void SplitStore::joinTable(const TableBill& bill)
+void SplitStore::joinTable(const TableBill &bill)
 {
     if (!(m_guestBill && m_guestBill->sessionId == bill.sessionId)) {
         stelGuestPicks({});
@@ -16,10 +16,10 @@ void SplitStore::joinTable(const TableBill& bill)
     save();
 }
 
-void SplitStore::saveGuestPicks(const Ids& ids, const Aantal& aantal)
+void SplitStore::saveGuestPicks(const Ids &ids, const Aantal &aantal)
 {
     Aantal gehou;
-    for (const auto& [i, n] : aantal)
+    for (const auto &[i, n] : aantal)
         if (ids.contains(i))
             gehou.emplace(i, n);
     stelGuestPicks(ids);
@@ -35,7 +35,7 @@ void SplitStore::leaveTable()
     save();
 }
 
-void SplitStore::setName(const QString& name)
+void SplitStore::setName(const QString &name)
 {
     stelMyName(teks::sny(name, 30));
     AlgemeneInstellings(m_prefs).setMyName(m_myName);

@@ -11,9 +11,11 @@ void pasStrokieUitslagToe(SplitStore &store, Toestel &toestel, const LeesUitslag
             store.setScanned(bon->items, bon->totalCents);
             return;
         }
-        toestel.toast(brenvala::tr(QStringLiteral("Kon geen items lees nie. Probeer weer in beter lig, of tik dit self in."),
-                                   QStringLiteral("Couldn't read any items. Try again in better light, or type them in yourself.")),
-                      true);
+        toestel.toast(
+            brenvala::tr(
+                QStringLiteral("Kon geen items lees nie. Probeer weer in beter lig, of tik dit self in."),
+                QStringLiteral("Couldn't read any items. Try again in better light, or type them in yourself.")),
+            true);
         return;
     }
     // The failure's own message is for developers only.

@@ -10,12 +10,12 @@ bool isWit(QChar c)
     return Codec::isWitspasie(c.unicode());
 }
 
-QString trim(const QString& s)
+QString trim(const QString &s)
 {
     return Codec::trimWit(s).toString();
 }
 
-bool isBlank(const QString& s)
+bool isBlank(const QString &s)
 {
     for (QChar c : s)
         if (!isWit(c))
@@ -23,12 +23,12 @@ bool isBlank(const QString& s)
     return true;
 }
 
-QString sny(const QString& s, qsizetype n)
+QString sny(const QString &s, qsizetype n)
 {
     return s.size() <= n ? s : snyUtf16(s, n);
 }
 
-bool naamGelyk(const QString& a, const QString& b)
+bool naamGelyk(const QString &a, const QString &b)
 {
     if (a.size() != b.size())
         return false;

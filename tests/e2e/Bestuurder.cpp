@@ -132,7 +132,8 @@ void Bestuurder::sein(QQuickItem *item, const char *sein, const QVariant &arg)
     else if (arg.typeId() == QMetaType::Bool)
         ok = QMetaObject::invokeMethod(item, sein, Q_ARG(bool, arg.toBool()));
     if (!ok)
-        throw Fout(QStringLiteral("'%1' has no signal %2").arg(item->objectName(), QString::fromLatin1(sein)).toStdString());
+        throw Fout(
+            QStringLiteral("'%1' has no signal %2").arg(item->objectName(), QString::fromLatin1(sein)).toStdString());
     wag(30);
 }
 
@@ -161,7 +162,8 @@ QImage Bestuurder::prent()
 QString Bestuurder::skiet(const QString &stap)
 {
     wag(350); // transitions and faded colours have settled
-    QString pad = QStringLiteral("%1/%2-%3-%4.png").arg(m_gids, m_rol).arg(++m_nommer, 2, 10, QLatin1Char('0')).arg(stap);
+    QString pad =
+        QStringLiteral("%1/%2-%3-%4.png").arg(m_gids, m_rol).arg(++m_nommer, 2, 10, QLatin1Char('0')).arg(stap);
     if (!prent().save(pad))
         throw Fout(QStringLiteral("cannot save %1").arg(pad).toStdString());
     return pad;

@@ -42,14 +42,16 @@ namespace brenvala::e2e {
 
 namespace {
 
-qint64 nou() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 nou()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 class Instansie
 {
 public:
     Instansie(const QString &rol, const QString &skote)
-        : m_rol(rol), m_gids(linux_host::dataGids()), m_app(m_gids),
-          m_bestuur(*m_app.venster(), skote, rol)
+        : m_rol(rol), m_gids(linux_host::dataGids()), m_app(m_gids), m_bestuur(*m_app.venster(), skote, rol)
     {
         // A short pause between the live loop's passes, so that the run is quick; the
         // passes themselves are the app's own.
@@ -57,7 +59,8 @@ public:
         QObject::connect(&beheer().lus(), &LewendigeLus::lusDeurlopeKlaar, [this] { m_passe << nou(); });
         // When what this side sent was taken by the relay (its outbox emptied by a 201).
         QObject::connect(&s().lewendigStore, &LewendigStore::tafelsChanged, [this] {
-            const auto &bill = m_rol == QLatin1String("gasheer") ? s().splitStore.hostBill() : s().splitStore.guestBill();
+            const auto &bill = m_rol == QLatin1String("gasheer") ? s().splitStore.hostBill()
+                                                                 : s().splitStore.guestBill();
             if (bill)
                 m_sessie = bill->sessionId; // the settled host keeps its table without its bill
             const bool nuut = !m_sessie.isEmpty() && s().lewendigStore.afgelewer(m_sessie);
@@ -193,8 +196,10 @@ private:
     {
         QJsonArray uit;
         for (const BillItem &i : bill.items)
-            uit.append(QJsonObject{{QStringLiteral("naam"), i.name}, {QStringLiteral("sent"), i.cents},
-                                   {QStringLiteral("stuks"), i.qty}, {QStringLiteral("almal"), i.almal}});
+            uit.append(QJsonObject{{QStringLiteral("naam"), i.name},
+                                   {QStringLiteral("sent"), i.cents},
+                                   {QStringLiteral("stuks"), i.qty},
+                                   {QStringLiteral("almal"), i.almal}});
         return uit;
     }
 
@@ -213,7 +218,8 @@ private:
         b().skiet(QStringLiteral("skandeer-gelees"));
         QJsonArray uit;
         for (const DraftItem &i : s().splitStore.draft())
-            uit.append(QJsonObject{{QStringLiteral("naam"), i.name}, {QStringLiteral("sent"), i.cents()},
+            uit.append(QJsonObject{{QStringLiteral("naam"), i.name},
+                                   {QStringLiteral("sent"), i.cents()},
                                    {QStringLiteral("stuks"), i.qty}});
         return {{QStringLiteral("items"), uit}};
     }
@@ -256,7 +262,8 @@ private:
         b().druk(QStringLiteral("deelRekening"));
         b().druk(QStringLiteral("deelKopieer"));
         const QString boodskap = QGuiApplication::clipboard()->text();
-        b().wagTot([&] { return !b().vindDalk(QStringLiteral("deelVel")); }, QStringLiteral("the share panel to close"));
+        b().wagTot([&] { return !b().vindDalk(QStringLiteral("deelVel")); },
+                   QStringLiteral("the share panel to close"));
         // "Wys QR-kode": the code as the screen shows it.
         b().druk(QStringLiteral("wysQr"));
         wagRoete(QStringLiteral("qr-rekening"));
@@ -271,8 +278,10 @@ private:
         b().druk(QStringLiteral("knoppie")); // "Klaar"
         wagRoete(QStringLiteral("tafel"));
         const TableBill &bill = *s().splitStore.hostBill();
-        return {{QStringLiteral("boodskap"), boodskap}, {QStringLiteral("qr"), qrPad},
-                {QStringLiteral("kode"), bill.sessionId}, {QStringLiteral("items"), items(bill)}};
+        return {{QStringLiteral("boodskap"), boodskap},
+                {QStringLiteral("qr"), qrPad},
+                {QStringLiteral("kode"), bill.sessionId},
+                {QStringLiteral("items"), items(bill)}};
     }
 
     // The guest: "Sluit aan by 'n tafel", then the message pasted or the QR picture opened.
@@ -294,8 +303,9 @@ private:
             kiesLeer(v[QStringLiteral("qr")].toString());
         }
         b().wagTot([&] { return s().splitStore.guestBill().has_value(); }, QStringLiteral("the bill taken in"));
-        b().wagTot([&] { return nav().roete() == QLatin1String("sluitaan") || nav().roete() == QLatin1String("gas-kies"); },
-                   QStringLiteral("the join screen"));
+        b().wagTot(
+            [&] { return nav().roete() == QLatin1String("sluitaan") || nav().roete() == QLatin1String("gas-kies"); },
+            QStringLiteral("the join screen"));
         if (nav().roete() == QLatin1String("sluitaan")) {
             b().vind(QStringLiteral("tafelKaart"));
             b().skiet(QStringLiteral("aangesluit"));
@@ -337,8 +347,10 @@ private:
     QJsonObject wagAfgelewer(const QJsonObject &v)
     {
         const qint64 sedert = qint64(v[QStringLiteral("sedert")].toDouble());
-        b().wagTot([&] { return m_afgelewer && m_afgelewerOp >= sedert; }, QStringLiteral("the relay to take the message"), 40000);
-        return {{QStringLiteral("afgelewer"), m_afgelewerOp}, {QStringLiteral("passe"), passeTussen(sedert, m_afgelewerOp)}};
+        b().wagTot([&] { return m_afgelewer && m_afgelewerOp >= sedert; },
+                   QStringLiteral("the relay to take the message"), 40000);
+        return {{QStringLiteral("afgelewer"), m_afgelewerOp},
+                {QStringLiteral("passe"), passeTussen(sedert, m_afgelewerOp)}};
     }
 
     // Waits, on the host table, for a guest's picks to arrive over the live table.
@@ -346,7 +358,8 @@ private:
     {
         const QString wie = v[QStringLiteral("persoon")].toString();
         const qint64 sedert = qint64(v[QStringLiteral("sedert")].toDouble());
-        b().wagTot([&] { return s().splitStore.claimFor(wie).has_value(); }, QStringLiteral("the picks of ") + wie, 40000);
+        b().wagTot([&] { return s().splitStore.claimFor(wie).has_value(); }, QStringLiteral("the picks of ") + wie,
+                   40000);
         const qint64 aangekom = nou();
         b().wag(100);
         b().skiet(QStringLiteral("keuse-ontvang"));
@@ -357,8 +370,10 @@ private:
         QJsonObject stuks;
         for (const auto &[id, n] : c.aantal)
             stuks.insert(QString::number(id), n);
-        return {{QStringLiteral("aangekom"), aangekom}, {QStringLiteral("passe"), passeTussen(sedert, aangekom)},
-                {QStringLiteral("ids"), ids}, {QStringLiteral("stuks"), stuks},
+        return {{QStringLiteral("aangekom"), aangekom},
+                {QStringLiteral("passe"), passeTussen(sedert, aangekom)},
+                {QStringLiteral("ids"), ids},
+                {QStringLiteral("stuks"), stuks},
                 {QStringLiteral("persone"), sigbareTekste(b().vind(QStringLiteral("persone"))).join(u'\n')}};
     }
 
@@ -392,7 +407,8 @@ private:
         b().skiet(QStringLiteral("afhandel-vra"));
         const qint64 gestuur = nou();
         QMetaObject::invokeMethod(dialoog, "bevestigd");
-        b().wagTot([&] { return nav().treffer().soort == roete::Soort::AFGEHANDEL; }, QStringLiteral("the settled screen"));
+        b().wagTot([&] { return nav().treffer().soort == roete::Soort::AFGEHANDEL; },
+                   QStringLiteral("the settled screen"));
         b().skiet(QStringLiteral("afgehandel"));
         return {{QStringLiteral("gestuur"), gestuur}, {QStringLiteral("totale"), totale}};
     }
@@ -411,7 +427,8 @@ private:
         b().wag(100);
         b().skiet(QStringLiteral("afhandeling-ontvang"));
         const QString eie = openGeskiedenis(inskrywing::gas(sid));
-        return {{QStringLiteral("aangekom"), aangekom}, {QStringLiteral("passe"), passeTussen(sedert, aangekom)},
+        return {{QStringLiteral("aangekom"), aangekom},
+                {QStringLiteral("passe"), passeTussen(sedert, aangekom)},
                 {QStringLiteral("eie"), eie}};
     }
 
@@ -446,7 +463,8 @@ private:
 
     QJsonObject gasheerMerkBetaal(const QJsonObject &v)
     {
-        const QString sid = s().splitStore.hostBill() ? s().splitStore.hostBill()->sessionId : v[QStringLiteral("kode")].toString();
+        const QString sid = s().splitStore.hostBill() ? s().splitStore.hostBill()->sessionId
+                                                      : v[QStringLiteral("kode")].toString();
         openGeskiedenis(inskrywing::gasheer(sid));
         const QString wie = v[QStringLiteral("persoon")].toString();
         QQuickItem *mense = b().vind(QStringLiteral("mense"));
@@ -503,7 +521,8 @@ private:
             for (const SettledLine &l : p.lines)
                 dele += l.shareCents;
             totale += p.totalCents;
-            mense.insert(p.name, QJsonObject{{QStringLiteral("totaal"), p.totalCents}, {QStringLiteral("betaal"), p.paid}});
+            mense.insert(p.name,
+                         QJsonObject{{QStringLiteral("totaal"), p.totalCents}, {QStringLiteral("betaal"), p.paid}});
         }
         qint64 rekening = 0;
         for (const BillItem &i : bill ? bill->items : QList<BillItem>{})
@@ -511,10 +530,14 @@ private:
         QJsonArray inskrywings;
         for (const HistoryEntry &h : s().historyStore.entries())
             inskrywings.append(h.id());
-        return {{QStringLiteral("dele"), dele}, {QStringLiteral("totale"), totale}, {QStringLiteral("rekening"), rekening},
-                {QStringLiteral("billCents"), e->settled->billCents}, {QStringLiteral("eie"), e->myTotalCents},
+        return {{QStringLiteral("dele"), dele},
+                {QStringLiteral("totale"), totale},
+                {QStringLiteral("rekening"), rekening},
+                {QStringLiteral("billCents"), e->settled->billCents},
+                {QStringLiteral("eie"), e->myTotalCents},
                 {QStringLiteral("eieTeks"), Money::format(e->myTotalCents, true)},
-                {QStringLiteral("mense"), mense}, {QStringLiteral("inskrywings"), inskrywings},
+                {QStringLiteral("mense"), mense},
+                {QStringLiteral("inskrywings"), inskrywings},
                 {QStringLiteral("items"), bill ? items(*bill) : QJsonArray{}}};
     }
 

@@ -27,9 +27,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ostream>
 #include <map>
 #include <memory>
+#include <ostream>
 
 using brenvala::relay::RelayProses;
 
@@ -147,12 +147,15 @@ std::vector<QStringList> leesInLibreOffice(const QString &soffice, const QString
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arg{QStringLiteral("-env:UserInstallation=file://%1/profiel").arg(werk), QStringLiteral("--headless"),
-                    QStringLiteral("--norestore"), QStringLiteral("--nolockcheck"),
+    QStringList arg{QStringLiteral("-env:UserInstallation=file://%1/profiel").arg(werk),
+                    QStringLiteral("--headless"),
+                    QStringLiteral("--norestore"),
+                    QStringLiteral("--nolockcheck"),
                     QStringLiteral("--infilter=CSV:44,34,76,1,,1033,false,false,false,false,false,-1,true"),
                     QStringLiteral("--convert-to"),
                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,false,false,false"),
-                    QStringLiteral("--outdir"), werk + QStringLiteral("/uit")};
+                    QStringLiteral("--outdir"),
+                    werk + QStringLiteral("/uit")};
     p.start(soffice, arg + leers);
     if (!p.waitForFinished(120000))
         p.kill();
@@ -168,7 +171,10 @@ std::vector<QStringList> leesInLibreOffice(const QString &soffice, const QString
     return uit;
 }
 
-qint64 sent(const QJsonValue &v) { return qint64(v.toDouble()); }
+qint64 sent(const QJsonValue &v)
+{
+    return qint64(v.toDouble());
+}
 
 // One message over the live table: pressed at `gedruk`; the sender's answer when the
 // relay took it, the receiver's when it arrived (each with its loop's passes).
@@ -197,7 +203,8 @@ void PrintTo(Wyse w, std::ostream *os)
     *os << (w == Wyse::Plak ? "pasted bill" : w == Wyse::Qr ? "QR picture" : "relay restarted");
 }
 
-class TafelEndTotEnd : public ::testing::TestWithParam<Wyse> {};
+class TafelEndTotEnd : public ::testing::TestWithParam<Wyse>
+{};
 
 TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
 {
@@ -211,8 +218,10 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
 
     RelayProses relay;
     ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
-    const QString skote = QStringLiteral(E2E_SKOTE "/%1").arg(QString::fromStdString(
-        ::testing::UnitTest::GetInstance()->current_test_info()->name()).section(u'/', -1));
+    const QString skote = QStringLiteral(E2E_SKOTE "/%1")
+                              .arg(QString::fromStdString(
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                       .section(u'/', -1));
     ASSERT_TRUE(QDir(skote).removeRecursively());
     Kant gasheer(QStringLiteral("gasheer"), relay.basis(), skote);
     Kant gas(QStringLiteral("gas"), relay.basis(), skote);
@@ -227,16 +236,20 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     // everyone, a name, and the bill to the table.
     ASSERT_TRUE(gasheer.vra(stap("begin"))[QStringLiteral("ok")].toBool());
     // The guest's app speaks English: the table's codes are the same in either language.
-    ASSERT_TRUE(gas.vra(stap("begin", {{QStringLiteral("taal"), QStringLiteral("en")}}))[QStringLiteral("ok")].toBool());
-    const QJsonObject gelees = gasheer.vra(stap("gasheerSkandeer", {{QStringLiteral("prent"), prent}, {QStringLiteral("naam"), QStringLiteral("Thandi")}}));
+    ASSERT_TRUE(
+        gas.vra(stap("begin", {{QStringLiteral("taal"), QStringLiteral("en")}}))[QStringLiteral("ok")].toBool());
+    const QJsonObject gelees = gasheer.vra(stap(
+        "gasheerSkandeer", {{QStringLiteral("prent"), prent}, {QStringLiteral("naam"), QStringLiteral("Thandi")}}));
     const QJsonArray lyne = gelees[QStringLiteral("items")].toArray();
     ASSERT_EQ(lyne.size(), 7) << QJsonDocument(lyne).toJson().toStdString();
     EXPECT_EQ(lyne[1].toObject()[QStringLiteral("stuks")].toInt(), 4);
     EXPECT_EQ(sent(lyne[6].toObject()[QStringLiteral("sent")]), -2000);
-    const QJsonObject gestuur = gasheer.vra(stap(
-        "gasheerStuur", {{QStringLiteral("korrigeer"), QJsonObject{{QStringLiteral("ry"), 4}, {QStringLiteral("prys"), QStringLiteral("65,00")}}},
-                         {QStringLiteral("almal"), 3},
-                         {QStringLiteral("naam"), QStringLiteral("Thandi")}}));
+    const QJsonObject gestuur = gasheer.vra(
+        stap("gasheerStuur",
+             {{QStringLiteral("korrigeer"),
+               QJsonObject{{QStringLiteral("ry"), 4}, {QStringLiteral("prys"), QStringLiteral("65,00")}}},
+              {QStringLiteral("almal"), 3},
+              {QStringLiteral("naam"), QStringLiteral("Thandi")}}));
     const QString kode = gestuur[QStringLiteral("kode")].toString();
     ASSERT_FALSE(kode.isEmpty());
     const QJsonArray items = gestuur[QStringLiteral("items")].toArray();
@@ -246,8 +259,12 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
 
     // 2. The guest joins: the message pasted, or the QR code's picture opened.
     const QJsonObject aangesluit = gas.vra(
-        wyse == Wyse::Qr ? stap("gasSluitAan", {{QStringLiteral("qr"), gestuur[QStringLiteral("qr")]}, {QStringLiteral("naam"), QStringLiteral("Sipho")}})
-                         : stap("gasSluitAan", {{QStringLiteral("boodskap"), gestuur[QStringLiteral("boodskap")]}, {QStringLiteral("naam"), QStringLiteral("Sipho")}}));
+        wyse == Wyse::Qr ? stap(
+            "gasSluitAan",
+            {{QStringLiteral("qr"), gestuur[QStringLiteral("qr")]}, {QStringLiteral("naam"), QStringLiteral("Sipho")}})
+                         : stap("gasSluitAan",
+                                {{QStringLiteral("boodskap"), gestuur[QStringLiteral("boodskap")]},
+                                 {QStringLiteral("naam"), QStringLiteral("Sipho")}}));
     ASSERT_EQ(aangesluit[QStringLiteral("kode")].toString(), kode);
     EXPECT_EQ(aangesluit[QStringLiteral("items")].toArray(), items);
 
@@ -255,47 +272,58 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     // Bongani); sent over the live table, arriving on the host with nothing pasted.
     if (wyse == Wyse::Herbegin)
         relay.stop(true); // killed, as a crash would
-    const QJsonObject gekies = gas.vra(stap(
-        "gasKies", {{QStringLiteral("naam"), QStringLiteral("Sipho")},
-                    {QStringLiteral("keuses"), QJsonArray{QJsonObject{{QStringLiteral("id"), 0}},
-                                                          QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("stuks"), 2}},
-                                                          QJsonObject{{QStringLiteral("id"), 2}}}}}));
+    const QJsonObject gekies = gas.vra(
+        stap("gasKies",
+             {{QStringLiteral("naam"), QStringLiteral("Sipho")},
+              {QStringLiteral("keuses"),
+               QJsonArray{QJsonObject{{QStringLiteral("id"), 0}},
+                          QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("stuks"), 2}},
+                          QJsonObject{{QStringLiteral("id"), 2}}}}}));
     EXPECT_EQ(gekies[QStringLiteral("telling")].toString(), QStringLiteral("3 items picked"));
     if (wyse == Wyse::Herbegin) {
         QThread::msleep(1500);
         ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
     }
-    const QJsonObject keuseWeg = gas.vra(stap("wagAfgelewer", {{QStringLiteral("sedert"), gekies[QStringLiteral("gestuur")]}}));
-    const QJsonObject ontvang = gasheer.vra(stap(
-        "gasheerWagKeuse", {{QStringLiteral("persoon"), QStringLiteral("Sipho")}, {QStringLiteral("sedert"), keuseWeg[QStringLiteral("afgelewer")]}}));
+    const QJsonObject keuseWeg = gas.vra(
+        stap("wagAfgelewer", {{QStringLiteral("sedert"), gekies[QStringLiteral("gestuur")]}}));
+    const QJsonObject ontvang = gasheer.vra(stap("gasheerWagKeuse",
+                                                 {{QStringLiteral("persoon"), QStringLiteral("Sipho")},
+                                                  {QStringLiteral("sedert"), keuseWeg[QStringLiteral("afgelewer")]}}));
     EXPECT_EQ(ontvang[QStringLiteral("ids")].toArray(), (QJsonArray{0, 1, 2}));
     EXPECT_EQ(ontvang[QStringLiteral("stuks")].toObject(), (QJsonObject{{QStringLiteral("1"), 2}}));
     const Aflewering keuse{sent(gekies[QStringLiteral("gestuur")]), keuseWeg, ontvang};
 
     // 4. The host picks for Bongani (no phone): the nachos and the pudding; settles with
     // a 10 % tip rounded up to the rand, and hands it over.
-    gasheer.vra(stap("gasheerKiesVir", {{QStringLiteral("persoon"), QStringLiteral("Bongani")},
-                                        {QStringLiteral("keuses"), QJsonArray{QJsonObject{{QStringLiteral("id"), 2}},
-                                                                              QJsonObject{{QStringLiteral("id"), 4}}}}}));
-    const QJsonObject afgehandel = gasheer.vra(stap("gasheerAfhandel", {{QStringLiteral("tipBp"), 1000}, {QStringLiteral("rond"), 1}}));
+    gasheer.vra(stap("gasheerKiesVir",
+                     {{QStringLiteral("persoon"), QStringLiteral("Bongani")},
+                      {QStringLiteral("keuses"),
+                       QJsonArray{QJsonObject{{QStringLiteral("id"), 2}}, QJsonObject{{QStringLiteral("id"), 4}}}}}));
+    const QJsonObject afgehandel = gasheer.vra(
+        stap("gasheerAfhandel", {{QStringLiteral("tipBp"), 1000}, {QStringLiteral("rond"), 1}}));
 
     // 5. The guest's app takes the signed settlement in over the live table.
-    const QJsonObject afhWeg = gasheer.vra(stap("wagAfgelewer", {{QStringLiteral("sedert"), afgehandel[QStringLiteral("gestuur")]}}));
-    const QJsonObject afh = gas.vra(stap("gasWagAfhandeling", {{QStringLiteral("sedert"), afhWeg[QStringLiteral("afgelewer")]}}));
+    const QJsonObject afhWeg = gasheer.vra(
+        stap("wagAfgelewer", {{QStringLiteral("sedert"), afgehandel[QStringLiteral("gestuur")]}}));
+    const QJsonObject afh = gas.vra(
+        stap("gasWagAfhandeling", {{QStringLiteral("sedert"), afhWeg[QStringLiteral("afgelewer")]}}));
     const Aflewering afhandeling{sent(afgehandel[QStringLiteral("gestuur")]), afhWeg, afh};
-    gasheer.vra(stap("gasheerMerkBetaal", {{QStringLiteral("persoon"), QStringLiteral("Sipho")}, {QStringLiteral("kode"), kode}}));
+    gasheer.vra(stap("gasheerMerkBetaal",
+                     {{QStringLiteral("persoon"), QStringLiteral("Sipho")}, {QStringLiteral("kode"), kode}}));
 
     // 6. Both sides' sums, to the cent.
     const QJsonObject h = gasheer.vra(stap("kontroleer", {{QStringLiteral("kode"), kode}}));
     const QJsonObject g = gas.vra(stap("kontroleer", {{QStringLiteral("kode"), kode}}));
     // Unclaimed: the coffee, and two of the four beers.
-    const qint64 ongekies = sent(items[5].toObject()[QStringLiteral("sent")]) + sent(items[1].toObject()[QStringLiteral("sent")]) / 2;
+    const qint64 ongekies = sent(items[5].toObject()[QStringLiteral("sent")])
+        + sent(items[1].toObject()[QStringLiteral("sent")]) / 2;
     for (const QJsonObject *kant : {&h, &g}) {
         SCOPED_TRACE(kant == &h ? "host" : "guest");
         EXPECT_EQ(sent((*kant)[QStringLiteral("billCents")]), 45500);
         EXPECT_EQ(sent((*kant)[QStringLiteral("dele")]), 45500 - ongekies);
         EXPECT_EQ(sent((*kant)[QStringLiteral("totale")]), sent(h[QStringLiteral("totale")]));
-        EXPECT_EQ((*kant)[QStringLiteral("mense")].toObject().keys(), (QStringList{QStringLiteral("Bongani"), QStringLiteral("Sipho")}));
+        EXPECT_EQ((*kant)[QStringLiteral("mense")].toObject().keys(),
+                  (QStringList{QStringLiteral("Bongani"), QStringLiteral("Sipho")}));
     }
     EXPECT_EQ(sent(h[QStringLiteral("totale")]), sent(g[QStringLiteral("totale")]));
     const QJsonObject sipho = h[QStringLiteral("mense")].toObject()[QStringLiteral("Sipho")].toObject();
@@ -308,14 +336,20 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     const auto bedrag = [](qint64 c) {
         return QStringLiteral("R\u00A0%1,%2").arg(c / 100).arg(c % 100, 2, 10, QLatin1Char('0'));
     };
-    EXPECT_TRUE(afh[QStringLiteral("eie")].toString().endsWith(g[QStringLiteral("eieTeks")].toString() + QStringLiteral("\nTOTAL")))
-        << afh[QStringLiteral("eie")].toString().toStdString() << " / " << g[QStringLiteral("eieTeks")].toString().toStdString();
-    EXPECT_TRUE(afgehandel[QStringLiteral("totale")].toString().contains(bedrag(sent(h[QStringLiteral("totale")])) + QStringLiteral("\nAlmal saam betaal")))
+    EXPECT_TRUE(afh[QStringLiteral("eie")].toString().endsWith(g[QStringLiteral("eieTeks")].toString()
+                                                               + QStringLiteral("\nTOTAL")))
+        << afh[QStringLiteral("eie")].toString().toStdString() << " / "
+        << g[QStringLiteral("eieTeks")].toString().toStdString();
+    EXPECT_TRUE(afgehandel[QStringLiteral("totale")].toString().contains(bedrag(sent(h[QStringLiteral("totale")]))
+                                                                         + QStringLiteral("\nAlmal saam betaal")))
         << afgehandel[QStringLiteral("totale")].toString().toStdString();
-    std::printf("[ e2e ] paid %.2f: Sipho %.2f, Bongani %.2f; guest's screen: %s\n",
-                double(sent(h[QStringLiteral("totale")])) / 100, double(sent(sipho[QStringLiteral("totaal")])) / 100,
-                double(sent(h[QStringLiteral("mense")].toObject()[QStringLiteral("Bongani")].toObject()[QStringLiteral("totaal")])) / 100,
-                qPrintable(afh[QStringLiteral("eie")].toString().replace(u'\n', u' ')));
+    std::printf(
+        "[ e2e ] paid %.2f: Sipho %.2f, Bongani %.2f; guest's screen: %s\n",
+        double(sent(h[QStringLiteral("totale")])) / 100, double(sent(sipho[QStringLiteral("totaal")])) / 100,
+        double(
+            sent(h[QStringLiteral("mense")].toObject()[QStringLiteral("Bongani")].toObject()[QStringLiteral("totaal")]))
+            / 100,
+        qPrintable(afh[QStringLiteral("eie")].toString().replace(u'\n', u' ')));
 
     // Nothing sent twice: one guest message (the picks), and two of the host (the
     // settlement, and again with the paid mark).
@@ -337,10 +371,12 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     EXPECT_LE(afhandeling.ontvangPasse(), 2);
 
     // The CSV export of each side, saved through its save dialog, opened by LibreOffice.
-    const QString uitGasheer = werk.filePath(QStringLiteral("gasheer.csv")), uitGas = werk.filePath(QStringLiteral("gas.csv"));
+    const QString uitGasheer = werk.filePath(QStringLiteral("gasheer.csv")),
+                  uitGas = werk.filePath(QStringLiteral("gas.csv"));
     ASSERT_TRUE(QFile::copy(gasheer.vra(stap("voerUit"))[QStringLiteral("pad")].toString(), uitGasheer));
     ASSERT_TRUE(QFile::copy(gas.vra(stap("voerUit"))[QStringLiteral("pad")].toString(), uitGas));
-    std::printf("[ e2e ] relay, two apps and the table: %lld ms before LibreOffice\n", static_cast<long long>(klok.elapsed()));
+    std::printf("[ e2e ] relay, two apps and the table: %lld ms before LibreOffice\n",
+                static_cast<long long>(klok.elapsed()));
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed: the CSV exports were not opened. "
@@ -358,7 +394,8 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
     // Datum,Rol,Gasheer,My naam,My deel (R),Rekening (R),Brenvala %,Mense,Afgehandel,Ek het betaal,Tafel-kode
     // and in English Date,Role,Host,My name,My share (R),Bill (R),Tip %,People,Settled,I paid,Table code
     const QStringList r1 = ry(rye[0], QStringLiteral("gasheer")), r2 = ry(rye[1], QStringLiteral("guest"));
-    EXPECT_TRUE(rye[1].value(0).startsWith(QStringLiteral("Date,Role,Host,My name,My share (R)"))) << rye[1].value(0).toStdString();
+    EXPECT_TRUE(rye[1].value(0).startsWith(QStringLiteral("Date,Role,Host,My name,My share (R)")))
+        << rye[1].value(0).toStdString();
     ASSERT_FALSE(r1.isEmpty()) << rye[0].join(u'\n').toStdString();
     ASSERT_FALSE(r2.isEmpty()) << rye[1].join(u'\n').toStdString();
     const auto rand = [](const QString &s) { return std::llround(s.toDouble() * 100); };
@@ -374,7 +411,9 @@ TEST_P(TafelEndTotEnd, GasheerEnGasTotAfgehandel)
 
 INSTANTIATE_TEST_SUITE_P(Wyses, TafelEndTotEnd, ::testing::Values(Wyse::Plak, Wyse::Qr, Wyse::Herbegin),
                          [](const ::testing::TestParamInfo<Wyse> &i) {
-                             return i.param == Wyse::Plak ? "Geplak" : i.param == Wyse::Qr ? "QrPrent" : "RelayHerbegin";
+                             return i.param == Wyse::Plak ? "Geplak"
+                                 : i.param == Wyse::Qr    ? "QrPrent"
+                                                          : "RelayHerbegin";
                          });
 
 } // namespace

@@ -20,7 +20,8 @@ namespace {
 const QString S = QStringLiteral("Tafel7");
 using Boodskappe = QList<LewendigeBoodskap>;
 
-class LewendigeTafelRelay : public ::testing::Test {
+class LewendigeTafelRelay : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -68,7 +69,8 @@ TEST_F(LewendigeTafelRelay, KeuseEnAfhandeling)
     EXPECT_TRUE(pas(gas1).isEmpty());
     EXPECT_TRUE(gas1.store->afgelewer(S));
 
-    EXPECT_EQ(pas(gasheer), (Boodskappe{{S, false, QStringLiteral("QZK:keuse2")}, {S, false, QStringLiteral("QZK:keuse1")}}));
+    EXPECT_EQ(pas(gasheer),
+              (Boodskappe{{S, false, QStringLiteral("QZK:keuse2")}, {S, false, QStringLiteral("QZK:keuse1")}}));
     EXPECT_TRUE(pas(gasheer).isEmpty());
 
     ASSERT_TRUE(gasheer.store->stuur(S, QStringLiteral("QZA:afgehandel")));
@@ -100,14 +102,18 @@ TEST_F(LewendigeTafelRelay, VervalsteEnHerhaaldeGasheerBoodskap)
     const QString anderKode = vreemd.store->nuweGasheerTafel();
     const QString anderToken = vreemd.token();
     const auto s = *tafel(gas1).sleutels();
-    const QString vals = s.seel(Omslag::teken(TafelSleutels::tekenSaad(anderToken), brenvala::test::publiekVan(anderKode),
-                                              s.id(), Omslag::toe(teller + 5, u"QZA:vals")),
+    const QString vals = s.seel(Omslag::teken(TafelSleutels::tekenSaad(anderToken),
+                                              brenvala::test::publiekVan(anderKode), s.id(),
+                                              Omslag::toe(teller + 5, u"QZA:vals")),
                                 u"h", QByteArray(12, 4));
     const std::string id = s.id().toStdString();
-    sql(relay.dataLeer(), "INSERT INTO boodskap (tafel, n, baan, ct) SELECT id, laaste + 1, 'h', '" + vals.toStdString()
-                              + "' FROM tafel WHERE id = '" + id + "'; UPDATE tafel SET laaste = laaste + 1 WHERE id = '" + id + "';");
-    sql(relay.dataLeer(), "INSERT INTO boodskap (tafel, n, baan, ct) SELECT tafel, (SELECT laaste + 1 FROM tafel WHERE id = '" + id
-                              + "'), baan, ct FROM boodskap WHERE tafel = '" + id + "' AND n = 1; UPDATE tafel SET laaste = laaste + 1 WHERE id = '" + id + "';");
+    sql(relay.dataLeer(),
+        "INSERT INTO boodskap (tafel, n, baan, ct) SELECT id, laaste + 1, 'h', '" + vals.toStdString()
+            + "' FROM tafel WHERE id = '" + id + "'; UPDATE tafel SET laaste = laaste + 1 WHERE id = '" + id + "';");
+    sql(relay.dataLeer(),
+        "INSERT INTO boodskap (tafel, n, baan, ct) SELECT tafel, (SELECT laaste + 1 FROM tafel WHERE id = '" + id
+            + "'), baan, ct FROM boodskap WHERE tafel = '" + id
+            + "' AND n = 1; UPDATE tafel SET laaste = laaste + 1 WHERE id = '" + id + "';");
 
     EXPECT_TRUE(pas(gas1).isEmpty());
     EXPECT_EQ(tafel(gas1).gasheerTeller, teller) << "a forged message does not move the host counter";
@@ -180,7 +186,8 @@ TEST_F(LewendigeTafelRelay, RelayHerbeginEnOnderbreking)
     EXPECT_TRUE(tafel(gas1).uitboks.isEmpty());
     EXPECT_FALSE(gas1.store->uitstel(S));
     gasheer.herbegin();
-    EXPECT_EQ(pas(gasheer), (Boodskappe{{S, false, QStringLiteral("QZK:voor")}, {S, false, QStringLiteral("QZA:tydens")}}));
+    EXPECT_EQ(pas(gasheer),
+              (Boodskappe{{S, false, QStringLiteral("QZK:voor")}, {S, false, QStringLiteral("QZA:tydens")}}));
 }
 
 // The PUT reached the relay but its reply was lost: the next pass registers again and is

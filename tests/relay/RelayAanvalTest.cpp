@@ -48,7 +48,8 @@ std::string adres(int c, int d)
 // An ordinary table beside an attack: its host and guests, each on a keep-alive connection
 // from an address of its own, post and fetch; every request must be answered, and every
 // acknowledged message must reach every member exactly once.
-class GewoneTafel {
+class GewoneTafel
+{
 public:
     GewoneTafel(int poort, int c, int gaste = 2)
     {
@@ -97,11 +98,7 @@ public:
 
 private:
     struct Lid {
-        Lid(Kliënt kliënt, bool gasheerLid)
-            : k(std::move(kliënt))
-            , gasheer(gasheerLid)
-        {
-        }
+        Lid(Kliënt kliënt, bool gasheerLid) : k(std::move(kliënt)), gasheer(gasheerLid) {}
         Kliënt k;
         bool gasheer = false;
         int64_t na = 0;
@@ -112,7 +109,8 @@ private:
     void haal(Lid &l)
     {
         for (int bladsy = 0; bladsy < 20; ++bladsy) {
-            const auto a = l.k.get(m_t.boodskappe() + "?na=" + std::to_string(l.na), l.gasheer ? albei(m_t) : lidKop(m_t));
+            const auto a = l.k.get(m_t.boodskappe() + "?na=" + std::to_string(l.na),
+                                   l.gasheer ? albei(m_t) : lidKop(m_t));
             EXPECT_EQ(a.status, 200) << a.liggaam.left(200).toStdString();
             if (a.status != 200)
                 return;
@@ -139,7 +137,8 @@ private:
     int m_volgende = 0;
 };
 
-class RelayAanval : public ::testing::Test {
+class RelayAanval : public ::testing::Test
+{
 protected:
     void begin(relay::Opsies o = {})
     {
@@ -156,7 +155,10 @@ protected:
     }
     // Every connection opened so far has been taken in (and given its deadline): the relay
     // takes connections in the order they came, and answers a later one only after that.
-    void ontvangAlles() { EXPECT_EQ(Kliënt(poort(), QStringLiteral("127.0.99.99")).get("/weergawe.json", {}).status, 404); }
+    void ontvangAlles()
+    {
+        EXPECT_EQ(Kliënt(poort(), QStringLiteral("127.0.99.99")).get("/weergawe.json", {}).status, 404);
+    }
     relay::Verbindings::Stand stand() const { return hier->stand(); }
 
     std::unique_ptr<RelayHier> hier;
@@ -207,7 +209,8 @@ TEST_F(RelayAanval, LedigeVerbindingsVanBaieAdresse)
     EXPECT_EQ(tafel.gasheer().verbindings(), voor) << "a keep-alive connection in use stays open";
     ASSERT_TRUE(hier->wordTot(alLedig));
     hier->verskuif(60s);
-    EXPECT_TRUE(hier->wordTot([](const auto &s) { return s.oop == 0; })) << "idle keep-alive connections end after their limit";
+    EXPECT_TRUE(hier->wordTot([](const auto &s) { return s.oop == 0; }))
+        << "idle keep-alive connections end after their limit";
     tafel.kyk();
 }
 
@@ -275,8 +278,8 @@ TEST_F(RelayAanval, HalweLyweBlyBinneGeheue)
     o.versoekeMb = 1;
     begin(o);
     auto &tafel = nuweTafel();
-    const std::string kop = "POST " + tafel.tokens().boodskappe() + " HTTP/1.1\r\nHost: x\r\nX-Brenvala-Lid: " + tafel.tokens().lid
-        + "\r\nContent-Length: 60000\r\n\r\n" + std::string(59999, 'a');
+    const std::string kop = "POST " + tafel.tokens().boodskappe() + " HTTP/1.1\r\nHost: x\r\nX-Brenvala-Lid: "
+        + tafel.tokens().lid + "\r\nContent-Length: 60000\r\n\r\n" + std::string(59999, 'a');
     std::vector<std::unique_ptr<RouSok>> aanval;
     for (int i = 0; i < 40; ++i) {
         aanval.push_back(std::make_unique<RouSok>(poort(), adres(5, 1 + i % 8)));
@@ -430,7 +433,8 @@ TEST_F(RelayAanval, EenGasVulNieDieBaanVirAnder)
 
 // SQLite's own file system, with every write failing as on a full disk while `vol` holds:
 // the seam for a disk that fills while the relay runs.
-class VolSkyf {
+class VolSkyf
+{
 public:
     VolSkyf()
     {
@@ -482,7 +486,9 @@ private:
         [](sqlite3_file *f, int op, void *a) { return o(f)->pMethods->xFileControl(o(f), op, a); },
         [](sqlite3_file *f) { return o(f)->pMethods->xSectorSize(o(f)); },
         [](sqlite3_file *f) { return o(f)->pMethods->xDeviceCharacteristics(o(f)); },
-        [](sqlite3_file *f, int i, int g, int e, void volatile **p) { return o(f)->pMethods->xShmMap(o(f), i, g, e, p); },
+        [](sqlite3_file *f, int i, int g, int e, void volatile **p) {
+            return o(f)->pMethods->xShmMap(o(f), i, g, e, p);
+        },
         [](sqlite3_file *f, int a, int n, int v) { return o(f)->pMethods->xShmLock(o(f), a, n, v); },
         [](sqlite3_file *f) { o(f)->pMethods->xShmBarrier(o(f)); },
         [](sqlite3_file *f, int v) { return o(f)->pMethods->xShmUnmap(o(f), v); },

@@ -31,10 +31,10 @@ namespace brenvala::test {
 // The relay in this process, on a free loopback port, over a data file in a temporary
 // folder. The test holds its clocks: deadlines and the wall clock stand still (20 s into
 // a minute) until the test moves them on with verskuif().
-class RelayHier {
+class RelayHier
+{
 public:
-    explicit RelayHier(relay::Opsies o = {})
-        : m_o(std::move(o))
+    explicit RelayHier(relay::Opsies o = {}) : m_o(std::move(o))
     {
         using namespace std::chrono;
         const qint64 nou = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -109,21 +109,18 @@ private:
 // A keep-alive HTTP/1.1 client from a source address of its own, as an app behind that
 // address holds its connection. A connection the relay closed while idle is opened afresh
 // and the request sent once more, as the app's network layer does.
-class Kliënt {
+class Kliënt
+{
 public:
     struct Antwoord {
         int status = 0; // 0: no answer
         QByteArray liggaam;
     };
 
-    Kliënt(int poort, QString bron)
-        : m_poort(poort)
-        , m_bron(std::move(bron))
-    {
-    }
+    Kliënt(int poort, QString bron) : m_poort(poort), m_bron(std::move(bron)) {}
 
-    Antwoord stuur(const QByteArray &metode, const std::string &pad, const std::vector<std::pair<std::string, std::string>> &koppe,
-                   const QByteArray &liggaam = {})
+    Antwoord stuur(const QByteArray &metode, const std::string &pad,
+                   const std::vector<std::pair<std::string, std::string>> &koppe, const QByteArray &liggaam = {})
     {
         QByteArray versoek = metode + ' ' + QByteArray::fromStdString(pad) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         for (const auto &[k, w] : koppe)
@@ -142,7 +139,8 @@ public:
     {
         return stuur("GET", pad, koppe);
     }
-    Antwoord post(const std::string &pad, const std::vector<std::pair<std::string, std::string>> &koppe, const QByteArray &liggaam)
+    Antwoord post(const std::string &pad, const std::vector<std::pair<std::string, std::string>> &koppe,
+                  const QByteArray &liggaam)
     {
         return stuur("POST", pad, koppe, liggaam);
     }
@@ -198,7 +196,8 @@ private:
 
 // A bare connection from a source address of its own, for clients that hold a connection
 // open, drip a request or send part of one.
-class RouSok {
+class RouSok
+{
 public:
     RouSok(int poort, const std::string &bron)
     {

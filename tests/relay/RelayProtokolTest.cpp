@@ -10,13 +10,14 @@
 using namespace brenvala;
 using brenvala::relay::RelayProses;
 using brenvala::test::kliënt;
+using brenvala::test::sql;
 using brenvala::test::status;
 using brenvala::test::Tokens;
-using brenvala::test::sql;
 
 namespace {
 
-class RelayProtokol : public ::testing::Test {
+class RelayProtokol : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -24,7 +25,10 @@ protected:
         k = kliënt(relay);
     }
 
-    httplib::Result put(const Tokens &w, const httplib::Headers &h) { return k->Put(w.pad().c_str(), h, "", "text/plain"); }
+    httplib::Result put(const Tokens &w, const httplib::Headers &h)
+    {
+        return k->Put(w.pad().c_str(), h, "", "text/plain");
+    }
     httplib::Result post(const Tokens &w, const httplib::Headers &h, const std::string &liggaam)
     {
         return k->Post(w.boodskappe().c_str(), h, liggaam, "text/plain; charset=utf-8");
@@ -76,8 +80,10 @@ TEST_F(RelayProtokol, PlaasEnHaal)
 
     r = get(t, t.lidKop(), "0");
     ASSERT_EQ(status(r), 200);
-    EXPECT_EQ(r->body, "{\"boodskappe\":[{\"n\":1,\"baan\":\"g\",\"ct\":\"gasEen\"},{\"n\":2,\"baan\":\"h\",\"ct\":\"gasheerTwee\"}],"
-                       "\"tot\":2,\"laaste\":3}");
+    EXPECT_EQ(
+        r->body,
+        "{\"boodskappe\":[{\"n\":1,\"baan\":\"g\",\"ct\":\"gasEen\"},{\"n\":2,\"baan\":\"h\",\"ct\":\"gasheerTwee\"}],"
+        "\"tot\":2,\"laaste\":3}");
     r = get(t, t.lidKop(), "2");
     ASSERT_EQ(status(r), 200);
     EXPECT_EQ(r->body.substr(r->body.size() - 22), "}],\"tot\":3,\"laaste\":3}");
@@ -100,8 +106,8 @@ TEST_F(RelayProtokol, PlaasSonderLengte)
     QTcpSocket sok;
     sok.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(relay.poort()));
     ASSERT_TRUE(sok.waitForConnected(5000));
-    sok.write(QByteArray::fromStdString("POST " + t.boodskappe() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: " + t.lid
-                                        + "\r\nConnection: close\r\n\r\n"));
+    sok.write(QByteArray::fromStdString("POST " + t.boodskappe() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: "
+                                        + t.lid + "\r\nConnection: close\r\n\r\n"));
     QByteArray antwoord;
     while (sok.waitForReadyRead(5000))
         antwoord += sok.readAll();
@@ -132,8 +138,9 @@ TEST_F(RelayProtokol, HerbeginHouAlles)
     EXPECT_EQ(status(put(t, t.albei())), 200);
     ASSERT_EQ(status(post(t, t.lidKop(), "twee")), 201);
     const auto r = get(t, t.lidKop(), "0");
-    EXPECT_EQ(r->body, "{\"boodskappe\":[{\"n\":1,\"baan\":\"g\",\"ct\":\"een\"},{\"n\":2,\"baan\":\"g\",\"ct\":\"twee\"}],"
-                       "\"tot\":2,\"laaste\":2}");
+    EXPECT_EQ(r->body,
+              "{\"boodskappe\":[{\"n\":1,\"baan\":\"g\",\"ct\":\"een\"},{\"n\":2,\"baan\":\"g\",\"ct\":\"twee\"}],"
+              "\"tot\":2,\"laaste\":2}");
 }
 
 // The data file holds only hashes of the tokens; the output never shows tokens or bodies.

@@ -68,7 +68,8 @@ int rouStatus(const QByteArray &antwoord)
     return antwoord.startsWith("HTTP/1.1 ") ? antwoord.mid(9, 3).toInt() : 0;
 }
 
-class RelayVyandig : public ::testing::Test {
+class RelayVyandig : public ::testing::Test
+{
 protected:
     void begin(QStringList ekstra = {})
     {
@@ -79,8 +80,9 @@ protected:
     void registreer(const Tokens &w) { ASSERT_EQ(status(k->Put(w.pad().c_str(), w.albei(), "", "text/plain")), 201); }
     QByteArray kop(const Tokens &w, const char *metode, const std::string &pad) const
     {
-        return QByteArray(metode) + " " + QByteArray::fromStdString(pad) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: "
-            + QByteArray::fromStdString(w.lid) + "\r\nConnection: close\r\n";
+        return QByteArray(metode) + " " + QByteArray::fromStdString(pad)
+            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: " + QByteArray::fromStdString(w.lid)
+            + "\r\nConnection: close\r\n";
     }
 
     std::unique_ptr<RelayProses> relay;
@@ -149,7 +151,8 @@ TEST_F(RelayVyandig, KoppeEnLyfBegrens)
     EXPECT_EQ(rouStatus(rou(relay->poort(), baie + "\r\n")), 431);
     EXPECT_EQ(rouStatus(rou(relay->poort(), kop(t, "GET", "/" + std::string(20000, 'a')) + "\r\n")), 431);
 
-    EXPECT_EQ(rouStatus(rou(relay->poort(), kop(t, "POST", t.boodskappe()) + "Content-Length: 300000000\r\n\r\nabc")), 413)
+    EXPECT_EQ(rouStatus(rou(relay->poort(), kop(t, "POST", t.boodskappe()) + "Content-Length: 300000000\r\n\r\nabc")),
+              413)
         << "a length over the cap is refused before the body";
 
     // A chunked body of up to 64 MB: the refusal comes long before it is sent.
@@ -183,16 +186,19 @@ TEST_F(RelayVyandig, EenLidSeStoot)
         perk = perk || rouStatus(rou(relay->poort(), haal, QStringLiteral("127.0.0.3"))) == 429;
     ASSERT_TRUE(perk);
     EXPECT_EQ(rouStatus(rou(relay->poort(), haal, QStringLiteral("127.0.0.4"))), 200) << "a guest elsewhere";
-    const QByteArray gasheerHaal = kop(t, "GET", t.boodskappe() + "?na=0") + "X-Brenvala-Gasheer: " + QByteArray::fromStdString(t.gasheer) + "\r\n\r\n";
-    EXPECT_EQ(rouStatus(rou(relay->poort(), gasheerHaal, QStringLiteral("127.0.0.3"))), 200) << "the host at the same address";
+    const QByteArray gasheerHaal = kop(t, "GET", t.boodskappe() + "?na=0")
+        + "X-Brenvala-Gasheer: " + QByteArray::fromStdString(t.gasheer) + "\r\n\r\n";
+    EXPECT_EQ(rouStatus(rou(relay->poort(), gasheerHaal, QStringLiteral("127.0.0.3"))), 200)
+        << "the host at the same address";
     EXPECT_EQ(status(k->Get((t.boodskappe() + "?na=0").c_str(), t.albei())), 200) << "the host lane";
     EXPECT_EQ(status(k->Post(t.boodskappe().c_str(), t.albei(), "gasheer", "text/plain")), 201);
 }
 
 TEST_F(RelayVyandig, Kwotas)
 {
-    begin({QStringLiteral("--tafels-per-uur"), QStringLiteral("2"), QStringLiteral("--maks-tafel-grepe"), QStringLiteral("100000"),
-           QStringLiteral("--maks-data-mb"), QStringLiteral("1"), QStringLiteral("--maks-boodskappe"), QStringLiteral("3")});
+    begin({QStringLiteral("--tafels-per-uur"), QStringLiteral("2"), QStringLiteral("--maks-tafel-grepe"),
+           QStringLiteral("100000"), QStringLiteral("--maks-data-mb"), QStringLiteral("1"),
+           QStringLiteral("--maks-boodskappe"), QStringLiteral("3")});
     Tokens a, b, c;
     registreer(a);
     registreer(b);
@@ -245,14 +251,18 @@ TEST_F(RelayVyandig, OuLeerKryTellings)
     const auto hash = [](const std::string &token) {
         return Sha256::hash(QByteArray::fromStdString(token)).toHex().toStdString();
     };
-    brenvala::test::sql(relay->dataLeer(),
+    brenvala::test::sql(
+        relay->dataLeer(),
         "CREATE TABLE tafel (id TEXT PRIMARY KEY, lid BLOB NOT NULL, gasheer BLOB NOT NULL, geskep INTEGER NOT NULL,"
         " laaste INTEGER NOT NULL);"
         "CREATE TABLE boodskap (tafel TEXT NOT NULL, n INTEGER NOT NULL, baan TEXT NOT NULL, ct TEXT NOT NULL,"
         " PRIMARY KEY (tafel, n)) WITHOUT ROWID;"
-        "INSERT INTO tafel VALUES ('" + t.id + "', X'" + hash(t.lid) + "', X'" + hash(t.gasheer) + "', "
-        + std::to_string(QDateTime::currentMSecsSinceEpoch()) + ", 2);"
-        "INSERT INTO boodskap VALUES ('" + t.id + "', 1, 'g', 'gggggggg'), ('" + t.id + "', 2, 'h', 'hhhhhhhh');");
+        "INSERT INTO tafel VALUES ('"
+            + t.id + "', X'" + hash(t.lid) + "', X'" + hash(t.gasheer) + "', "
+            + std::to_string(QDateTime::currentMSecsSinceEpoch())
+            + ", 2);"
+              "INSERT INTO boodskap VALUES ('"
+            + t.id + "', 1, 'g', 'gggggggg'), ('" + t.id + "', 2, 'h', 'hhhhhhhh');");
     ASSERT_TRUE(relay->begin()) << relay->uitvoer().toStdString();
     k = kliënt(*relay);
     EXPECT_EQ(status(k->Put(t.pad().c_str(), t.albei(), "", "text/plain")), 200);
@@ -274,8 +284,9 @@ TEST_F(RelayVyandig, LeerRegte)
     p.terminate();
     p.waitForFinished(5000);
     const auto regte = [](const QString &pad) { return QFileInfo(pad).permissions() & 0x7777; };
-    EXPECT_EQ(regte(gids.filePath(QStringLiteral("nuut"))), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
-                                                                 | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(regte(gids.filePath(QStringLiteral("nuut"))),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
+                  | QFile::ExeUser);
     EXPECT_EQ(regte(data), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
@@ -307,7 +318,8 @@ TEST_F(RelayVyandig, BeskadigdeLeerBlyStaan)
         f.close();
 
         QProcess p;
-        p.start(RelayProses::program(), {QStringLiteral("--data"), relay->dataLeer(), QStringLiteral("--poort"), QStringLiteral("0")});
+        p.start(RelayProses::program(),
+                {QStringLiteral("--data"), relay->dataLeer(), QStringLiteral("--poort"), QStringLiteral("0")});
         ASSERT_TRUE(p.waitForFinished(10000));
         EXPECT_EQ(p.exitCode(), 3);
         const QString fout = QString::fromUtf8(p.readAllStandardError());
@@ -325,7 +337,8 @@ TEST_F(RelayVyandig, BladsyInGrepeBegrens)
     begin();
     registreer(t);
     for (int i = 0; i < 30; ++i)
-        ASSERT_EQ(status(k->Post(t.boodskappe().c_str(), t.lidKop(), std::string(60000, 'a' + i % 26), "text/plain")), 201);
+        ASSERT_EQ(status(k->Post(t.boodskappe().c_str(), t.lidKop(), std::string(60000, 'a' + i % 26), "text/plain")),
+                  201);
     ASSERT_EQ(status(k->Post(t.boodskappe().c_str(), t.lidKop(), "klein", "text/plain")), 201);
     int64_t na = 0;
     int bladsye = 0;
@@ -399,7 +412,9 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
         na = tot;
     }
     for (const auto &[n, ct] : erken)
-        EXPECT_NE(alles.find("{\"n\":" + std::to_string(n) + ",\"baan\":\"g\",\"ct\":\"" + ct + "\"}"), std::string::npos) << n;
+        EXPECT_NE(alles.find("{\"n\":" + std::to_string(n) + ",\"baan\":\"g\",\"ct\":\"" + ct + "\"}"),
+                  std::string::npos)
+            << n;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The connection bounds on their own: which connection makes room, and when none can.
-#include "Klok.h"
 #include "Verbindings.h"
+#include "Klok.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,10 @@ using namespace brenvala::relay;
 
 namespace {
 
-class NepPlek final : public Plek, public std::enable_shared_from_this<NepPlek> {
+class NepPlek final : public Plek, public std::enable_shared_from_this<NepPlek>
+{
 public:
-    NepPlek(Verbindings &v, std::string adres)
-        : Plek(std::move(adres))
-        , m_v(v)
-    {
-    }
+    NepPlek(Verbindings &v, std::string adres) : Plek(std::move(adres)), m_v(v) {}
     ~NepPlek() override { m_v.los(*this); }
     std::shared_ptr<Plek> vashou() override { return weak_from_this().lock(); }
     void sitUit() override { uit = true; }
@@ -29,7 +26,8 @@ private:
 };
 
 // The bounds read the relay's clock: the tests hold it.
-class VerbindingsToets : public ::testing::Test {
+class VerbindingsToets : public ::testing::Test
+{
 public:
     ~VerbindingsToets() override
     {
@@ -90,7 +88,10 @@ TEST_F(VerbindingsToets, StilleVloedGaanEerste)
 {
     grense(16, 16, 1 << 20);
     for (int i = 0; i < 15; ++i)
-        ASSERT_TRUE(nuut("10.0.0." + std::to_string(i), i < 5 ? Toestand::Lees : i == 5 ? Toestand::Ledig : Toestand::Stil));
+        ASSERT_TRUE(nuut("10.0.0." + std::to_string(i),
+                         i < 5        ? Toestand::Lees
+                             : i == 5 ? Toestand::Ledig
+                                      : Toestand::Stil));
     ASSERT_TRUE(v->stel(*alles[6], Toestand::Skryf));
     EXPECT_TRUE(uitgesit().empty());
     for (int i = 0; i < 3; ++i)

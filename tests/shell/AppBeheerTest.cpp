@@ -9,7 +9,8 @@ using namespace brenvala::test;
 
 namespace {
 
-class AppTest : public ::testing::Test {
+class AppTest : public ::testing::Test
+{
 protected:
     FopKlok klok;
     Foon f;
@@ -19,12 +20,12 @@ TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
 {
     // A value of another kind reads as the default too, rather than stopping the start.
     EXPECT_TRUE(f.algemeen.edit()
-        .putString(QStringLiteral("tema"), QStringLiteral("PIENK"))
-        .putString(QStringLiteral("modus"), QString())
-        .putString(QStringLiteral("uitleg"), QStringLiteral("kompak"))
-        .putString(QStringLiteral("btwBp"), QStringLiteral("15"))
-        .putInt(QStringLiteral("lewendig"), 0)
-        .apply());
+                    .putString(QStringLiteral("tema"), QStringLiteral("PIENK"))
+                    .putString(QStringLiteral("modus"), QString())
+                    .putString(QStringLiteral("uitleg"), QStringLiteral("kompak"))
+                    .putString(QStringLiteral("btwBp"), QStringLiteral("15"))
+                    .putInt(QStringLiteral("lewendig"), 0)
+                    .apply());
     f.maak();
     EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
     EXPECT_EQ(f.app->instellings().tema(), QStringLiteral("STELSEL"));
@@ -48,8 +49,8 @@ TEST_F(AppTest, IntakeAndLoopWaitForTheHistory)
     const LewendigKlient klient(QStringLiteral("http://127.0.0.1:9"));
     LewendigStore lewendig(f.privaat, klient, geheime);
     AppBeheer app(f.toestand, f.toestel, f.split, later, f.profiel, &lewendig,
-                  AppOpstelling{QStringLiteral("https://brenvala.example"), QStringLiteral("ontwikkelaar@brenvala.example"),
-                                Stelsel::LINUX});
+                  AppOpstelling{QStringLiteral("https://brenvala.example"),
+                                QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX});
     app.lus().lusPouseMs = 20;
     f.toestand.setInkomend(QStringLiteral("geen kode hier"));
     app.begin();
@@ -77,7 +78,8 @@ TEST_F(AppTest, BackStackKeepsScreenStateWhileTheRouteIsOnIt)
     a.push(QStringLiteral("instellings"));
     a.stoorSkerm(QStringLiteral("instellings"), QStringLiteral("x"), 1);
     a.push(QStringLiteral("instellings"));
-    EXPECT_EQ(a.stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("instellings")}));
+    EXPECT_EQ(a.stapel(),
+              (QStringList{QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("instellings")}));
     a.terug();
     EXPECT_EQ(a.gestoor(QStringLiteral("instellings"), QStringLiteral("x")), QVariant(1));
     a.push(QStringLiteral("geskiedenis"));
@@ -183,7 +185,9 @@ TEST_F(AppTest, QuickActions)
         {Kortpad::SKANDEER, false, {QStringLiteral("tip"), QStringLiteral("skandeer")}},
         {Kortpad::SKANDEER, true, {QStringLiteral("tip"), QStringLiteral("tafel")}},
         {Kortpad::SLUIT_AAN, false, {QStringLiteral("tip"), QStringLiteral("sluitaan")}},
-        {Kortpad::NAAMRUIMTE + QStringLiteral(".kortpad.skandeer"), false, {QStringLiteral("tip"), QStringLiteral("uitslag")}},
+        {Kortpad::NAAMRUIMTE + QStringLiteral(".kortpad.skandeer"),
+         false,
+         {QStringLiteral("tip"), QStringLiteral("uitslag")}},
         {QStringLiteral("kortpad.SKANDEER"), false, {QStringLiteral("tip"), QStringLiteral("uitslag")}},
     };
     for (const auto &g : gevalle) {
@@ -235,9 +239,9 @@ TEST_F(AppTest, QuickActionAndSharedTextSetBeforeTheFirstFrame)
 TEST_F(AppTest, FallbackGoesHomeWhenTheRecordIsMissing)
 {
     f.maak();
-    for (const QString &r : {QStringLiteral("tafel"), QStringLiteral("kies-vir:Sipho"), QStringLiteral("geskiedenis:GAS:X"),
-                            QStringLiteral("kies-naam"), QStringLiteral("gas-stuur"), QStringLiteral("iets-anders"),
-                            QStringLiteral("profielx")}) {
+    for (const QString &r : {QStringLiteral("tafel"), QStringLiteral("kies-vir:Sipho"),
+                             QStringLiteral("geskiedenis:GAS:X"), QStringLiteral("kies-naam"),
+                             QStringLiteral("gas-stuur"), QStringLiteral("iets-anders"), QStringLiteral("profielx")}) {
         SCOPED_TRACE(r.toStdString());
         f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings"), r});
         EXPECT_EQ(f.app->navigasie().roeteSoort(), QString());
@@ -267,7 +271,8 @@ TEST_F(AppTest, HostRoutes)
     EXPECT_EQ(a.stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("tafel")}));
 
     const TableBill b = *f.split.hostBill();
-    ASSERT_TRUE(std::holds_alternative<SplitStore::Added>(f.split.upsertClaim(keuse(b.sessionId, QStringLiteral("SIPHO"), {0}))));
+    ASSERT_TRUE(std::holds_alternative<SplitStore::Added>(
+        f.split.upsertClaim(keuse(b.sessionId, QStringLiteral("SIPHO"), {0}))));
     // The pick page sends for its own person and goes back; a name another claim has is refused.
     a.stel({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("kies-vir:thandi")});
     EXPECT_TRUE(g.kiesVirStuur(QStringLiteral("thandi"), QStringLiteral("Thandi"), {1}, {}));
@@ -396,11 +401,8 @@ TEST_F(AppTest, OwnPaidMarkMatchesTheTrimmedName)
         bool sipho;
     };
     const Geval gevalle[] = {
-        {QStringLiteral("Sipho"), true},
-        {QStringLiteral("  sipho "), true},
-        {QStringLiteral("SIPHO\t"), true},
-        {QStringLiteral("Siphokazi"), false},
-        {QStringLiteral("   "), false},
+        {QStringLiteral("Sipho"), true},      {QStringLiteral("  sipho "), true}, {QStringLiteral("SIPHO\t"), true},
+        {QStringLiteral("Siphokazi"), false}, {QStringLiteral("   "), false},
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.myName.toStdString());

@@ -13,7 +13,8 @@ namespace {
 
 const QString GEEN = QStringLiteral("Geen Brenvala-boodskap gevind nie. Kopieer die hele boodskap en probeer weer.");
 
-class InnameTest : public ::testing::Test {
+class InnameTest : public ::testing::Test
+{
 protected:
     void SetUp() override { f.maak(); }
     FopKlok klok;
@@ -73,7 +74,8 @@ TEST_F(InnameTest, ABillIsJoinedWhateverElseTheTextHolds)
     EXPECT_TRUE(f.app->inname().verwerk(k + QStringLiteral("\n") + b));
     EXPECT_EQ(f.split.guestBill(), rekening());
     EXPECT_EQ(f.app->instellings().modus(), Modus::TAFEL);
-    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
+    EXPECT_EQ(f.app->navigasie().stapel(),
+              (QStringList{QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("knipbordKode"), std::nullopt), b);
 }
 
@@ -91,7 +93,8 @@ TEST_F(InnameTest, PicksGoToTheHostedBill)
 
 TEST_F(InnameTest, SettlementOnTheGuestSide)
 {
-    const SettledBill s = afhandeling(QStringLiteral("ABC234"), QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
+    const SettledBill s = afhandeling(QStringLiteral("ABC234"), QStringLiteral("Thandi"),
+                                      {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
     // Named nowhere: the name picker.
     EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
     EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("kies-naam")}));
@@ -99,7 +102,9 @@ TEST_F(InnameTest, SettlementOnTheGuestSide)
     f.app->antwoorde().kiesNaam(QStringLiteral("Sipho"));
     EXPECT_EQ(f.split.myName(), QStringLiteral("Sipho"));
     EXPECT_EQ(f.app->naamKeuse().rekening(), std::nullopt);
-    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GAS:ABC234")}));
+    EXPECT_EQ(
+        f.app->navigasie().stapel(),
+        (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GAS:ABC234")}));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("In jou geskiedenis gestoor ✓"));
 }
 
@@ -107,7 +112,8 @@ TEST_F(InnameTest, SettlementOnTheGuestSide)
 // it, the page falls back home; a name given with nothing waiting does nothing.
 TEST_F(InnameTest, TheNamePickerLastsAsLongAsTheBillWaiting)
 {
-    const SettledBill s = afhandeling(QStringLiteral("ABC234"), QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
+    const SettledBill s = afhandeling(QStringLiteral("ABC234"), QStringLiteral("Thandi"),
+                                      {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
     QSignalSpy veranderd(&f.app->naamKeuse(), &NaamKeuse::rekeningChanged);
     EXPECT_TRUE(f.app->inname().verwerk(SettledCodec::encode(s)));
     EXPECT_EQ(f.app->naamKeuse().rekening(), s);
@@ -164,9 +170,12 @@ TEST_F(InnameTest, PaymentLinesGuardedOnTheGuestSide)
 TEST_F(InnameTest, PaymentLinesInTheHostsOtherLanguageAreTheSame)
 {
     f.stelNaam(QStringLiteral("Sipho"));
-    const Profiel thandi{.naam = QStringLiteral("Thandi"), .selfoon = QStringLiteral("082 123 4567"),
-                         .bank = QStringLiteral("Capitec"), .rekeningnommer = QStringLiteral("1234567890"),
-                         .takkode = QStringLiteral("470010"), .payshap = QStringLiteral("thandi@capitec")};
+    const Profiel thandi{.naam = QStringLiteral("Thandi"),
+                         .selfoon = QStringLiteral("082 123 4567"),
+                         .bank = QStringLiteral("Capitec"),
+                         .rekeningnommer = QStringLiteral("1234567890"),
+                         .takkode = QStringLiteral("470010"),
+                         .payshap = QStringLiteral("thandi@capitec")};
     auto reels = [](const Profiel &p, Taal t) {
         const Taal voor = Taalstaat::instansie().huidige();
         Taalstaat::instansie().setHuidige(t);
@@ -226,13 +235,15 @@ TEST_F(InnameTest, SettlementBackOnTheHostSide)
     EXPECT_EQ(f.app->navigasie().stapel(), stapel);
     ASSERT_TRUE(f.app->dialoe().merkBetaalOop());
     EXPECT_EQ(f.app->dialoe().merkBetaalName(), QStringList{QStringLiteral("SIPHO")});
-    EXPECT_EQ(f.app->dialoe().merkBetaalTeks(), QStringLiteral("Die boodskap sê dié mense het betaal: SIPHO. Merk hulle net as jy die "
-                                                      "geld gekry het. Die res van jou rekord bly soos dit is."));
+    EXPECT_EQ(f.app->dialoe().merkBetaalTeks(),
+              QStringLiteral("Die boodskap sê dié mense het betaal: SIPHO. Merk hulle net as jy die "
+                             "geld gekry het. Die res van jou rekord bly soos dit is."));
     f.app->antwoorde().merkAsBetaal();
     EXPECT_FALSE(f.app->dialoe().merkBetaalOop());
     EXPECT_TRUE(f.history.get(QStringLiteral("GASHEER:") + b.sessionId)->settled->people[1].paid);
-    EXPECT_EQ(f.app->navigasie().stapel(), (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"),
-                                            QStringLiteral("geskiedenis:GASHEER:") + b.sessionId}));
+    EXPECT_EQ(f.app->navigasie().stapel(),
+              (QStringList{QStringLiteral("tip"), QStringLiteral("geskiedenis"),
+                           QStringLiteral("geskiedenis:GASHEER:") + b.sessionId}));
 }
 
 TEST_F(InnameTest, OfferDialogWaysOut)
@@ -275,8 +286,9 @@ TEST_F(InnameTest, CrashReportBeforeWhatsNewAndTheOthersOnTheirOwn)
     f.app->dialoe().foutverslagStuur();
     EXPECT_EQ(klaar, 1);
     ASSERT_EQ(f.toestel.eposse.size(), 1);
-    EXPECT_EQ(f.toestel.eposse[0], (QStringList{QStringLiteral("ontwikkelaar@brenvala.example"),
-                                                QStringLiteral("Foutverslag: Brenvala 2.14"), QStringLiteral("stapel")}));
+    EXPECT_EQ(f.toestel.eposse[0],
+              (QStringList{QStringLiteral("ontwikkelaar@brenvala.example"),
+                           QStringLiteral("Foutverslag: Brenvala 2.14"), QStringLiteral("stapel")}));
     f.toestel.kode = 15;
     f.app->dialoe().watsNuutKlaar();
     EXPECT_EQ(f.algemeen.getInt(QStringLiteral("watsNuutGesien"), 0), 15);
@@ -291,7 +303,7 @@ TEST_F(InnameTest, HeldMessagesWaitWholeAndDrainOneAtATime)
     QList<LewendigeBoodskap> boodskappe;
     for (int i = 0; i < 40; ++i)
         boodskappe << LewendigeBoodskap{b.sessionId, false,
-                                         Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Gas %1").arg(i)))};
+                                        Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Gas %1").arg(i)))};
     for (const auto &m : boodskappe)
         f.app->inname().hanteerLewendig(m);
     f.app->inname().hanteerLewendig(boodskappe[3]);
@@ -317,7 +329,8 @@ TEST_F(InnameTest, LiveSettlementForTheGuest)
     f.app->inname().hanteerLewendig({b.sessionId, false, SettledCodec::encode(s)});
     EXPECT_FALSE(f.history.get(QStringLiteral("GAS:ABC234")));
     f.app->inname().hanteerLewendig({b.sessionId, true, SettledCodec::encode(s)});
-    EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Thandi het afgehandel: jy betaal R\u00A0100,00. Dis in jou geskiedenis ✓"));
+    EXPECT_EQ(f.toestel.laasteToast(),
+              QStringLiteral("Thandi het afgehandel: jy betaal R\u00A0100,00. Dis in jou geskiedenis ✓"));
     EXPECT_TRUE(f.toestel.toasts.last().lank);
     const int n = int(f.toestel.toasts.size());
     s.betaalInfo.clear();
@@ -345,7 +358,8 @@ TEST_F(InnameTest, LiveMessagesOnTheHostsPhone)
     const QString eie = Codec::encodeClaim(keuse(b.sessionId, QStringLiteral("Sipho")));
     // The host's own lane, and picks that name another table, are ignored.
     f.app->inname().hanteerLewendig({b.sessionId, true, eie});
-    f.app->inname().hanteerLewendig({b.sessionId, false, Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))});
+    f.app->inname().hanteerLewendig(
+        {b.sessionId, false, Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))});
     f.app->inname().hanteerLewendig({QStringLiteral("ONBEKEND"), false, eie});
     EXPECT_TRUE(f.split.claims().isEmpty());
     f.app->inname().hanteerLewendig({b.sessionId, false, eie});
@@ -368,7 +382,8 @@ TEST_F(InnameTest, PicksForAnotherTableAreRefused)
     f.stelNaam(QStringLiteral("Thandi"));
     f.gasheer();
     const QStringList stapel = f.app->navigasie().stapel();
-    EXPECT_FALSE(f.app->inname().verwerk(Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))));
+    EXPECT_FALSE(
+        f.app->inname().verwerk(Codec::encodeClaim(keuse(QStringLiteral("ANDER1"), QStringLiteral("Lerato")))));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Hierdie keuse is vir 'n ander tafel."));
     EXPECT_EQ(f.app->navigasie().stapel(), stapel);
     EXPECT_EQ(f.app->instellings().modus(), Modus::PRIVAAT);

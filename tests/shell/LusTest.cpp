@@ -34,9 +34,8 @@ TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
         return t;
     };
     const QList<LewendigeTafel> tafels = {
-        tafel("OUD1", 1209599999),       tafel("OUD2", 1209600000),
-        tafel("DOOD", 1000, true),       tafel("JONK", 172799999),
-        tafel("MIDDEL", 172800000),      tafel("UIT", 500000000, false, {QStringLiteral("x")}),
+        tafel("OUD1", 1209599999), tafel("OUD2", 1209600000),  tafel("DOOD", 1000, true),
+        tafel("JONK", 172799999),  tafel("MIDDEL", 172800000), tafel("UIT", 500000000, false, {QStringLiteral("x")}),
         tafel("ALTYD", 172800000),
     };
     const QSet<QString> altyd = {QStringLiteral("ALTYD")};
@@ -52,7 +51,8 @@ TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
         {"60 s later",
          {{"OUD1", nou - 60000}, {"JONK", nou - 60000}, {"MIDDEL", nou - 60000}, {"UIT", nou}, {"ALTYD", nou}},
          {"JONK", "UIT", "ALTYD"}},
-        {"15 min later", {{"OUD1", nou - 900000}, {"JONK", nou}, {"MIDDEL", nou - 899999}, {"UIT", nou}, {"ALTYD", nou}},
+        {"15 min later",
+         {{"OUD1", nou - 900000}, {"JONK", nou}, {"MIDDEL", nou - 899999}, {"UIT", nou}, {"ALTYD", nou}},
          {"OUD1", "UIT", "ALTYD"}},
     };
     for (const auto &g : gevalle) {
@@ -61,7 +61,8 @@ TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
     }
 }
 
-class LusTest : public ::testing::Test {
+class LusTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -89,10 +90,16 @@ TEST_F(LusTest, PicksAndTheSettlementTravelThroughTheRelay)
     EXPECT_EQ(gasheer.split.claims().first().person, QStringLiteral("Sipho"));
     EXPECT_EQ(gasheer.toestel.laasteToast(), QStringLiteral("Sipho se keuse is ontvang ✓"));
 
-    SettledBill s = afhandeling(bill.sessionId, QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
+    SettledBill s = afhandeling(bill.sessionId, QStringLiteral("Thandi"),
+                                {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
     gasheer.app->gasheer().afgehandel(s);
     const QString id = QStringLiteral("GAS:") + bill.sessionId;
-    ASSERT_TRUE(wagTot([&] { auto e = gas.history.get(id); return e && e->settled; }, 15000));
+    ASSERT_TRUE(wagTot(
+        [&] {
+            auto e = gas.history.get(id);
+            return e && e->settled;
+        },
+        15000));
     EXPECT_TRUE(gas.toestel.laasteToast().startsWith(QStringLiteral("Thandi het afgehandel: jy betaal R")));
 }
 
@@ -174,7 +181,8 @@ TEST(LusSaam, TwentyTablesHandOnInTheStoresOrder)
             ASSERT_TRUE(gasheer.stuur(sid, SettledCodec::encode(s)));
             wagVir(gasheer.sinkroniseer(sid));
             ASSERT_TRUE(gasheer.afgelewer(sid));
-            toasts[sid] << (j == 0 ? naam + QStringLiteral(" het afgehandel") : naam + QStringLiteral(" se afhandeling is bygewerk ✓"));
+            toasts[sid] << (j == 0 ? naam + QStringLiteral(" het afgehandel")
+                                   : naam + QStringLiteral(" se afhandeling is bygewerk ✓"));
         }
     }
     QStringList verwag;
@@ -188,7 +196,8 @@ TEST(LusSaam, TwentyTablesHandOnInTheStoresOrder)
     ASSERT_TRUE(wagTot([&] { return klaar; }, 15000));
     QStringList gekry;
     for (const ToetsToestel::Toast &t : gas.toestel.toasts)
-        gekry << (t.teks.contains(QStringLiteral(" het afgehandel")) ? t.teks.left(t.teks.indexOf(QStringLiteral(": "))) : t.teks);
+        gekry << (t.teks.contains(QStringLiteral(" het afgehandel")) ? t.teks.left(t.teks.indexOf(QStringLiteral(": ")))
+                                                                     : t.teks);
     EXPECT_EQ(gekry.join(u'\n').toStdString(), verwag.join(u'\n').toStdString());
     EXPECT_EQ(gas.history.entries().size(), 20);
 }

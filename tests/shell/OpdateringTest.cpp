@@ -1,7 +1,7 @@
 #include "ShellToets.h"
 
-#include "shell/Opdatering.h"
 #include "TestSupport.h"
+#include "shell/Opdatering.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -37,24 +37,37 @@ TEST(OpdateringLees, ReadsOnlyTheExactShape)
         {"equal build", manifes("ios", "57", "2.15", link), Stelsel::IOS, std::nullopt},
         {"android reads no ios entry", manifes("ios", "58", "2.15", link), Stelsel::ANDROID, std::nullopt},
         {"linux reads no android entry", manifes("android", "58", "2.15", link), Stelsel::LINUX, std::nullopt},
-        {"line breaks and indents", manifes("ios", "58", "2.15", link, QStringLiteral("\n\t \r\x0B\f")), Stelsel::IOS, 58},
+        {"line breaks and indents", manifes("ios", "58", "2.15", link, QStringLiteral("\n\t \r\x0B\f")), Stelsel::IOS,
+         58},
         {"blank inside the version", manifes("ios", "58", "2. 15", link), Stelsel::IOS, std::nullopt},
         {"version not from a digit", manifes("ios", "58", "v2.15", link), Stelsel::IOS, std::nullopt},
         {"version of 17 characters", manifes("ios", "58", "1.234567890123456", link), Stelsel::IOS, std::nullopt},
         {"leading zeros", manifes("ios", "00058", "2.15", link), Stelsel::IOS, 58},
         {"ten digits", manifes("ios", "1000000000", "2.15", link), Stelsel::IOS, std::nullopt},
         {"quoted number", manifes("ios", "\"58\"", "2.15", link), Stelsel::IOS, std::nullopt},
-        {"other host", manifes("ios", "58", "2.15", QStringLiteral("https://evil.example/aflaai")), Stelsel::IOS, std::nullopt},
-        {"host as prefix", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example.evil/x")), Stelsel::IOS, std::nullopt},
-        {"http link", manifes("ios", "58", "2.15", QStringLiteral("http://brenvala.example/x")), Stelsel::IOS, std::nullopt},
-        {"60 after slash", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/") + QString(60, u'a')), Stelsel::IOS, 58},
-        {"61 after slash", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/") + QString(61, u'a')), Stelsel::IOS, std::nullopt},
-        {"capital in link", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/Aflaai")), Stelsel::IOS, std::nullopt},
-        {"query", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/a?x=1")), Stelsel::IOS, std::nullopt},
-        {"escaped slashes", manifes("ios", "58", "2.15", QStringLiteral("https:\\/\\/brenvala.example\\/a")), Stelsel::IOS, std::nullopt},
+        {"other host", manifes("ios", "58", "2.15", QStringLiteral("https://evil.example/aflaai")), Stelsel::IOS,
+         std::nullopt},
+        {"host as prefix", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example.evil/x")),
+         Stelsel::IOS, std::nullopt},
+        {"http link", manifes("ios", "58", "2.15", QStringLiteral("http://brenvala.example/x")), Stelsel::IOS,
+         std::nullopt},
+        {"60 after slash",
+         manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/") + QString(60, u'a')), Stelsel::IOS,
+         58},
+        {"61 after slash",
+         manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/") + QString(61, u'a')), Stelsel::IOS,
+         std::nullopt},
+        {"capital in link", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/Aflaai")),
+         Stelsel::IOS, std::nullopt},
+        {"query", manifes("ios", "58", "2.15", QStringLiteral("https://brenvala.example/a?x=1")), Stelsel::IOS,
+         std::nullopt},
+        {"escaped slashes", manifes("ios", "58", "2.15", QStringLiteral("https:\\/\\/brenvala.example\\/a")),
+         Stelsel::IOS, std::nullopt},
         {"members reordered",
-         QStringLiteral("{\"ios\":{\"naam\":\"2.15\",\"kode\":58,\"skakel\":\"https://brenvala.example/a\"}}"), Stelsel::IOS, std::nullopt},
-        {"extra member", QStringLiteral("{\"ios\":{\"kode\":58,\"x\":1,\"naam\":\"2.15\",\"skakel\":\"https://brenvala.example/a\"}}"),
+         QStringLiteral("{\"ios\":{\"naam\":\"2.15\",\"kode\":58,\"skakel\":\"https://brenvala.example/a\"}}"),
+         Stelsel::IOS, std::nullopt},
+        {"extra member",
+         QStringLiteral("{\"ios\":{\"kode\":58,\"x\":1,\"naam\":\"2.15\",\"skakel\":\"https://brenvala.example/a\"}}"),
          Stelsel::IOS, std::nullopt},
         {"not json at all", QString(1 << 20, u'{'), Stelsel::IOS, std::nullopt},
         {"empty", QString(), Stelsel::IOS, std::nullopt},
@@ -67,15 +80,18 @@ TEST(OpdateringLees, ReadsOnlyTheExactShape)
             EXPECT_EQ(n->naam, QStringLiteral("2.15"));
         }
     }
-    EXPECT_EQ(Opdatering::url(QStringLiteral("https://brenvala.example")), QStringLiteral("https://brenvala.example/weergawe.json"));
+    EXPECT_EQ(Opdatering::url(QStringLiteral("https://brenvala.example")),
+              QStringLiteral("https://brenvala.example/weergawe.json"));
     EXPECT_EQ(Opdatering::gasheer(QStringLiteral("http://127.0.0.1:8080")), QStringLiteral("127.0.0.1:8080"));
     EXPECT_EQ(Opdatering::gasheer(QStringLiteral("http://[::1]:8080")), QStringLiteral("[::1]:8080"));
     EXPECT_EQ(Opdatering::gasheer(QStringLiteral("https://brenvala.example/")), QStringLiteral("brenvala.example"));
-    EXPECT_EQ((OpdateringUitslag{std::nullopt, true}).toString(), QStringLiteral("OpdateringUitslag(nuut=null, fout=true)"));
+    EXPECT_EQ((OpdateringUitslag{std::nullopt, true}).toString(),
+              QStringLiteral("OpdateringUitslag(nuut=null, fout=true)"));
 }
 
 // A loopback web server that answers every request with one fixed reply.
-class Bediener : public QObject {
+class Bediener : public QObject
+{
 public:
     Bediener()
     {
@@ -87,8 +103,9 @@ public:
                         return;
                     ++versoeke;
                     const QByteArray l = liggaam.toUtf8();
-                    s->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
-                             + QByteArray::number(l.size()) + "\r\nConnection: close\r\n\r\n" + l);
+                    s->write("HTTP/1.1 " + QByteArray::number(status)
+                             + " X\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(l.size())
+                             + "\r\nConnection: close\r\n\r\n" + l);
                     s->disconnectFromHost();
                 });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -106,7 +123,8 @@ private:
     QTcpServer m_server;
 };
 
-class HekTest : public ::testing::Test {
+class HekTest : public ::testing::Test
+{
 protected:
     void SetUp() override { web.liggaam = manifes("linux", "58", "2.15", web.skakel()); }
     void maak() { f.maak(std::nullopt, true, web.oorsprong()); }

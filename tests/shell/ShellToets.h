@@ -27,7 +27,8 @@
 namespace brenvala::test {
 
 // Device services that record what the shell asks of them.
-class ToetsToestel final : public Toestel {
+class ToetsToestel final : public Toestel
+{
 public:
     explicit ToetsToestel(Voorkeure &v) : m_v(v) {}
 
@@ -59,7 +60,10 @@ public:
         skakels << url;
         return skakelGaanOop;
     }
-    void epos(const QString &aan, const QString &onderwerp, const QString &teks) override { eposse.append({aan, onderwerp, teks}); }
+    void epos(const QString &aan, const QString &onderwerp, const QString &teks) override
+    {
+        eposse.append({aan, onderwerp, teks});
+    }
 
     QString laasteToast() const { return toasts.isEmpty() ? QString() : toasts.last().teks; }
 
@@ -109,8 +113,9 @@ struct Foon {
             klient = std::make_unique<LewendigKlient>(*relay);
             lewendig = std::make_unique<LewendigStore>(privaat, *klient, geheime);
         }
-        app = std::make_unique<AppBeheer>(toestand, toestel, split, history, profiel, lewendig.get(),
-                                          AppOpstelling{oorsprong, QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX});
+        app = std::make_unique<AppBeheer>(
+            toestand, toestel, split, history, profiel, lewendig.get(),
+            AppOpstelling{oorsprong, QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX});
         app->lus().lusPouseMs = 20;
         app->opdatering().hekWagMs = 20;
         if (begin)
@@ -147,8 +152,8 @@ inline QString lewendigeKode()
     return s.nuweGasheerTafel();
 }
 
-inline TableBill rekening(const QString &sessie = QStringLiteral("ABC234"), const QString &gasheer = QStringLiteral("Thandi"),
-                          int items = 3)
+inline TableBill rekening(const QString &sessie = QStringLiteral("ABC234"),
+                          const QString &gasheer = QStringLiteral("Thandi"), int items = 3)
 {
     TableBill b;
     b.sessionId = sessie;
@@ -161,7 +166,8 @@ inline TableBill rekening(const QString &sessie = QStringLiteral("ABC234"), cons
     return b;
 }
 
-inline SettledBill afhandeling(const QString &sessie = QStringLiteral("ABC234"), const QString &gasheer = QStringLiteral("Thandi"),
+inline SettledBill afhandeling(const QString &sessie = QStringLiteral("ABC234"),
+                               const QString &gasheer = QStringLiteral("Thandi"),
                                const QStringList &mense = {QStringLiteral("Thandi"), QStringLiteral("Sipho")},
                                const QStringList &betaal = {})
 {

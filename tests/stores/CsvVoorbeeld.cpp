@@ -6,7 +6,7 @@
 
 namespace {
 
-brenvala::HistoryEntry inskrywing(const QString& sessie, brenvala::Rol rol, qint64 datum, const QString& naam,
+brenvala::HistoryEntry inskrywing(const QString &sessie, brenvala::Rol rol, qint64 datum, const QString &naam,
                                   qint64 deel, qint32 tip, int mense)
 {
     brenvala::HistoryEntry e;
@@ -30,7 +30,7 @@ brenvala::HistoryEntry inskrywing(const QString& sessie, brenvala::Rol rol, qint
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc != 2)
         return 2;
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     QFile f(QString::fromLocal8Bit(argv[1]));
     if (!f.open(QIODevice::WriteOnly))
         return 1;
-    const QByteArray bytes =
-        brenvala::GeskiedenisCsv::bytes(brenvala::GeskiedenisCsv::maak(entries, QString("Africa/Johannesburg")));
+    const QByteArray bytes = brenvala::GeskiedenisCsv::bytes(
+        brenvala::GeskiedenisCsv::maak(entries, QString("Africa/Johannesburg")));
     return f.write(bytes) == bytes.size() ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-#include "Druk.h"
 #include "stores/GeskiedenisCsv.h"
+#include "Druk.h"
 
 #include "TaalSkakel.h"
 
@@ -20,7 +20,7 @@ SettledBill afhandeling(qint32 tipBp, int mense)
     return b;
 }
 
-HistoryEntry inskrywing(const QString& sessie, Rol rol, qint64 datum, const QString& myName, qint64 myTotal,
+HistoryEntry inskrywing(const QString &sessie, Rol rol, qint64 datum, const QString &myName, qint64 myTotal,
                         qint64 bill, std::optional<SettledBill> settled, bool betaal)
 {
     HistoryEntry e;
@@ -52,7 +52,7 @@ QList<HistoryEntry> voorbeeld()
 }
 
 // BRENVALA_SKRYF_GOUD=1 writes the files afresh instead of comparing (review the diff).
-QByteArray lees(const QString& naam, const QByteArray& nuut)
+QByteArray lees(const QString &naam, const QByteArray &nuut)
 {
     QFile f(QStringLiteral(BRENVALA_GOUD) + "/" + naam);
     if (qEnvironmentVariableIsSet("BRENVALA_SKRYF_GOUD") && f.open(QIODevice::WriteOnly))
@@ -68,15 +68,18 @@ TEST(GeskiedenisCsvTest, EmptyHistoryIsTheHeaderAlone)
 {
     TaalSkakel t(Taal::EN);
     EXPECT_EQ(GeskiedenisCsv::maak({}, QString("UTC")),
-              QString(QChar(0xFEFF)) + "Date,Role,Host,My name,My share (R),Bill (R),Tip %,People,Settled,I paid,Table code\r\n");
+              QString(QChar(0xFEFF))
+                  + "Date,Role,Host,My name,My share (R),Bill (R),Tip %,People,Settled,I paid,Table code\r\n");
 }
 
 TEST(GeskiedenisCsvTest, MatchesTheGoldenFiles)
 {
-    for (const auto& [taal, naam] : {std::pair{Taal::AF, "geskiedenis-af.csv"}, std::pair{Taal::EN, "geskiedenis-en.csv"}}) {
+    for (const auto &[taal, naam] :
+         {std::pair{Taal::AF, "geskiedenis-af.csv"}, std::pair{Taal::EN, "geskiedenis-en.csv"}}) {
         SCOPED_TRACE(naam);
         TaalSkakel t(taal);
-        const QByteArray bytes = GeskiedenisCsv::bytes(GeskiedenisCsv::maak(voorbeeld(), QString("Africa/Johannesburg")));
+        const QByteArray bytes = GeskiedenisCsv::bytes(
+            GeskiedenisCsv::maak(voorbeeld(), QString("Africa/Johannesburg")));
         EXPECT_EQ(bytes.toStdString(), lees(naam, bytes).toStdString());
         // One byte-order mark, at the start only.
         EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
@@ -119,9 +122,10 @@ TEST(GeskiedenisCsvTest, CellsAreGuardedAndQuoted)
         {"", ""},
     };
     TaalSkakel t(Taal::EN);
-    for (const auto& [naam, sel] : gevalle) {
+    for (const auto &[naam, sel] : gevalle) {
         SCOPED_TRACE(naam.toStdString());
-        const QString csv = GeskiedenisCsv::maak({inskrywing("T1", Rol::GAS, 0, naam, 0, 0, std::nullopt, false)}, QString("UTC"));
+        const QString csv = GeskiedenisCsv::maak({inskrywing("T1", Rol::GAS, 0, naam, 0, 0, std::nullopt, false)},
+                                                 QString("UTC"));
         const QString ry = csv.section("\r\n", 1, 1, QString::SectionSkipEmpty);
         EXPECT_EQ(ry, "1970-01-01 00:00,guest,Ann," + sel + ",0.00,0.00,,,no,no,T1");
     }
@@ -137,11 +141,14 @@ TEST(GeskiedenisCsvTest, AmountsAndRates)
         QString persent;
     };
     const Geval gevalle[] = {
-        {-1, 0, "-0.01", "0"},     {0, 1000, "0.00", "10"},   {5, 1010, "0.05", "10.1"},
-        {-250, 1205, "-2.50", "12.05"}, {123456, 1250, "1234.56", "12.5"},
+        {-1, 0, "-0.01", "0"},
+        {0, 1000, "0.00", "10"},
+        {5, 1010, "0.05", "10.1"},
+        {-250, 1205, "-2.50", "12.05"},
+        {123456, 1250, "1234.56", "12.5"},
         {std::numeric_limits<qint64>::min(), 10000, "-92233720368547758.08", "100"},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.deel.toStdString());
         const QString csv = GeskiedenisCsv::maak(
             {inskrywing("T1", Rol::GASHEER, 0, "Me", g.myTotal, 0, afhandeling(g.tip, 2), false)}, QString("UTC"));

@@ -1,5 +1,5 @@
-#include "Druk.h"
 #include "stores/HistoryStore.h"
+#include "Druk.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/Klok.h"
@@ -21,20 +21,20 @@ using namespace brenvala;
 
 namespace {
 
-SettledPerson persoon(const QString& naam, qint64 totaal, bool betaal = false)
+SettledPerson persoon(const QString &naam, qint64 totaal, bool betaal = false)
 {
     return SettledPerson{naam, totaal, totaal, 0, 0, betaal, {SettledLine{"Burger", totaal, 1}}};
 }
 
-SettledBill afhandeling(const QString& sessie, qint64 datum, QList<SettledPerson> mense, QStringList betaal = {})
+SettledBill afhandeling(const QString &sessie, qint64 datum, QList<SettledPerson> mense, QStringList betaal = {})
 {
     qint64 som = 0;
-    for (const auto& p : mense)
+    for (const auto &p : mense)
         som += p.totalCents;
     return SettledBill{sessie, "Ann", datum, 1000, 1500, true, som, std::move(mense), std::move(betaal)};
 }
 
-HistoryEntry inskrywing(const QString& sessie, Rol rol, qint64 datum)
+HistoryEntry inskrywing(const QString &sessie, Rol rol, qint64 datum)
 {
     HistoryEntry e;
     e.sessionId = sessie;
@@ -47,12 +47,12 @@ HistoryEntry inskrywing(const QString& sessie, Rol rol, qint64 datum)
     return e;
 }
 
-QString verpak(const QString& teks)
+QString verpak(const QString &teks)
 {
     return B64::encode(zlibPak(naUtf8(teks)));
 }
 
-QString uitpak(const QString& waarde)
+QString uitpak(const QString &waarde)
 {
     return vanUtf8(zlibUitpak(B64::decode(waarde), 1 << 26));
 }
@@ -62,34 +62,38 @@ QString lyn(const QStringList &velde)
     return velde.join(QChar(0x1F));
 }
 
-QStringList rugsteune(const Voorkeure& v)
+QStringList rugsteune(const Voorkeure &v)
 {
     QStringList l;
-    for (const QString& k : v.sleutels())
+    for (const QString &k : v.sleutels())
         if (k.startsWith("geskiedenis_rugsteun_"))
             l << k;
     l.sort();
     return l;
 }
 
-QStringList ids(HistoryStore& s)
+QStringList ids(HistoryStore &s)
 {
     QStringList l;
-    for (const auto& e : s.entries())
+    for (const auto &e : s.entries())
         l << e.id();
     return l;
 }
 
-class HistoryStoreTest : public ::testing::Test {
+class HistoryStoreTest : public ::testing::Test
+{
 protected:
     GeheueVoorkeure privaat;
     GeheueVoorkeure algemeen;
     Klok oudKlok;
     qint64 nou = 1700000000000;
 
-    void SetUp() override { oudKlok = stelKlok([this] { return nou; }); }
+    void SetUp() override
+    {
+        oudKlok = stelKlok([this] { return nou; });
+    }
     void TearDown() override { stelKlok(oudKlok); }
-    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
+    void sit(Voorkeure &v, const QString &k, const QString &w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
     std::unique_ptr<HistoryStore> maak() { return std::make_unique<HistoryStore>(privaat, algemeen); }
 };
 
@@ -167,15 +171,15 @@ TEST_F(HistoryStoreTest, ReadingLaterLosesNothing)
         EXPECT_EQ(ids(s), (QStringList{"GAS:T2", "GAS:T1"}));
     }
     const struct {
-        const char* naam;
-        std::function<void(HistoryStore&)> gebruik;
+        const char *naam;
+        std::function<void(HistoryStore &)> gebruik;
         QStringList verwag;
     } gevalle[] = {
-        {"upsert", [](HistoryStore& s) { s.upsert(inskrywing("T3", Rol::GAS, 300)); }, {"GAS:T3", "GAS:T2", "GAS:T1"}},
-        {"remove", [](HistoryStore& s) { s.remove("GAS:T3"); }, {"GAS:T2", "GAS:T1"}},
-        {"get", [](HistoryStore& s) { EXPECT_TRUE(s.get("GAS:T1")); }, {"GAS:T2", "GAS:T1"}},
+        {"upsert", [](HistoryStore &s) { s.upsert(inskrywing("T3", Rol::GAS, 300)); }, {"GAS:T3", "GAS:T2", "GAS:T1"}},
+        {"remove", [](HistoryStore &s) { s.remove("GAS:T3"); }, {"GAS:T2", "GAS:T1"}},
+        {"get", [](HistoryStore &s) { EXPECT_TRUE(s.get("GAS:T1")); }, {"GAS:T2", "GAS:T1"}},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         {
             HistoryStore s(privaat, algemeen, HistoryStore::Laai::Later);
@@ -190,21 +194,22 @@ TEST_F(HistoryStoreTest, LinesAreReadFieldByField)
 {
     const QString kode = SettledCodec::encode(afhandeling("T9", 1, {persoon("Ben", 10)}));
     struct Geval {
-        const char* naam;
+        const char *naam;
         QString lyn;
-        std::function<void(const QList<HistoryEntry>&)> kyk;
+        std::function<void(const QList<HistoryEntry> &)> kyk;
     };
     const Geval gevalle[] = {
         {"ten fields: no trusted lines", lyn({"T1", "GAS", "Ann", "5", "Ben", "1", "2", "1", "1", ""}),
-         [](const auto& l) {
+         [](const auto &l) {
              ASSERT_EQ(l.size(), 1);
              EXPECT_TRUE(l[0].vertroudeBetaal.isEmpty());
              EXPECT_TRUE(l[0].afgehandel && l[0].ekBetaal);
              EXPECT_FALSE(l[0].settled);
          }},
         {"twelve fields: the first eleven count",
-         lyn({"T1", "GASHEER", "Ann", "+5", "Ben", "-1", "2", "true", "yes", kode, "a" + QString(QChar(0x1C)) + " ", "extra"}),
-         [](const auto& l) {
+         lyn({"T1", "GASHEER", "Ann", "+5", "Ben", "-1", "2", "true", "yes", kode, "a" + QString(QChar(0x1C)) + " ",
+              "extra"}),
+         [](const auto &l) {
              ASSERT_EQ(l.size(), 1);
              EXPECT_EQ(l[0].vertroudeBetaal, QStringList{"a"});
              EXPECT_EQ(l[0].dateMillis, 5);
@@ -212,15 +217,15 @@ TEST_F(HistoryStoreTest, LinesAreReadFieldByField)
              EXPECT_TRUE(l[0].settled);
          }},
         {"nine fields", lyn({"T1", "GAS", "Ann", "5", "Ben", "1", "2", "1", "1"}),
-         [](const auto& l) { EXPECT_TRUE(l.isEmpty()); }},
+         [](const auto &l) { EXPECT_TRUE(l.isEmpty()); }},
         {"unknown role", lyn({"T1", "gas", "Ann", "5", "Ben", "1", "2", "1", "1", ""}),
-         [](const auto& l) { EXPECT_TRUE(l.isEmpty()); }},
+         [](const auto &l) { EXPECT_TRUE(l.isEmpty()); }},
         {"number with a space", lyn({"T1", "GAS", "Ann", "5", "Ben", " 1", "2", "1", "1", ""}),
-         [](const auto& l) { EXPECT_TRUE(l.isEmpty()); }},
+         [](const auto &l) { EXPECT_TRUE(l.isEmpty()); }},
         {"number past 64 bits", lyn({"T1", "GAS", "Ann", "9223372036854775808", "Ben", "1", "2", "1", "1", ""}),
-         [](const auto& l) { EXPECT_TRUE(l.isEmpty()); }},
+         [](const auto &l) { EXPECT_TRUE(l.isEmpty()); }},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         GeheueVoorkeure p;
         GeheueVoorkeure o;
@@ -233,7 +238,7 @@ TEST_F(HistoryStoreTest, LinesAreReadFieldByField)
 TEST_F(HistoryStoreTest, UnreadableValueIsBackedUpOnce)
 {
     const QString teGroot = B64::encode(zlibPak(QByteArray(64 * 1024 * 1024 + 1, 'x')));
-    for (const QString& sleg : {QString(""), QString("not base64!"), QString("AAAA"), teGroot}) {
+    for (const QString &sleg : {QString(""), QString("not base64!"), QString("AAAA"), teGroot}) {
         SCOPED_TRACE(sleg.left(20).toStdString());
         GeheueVoorkeure p;
         GeheueVoorkeure o;
@@ -352,7 +357,8 @@ TEST_F(HistoryStoreTest, NewestFirstAndNewerCallFirstOnEqualDates)
 TEST_F(HistoryStoreTest, StartGuest)
 {
     auto s = maak();
-    TableBill b{"T1", "Ann", 1000, {{"Burger", 5000, 1, false}, {"Afslag", -500, 1, false}}, 1500, true, {"Pay Ann"}, ""};
+    TableBill b{"T1", "Ann", 1000,        {{"Burger", 5000, 1, false}, {"Afslag", -500, 1, false}},
+                1500, true,  {"Pay Ann"}, ""};
     s->startGuest(b, "Ben", 5500, 100);
     auto e = *s->get("GAS:T1");
     EXPECT_EQ(e.billCents, 4500);
@@ -385,7 +391,8 @@ TEST_F(HistoryStoreTest, SettleAsGuest)
     s->setPaid("GAS:T1", true);
 
     // Nobody of that name: the name is kept, the own total is 0, the paid mark carries over.
-    const QString id = s->settle(afhandeling("T1", 900, {persoon("Cas", 10)}, {"Pay Bob"}), Rol::GAS, "Ben", false, false);
+    const QString id = s->settle(afhandeling("T1", 900, {persoon("Cas", 10)}, {"Pay Bob"}), Rol::GAS, "Ben", false,
+                                 false);
     EXPECT_EQ(id, "GAS:T1");
     auto e = *s->get(id);
     EXPECT_EQ(e.myName, "Ben");
@@ -408,8 +415,9 @@ TEST_F(HistoryStoreTest, PaidMarksFromAMessageAreOnlyAdded)
     s->settle(afhandeling("T1", 50, {persoon("Ann", 10, true), persoon("Ben", 20), persoon("Cas", 30)}, {"Pay"}),
               Rol::GASHEER, "Ann", false, false);
     const auto voor = *s->get("GASHEER:T1");
-    const QString id = s->settle(afhandeling("T1", 99, {persoon("ann", 1), persoon("BEN", 2, true), persoon("Dan", 3, true)}),
-                                 Rol::GASHEER, "x", true, false);
+    const QString id = s->settle(
+        afhandeling("T1", 99, {persoon("ann", 1), persoon("BEN", 2, true), persoon("Dan", 3, true)}), Rol::GASHEER, "x",
+        true, false);
     EXPECT_EQ(id, "GASHEER:T1");
     const auto na = *s->get(id);
     ASSERT_TRUE(na.settled);

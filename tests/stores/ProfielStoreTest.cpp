@@ -1,5 +1,5 @@
-#include "Druk.h"
 #include "stores/ProfielStore.h"
+#include "Druk.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
@@ -14,16 +14,17 @@ using namespace brenvala;
 
 namespace {
 
-class ProfielStoreTest : public ::testing::Test {
+class ProfielStoreTest : public ::testing::Test
+{
 protected:
     GeheueVoorkeure algemeen;
     GeheueVoorkeure bank;
 
-    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
+    void sit(Voorkeure &v, const QString &k, const QString &w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
 };
 
 const QStringList ALGEMEEN_SLEUTELS = {"myName", "profiel.van", "profiel.deelBank"};
-const QStringList BANK_SLEUTELS = {"profiel.selfoon", "profiel.bank", "profiel.houer", "profiel.rek",
+const QStringList BANK_SLEUTELS = {"profiel.selfoon", "profiel.bank",    "profiel.houer", "profiel.rek",
                                    "profiel.tak",     "profiel.payshap", "profiel.skakel"};
 
 } // namespace
@@ -51,7 +52,7 @@ TEST_F(ProfielStoreTest, MovesOldBankKeysOutOfTheGeneralStore)
     EXPECT_EQ(s.profiel().takkode, "250655");
     EXPECT_EQ(s.profiel().bank, "FNB"); // the general store's value wins
     EXPECT_EQ(s.profiel().payshap, "ann@fnb");
-    for (const char* k : {"profiel.rek", "profiel.tak", "profiel.bank", "profiel.selfoon", "profiel.houer"})
+    for (const char *k : {"profiel.rek", "profiel.tak", "profiel.bank", "profiel.selfoon", "profiel.houer"})
         EXPECT_FALSE(algemeen.contains(k)) << k;
     EXPECT_EQ(bank.getString("profiel.rek", {}), "6212345678");
     EXPECT_EQ(algemeen.getString("profiel.payshap", {}), "stays@here");
@@ -79,7 +80,7 @@ TEST_F(ProfielStoreTest, OneStoreForBothMovesNothing)
     EXPECT_EQ(s.profiel().rekeningnommer, "123");
     EXPECT_EQ(s.profiel().naam, "Ann");
     s.stoor(Profiel{.naam = "Ben", .rekeningnommer = "9"});
-    for (const QString& k : ALGEMEEN_SLEUTELS + BANK_SLEUTELS)
+    for (const QString &k : ALGEMEEN_SLEUTELS + BANK_SLEUTELS)
         EXPECT_TRUE(algemeen.contains(k)) << k.toStdString();
 }
 
@@ -99,7 +100,7 @@ TEST_F(ProfielStoreTest, SaveCleansEveryField)
         .payshap = "ab",
         .betaalskakel = "http://pay.co/x",
     });
-    const Profiel& p = s.profiel();
+    const Profiel &p = s.profiel();
     EXPECT_EQ(p.naam, QString(29, 'n') + " "); // trimmed first, then cut: ends in the space
     EXPECT_EQ(p.van, QString(40, 'v'));
     EXPECT_EQ(p.selfoon, "082 555 1234");
@@ -135,8 +136,8 @@ TEST_F(ProfielStoreTest, DeleteLeavesEveryKeyEmpty)
     s.stoor(Profiel{.naam = "Ann", .van = "B", .rekeningnommer = "1", .deelBank = false, .payshap = "abc"});
     s.veeUit();
     EXPECT_EQ(s.profiel(), Profiel{});
-    for (const QString& k : ALGEMEEN_SLEUTELS + BANK_SLEUTELS) {
-        Voorkeure& v = ALGEMEEN_SLEUTELS.contains(k) ? static_cast<Voorkeure&>(algemeen) : bank;
+    for (const QString &k : ALGEMEEN_SLEUTELS + BANK_SLEUTELS) {
+        Voorkeure &v = ALGEMEEN_SLEUTELS.contains(k) ? static_cast<Voorkeure &>(algemeen) : bank;
         ASSERT_TRUE(v.contains(k)) << k.toStdString();
     }
     EXPECT_EQ(algemeen.getString("myName", {}), "");
@@ -164,7 +165,11 @@ TEST_F(ProfielStoreTest, SyncNaamIsMemoryOnlyAndSignalsOnlyRealChanges)
 
 TEST_F(ProfielStoreTest, ValuesOfTheWrongKindNeitherStopNorVanish)
 {
-    EXPECT_TRUE(algemeen.edit().putLong("profiel.rek", 6212345678).putInt("myName", 7).putString("profiel.deelBank", "ja").apply());
+    EXPECT_TRUE(algemeen.edit()
+                    .putLong("profiel.rek", 6212345678)
+                    .putInt("myName", 7)
+                    .putString("profiel.deelBank", "ja")
+                    .apply());
     EXPECT_TRUE(bank.edit().putBoolean("profiel.payshap", true).apply());
     ProfielStore s(algemeen, bank);
     EXPECT_EQ(s.profiel().naam, "");

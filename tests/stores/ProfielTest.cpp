@@ -1,5 +1,5 @@
-#include "Druk.h"
 #include "stores/Profiel.h"
+#include "Druk.h"
 
 #include "TaalSkakel.h"
 
@@ -11,13 +11,13 @@ using brenvala::test::TaalSkakel;
 namespace {
 
 struct ReelsGeval {
-    const char* naam;
+    const char *naam;
     Profiel profiel;
     QStringList af;
     QStringList en;
 };
 
-Profiel profiel(const std::function<void(Profiel&)>& f)
+Profiel profiel(const std::function<void(Profiel &)> &f)
 {
     Profiel p;
     f(p);
@@ -32,7 +32,7 @@ TEST(ProfielTest, BetaalReelsInBothLanguages)
 {
     const ReelsGeval gevalle[] = {
         {"deelBank off gives nothing",
-         profiel([](Profiel& p) {
+         profiel([](Profiel &p) {
              p.naam = "Ann";
              p.rekeningnommer = "123";
              p.selfoon = "082";
@@ -43,7 +43,7 @@ TEST(ProfielTest, BetaalReelsInBothLanguages)
          {},
          {}},
         {"name, bank and branch alone give nothing",
-         profiel([](Profiel& p) {
+         profiel([](Profiel &p) {
              p.naam = "Ann";
              p.bank = "FNB";
              p.takkode = "250655";
@@ -51,14 +51,14 @@ TEST(ProfielTest, BetaalReelsInBothLanguages)
          {},
          {}},
         {"PayShap and a first name",
-         profiel([](Profiel& p) {
+         profiel([](Profiel &p) {
              p.naam = "Ann";
              p.payshap = "ann@fnb";
          }),
          {"Betaal aan Ann", "PayShap: ann@fnb"},
          {"Pay Ann", "PayShap: ann@fnb"}},
         {"account holder wins over the full name",
-         profiel([](Profiel& p) {
+         profiel([](Profiel &p) {
              p.naam = "Ann";
              p.van = "Botha";
              p.rekeninghouer = "A Botha Trust";
@@ -69,14 +69,14 @@ TEST(ProfielTest, BetaalReelsInBothLanguages)
          {"Betaal aan A Botha Trust", "ABSA" + MID + "Rek 4055" + MID + "Tak 632005", "Verwysing: jou naam + K7"},
          {"Pay A Botha Trust", "ABSA" + MID + "Acc 4055" + MID + "Branch 632005", "Reference: your name + K7"}},
         {"no holder and no name; bank Ander and no branch",
-         profiel([](Profiel& p) {
+         profiel([](Profiel &p) {
              p.bank = "Ander";
              p.rekeningnommer = "99";
          }),
          {"Betaal die gasheer", "Rek 99", "Verwysing: jou naam + K7"},
          {"Pay the host", "Acc 99", "Reference: your name + K7"}},
         {"blank bank name and every line",
-         profiel([](Profiel& p) {
+         profiel([](Profiel &p) {
              p.naam = " ";
              p.van = "Botha";
              p.bank = "  ";
@@ -91,7 +91,7 @@ TEST(ProfielTest, BetaalReelsInBothLanguages)
          {"Pay Botha", "Acc 1" + MID + "Branch 2", "Reference: your name + K7", "PayShap: abc",
           "Cell (PayShap/e-Wallet): 082 555", "Pay online: https://x.co/p"}},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         {
             TaalSkakel t(Taal::AF);
@@ -108,7 +108,7 @@ TEST(ProfielTest, BetaalReelsInBothLanguages)
 // value that changes makes them differ, as does a line of no known shape that changes.
 TEST(ProfielTest, SamePaymentDetailsInEitherLanguage)
 {
-    const Profiel ann = profiel([](Profiel& p) {
+    const Profiel ann = profiel([](Profiel &p) {
         p.naam = "Ann";
         p.bank = "Capitec";
         p.rekeningnommer = "1234567890";
@@ -117,46 +117,48 @@ TEST(ProfielTest, SamePaymentDetailsInEitherLanguage)
         p.selfoon = "082 123 4567";
         p.betaalskakel = "https://pay.co/ann";
     });
-    const Profiel sonderBank = profiel([](Profiel& p) {
+    const Profiel sonderBank = profiel([](Profiel &p) {
         p.bank = "Ander";
         p.rekeningnommer = "99";
     });
-    auto reels = [](const Profiel& p, Taal t, const QString& verwysing = "K7") {
+    auto reels = [](const Profiel &p, Taal t, const QString &verwysing = "K7") {
         TaalSkakel taal(t);
         return p.betaalReels(verwysing);
     };
-    auto met = [&ann](const std::function<void(Profiel&)> &f) {
+    auto met = [&ann](const std::function<void(Profiel &)> &f) {
         Profiel p = ann;
         f(p);
         return p;
     };
     const QStringList af = reels(ann, Taal::AF);
     struct Geval {
-        const char* naam;
+        const char *naam;
         QStringList ander;
         bool selfde;
     };
     const Geval gevalle[] = {
         {"the English lines", reels(ann, Taal::EN), true},
         {"the same lines", af, true},
-        {"another payee", reels(met([](Profiel& p) { p.rekeninghouer = "Ben"; }), Taal::EN), false},
-        {"another bank", reels(met([](Profiel& p) { p.bank = "FNB"; }), Taal::EN), false},
-        {"another account", reels(met([](Profiel& p) { p.rekeningnommer = "1234567891"; }), Taal::EN), false},
-        {"another branch", reels(met([](Profiel& p) { p.takkode = "250655"; }), Taal::EN), false},
-        {"no branch", reels(met([](Profiel& p) { p.takkode.clear(); }), Taal::EN), false},
+        {"another payee", reels(met([](Profiel &p) { p.rekeninghouer = "Ben"; }), Taal::EN), false},
+        {"another bank", reels(met([](Profiel &p) { p.bank = "FNB"; }), Taal::EN), false},
+        {"another account", reels(met([](Profiel &p) { p.rekeningnommer = "1234567891"; }), Taal::EN), false},
+        {"another branch", reels(met([](Profiel &p) { p.takkode = "250655"; }), Taal::EN), false},
+        {"no branch", reels(met([](Profiel &p) { p.takkode.clear(); }), Taal::EN), false},
         {"another reference", reels(ann, Taal::EN, "K8"), false},
-        {"another PayShap", reels(met([](Profiel& p) { p.payshap = "ann@fnb"; }), Taal::EN), false},
-        {"another cell number", reels(met([](Profiel& p) { p.selfoon = "082 123 4568"; }), Taal::EN), false},
-        {"another link", reels(met([](Profiel& p) { p.betaalskakel = "https://pay.co/ben"; }), Taal::EN), false},
-        {"a line fewer", reels(met([](Profiel& p) { p.betaalskakel.clear(); }), Taal::EN), false},
-        {"the lines in another order", [&] {
+        {"another PayShap", reels(met([](Profiel &p) { p.payshap = "ann@fnb"; }), Taal::EN), false},
+        {"another cell number", reels(met([](Profiel &p) { p.selfoon = "082 123 4568"; }), Taal::EN), false},
+        {"another link", reels(met([](Profiel &p) { p.betaalskakel = "https://pay.co/ben"; }), Taal::EN), false},
+        {"a line fewer", reels(met([](Profiel &p) { p.betaalskakel.clear(); }), Taal::EN), false},
+        {"the lines in another order",
+         [&] {
              QStringList l = reels(ann, Taal::EN);
              l.swapItemsAt(3, 4);
              return l;
-         }(), false},
+         }(),
+         false},
         {"a line of no known shape", af.mid(0, 5) + QStringList{"Pay online : https://pay.co/ann"}, false},
     };
-    for (const Geval& g : gevalle) {
+    for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
         EXPECT_EQ(Profiel::selfdeBetaal(af, g.ander), g.selfde);
         EXPECT_EQ(Profiel::selfdeBetaal(g.ander, af), g.selfde);
@@ -182,12 +184,12 @@ TEST(ProfielTest, DerivedNames)
 
 TEST(ProfielTest, Banks)
 {
-    const auto& b = Profiel::BANKE();
+    const auto &b = Profiel::BANKE();
     ASSERT_EQ(b.size(), 9);
     EXPECT_EQ(b[0], std::pair(QString("ABSA"), QString("632005")));
     EXPECT_EQ(b[4], std::pair(QString("Standard Bank"), QString("051001")));
     EXPECT_EQ(b[8], std::pair(QString("African Bank"), QString("430000")));
-    for (const auto& [naam, kode] : b)
+    for (const auto &[naam, kode] : b)
         EXPECT_NE(naam, "Ander");
 }
 
@@ -209,7 +211,7 @@ TEST(ProfielTest, PayShapValidator)
         {"a.n_n+1-x", true},
         {"anné", false},
     };
-    for (const auto& [s, goed] : gevalle) {
+    for (const auto &[s, goed] : gevalle) {
         SCOPED_TRACE(s.toStdString());
         EXPECT_EQ(Profiel::geldigePayShap(s), goed);
     }
@@ -234,7 +236,7 @@ TEST(ProfielTest, PaymentLinkValidator)
         {"https://pay.co/x\n", false},
         {"https://pay.c0", false},
     };
-    for (const auto& [s, goed] : gevalle) {
+    for (const auto &[s, goed] : gevalle) {
         SCOPED_TRACE(s.toStdString());
         EXPECT_EQ(Profiel::geldigeBetaalskakel(s), goed);
     }

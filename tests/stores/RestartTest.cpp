@@ -19,21 +19,24 @@ namespace {
 
 const QChar VELD(0x1F);
 
-TableBill rekening(const QString& sessie)
+TableBill rekening(const QString &sessie)
 {
-    return TableBill{sessie, "Ann", 1000, {{"Burger", 12000, 1, false}, {"Bier", 4000, 2, true}}, 1500, true,
-                     {"Pay Ann"}, ""};
+    return TableBill{sessie, "Ann", 1000,        {{"Burger", 12000, 1, false}, {"Bier", 4000, 2, true}},
+                     1500,   true,  {"Pay Ann"}, ""};
 }
 
-SettledBill afhandeling(const QString& sessie)
+SettledBill afhandeling(const QString &sessie)
 {
-    return SettledBill{sessie, "Ann", 1700000000000, 1000, 1500, true, 16000,
-                       {SettledPerson{"Ben", 16000, 14000, 1000, 1000, false, {SettledLine{"Burger", 12000, 1}}}},
-                       {"Pay Ann"}};
+    return SettledBill{
+        sessie,        "Ann",
+        1700000000000, 1000,
+        1500,          true,
+        16000,         {SettledPerson{"Ben", 16000, 14000, 1000, 1000, false, {SettledLine{"Burger", 12000, 1}}}},
+        {"Pay Ann"}};
 }
 
 // The same code with its version field raised, as a newer app would write it.
-QString nuwer(const QString& kode)
+QString nuwer(const QString &kode)
 {
     const QString voorvoegsel = kode.left(4);
     QString teks = vanUtf8(zlibUitpak(B64::decode(kode.mid(4)), 1 << 26));
@@ -42,12 +45,12 @@ QString nuwer(const QString& kode)
     return voorvoegsel + B64::encode(zlibPak(naUtf8(teks)));
 }
 
-QString afgekap(const QString& kode)
+QString afgekap(const QString &kode)
 {
     return kode.left(kode.size() / 2);
 }
 
-QString omgeflip(const QString& kode)
+QString omgeflip(const QString &kode)
 {
     QString s = kode;
     const qsizetype i = s.size() / 2;
@@ -56,35 +59,36 @@ QString omgeflip(const QString& kode)
 }
 
 // What a history key held, in whichever form it can be read.
-std::optional<QString> lees(const Voorkeure& v, const QString& k)
+std::optional<QString> lees(const Voorkeure &v, const QString &k)
 {
     try {
         return v.getString(k, std::nullopt);
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         return std::nullopt;
     }
 }
 
-QStringList rugsteunWaardes(const Voorkeure& v)
+QStringList rugsteunWaardes(const Voorkeure &v)
 {
     QStringList l;
-    for (const QString& k : v.sleutels())
+    for (const QString &k : v.sleutels())
         if (k.startsWith(HistoryStore::RUGSTEUN))
             l << lees(v, k).value_or("<unreadable>");
     return l;
 }
 
-class RestartTest : public ::testing::TestWithParam<QString> {
+class RestartTest : public ::testing::TestWithParam<QString>
+{
 protected:
     std::unique_ptr<Suites> suites;
     void SetUp() override
     {
-        for (const auto& [naam, maak] : alleSuites())
+        for (const auto &[naam, maak] : alleSuites())
             if (naam == GetParam())
                 suites = maak();
         ASSERT_TRUE(suites);
     }
-    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
+    void sit(Voorkeure &v, const QString &k, const QString &w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
 };
 
 } // namespace
@@ -99,7 +103,8 @@ TEST_P(RestartTest, EverythingComesBack)
         profiel.stoor(Profiel{.naam = "Ann", .van = "Botha", .rekeningnommer = "62 1234", .payshap = "ann@fnb"});
         split.setName("Ann");
         split.setScanned({{"Burger", 12000, 1, false}, {"Bier", 4000, 2, false}}, 16000);
-        split.sendToTable(BtwInstelling{1500, true}, [&](const QString& r) { return profiel.profiel().betaalReels(r); });
+        split.sendToTable(BtwInstelling{1500, true},
+                          [&](const QString &r) { return profiel.profiel().betaalReels(r); });
         split.upsertClaim(Claim{split.hostBill()->sessionId, "Ben", {0, 1}, "DEV2", {{1, 1}}});
         split.togglePaid("Ben");
         split.joinTable(rekening("GUEST1"));
@@ -134,20 +139,20 @@ TEST_P(RestartTest, BadCodesInTheSplitKeys)
     const QString gas = Codec::encodeBill(rekening("GUEST1"));
     const QString claim = Codec::encodeClaim(Claim{"HOST1", "Ben", {0}, "DEV2", {}});
     struct Geval {
-        const char* naam;
-        std::function<QString(const QString&)> bederf;
+        const char *naam;
+        std::function<QString(const QString &)> bederf;
     };
     const Geval gevalle[] = {
-        {"garbage", [](const QString&) { return QString("QZ1:%%%\x01 nonsense"); }},
+        {"garbage", [](const QString &) { return QString("QZ1:%%%\x01 nonsense"); }},
         {"truncated", afgekap},
         {"bit-flipped", omgeflip},
         {"newer version", nuwer},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         SetUp();
-        Voorkeure& a = suites->algemeen();
-        Voorkeure& p = suites->privaat();
+        Voorkeure &a = suites->algemeen();
+        Voorkeure &p = suites->privaat();
         sit(p, "split.hostBill", g.bederf(gasheer));
         sit(p, "split.guestBill", gas);
         sit(a, "split.claims", g.bederf(claim) + "\n" + claim);
@@ -173,25 +178,26 @@ TEST_P(RestartTest, BadCodesInTheSplitKeys)
 
 TEST_P(RestartTest, ValuesOfTheWrongKindInEveryKey)
 {
-    Voorkeure& a = suites->algemeen();
-    Voorkeure& p = suites->privaat();
-    Voorkeure& b = suites->bank();
+    Voorkeure &a = suites->algemeen();
+    Voorkeure &p = suites->privaat();
+    Voorkeure &b = suites->bank();
     EXPECT_TRUE(a.edit()
-        .putInt("split.draft", 5)
-        .putString("split.detectedTotal", "abc")
-        .putBoolean("split.claims", true)
-        .putString("split.tipBp", "x")
-        .putLong("split.round", 3)
-        .putString("split.splitUnclaimed", "ja")
-        .putString("split.gelyk", "1")
-        .putInt("split.paid", 1)
-        .putBoolean("split.guestPicks", false)
-        .putLong("split.guestAantal", 9)
-        .putLong("myName", 12)
-        .putBoolean("profiel.van", true)
-        .putString("profiel.deelBank", "nee")
-        .apply());
-    EXPECT_TRUE(p.edit().putInt("split.hostBill", 1).putBoolean("split.guestBill", true).putLong("geskiedenis", 77).apply());
+                    .putInt("split.draft", 5)
+                    .putString("split.detectedTotal", "abc")
+                    .putBoolean("split.claims", true)
+                    .putString("split.tipBp", "x")
+                    .putLong("split.round", 3)
+                    .putString("split.splitUnclaimed", "ja")
+                    .putString("split.gelyk", "1")
+                    .putInt("split.paid", 1)
+                    .putBoolean("split.guestPicks", false)
+                    .putLong("split.guestAantal", 9)
+                    .putLong("myName", 12)
+                    .putBoolean("profiel.van", true)
+                    .putString("profiel.deelBank", "nee")
+                    .apply());
+    EXPECT_TRUE(
+        p.edit().putInt("split.hostBill", 1).putBoolean("split.guestBill", true).putLong("geskiedenis", 77).apply());
     EXPECT_TRUE(b.edit().putInt("profiel.rek", 1234).putBoolean("profiel.skakel", true).apply());
     suites->herbegin();
 
@@ -228,14 +234,12 @@ TEST_P(RestartTest, DamagedHistoryIsKeptAndNeverDuplicated)
         velde[9] = nuwer(velde[9]);
         return B64::encode(zlibPak(naUtf8(velde.join(VELD))));
     }();
-    const std::pair<const char*, QString> gevalle[] = {
-        {"garbage", "%%% not base64"},
-        {"truncated", afgekap(heel)},
-        {"bit-flipped", omgeflip(heel)},
-        {"empty", ""},
+    const std::pair<const char *, QString> gevalle[] = {
+        {"garbage", "%%% not base64"},       {"truncated", afgekap(heel)},
+        {"bit-flipped", omgeflip(heel)},     {"empty", ""},
         {"newer settlement code", nuwerLyn},
     };
-    for (const auto& [naam, waarde] : gevalle) {
+    for (const auto &[naam, waarde] : gevalle) {
         SCOPED_TRACE(naam);
         SetUp();
         sit(suites->privaat(), HistoryStore::SLEUTEL, waarde);
@@ -265,10 +269,10 @@ TEST_P(RestartTest, DamagedHistoryIsKeptAndNeverDuplicated)
 std::vector<QString> suiteName()
 {
     std::vector<QString> l;
-    for (const auto& [naam, maak] : alleSuites())
+    for (const auto &[naam, maak] : alleSuites())
         l.push_back(naam);
     return l;
 }
 
 INSTANTIATE_TEST_SUITE_P(Suites, RestartTest, ::testing::ValuesIn(suiteName()),
-                         [](const auto& p) { return p.param.toStdString(); });
+                         [](const auto &p) { return p.param.toStdString(); });

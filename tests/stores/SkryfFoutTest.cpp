@@ -19,9 +19,10 @@ namespace {
 using linux_host::LinuxVoorkeure;
 
 // Another process holding the write lock of a suite's file: writes time out.
-class Slot {
+class Slot
+{
 public:
-    explicit Slot(const QString& leer)
+    explicit Slot(const QString &leer)
     {
         sqlite3_open_v2(QFile::encodeName(leer).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
         m_gesluit = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -34,7 +35,7 @@ public:
     bool gesluit() const { return m_gesluit; }
 
 private:
-    sqlite3* m_db = nullptr;
+    sqlite3 *m_db = nullptr;
     bool m_gesluit = false;
 };
 
@@ -45,7 +46,7 @@ struct SkryfFout : ::testing::Test {
     LinuxVoorkeure bank{QStringLiteral("brenvala_bank"), gids.path()};
 };
 
-SettledBill afhandeling(const QString& sessie)
+SettledBill afhandeling(const QString &sessie)
 {
     const SettledPerson ben{"Ben", 1000, 1000, 0, 0, false, {SettledLine{"Burger", 1000, 1}}};
     return SettledBill{sessie, "Ann", 1'700'000'000'000, 1000, 1500, true, 1000, {ben}, {}};
@@ -59,7 +60,7 @@ TEST_F(SkryfFout, AProfileSaveReportsWhetherBothSuitesHeld)
     p.bank = QStringLiteral("FNB");
     EXPECT_TRUE(store.stoor(p));
 
-    for (LinuxVoorkeure* gesluit : {&algemeen, &bank}) {
+    for (LinuxVoorkeure *gesluit : {&algemeen, &bank}) {
         SCOPED_TRACE(gesluit->leer().toStdString());
         Slot slot(gesluit->leer());
         ASSERT_TRUE(slot.gesluit());
@@ -79,7 +80,8 @@ TEST_F(SkryfFout, ASettledBillTellsWhetherTheHistoryWasWritten)
     {
         Slot slot(privaat.leer());
         ASSERT_TRUE(slot.gesluit());
-        const QString id = store.settle(afhandeling(QStringLiteral("s2")), Rol::GAS, QStringLiteral("Ben"), false, false);
+        const QString id = store.settle(afhandeling(QStringLiteral("s2")), Rol::GAS, QStringLiteral("Ben"), false,
+                                        false);
         EXPECT_FALSE(store.skryfGehou());
         EXPECT_TRUE(store.get(id).has_value());
     }

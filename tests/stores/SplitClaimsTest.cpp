@@ -10,7 +10,8 @@ using Added = SplitStore::Added;
 
 namespace {
 
-class SplitClaimsTest : public ::testing::Test {
+class SplitClaimsTest : public ::testing::Test
+{
 protected:
     GeheueVoorkeure algemeen;
     GeheueVoorkeure privaat;
@@ -23,15 +24,15 @@ protected:
         s.sendToTable(BtwInstelling{}, {});
         sessie = s.hostBill()->sessionId;
     }
-    Claim claim(const QString& person, const QString& van, const std::set<qint32>& ids = {0},
-                const std::map<qint32, qint32>& aantal = {})
+    Claim claim(const QString &person, const QString &van, const std::set<qint32> &ids = {0},
+                const std::map<qint32, qint32> &aantal = {})
     {
         return Claim{sessie, person, ids, van, aantal};
     }
     QStringList mense() const
     {
         QStringList l;
-        for (const Claim& c : s.claims())
+        for (const Claim &c : s.claims())
             l << c.person;
         return l;
     }
@@ -60,7 +61,7 @@ TEST_F(SplitClaimsTest, ClaimIsCleanedAgainstTheBill)
     const auto uit = s.upsertClaim(claim("   ", "D1", {-1, 0, 1, 2, 3}, {{0, 2}, {1, 5}, {2, 1}, {7, 1}}));
     EXPECT_EQ(uit, SplitStore::ClaimOutcome(Added{"Iemand", false, false}));
     ASSERT_EQ(s.claims().size(), 1);
-    const Claim& c = s.claims()[0];
+    const Claim &c = s.claims()[0];
     EXPECT_EQ(c.person, "Iemand");
     EXPECT_EQ(c.itemIds, (std::set<qint32>{0, 1, 2}));
     EXPECT_EQ(c.aantal, (std::map<qint32, qint32>{{1, 3}})); // lowered to the quantity; qty-1 items drop theirs
@@ -168,7 +169,7 @@ TEST_F(SplitClaimsTest, OthersOnALineAndThePeopleCount)
     s.upsertClaim(claim("SIPHO", "D1", {0}));
     s.upsertClaim(claim("Mia", "D2", {0, 1}));
     const struct {
-        const char* vir;
+        const char *vir;
         qint32 item;
         QStringList ook;
         qint32 mense;
@@ -178,7 +179,7 @@ TEST_F(SplitClaimsTest, OthersOnALineAndThePeopleCount)
         {"Thandi", 1, {"Mia"}, 3},
         {"Thandi", 2, {}, 3},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.vir);
         EXPECT_EQ(s.ookGekies(g.item, g.vir), g.ook);
         EXPECT_EQ(s.menseMet(g.vir), g.mense);
@@ -196,7 +197,7 @@ TEST_F(SplitClaimsTest, LocalClaims)
     s.upsertClaim(claim("Ben", "D2"));
     s.togglePaid("Ben");
     EXPECT_FALSE(s.setLocalClaim("ann", {2}, std::nullopt, {})); // taken by another
-    EXPECT_TRUE(s.setLocalClaim("Ann", {2}, QString("ann"), {}));  // a person keeps their name
+    EXPECT_TRUE(s.setLocalClaim("Ann", {2}, QString("ann"), {})); // a person keeps their name
 
     // Renaming Ben keeps his device id and moves his mark.
     EXPECT_TRUE(s.setLocalClaim("Benjamin", {0, 2}, QString("Ben"), {}));
@@ -249,7 +250,7 @@ TEST_F(SplitClaimsTest, RemoveFindToggleAndReset)
 TEST_F(SplitClaimsTest, OwnNameMatchedTrimmedOnBothSides)
 {
     const struct {
-        const char* naam;
+        const char *naam;
         QString myName; // set after the bill was sent, whose host name is "Gasheer"
         QString eie;
         QStringList ja;
@@ -260,13 +261,13 @@ TEST_F(SplitClaimsTest, OwnNameMatchedTrimmedOnBothSides)
         {"blank falls back to the bill", "   ", "Gasheer", {"gasheer", "Gasheer "}, {"", "Thandi"}},
         {"empty falls back to the bill", "", "Gasheer", {"GASHEER"}, {"Gas"}},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         s.syncName(g.myName);
         EXPECT_EQ(s.eieNaam(), g.eie);
-        for (const QString& n : g.ja)
+        for (const QString &n : g.ja)
             EXPECT_TRUE(s.isEieNaam(n)) << n.toStdString();
-        for (const QString& n : g.nee)
+        for (const QString &n : g.nee)
             EXPECT_FALSE(s.isEieNaam(n)) << n.toStdString();
     }
 

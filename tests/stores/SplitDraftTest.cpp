@@ -9,13 +9,14 @@ using namespace brenvala;
 
 namespace {
 
-class SplitDraftTest : public ::testing::Test {
+class SplitDraftTest : public ::testing::Test
+{
 protected:
     GeheueVoorkeure algemeen;
     GeheueVoorkeure privaat;
     SplitStore s{algemeen, privaat};
 
-    qint64 lyn(const QString& naam, const QString& prys, qint32 qty = 1)
+    qint64 lyn(const QString &naam, const QString &prys, qint32 qty = 1)
     {
         s.addItem();
         const qint64 k = s.draft().last().key;
@@ -26,7 +27,7 @@ protected:
     QStringList pryse() const
     {
         QStringList l;
-        for (const DraftItem& d : s.draft())
+        for (const DraftItem &d : s.draft())
             l << d.priceText;
         return l;
     }
@@ -51,13 +52,13 @@ TEST_F(SplitDraftTest, UpdateItemPriceLimits)
 {
     const qint64 k = lyn("Bier", "10");
     const std::pair<QString, QString> gevalle[] = {
-        {"10000000,01", "10"},  // over R10 000 000: refused, the old text stays
+        {"10000000,01", "10"}, // over R10 000 000: refused, the old text stays
         {"-10000000,00", "-10000000,00"},
         {"10000000", "10000000"},
         {"R 1 234,5", "1234,5"},
         {"", ""},
     };
-    for (const auto& [invoer, verwag] : gevalle) {
+    for (const auto &[invoer, verwag] : gevalle) {
         SCOPED_TRACE(invoer.toStdString());
         s.updateItem(k, std::nullopt, invoer);
         EXPECT_EQ(s.draft()[0].priceText, verwag);
@@ -80,7 +81,7 @@ TEST_F(SplitDraftTest, UpdateWithNothingStillSaves)
 TEST_F(SplitDraftTest, QuantityIsClamped)
 {
     const qint64 k = lyn("Bier", "30");
-    for (const auto& [in, uit] : {std::pair{0, 1}, {-4, 1}, {250, 99}, {7, 7}}) {
+    for (const auto &[in, uit] : {std::pair{0, 1}, {-4, 1}, {250, 99}, {7, 7}}) {
         s.setQty(k, in);
         EXPECT_EQ(s.draft()[0].qty, uit);
         EXPECT_EQ(s.draft()[0].priceText, "30");
@@ -100,7 +101,7 @@ TEST_F(SplitDraftTest, SplitUnitsSpreadsTheSpareCents)
         {"0,01", 2, {"0,01", "0,00"}},
         {"5", 1, {"5"}},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.prys.toStdString());
         s.resetHost();
         lyn("voor", "1");
@@ -113,7 +114,7 @@ TEST_F(SplitDraftTest, SplitUnitsSpreadsTheSpareCents)
     }
     // Keys stay unique: the unit lines take fresh ones.
     QSet<qint64> sleutels;
-    for (const DraftItem& d : s.draft())
+    for (const DraftItem &d : s.draft())
         sleutels.insert(d.key);
     EXPECT_EQ(sleutels.size(), s.draft().size());
 }
@@ -121,7 +122,7 @@ TEST_F(SplitDraftTest, SplitUnitsSpreadsTheSpareCents)
 TEST_F(SplitDraftTest, DraftValidity)
 {
     struct Geval {
-        const char* naam;
+        const char *naam;
         QList<std::pair<QString, QString>> lyne;
         bool geldig;
         qint64 totaal;
@@ -134,10 +135,10 @@ TEST_F(SplitDraftTest, DraftValidity)
         {"priced line without a name counts only in the total", {{" ", "50"}, {"Bier", "1"}}, true, 5100},
         {"a nameless line alone", {{"", "50"}}, false, 5000},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         s.resetHost();
-        for (const auto& [n, p] : g.lyne)
+        for (const auto &[n, p] : g.lyne)
             lyn(n, p);
         EXPECT_EQ(s.draftValid(), g.geldig);
         EXPECT_EQ(s.draftTotal(), g.totaal);
@@ -168,12 +169,12 @@ TEST_F(SplitDraftTest, SendToTableBuildsTheHostedBill)
         return QString("L") + QString(117, 'a');
     };
     QString verwysing;
-    s.sendToTable(BtwInstelling{1500, false}, [&](const QString& r) {
+    s.sendToTable(BtwInstelling{1500, false}, [&](const QString &r) {
         verwysing = r;
         return QStringList{"Pay Ann"};
     });
     ASSERT_TRUE(s.hostBill());
-    const TableBill& b = *s.hostBill();
+    const TableBill &b = *s.hostBill();
     EXPECT_EQ(b.sessionId.size(), 6);
     EXPECT_EQ(verwysing, b.sessionId);
     EXPECT_EQ(b.hostName, "Gasheer");
@@ -183,7 +184,8 @@ TEST_F(SplitDraftTest, SendToTableBuildsTheHostedBill)
     EXPECT_EQ(b.betaalInfo, QStringList{"Pay Ann"});
     EXPECT_EQ(b.lewendig.size(), 118);
     EXPECT_EQ(lewendig, 1);
-    EXPECT_EQ(b.items, (QList<BillItem>{{"Burger", 12000, 1, false}, {"Water", 1000, 1, true}, {"Afslag", -500, 1, false}}));
+    EXPECT_EQ(b.items,
+              (QList<BillItem>{{"Burger", 12000, 1, false}, {"Water", 1000, 1, true}, {"Afslag", -500, 1, false}}));
     EXPECT_EQ(s.draft().size(), 4); // the draft stays
     EXPECT_TRUE(s.draft()[3].almal);
 
@@ -201,7 +203,7 @@ TEST_F(SplitDraftTest, SendToTableBuildsTheHostedBill)
 TEST_F(SplitDraftTest, SharedMarksFollowBetweenDraftAndBill)
 {
     lyn("Burger", "120");
-    lyn("", "5");          // not sent: no name
+    lyn("", "5"); // not sent: no name
     lyn("Water", "10");
     lyn("Afslag", "-5");
     s.sendToTable(BtwInstelling{}, {});

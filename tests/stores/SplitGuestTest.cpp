@@ -11,7 +11,7 @@ using namespace brenvala;
 
 namespace {
 
-TableBill rekening(const QString& sessie, int items)
+TableBill rekening(const QString &sessie, int items)
 {
     TableBill b;
     b.sessionId = sessie;
@@ -21,7 +21,8 @@ TableBill rekening(const QString& sessie, int items)
     return b;
 }
 
-class SplitGuestTest : public ::testing::Test {
+class SplitGuestTest : public ::testing::Test
+{
 protected:
     GeheueVoorkeure algemeen;
     GeheueVoorkeure privaat;
@@ -91,7 +92,7 @@ TEST_F(SplitGuestTest, LeavingClearsTheGuestSideOnly)
 TEST_F(SplitGuestTest, SetNameCutsWritesAndTells)
 {
     QStringList gehoor;
-    s.onNameChanged = [&](const QString& n) { gehoor << n; };
+    s.onNameChanged = [&](const QString &n) { gehoor << n; };
     QSignalSpy spy(&s, &SplitStore::myNameChanged);
 
     s.setName(QString(35, 'a'));

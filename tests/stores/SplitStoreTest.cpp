@@ -1,5 +1,5 @@
-#include "Druk.h"
 #include "stores/SplitStore.h"
+#include "Druk.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/split/Codec.h"
@@ -12,7 +12,7 @@ using namespace brenvala;
 
 namespace {
 
-TableBill rekening(const QString& sessie, QList<BillItem> items)
+TableBill rekening(const QString &sessie, QList<BillItem> items)
 {
     TableBill b;
     b.sessionId = sessie;
@@ -24,12 +24,13 @@ TableBill rekening(const QString& sessie, QList<BillItem> items)
     return b;
 }
 
-class SplitStoreTest : public ::testing::Test {
+class SplitStoreTest : public ::testing::Test
+{
 protected:
     GeheueVoorkeure algemeen;
     GeheueVoorkeure privaat;
 
-    void sit(Voorkeure& v, const QString& k, const QString& w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
+    void sit(Voorkeure &v, const QString &k, const QString &w) { EXPECT_TRUE(v.edit().putString(k, w).apply()); }
     std::unique_ptr<SplitStore> maak() { return std::make_unique<SplitStore>(algemeen, privaat); }
 };
 
@@ -105,7 +106,7 @@ TEST_F(SplitStoreTest, EveryMemberSurvivesARestart)
     {
         auto s = maak();
         s->setScanned({{"Burger", 12000, 1, false}, {"Bier", 4000, 2, true}}, 16000);
-        s->sendToTable(BtwInstelling{1500, true}, [](const QString& ref) { return QStringList{"Pay " + ref}; });
+        s->sendToTable(BtwInstelling{1500, true}, [](const QString &ref) { return QStringList{"Pay " + ref}; });
         s->upsertClaim(Claim{s->hostBill()->sessionId, "Ann", {0, 1}, "DEV1", {{1, 1}}});
         s->togglePaid("ANN");
         s->setResultOptions(1200, RoundTo::R5, true, true);
@@ -137,24 +138,32 @@ TEST_F(SplitStoreTest, EveryMemberSurvivesARestart)
 TEST_F(SplitStoreTest, StoredValuesReadPerMember)
 {
     struct Geval {
-        const char* sleutel;
+        const char *sleutel;
         QString waarde;
-        std::function<void(const SplitStore&)> kyk;
+        std::function<void(const SplitStore &)> kyk;
     };
     const Geval gevalle[] = {
-        {"split.round", "R20", [](const SplitStore& s) { EXPECT_EQ(s.resultRound(), RoundTo::NONE); }},
-        {"split.round", "R10", [](const SplitStore& s) { EXPECT_EQ(s.resultRound(), RoundTo::R10); }},
-        {"split.paid", QString("Ann\x1f\x1f" "Ben\x1f" "Ann"),
-         [](const SplitStore& s) { EXPECT_EQ(s.paid(), (QStringList{"Ann", "Ben"})); }},
+        {"split.round", "R20", [](const SplitStore &s) { EXPECT_EQ(s.resultRound(), RoundTo::NONE); }},
+        {"split.round", "R10", [](const SplitStore &s) { EXPECT_EQ(s.resultRound(), RoundTo::R10); }},
+        {"split.paid",
+         QString("Ann\x1f\x1f"
+                 "Ben\x1f"
+                 "Ann"),
+         [](const SplitStore &s) {
+             EXPECT_EQ(s.paid(), (QStringList{"Ann", "Ben"}));
+         }},
         {"split.guestPicks", "0,2,x,,2, 3,+4,-1,99999999999",
-         [](const SplitStore& s) { EXPECT_EQ(s.guestPicks(), (std::set<qint32>{-1, 0, 2, 4})); }},
+         [](const SplitStore &s) {
+             EXPECT_EQ(s.guestPicks(), (std::set<qint32>{-1, 0, 2, 4}));
+         }},
         {"split.guestAantal", "3:2,4:0,x:1,5:1000,6:1:2,3:5,7:999",
-         [](const SplitStore& s) { EXPECT_EQ(s.guestAantal(), (std::map<qint32, qint32>{{3, 5}, {7, 999}})); }},
-        {"split.claims", "garbage\r\nQZK:AAAA\rmore",
-         [](const SplitStore& s) { EXPECT_TRUE(s.claims().isEmpty()); }},
-        {"split.draft", "QZ1:not-a-bill", [](const SplitStore& s) { EXPECT_TRUE(s.draft().isEmpty()); }},
+         [](const SplitStore &s) {
+             EXPECT_EQ(s.guestAantal(), (std::map<qint32, qint32>{{3, 5}, {7, 999}}));
+         }},
+        {"split.claims", "garbage\r\nQZK:AAAA\rmore", [](const SplitStore &s) { EXPECT_TRUE(s.claims().isEmpty()); }},
+        {"split.draft", "QZ1:not-a-bill", [](const SplitStore &s) { EXPECT_TRUE(s.draft().isEmpty()); }},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(std::string(g.sleutel) + " = " + g.waarde.toStdString());
         GeheueVoorkeure a;
         GeheueVoorkeure p;
@@ -166,8 +175,8 @@ TEST_F(SplitStoreTest, StoredValuesReadPerMember)
 
 TEST_F(SplitStoreTest, DetectedTotal)
 {
-    for (const auto& [waarde, verwag] : {std::pair<qint64, std::optional<qint64>>{0, 0}, {-5, std::nullopt},
-                                         {-1, std::nullopt}, {123456, 123456}}) {
+    for (const auto &[waarde, verwag] :
+         {std::pair<qint64, std::optional<qint64>>{0, 0}, {-5, std::nullopt}, {-1, std::nullopt}, {123456, 123456}}) {
         GeheueVoorkeure a;
         GeheueVoorkeure p;
         EXPECT_TRUE(a.edit().putLong("split.detectedTotal", waarde).apply());
@@ -243,7 +252,7 @@ TEST_F(SplitStoreTest, SyncNameIsMemoryOnly)
 {
     auto s = maak();
     int geroep = 0;
-    s->onNameChanged = [&](const QString&) { ++geroep; };
+    s->onNameChanged = [&](const QString &) { ++geroep; };
     QSignalSpy spy(s.get(), &SplitStore::myNameChanged);
     const QString lank(40, 'x');
     s->syncName(lank);

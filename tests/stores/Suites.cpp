@@ -9,12 +9,13 @@ namespace brenvala::test {
 namespace {
 
 // The real suites of the Linux host, as SQLite files in a folder of their own.
-class SqliteSuites final : public Suites {
+class SqliteSuites final : public Suites
+{
 public:
     SqliteSuites() { maakOop(); }
-    Voorkeure& algemeen() override { return *m_a; }
-    Voorkeure& privaat() override { return *m_p; }
-    Voorkeure& bank() override { return *m_b; }
+    Voorkeure &algemeen() override { return *m_a; }
+    Voorkeure &privaat() override { return *m_p; }
+    Voorkeure &bank() override { return *m_b; }
     void herbegin() override
     {
         m_a.reset();

@@ -12,21 +12,23 @@ namespace brenvala::test {
 
 // The three preference stores of the app, which a test can "restart": the in-memory kind
 // keeps its objects, the SQLite kind closes its files and opens them again.
-class Suites {
+class Suites
+{
 public:
     virtual ~Suites() = default;
-    virtual Voorkeure& algemeen() = 0;
-    virtual Voorkeure& privaat() = 0;
-    virtual Voorkeure& bank() = 0;
+    virtual Voorkeure &algemeen() = 0;
+    virtual Voorkeure &privaat() = 0;
+    virtual Voorkeure &bank() = 0;
     virtual void herbegin() = 0;
     virtual QString naam() const = 0;
 };
 
-class GeheueSuites final : public Suites {
+class GeheueSuites final : public Suites
+{
 public:
-    Voorkeure& algemeen() override { return m_a; }
-    Voorkeure& privaat() override { return m_p; }
-    Voorkeure& bank() override { return m_b; }
+    Voorkeure &algemeen() override { return m_a; }
+    Voorkeure &privaat() override { return m_p; }
+    Voorkeure &bank() override { return m_b; }
     void herbegin() override {}
     QString naam() const override { return QStringLiteral("memory"); }
 

@@ -5,12 +5,13 @@
 namespace brenvala::test {
 
 // Sets the current language for one scope and puts the old one back after it.
-class TaalSkakel {
+class TaalSkakel
+{
 public:
     explicit TaalSkakel(Taal t) : m_oud(Taalstaat::instansie().huidige()) { Taalstaat::instansie().setHuidige(t); }
     ~TaalSkakel() { Taalstaat::instansie().setHuidige(m_oud); }
-    TaalSkakel(const TaalSkakel&) = delete;
-    TaalSkakel& operator=(const TaalSkakel&) = delete;
+    TaalSkakel(const TaalSkakel &) = delete;
+    TaalSkakel &operator=(const TaalSkakel &) = delete;
 
 private:
     Taal m_oud;

@@ -13,7 +13,8 @@ namespace brenvala::test {
 
 // Timers on a clock that moves only when the test says so: `verloop(ms)` runs every
 // timer that falls due in that time, in the order they fall due, at its own moment.
-class HandTyd final : public Tydbron {
+class HandTyd final : public Tydbron
+{
 public:
     std::unique_ptr<Wekker> wekker(std::function<void()> aksie) override
     {
@@ -65,7 +66,8 @@ private:
         }
     };
 
-    class HandWekker final : public Wekker {
+    class HandWekker final : public Wekker
+    {
     public:
         HandWekker(std::shared_ptr<Staat> staat, std::function<void()> aksie)
             : m_staat(std::move(staat)), m_aksie(std::move(aksie))

@@ -65,7 +65,9 @@ QImage tekenBon(const GetekendeBon &bon, const Opname &o)
             p.drawText(regs - maat.horizontalAdvance(prys), y, prys);
             y += reel;
         }
-        p.drawText(kant, y, QString(42, QLatin1Char('-')).left(std::max(8, (regs - kant) / maat.horizontalAdvance(QLatin1Char('-')))));
+        p.drawText(
+            kant, y,
+            QString(42, QLatin1Char('-')).left(std::max(8, (regs - kant) / maat.horizontalAdvance(QLatin1Char('-')))));
         y += reel;
         p.drawText(kant, y, QStringLiteral("TOTAAL"));
         p.drawText(regs - maat.horizontalAdvance(bon.totaal), y, bon.totaal);

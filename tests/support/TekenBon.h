@@ -11,20 +11,20 @@ namespace brenvala::test {
 struct GetekendeBon {
     QString kop;
     QList<QPair<QString, QString>> reels; // name, price as printed
-    QString totaal;                       // the printed total, as printed
+    QString totaal; // the printed total, as printed
 };
 
 // How the picture looks, as photographed.
 struct Opname {
-    int breedte = 900;       // width of the paper in pixels
-    int letter = 30;         // pixel size of the print
-    double draai = 0;        // degrees
-    int vaag = 0;            // blur radius in pixels
-    int geraas = 0;          // amplitude of grain, 0 to 255
-    int ink = 20;            // grey of the print
-    int papier = 250;        // grey of the paper
-    QSize foto = QSize();    // when set: the paper lies on a table in a photo this size
-    int kwaliteit = -1;      // JPEG quality when saved, -1 for the default
+    int breedte = 900; // width of the paper in pixels
+    int letter = 30; // pixel size of the print
+    double draai = 0; // degrees
+    int vaag = 0; // blur radius in pixels
+    int geraas = 0; // amplitude of grain, 0 to 255
+    int ink = 20; // grey of the print
+    int papier = 250; // grey of the paper
+    QSize foto = QSize(); // when set: the paper lies on a table in a photo this size
+    int kwaliteit = -1; // JPEG quality when saved, -1 for the default
 };
 
 QImage tekenBon(const GetekendeBon &bon, const Opname &opname);

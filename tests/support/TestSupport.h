@@ -37,7 +37,10 @@ T wagVir(QCoro::Task<T> task, std::chrono::milliseconds deadline = std::chrono::
         klaar = true;
         loop.quit();
     };
-    QTimer::singleShot(deadline, &loop, [&] { uitgetel = true; loop.quit(); });
+    QTimer::singleShot(deadline, &loop, [&] {
+        uitgetel = true;
+        loop.quit();
+    });
     auto running = wrapper(std::move(task));
     if (!klaar)
         loop.exec();

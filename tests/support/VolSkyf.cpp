@@ -26,10 +26,19 @@ struct Leer {
     bool bewaak;
 };
 
-sqlite3_file *binne(sqlite3_file *f) { return reinterpret_cast<Leer *>(f)->binne; }
+sqlite3_file *binne(sqlite3_file *f)
+{
+    return reinterpret_cast<Leer *>(f)->binne;
+}
 
-int sluit(sqlite3_file *f) { return binne(f)->pMethods->xClose(binne(f)); }
-int lees(sqlite3_file *f, void *data, int n, sqlite3_int64 plek) { return binne(f)->pMethods->xRead(binne(f), data, n, plek); }
+int sluit(sqlite3_file *f)
+{
+    return binne(f)->pMethods->xClose(binne(f));
+}
+int lees(sqlite3_file *f, void *data, int n, sqlite3_int64 plek)
+{
+    return binne(f)->pMethods->xRead(binne(f), data, n, plek);
+}
 int skryf(sqlite3_file *f, const void *data, int n, sqlite3_int64 plek)
 {
     if (reinterpret_cast<Leer *>(f)->bewaak && g_vol) {
@@ -38,12 +47,30 @@ int skryf(sqlite3_file *f, const void *data, int n, sqlite3_int64 plek)
     }
     return binne(f)->pMethods->xWrite(binne(f), data, n, plek);
 }
-int kort(sqlite3_file *f, sqlite3_int64 n) { return binne(f)->pMethods->xTruncate(binne(f), n); }
-int sinkroniseer(sqlite3_file *f, int vlae) { return binne(f)->pMethods->xSync(binne(f), vlae); }
-int grootte(sqlite3_file *f, sqlite3_int64 *n) { return binne(f)->pMethods->xFileSize(binne(f), n); }
-int slot(sqlite3_file *f, int n) { return binne(f)->pMethods->xLock(binne(f), n); }
-int ontsluit(sqlite3_file *f, int n) { return binne(f)->pMethods->xUnlock(binne(f), n); }
-int gereserveer(sqlite3_file *f, int *n) { return binne(f)->pMethods->xCheckReservedLock(binne(f), n); }
+int kort(sqlite3_file *f, sqlite3_int64 n)
+{
+    return binne(f)->pMethods->xTruncate(binne(f), n);
+}
+int sinkroniseer(sqlite3_file *f, int vlae)
+{
+    return binne(f)->pMethods->xSync(binne(f), vlae);
+}
+int grootte(sqlite3_file *f, sqlite3_int64 *n)
+{
+    return binne(f)->pMethods->xFileSize(binne(f), n);
+}
+int slot(sqlite3_file *f, int n)
+{
+    return binne(f)->pMethods->xLock(binne(f), n);
+}
+int ontsluit(sqlite3_file *f, int n)
+{
+    return binne(f)->pMethods->xUnlock(binne(f), n);
+}
+int gereserveer(sqlite3_file *f, int *n)
+{
+    return binne(f)->pMethods->xCheckReservedLock(binne(f), n);
+}
 int beheer(sqlite3_file *f, int op, void *arg)
 {
     // Growing a file ahead of its writes is a write too.
@@ -53,17 +80,38 @@ int beheer(sqlite3_file *f, int op, void *arg)
     }
     return binne(f)->pMethods->xFileControl(binne(f), op, arg);
 }
-int sektor(sqlite3_file *f) { return binne(f)->pMethods->xSectorSize(binne(f)); }
-int eienskappe(sqlite3_file *f) { return binne(f)->pMethods->xDeviceCharacteristics(binne(f)); }
+int sektor(sqlite3_file *f)
+{
+    return binne(f)->pMethods->xSectorSize(binne(f));
+}
+int eienskappe(sqlite3_file *f)
+{
+    return binne(f)->pMethods->xDeviceCharacteristics(binne(f));
+}
 int shmKaart(sqlite3_file *f, int i, int n, int brei, void volatile **p)
 {
     return binne(f)->pMethods->xShmMap(binne(f), i, n, brei, p);
 }
-int shmSlot(sqlite3_file *f, int plek, int n, int vlae) { return binne(f)->pMethods->xShmLock(binne(f), plek, n, vlae); }
-void shmGrens(sqlite3_file *f) { binne(f)->pMethods->xShmBarrier(binne(f)); }
-int shmWeg(sqlite3_file *f, int vee) { return binne(f)->pMethods->xShmUnmap(binne(f), vee); }
-int haal(sqlite3_file *f, sqlite3_int64 plek, int n, void **p) { return binne(f)->pMethods->xFetch(binne(f), plek, n, p); }
-int laatGaan(sqlite3_file *f, sqlite3_int64 plek, void *p) { return binne(f)->pMethods->xUnfetch(binne(f), plek, p); }
+int shmSlot(sqlite3_file *f, int plek, int n, int vlae)
+{
+    return binne(f)->pMethods->xShmLock(binne(f), plek, n, vlae);
+}
+void shmGrens(sqlite3_file *f)
+{
+    binne(f)->pMethods->xShmBarrier(binne(f));
+}
+int shmWeg(sqlite3_file *f, int vee)
+{
+    return binne(f)->pMethods->xShmUnmap(binne(f), vee);
+}
+int haal(sqlite3_file *f, sqlite3_int64 plek, int n, void **p)
+{
+    return binne(f)->pMethods->xFetch(binne(f), plek, n, p);
+}
+int laatGaan(sqlite3_file *f, sqlite3_int64 plek, void *p)
+{
+    return binne(f)->pMethods->xUnfetch(binne(f), plek, p);
+}
 
 sqlite3_io_methods g_metodes{};
 
@@ -91,8 +139,9 @@ VolSkyf::VolSkyf(const QString &gids)
     g_gids = QFile::encodeName(QDir(gids).absolutePath()) + '/';
     g_vol = false;
     g_geweier = 0;
-    g_metodes = sqlite3_io_methods{1, sluit, lees, skryf, kort, sinkroniseer, grootte, slot, ontsluit, gereserveer,
-                                   beheer, sektor, eienskappe, shmKaart, shmSlot, shmGrens, shmWeg, haal, laatGaan};
+    g_metodes = sqlite3_io_methods{1,       sluit,    lees,        skryf,  kort,    sinkroniseer, grootte,
+                                   slot,    ontsluit, gereserveer, beheer, sektor,  eienskappe,   shmKaart,
+                                   shmSlot, shmGrens, shmWeg,      haal,   laatGaan};
     g_vfs = *g_binne;
     g_vfs.zName = "brenvala-vol";
     g_vfs.pNext = nullptr;
@@ -108,8 +157,14 @@ VolSkyf::~VolSkyf()
     g_binne = nullptr;
 }
 
-void VolSkyf::setVol(bool vol) { g_vol = vol; }
+void VolSkyf::setVol(bool vol)
+{
+    g_vol = vol;
+}
 
-int VolSkyf::geweier() const { return g_geweier; }
+int VolSkyf::geweier() const
+{
+    return g_geweier;
+}
 
 } // namespace brenvala::test

@@ -8,7 +8,8 @@ namespace brenvala::test {
 // write SQLite makes there fails with SQLITE_FULL, as it does when the kernel answers
 // ENOSPC; reading, shrinking and syncing go on. Made the default file system of SQLite
 // while it lives (one at a time).
-class VolSkyf {
+class VolSkyf
+{
 public:
     explicit VolSkyf(const QString &gids);
     ~VolSkyf();

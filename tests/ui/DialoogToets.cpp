@@ -15,23 +15,24 @@ using brenvala::test::QmlToets;
 namespace {
 
 // A caller that keeps the open flag and counts what the dialog reports.
-const QString roeper = u"Item { id: roeper; width: 393; height: 852\n"
-                       "  property bool oop: true\n"
-                       "  property int bevestig: 0\n"
-                       "  property int kanselleer: 0\n"
-                       "  BevestigDialoog { objectName: 'dialoog'; visible: roeper.oop\n"
-                       "    titel: 'Vee die profiel uit?'; teks: 'Dit kan nie ongedaan word nie.'; bevestig: 'Vee uit'\n"
-                       "    onBevestigd: roeper.bevestig++\n"
-                       "    onKanselleer: roeper.kanselleer++ } }"_qs;
+const QString roeper =
+    u"Item { id: roeper; width: 393; height: 852\n"
+    "  property bool oop: true\n"
+    "  property int bevestig: 0\n"
+    "  property int kanselleer: 0\n"
+    "  BevestigDialoog { objectName: 'dialoog'; visible: roeper.oop\n"
+    "    titel: 'Vee die profiel uit?'; teks: 'Dit kan nie ongedaan word nie.'; bevestig: 'Vee uit'\n"
+    "    onBevestigd: roeper.bevestig++\n"
+    "    onKanselleer: roeper.kanselleer++ } }"_qs;
 
 TEST(BevestigDialoog, ElkeUitwegMeldNetSyneEnDieDialoogBly)
 {
-    struct Geval
-    {
+    struct Geval {
         const char *naam;
         int bevestig, kanselleer;
     };
-    for (const Geval &g : {Geval{"bevestig", 1, 0}, Geval{"kanselleer", 0, 1}, Geval{"buite", 0, 1}, Geval{"escape", 0, 1}}) {
+    for (const Geval &g :
+         {Geval{"bevestig", 1, 0}, Geval{"kanselleer", 0, 1}, Geval{"buite", 0, 1}, Geval{"escape", 0, 1}}) {
         SCOPED_TRACE(g.naam);
         QmlToets toets;
         QQuickItem *wortel = toets.laai(roeper);
@@ -60,10 +61,11 @@ TEST(BevestigDialoog, ElkeUitwegMeldNetSyneEnDieDialoogBly)
 TEST(BevestigDialoog, FokusTerugNaDieOpenerEnNaamIsDieTitel)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Item { id: roeper; width: 393; height: 852; property bool oop: false\n"
-                                    "  Knoppie { objectName: 'opener'; teks: 'Vee uit'; onClicked: roeper.oop = true }\n"
-                                    "  BevestigDialoog { objectName: 'dialoog'; visible: roeper.oop; titel: 'Vee die profiel uit?'\n"
-                                    "    teks: 'Seker?'; bevestig: 'Vee uit'; onKanselleer: roeper.oop = false } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Item { id: roeper; width: 393; height: 852; property bool oop: false\n"
+        "  Knoppie { objectName: 'opener'; teks: 'Vee uit'; onClicked: roeper.oop = true }\n"
+        "  BevestigDialoog { objectName: 'dialoog'; visible: roeper.oop; titel: 'Vee die profiel uit?'\n"
+        "    teks: 'Seker?'; bevestig: 'Vee uit'; onKanselleer: roeper.oop = false } }"_qs);
     ASSERT_TRUE(wortel);
     QQuickItem *opener = toets.vind(u"opener"_qs);
     opener->forceActiveFocus(Qt::TabFocusReason);
@@ -109,9 +111,10 @@ TEST(BevestigDialoog, KleureVetheidEnTaal)
 TEST(GooiRekeningWegDialoog, TekseVolgGedeelEnTaal)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Item { id: roeper; width: 393; height: 852\n"
-                                    "  property int weg: 0\n"
-                                    "  GooiRekeningWegDialoog { objectName: 'd'; gedeel: true; onGooiWeg: roeper.weg++ } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Item { id: roeper; width: 393; height: 852\n"
+        "  property int weg: 0\n"
+        "  GooiRekeningWegDialoog { objectName: 'd'; gedeel: true; onGooiWeg: roeper.weg++ } }"_qs);
     ASSERT_TRUE(wortel);
     QObject *dialoog = wortel->findChild<QObject *>(u"d"_qs);
     EXPECT_EQ(dialoog->property("titel").toString(), u"Gooi die rekening weg?"_qs);

@@ -1,8 +1,8 @@
 #include "QmlToets.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QAccessibleActionInterface>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-using brenvala::test::QmlToets;
 using brenvala::test::kleurBy;
+using brenvala::test::QmlToets;
 
 namespace {
 
@@ -150,7 +150,8 @@ TEST(Drukknop, FokusRingStaanUitLangsElkeKnoppie)
                 Knoppie { objectName: "tamatie"; teks: "Stuur"; styl: KnoppieStyl.Tamatie }
                 Knoppie { objectName: "ink"; teks: "Stoor" }
             }
-        })").arg(donker ? QStringLiteral("true") : QStringLiteral("false")));
+        })")
+                                            .arg(donker ? QStringLiteral("true") : QStringLiteral("false")));
         ASSERT_TRUE(wortel);
         for (const char *naam : {"meer", "minder", "tamatie", "ink"}) {
             SCOPED_TRACE(naam);
@@ -164,8 +165,9 @@ TEST(Drukknop, FokusRingStaanUitLangsElkeKnoppie)
             EXPECT_GE(kontras(ring, vlak), 2.0) << ring.name().toStdString() << " by " << vlak.name().toStdString();
             EXPECT_GE(kontras(ring, papier), 3.0) << ring.name().toStdString() << " on " << papier.name().toStdString();
             EXPECT_TRUE(QDir().mkpath(QStringLiteral(KIT_SKOTE)));
-            EXPECT_TRUE(prent.save(QStringLiteral(KIT_SKOTE "/fokus-%1-%2.png")
-                                       .arg(QString::fromLatin1(naam), donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
+            EXPECT_TRUE(prent.save(
+                QStringLiteral(KIT_SKOTE "/fokus-%1-%2.png")
+                    .arg(QString::fromLatin1(naam), donker ? QStringLiteral("donker") : QStringLiteral("lig"))));
         }
     }
 }
@@ -187,8 +189,8 @@ TEST(Skuifbalk, MeldGesnapteWaardeEnWysNetWatDitKry)
     EXPECT_DOUBLE_EQ(balk->property("visualPosition").toReal(), 0.5);
 
     toets.klik(balk, {10 + 200 * 0.254, 20}); // 15.24 → 15
-    toets.klik(balk, {0, 20});                // before the track: the start
-    toets.klik(balk, {219, 20});              // past it: the end
+    toets.klik(balk, {0, 20}); // before the track: the start
+    toets.klik(balk, {219, 20}); // past it: the end
     EXPECT_EQ(gevra(), (QList<qreal>{15, 0, 60}));
     EXPECT_DOUBLE_EQ(balk->property("value").toReal(), 30) << "the caller decides the value";
 

@@ -12,8 +12,7 @@ using brenvala::test::QmlToets;
 
 namespace {
 
-struct Kleure
-{
+struct Kleure {
     QColor vul, etiket, rand;
 };
 
@@ -29,8 +28,7 @@ TEST(Knoppie, KleureVolgStylEnAan)
         QmlToets toets;
         Kleur::instance()->setDonker(donker);
         const Palet &p = donker ? donkerPalet() : ligPalet();
-        struct Geval
-        {
+        struct Geval {
             const char *styl;
             bool aan;
             Kleure kleure;
@@ -97,10 +95,11 @@ TEST(Knoppie, SpraakSonderEmojiEnTeksOnveranderd)
 TEST(Knoppie, HoogteGroeiMetDieEtiket)
 {
     QmlToets toets;
-    QQuickItem *kolom = toets.laai(u"Column { width: 200\n"
-                                   "  Knoppie { objectName: 'kort'; teks: 'Stoor' }\n"
-                                   "  Knoppie { objectName: 'laag'; teks: 'Stoor'; hoogte: 44 }\n"
-                                   "  Knoppie { objectName: 'lank'; teks: 'Bereken wie betaal wat en deel dit met die hele tafel nou dadelik' } }"_qs);
+    QQuickItem *kolom = toets.laai(
+        u"Column { width: 200\n"
+        "  Knoppie { objectName: 'kort'; teks: 'Stoor' }\n"
+        "  Knoppie { objectName: 'laag'; teks: 'Stoor'; hoogte: 44 }\n"
+        "  Knoppie { objectName: 'lank'; teks: 'Bereken wie betaal wat en deel dit met die hele tafel nou dadelik' } }"_qs);
     ASSERT_TRUE(kolom);
     auto *kort = toets.vind(u"kort"_qs);
     EXPECT_DOUBLE_EQ(kort->height(), 56);

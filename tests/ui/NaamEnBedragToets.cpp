@@ -11,16 +11,15 @@ namespace {
 
 TEST(NaamEnBedrag, DeelLynOfNie)
 {
-    struct Geval
-    {
+    struct Geval {
         double w, a, nMax, nMin;
         bool saam;
     };
     // s = 24 throughout.
     const Geval gevalle[] = {
-        {1000, 200, 700, 700, true},   {1000, 200, 1500, 300, true},  {1000, 600, 376, 376, true},
-        {1000, 600, 377, 100, false},  {1000, 526, 2000, 450, true},  {1000, 527, 2000, 100, false},
-        {1000, 527, 449, 449, true},   {1000, 976, 0, 0, false},      {1000, 975, 0, 0, true},
+        {1000, 200, 700, 700, true},   {1000, 200, 1500, 300, true}, {1000, 600, 376, 376, true},
+        {1000, 600, 377, 100, false},  {1000, 526, 2000, 450, true}, {1000, 527, 2000, 100, false},
+        {1000, 527, 449, 449, true},   {1000, 976, 0, 0, false},     {1000, 975, 0, 0, true},
         {1000, 200, 1500, 777, false},
     };
     for (const auto &g : gevalle) {
@@ -31,9 +30,10 @@ TEST(NaamEnBedrag, DeelLynOfNie)
 
 QString uitleg(double naamB, double naamH, double minB, double bedragB, double bedragH, const QString &breedte)
 {
-    return QStringLiteral("NaamEnBedrag { spasie: 24; %6\n"
-                          "  naam: Item { objectName: 'naam'; implicitWidth: %1; implicitHeight: %2; property real minBreedte: %3 }\n"
-                          "  bedrag: Item { objectName: 'bedrag'; implicitWidth: %4; implicitHeight: %5 } }")
+    return QStringLiteral(
+               "NaamEnBedrag { spasie: 24; %6\n"
+               "  naam: Item { objectName: 'naam'; implicitWidth: %1; implicitHeight: %2; property real minBreedte: %3 }\n"
+               "  bedrag: Item { objectName: 'bedrag'; implicitWidth: %4; implicitHeight: %5 } }")
         .arg(naamB)
         .arg(naamH)
         .arg(minB)
@@ -79,10 +79,11 @@ TEST(NaamEnBedrag, SonderEieBreedte)
 TEST(NaamEnBedrag, TeksNaamVou)
 {
     QmlToets toets({300, 400});
-    QQuickItem *uit = toets.laai(u"NaamEnBedrag { width: 300\n"
-                                 "  naam: Text { objectName: 'naam'; wrapMode: Text.Wrap; font.pixelSize: 16\n"
-                                 "    text: 'Gebraaide kingklip met kapperjies en suurlemoen en ekstra skyfies' }\n"
-                                 "  bedrag: Text { objectName: 'bedrag'; text: 'R 1 234,50'; font.pixelSize: 16 } }"_qs);
+    QQuickItem *uit = toets.laai(
+        u"NaamEnBedrag { width: 300\n"
+        "  naam: Text { objectName: 'naam'; wrapMode: Text.Wrap; font.pixelSize: 16\n"
+        "    text: 'Gebraaide kingklip met kapperjies en suurlemoen en ekstra skyfies' }\n"
+        "  bedrag: Text { objectName: 'bedrag'; text: 'R 1 234,50'; font.pixelSize: 16 } }"_qs);
     ASSERT_TRUE(uit);
     auto *naam = toets.vind(u"naam"_qs);
     auto *bedrag = toets.vind(u"bedrag"_qs);

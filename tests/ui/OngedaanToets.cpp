@@ -119,9 +119,10 @@ private:
 TEST(LocalToestel, VerstekNulToestelEnDieStelVanDieWortel)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Item { property string weergawe: LocalToestel.weergawe\n"
-                                    "  function knip() { return LocalToestel.leesKnipbord() }\n"
-                                    "  function skakel() { return LocalToestel.maakSkakelOop('https://example.org') } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Item { property string weergawe: LocalToestel.weergawe\n"
+        "  function knip() { return LocalToestel.leesKnipbord() }\n"
+        "  function skakel() { return LocalToestel.maakSkakelOop('https://example.org') } }"_qs);
     ASSERT_TRUE(wortel);
     EXPECT_EQ(wortel->property("weergawe").toString(), u"0"_qs);
     QVariant knip;

@@ -78,9 +78,11 @@ BrenvalaTheme { width: 393; height: 700; donker: %1
 }
 )qml"_qs;
 
-QImage stoor(QmlToets &toets, const QString &naam, bool donker, const QStringList &magAfkap = {}, double minPapier = 0.25)
+QImage stoor(QmlToets &toets, const QString &naam, bool donker, const QStringList &magAfkap = {},
+             double minPapier = 0.25)
 {
-    return brenvala::test::skoot(toets, QStringLiteral(BRENVALA_PRENTE "/%1.png").arg(naam), donker, magAfkap, minPapier);
+    return brenvala::test::skoot(toets, QStringLiteral(BRENVALA_PRENTE "/%1.png").arg(naam), donker, magAfkap,
+                                 minPapier);
 }
 
 class Prente : public testing::Test

@@ -45,10 +45,11 @@ protected:
 TEST_F(QrPrentToets, EenKeerPerTeksEnVierkantigWit)
 {
     QmlToets toets({300, 600});
-    QQuickItem *kolom = toets.laai(u"Rectangle { width: 300; height: 600; color: '#808080'; property alias kode: kolom.kode; property alias ander: kolom.ander\n"
-                                   "Column { id: kolom; width: 300; property string kode: 'QZ1:abc'; property int ander: 0\n"
-                                   "  QrPrent { objectName: 'qr'; teks: parent.kode; opacity: parent.ander >= 0 ? 1 : 0.5 }\n"
-                                   "  Rectangle { objectName: 'onder'; width: 10; height: 10 } } }"_qs);
+    QQuickItem *kolom = toets.laai(
+        u"Rectangle { width: 300; height: 600; color: '#808080'; property alias kode: kolom.kode; property alias ander: kolom.ander\n"
+        "Column { id: kolom; width: 300; property string kode: 'QZ1:abc'; property int ander: 0\n"
+        "  QrPrent { objectName: 'qr'; teks: parent.kode; opacity: parent.ander >= 0 ? 1 : 0.5 }\n"
+        "  Rectangle { objectName: 'onder'; width: 10; height: 10 } } }"_qs);
     ASSERT_TRUE(kolom);
     auto *qr = toets.vind(u"qr"_qs);
     EXPECT_EQ(bron->oproepe, 1);

@@ -42,9 +42,10 @@ TEST(SkermRaam, TerugEenKeerEnSpraakVolgTaal)
 TEST(SkermRaam, LangBladRolMetDieSleutelbord)
 {
     QmlToets toets({393, 600});
-    QQuickItem *raam = toets.laai(u"SkermRaam { titel: 'Lisensies'\n"
-                                  "  Repeater { model: 40; Text { required property int index; text: 'Lisensie ' + index; height: 60 } }\n"
-                                  "  Veld { objectName: 'veld'; width: 200; waarde: 'abc' } }"_qs);
+    QQuickItem *raam = toets.laai(
+        u"SkermRaam { titel: 'Lisensies'\n"
+        "  Repeater { model: 40; Text { required property int index; text: 'Lisensie ' + index; height: 60 } }\n"
+        "  Veld { objectName: 'veld'; width: 200; waarde: 'abc' } }"_qs);
     ASSERT_TRUE(raam);
     QQuickItem *lyf = toets.vind(u"lyf"_qs);
     toets.vindSpraak(u"Terug"_qs)->forceActiveFocus(Qt::TabFocusReason);
@@ -54,8 +55,9 @@ TEST(SkermRaam, LangBladRolMetDieSleutelbord)
         Qt::Key sleutel;
         qreal y;
     };
-    for (const Stap &s : {Stap{Qt::Key_Down, 48}, Stap{Qt::Key_PageDown, 48 + bladsy}, Stap{Qt::Key_Up, bladsy},
-                          Stap{Qt::Key_End, maks}, Stap{Qt::Key_PageDown, maks}, Stap{Qt::Key_Home, 0}, Stap{Qt::Key_Up, 0}}) {
+    for (const Stap &s :
+         {Stap{Qt::Key_Down, 48}, Stap{Qt::Key_PageDown, 48 + bladsy}, Stap{Qt::Key_Up, bladsy},
+          Stap{Qt::Key_End, maks}, Stap{Qt::Key_PageDown, maks}, Stap{Qt::Key_Home, 0}, Stap{Qt::Key_Up, 0}}) {
         QTest::keyClick(toets.venster(), s.sleutel);
         EXPECT_DOUBLE_EQ(lyf->property("contentY").toReal(), s.y) << s.sleutel;
     }
@@ -120,9 +122,10 @@ TEST(SkermRaam, KolomHouOpGroeiInBreeVenster)
 TEST(Kaart, OpvullingRandEnDonker)
 {
     QmlToets toets;
-    QQuickItem *kolom = toets.laai(u"Column { width: 300\n"
-                                   "  Kaart { objectName: 'kaart'; Rectangle { objectName: 'kind'; width: 20; height: 20 } }\n"
-                                   "  Kaart { objectName: 'leeg'; opvulling: 12 } }"_qs);
+    QQuickItem *kolom = toets.laai(
+        u"Column { width: 300\n"
+        "  Kaart { objectName: 'kaart'; Rectangle { objectName: 'kind'; width: 20; height: 20 } }\n"
+        "  Kaart { objectName: 'leeg'; opvulling: 12 } }"_qs);
     ASSERT_TRUE(kolom);
     auto *kaart = toets.vind(u"kaart"_qs);
     auto *kind = toets.vind(u"kind"_qs);
@@ -162,12 +165,12 @@ TEST(Logo, VasteKleureEnOopTeller)
     for (bool donker : {false, true}) {
         Kleur::instance()->setDonker(donker);
         const QImage prent = toets.prent();
-        EXPECT_EQ(kleurBy(prent, logo, {36, 34}).rgb(), qRgb(255, 255, 255));       // receipt
-        EXPECT_EQ(kleurBy(prent, logo, {60, 60}).rgb(), qRgb(0x1f, 0x1b, 0x16));    // coin
-        EXPECT_EQ(kleurBy(prent, logo, {64.5, 58}).rgb(), qRgb(0xfb, 0xf6, 0xee));  // stem of the R
+        EXPECT_EQ(kleurBy(prent, logo, {36, 34}).rgb(), qRgb(255, 255, 255)); // receipt
+        EXPECT_EQ(kleurBy(prent, logo, {60, 60}).rgb(), qRgb(0x1f, 0x1b, 0x16)); // coin
+        EXPECT_EQ(kleurBy(prent, logo, {64.5, 58}).rgb(), qRgb(0xfb, 0xf6, 0xee)); // stem of the R
         EXPECT_EQ(kleurBy(prent, logo, {67.5, 56.2}).rgb(), qRgb(0x1f, 0x1b, 0x16)); // open counter
-        EXPECT_EQ(kleurBy(prent, logo, {38, 76.5}).rgb(), qRgb(0x80, 0x80, 0x80));   // between two teeth
-        EXPECT_EQ(kleurBy(prent, logo, {42, 75.5}).rgb(), qRgb(255, 255, 255));        // a tooth
+        EXPECT_EQ(kleurBy(prent, logo, {38, 76.5}).rgb(), qRgb(0x80, 0x80, 0x80)); // between two teeth
+        EXPECT_EQ(kleurBy(prent, logo, {42, 75.5}).rgb(), qRgb(255, 255, 255)); // a tooth
     }
 }
 

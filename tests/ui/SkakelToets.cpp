@@ -16,10 +16,11 @@ namespace {
 TEST(Skakel, TeikenMinstens48HoogMetTeksInDieMiddel)
 {
     QmlToets toets;
-    QQuickItem *kolom = toets.laai(u"Column { width: 300\n"
-                                   "  property int tikke: 0\n"
-                                   "  Skakel { objectName: 's'; onClicked: parent.tikke++\n"
-                                   "    contentItem: Text { objectName: 't'; text: 'Wysig'; font.pixelSize: 13 } } }"_qs);
+    QQuickItem *kolom = toets.laai(
+        u"Column { width: 300\n"
+        "  property int tikke: 0\n"
+        "  Skakel { objectName: 's'; onClicked: parent.tikke++\n"
+        "    contentItem: Text { objectName: 't'; text: 'Wysig'; font.pixelSize: 13 } } }"_qs);
     ASSERT_TRUE(kolom);
     auto *skakel = toets.vind(u"s"_qs);
     auto *teks = toets.vind(u"t"_qs);
@@ -35,10 +36,11 @@ TEST(Skakel, TeikenMinstens48HoogMetTeksInDieMiddel)
 TEST(UitveeSkakel, VraEersEnDoenNetNaBevestig)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Item { width: 393; height: 852\n"
-                                    "  property int weg: 0\n"
-                                    "  UitveeSkakel { objectName: 'skakel'; etiket: 'Vee profiel uit'; titel: 'Vee uit?'\n"
-                                    "    teks: 'Seker?'; bevestig: 'Vee uit'; onBevestigd: parent.weg++ } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Item { width: 393; height: 852\n"
+        "  property int weg: 0\n"
+        "  UitveeSkakel { objectName: 'skakel'; etiket: 'Vee profiel uit'; titel: 'Vee uit?'\n"
+        "    teks: 'Seker?'; bevestig: 'Vee uit'; onBevestigd: parent.weg++ } }"_qs);
     ASSERT_TRUE(wortel);
     auto *skakel = toets.vind(u"skakel"_qs);
     QObject *dialoog = skakel->findChild<QObject *>(u"dialoog"_qs);
@@ -60,14 +62,15 @@ TEST(UitveeSkakel, VraEersEnDoenNetNaBevestig)
 TEST(SkakelRy, RyNeemDieTikEnDieRoeperDieWaarde)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Column { width: 300\n"
-                                    "  property bool aan: true\n"
-                                    "  property var gehoor: []\n"
-                                    "  SkakelRy { objectName: 'ry'; width: 300; aan: parent.aan\n"
-                                    "    onChange: (v) => parent.gehoor.push(v)\n"
-                                    "    contentItem: RowLayout { Text { text: '🔔 Lewendige tafel'; Layout.fillWidth: true }\n"
-                                    "      Skakelaar { objectName: 'skakelaar'; aan: parent.parent.aan } } }\n"
-                                    "  Skakelaar { objectName: 'alleen'; aan: false } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Column { width: 300\n"
+        "  property bool aan: true\n"
+        "  property var gehoor: []\n"
+        "  SkakelRy { objectName: 'ry'; width: 300; aan: parent.aan\n"
+        "    onChange: (v) => parent.gehoor.push(v)\n"
+        "    contentItem: RowLayout { Text { text: '🔔 Lewendige tafel'; Layout.fillWidth: true }\n"
+        "      Skakelaar { objectName: 'skakelaar'; aan: parent.parent.aan } } }\n"
+        "  Skakelaar { objectName: 'alleen'; aan: false } }"_qs);
     ASSERT_TRUE(wortel);
     auto *ry = toets.vind(u"ry"_qs);
     auto *skakelaar = toets.vind(u"skakelaar"_qs);
@@ -123,8 +126,7 @@ TEST(Keuse, ElkeTikMeldOokAsGekies)
 
 TEST(StuksKieser, KnoppiesWerkNetBinneDieGrense)
 {
-    struct Geval
-    {
+    struct Geval {
         int waarde, min, maks;
         bool minder, meer;
     };

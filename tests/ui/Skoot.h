@@ -89,10 +89,10 @@ inline void kykNaPrent(const QImage &prent, const ui::Palet &palet, double minPa
     ASSERT_FALSE(prent.isNull());
     const double papier = deelVan(prent, palet.papier);
     EXPECT_GE(papier, minPapier) << "the palette's paper " << palet.papier.name().toStdString()
-                                 << " covers too little; most pixels are "
-                                 << meesteKleur(prent).name().toStdString();
+                                 << " covers too little; most pixels are " << meesteKleur(prent).name().toStdString();
     EXPECT_LT(papier, 0.995) << "a blank picture";
-    EXPECT_GT(deelVan(prent, palet.ink, 24), 0.0005) << "no text in the palette's ink " << palet.ink.name().toStdString();
+    EXPECT_GT(deelVan(prent, palet.ink, 24), 0.0005)
+        << "no text in the palette's ink " << palet.ink.name().toStdString();
     if (palet.isDonker)
         EXPECT_LT(palet.papier.lightnessF(), 0.25);
     else
@@ -134,7 +134,8 @@ inline void kykNaFokusRing(const QImage &voor, const QImage &na, QQuickItem *ite
 {
     ASSERT_EQ(voor.size(), na.size());
     const QColor links = kleurBy(na, item, {-2, item->height() / 2});
-    EXPECT_TRUE(naby(links, ring, 40)) << "ring " << links.name().toStdString() << ", not " << ring.name().toStdString();
+    EXPECT_TRUE(naby(links, ring, 40)) << "ring " << links.name().toStdString() << ", not "
+                                       << ring.name().toStdString();
     const qreal skaal = na.devicePixelRatio();
     const QRectF boks = item->mapRectToScene(QRectF(-8, -8, item->width() + 16, item->height() + 16));
     const QRect naby8(QPoint(int(boks.left() * skaal), int(boks.top() * skaal)),

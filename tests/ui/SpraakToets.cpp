@@ -6,8 +6,7 @@ using brenvala::ui::sonderEmoji;
 
 namespace {
 
-struct Geval
-{
+struct Geval {
     QString in;
     QString uit;
 };

@@ -56,13 +56,12 @@ TEST(TemaReels, Letterskaal)
 
 TEST(TemaReels, GrootSp)
 {
-    struct Geval
-    {
+    struct Geval {
         double basis, maks, skaal, sp;
     };
     const Geval gevalle[] = {
-        {24, 1.25, 1.0, 24}, {24, 1.25, 1.2, 24}, {24, 1.25, 1.6, 18.75}, {20, 1, 1.0, 20}, {20, 1, 1.5, 20 / 1.5},
-        {52, 1, 1.3, 52 / 1.3},
+        {24, 1.25, 1.0, 24}, {24, 1.25, 1.2, 24},    {24, 1.25, 1.6, 18.75},
+        {20, 1, 1.0, 20},    {20, 1, 1.5, 20 / 1.5}, {52, 1, 1.3, 52 / 1.3},
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(testing::Message() << g.basis << " " << g.maks << " " << g.skaal);
@@ -75,13 +74,12 @@ TEST(TemaReels, GrootSp)
 
 TEST(TemaReels, MinPlek)
 {
-    struct Geval
-    {
+    struct Geval {
         double skaal, w, h;
         bool min;
     };
     const Geval gevalle[] = {
-        {1.0, 393, 852, false}, {1.25, 393, 852, false}, {1.3, 393, 852, true}, {1.0, 320, 568, false},
+        {1.0, 393, 852, false}, {1.25, 393, 852, false}, {1.3, 393, 852, true},  {1.0, 320, 568, false},
         {1.1, 320, 568, true},  {1.0, 393, 559, true},   {1.0, 393, 560, false}, {1.0, 0, 852, true},
     };
     for (const auto &g : gevalle) {
@@ -127,9 +125,10 @@ TEST(TemaWortel, SitDiePaletEnVolgDieStelsel)
     QmlToets toets;
     // Without a theme root everything sees the light palette.
     EXPECT_FALSE(Kleur::instance()->donker());
-    QQuickItem *wortel = toets.laai(u"BrenvalaTheme { width: 393; height: 852\n"
-                                    "  Rectangle { objectName: 'vlak'; width: 10; height: 10; color: Kleur.opTamatie }\n"
-                                    "  Text { objectName: 'etiket'; text: Kit.temaLabel(TemaKeuse.STELSEL) } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"BrenvalaTheme { width: 393; height: 852\n"
+        "  Rectangle { objectName: 'vlak'; width: 10; height: 10; color: Kleur.opTamatie }\n"
+        "  Text { objectName: 'etiket'; text: Kit.temaLabel(TemaKeuse.STELSEL) } }"_qs);
     ASSERT_TRUE(wortel);
     auto *vlak = toets.vind(u"vlak"_qs);
     EXPECT_EQ(vlak->property("color").value<QColor>(), ligPalet().opTamatie);

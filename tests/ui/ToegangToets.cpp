@@ -67,9 +67,13 @@ TEST(Toegang, DrukknoppeRolNaamAksiesEnAf)
         {"TeksKnoppie { teks: 'Kanselleer' }", QAccessible::Button, "Kanselleer", {press, fokus}},
         {"RondeIkoonKnoppie { Accessible.name: 'Terug' }", QAccessible::Button, "Terug", {press, fokus}},
         {"Skakel { contentItem: Text { text: 'Wysig' } }", QAccessible::Button, "Wysig", {press, fokus}},
-        {"SkakelRy { aan: true; contentItem: Text { text: 'Klank' } }", QAccessible::CheckBox, "Klank",
+        {"SkakelRy { aan: true; contentItem: Text { text: 'Klank' } }",
+         QAccessible::CheckBox,
+         "Klank",
          {toggle, press, fokus}},
-        {"Keuse { gekies: true; contentItem: Text { text: 'Donker' } }", QAccessible::RadioButton, "Donker",
+        {"Keuse { gekies: true; contentItem: Text { text: 'Donker' } }",
+         QAccessible::RadioButton,
+         "Donker",
          {press, fokus}},
     };
     for (const Geval &g : gevalle) {
@@ -216,9 +220,10 @@ TEST(Toegang, TekseWatDieOogLeesEnNieVersiering)
 TEST(Toegang, VeldTeksByElkeGrensEnPlek)
 {
     using brenvala::ui::teksBy;
-    const int soorte[] = {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    const int soorte[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
                           QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
-    for (const QString &teks : {u""_qs, u"250"_qs, u"Twee woorde. En nog"_qs, u"R\u00a012,50 \U0001F37B"_qs, u"a\nb"_qs}) {
+    for (const QString &teks :
+         {u""_qs, u"250"_qs, u"Twee woorde. En nog"_qs, u"R\u00a012,50 \U0001F37B"_qs, u"a\nb"_qs}) {
         for (int soort : soorte) {
             for (int rigting : {-1, 0, 1}) {
                 for (int o = -1; o <= int(teks.size()) + 1; ++o) {
@@ -316,12 +321,13 @@ TEST(Toegang, VeldIsRedigeerbaarMetEtiketEnWaarde)
 TEST(Toegang, GekiesEnGemerkVirElkeKontrole)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Column { width: 300; property bool aan: true\n"
-                                    "  Drukknop { objectName: 'tab'; width: 100; height: 40; text: 'Tafel'\n"
-                                    "    Accessible.role: Accessible.PageTab; Accessible.selected: parent.aan }\n"
-                                    "  Drukknop { objectName: 'item'; width: 100; height: 40; text: 'Kompak'\n"
-                                    "    Accessible.role: Accessible.MenuItem; Accessible.checkable: true; Accessible.checked: parent.aan }\n"
-                                    "  SkakelRy { objectName: 'ry'; aan: parent.aan; contentItem: Text { text: 'Klank' } } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Column { width: 300; property bool aan: true\n"
+        "  Drukknop { objectName: 'tab'; width: 100; height: 40; text: 'Tafel'\n"
+        "    Accessible.role: Accessible.PageTab; Accessible.selected: parent.aan }\n"
+        "  Drukknop { objectName: 'item'; width: 100; height: 40; text: 'Kompak'\n"
+        "    Accessible.role: Accessible.MenuItem; Accessible.checkable: true; Accessible.checked: parent.aan }\n"
+        "  SkakelRy { objectName: 'ry'; aan: parent.aan; contentItem: Text { text: 'Klank' } } }"_qs);
     ASSERT_TRUE(wortel);
     QAccessibleInterface *tab = spraak(toets.vind(u"tab"_qs));
     QAccessibleInterface *item = spraak(toets.vind(u"item"_qs));
@@ -344,12 +350,13 @@ TEST(Toegang, GekiesEnGemerkVirElkeKontrole)
 TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Item { id: w; width: 393; height: 852; property bool oop: false\n"
-                                    "  Column { objectName: 'blad'; width: 393\n"
-                                    "    Text { text: 'Tafel-kode' }\n"
-                                    "    Text { text: 'Weg'; visible: false }\n"
-                                    "    Item { visible: false; Text { text: 'Ook weg' } } }\n"
-                                    "  BevestigDialoog { visible: w.oop; titel: 'Verwyder?'; teks: 'Seker?'; bevestig: 'Ja' } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Item { id: w; width: 393; height: 852; property bool oop: false\n"
+        "  Column { objectName: 'blad'; width: 393\n"
+        "    Text { text: 'Tafel-kode' }\n"
+        "    Text { text: 'Weg'; visible: false }\n"
+        "    Item { visible: false; Text { text: 'Ook weg' } } }\n"
+        "  BevestigDialoog { visible: w.oop; titel: 'Verwyder?'; teks: 'Seker?'; bevestig: 'Ja' } }"_qs);
     ASSERT_TRUE(wortel);
     QStringList tree = boom(toets);
     EXPECT_TRUE(tree.contains(spraakNode(QAccessible::StaticText, u"Tafel-kode"_qs))) << tree.join(u'|').toStdString();
@@ -434,8 +441,9 @@ TEST(Toegang, LeesordeSoosDieOog)
     QStringList tree = boom(toets);
     for (QString &n : tree)
         n = n.section(u' ', 1);
-    EXPECT_EQ(tree, (QStringList{u"Rekening"_qs, u"R 12,00"_qs, u"Tafel-kode"_qs, u"ABC234"_qs, u"3 items"_qs, u"R 45,00"_qs,
-                                 u"Onder"_qs}));
+    EXPECT_EQ(tree,
+              (QStringList{u"Rekening"_qs, u"R 12,00"_qs, u"Tafel-kode"_qs, u"ABC234"_qs, u"3 items"_qs, u"R 45,00"_qs,
+                           u"Onder"_qs}));
 }
 
 // A group of choices is one Tab stop, at the chosen one (the first while none is); the
@@ -443,14 +451,17 @@ TEST(Toegang, LeesordeSoosDieOog)
 TEST(Toegang, KeuseGroepEenTabStopMetPyltjies)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Column { width: 300; property int k: -1\n"
-                                    "  Drukknop { objectName: 'voor'; width: 50; height: 30 }\n"
-                                    "  Row { Repeater { model: 3\n"
-                                    "    Keuse { required property int index; objectName: 'k' + index; gekies: parent.parent.k === index\n"
-                                    "      onClicked: parent.parent.k = index; contentItem: Text { text: 'K' + parent.index } } } }\n"
-                                    "  Drukknop { objectName: 'na'; width: 50; height: 30 } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Column { width: 300; property int k: -1\n"
+        "  Drukknop { objectName: 'voor'; width: 50; height: 30 }\n"
+        "  Row { Repeater { model: 3\n"
+        "    Keuse { required property int index; objectName: 'k' + index; gekies: parent.parent.k === index\n"
+        "      onClicked: parent.parent.k = index; contentItem: Text { text: 'K' + parent.index } } } }\n"
+        "  Drukknop { objectName: 'na'; width: 50; height: 30 } }"_qs);
     ASSERT_TRUE(wortel);
-    auto naam = [&toets] { return toets.venster()->activeFocusItem() ? toets.venster()->activeFocusItem()->objectName() : QString(); };
+    auto naam = [&toets] {
+        return toets.venster()->activeFocusItem() ? toets.venster()->activeFocusItem()->objectName() : QString();
+    };
     toets.vind(u"voor"_qs)->forceActiveFocus();
     QTest::keyClick(toets.venster(), Qt::Key_Tab);
     EXPECT_EQ(naam(), u"k0"_qs);

@@ -15,12 +15,13 @@ TEST(Veld, BeheerDeurDieRoeper)
 {
     QmlToets toets;
     // The caller keeps the text; `aanvaar` false makes it refuse every edit.
-    QQuickItem *wortel = toets.laai(u"Item { width: 300; height: 100\n"
-                                    "  property string naam: ''\n"
-                                    "  property bool aanvaar: true\n"
-                                    "  property var gehoor: []\n"
-                                    "  Veld { objectName: 'veld'; width: 300; waarde: parent.naam; plekhouer: 'Naam'\n"
-                                    "    onChange: (t) => { parent.gehoor.push(t); if (parent.aanvaar) parent.naam = t } } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Item { width: 300; height: 100\n"
+        "  property string naam: ''\n"
+        "  property bool aanvaar: true\n"
+        "  property var gehoor: []\n"
+        "  Veld { objectName: 'veld'; width: 300; waarde: parent.naam; plekhouer: 'Naam'\n"
+        "    onChange: (t) => { parent.gehoor.push(t); if (parent.aanvaar) parent.naam = t } } }"_qs);
     ASSERT_TRUE(wortel);
     auto *veld = toets.vind(u"veld"_qs);
     auto *invoer = toets.vind(u"invoer"_qs);
@@ -52,10 +53,11 @@ TEST(Veld, BeheerDeurDieRoeper)
 TEST(Veld, MonoRegsEnLangTeks)
 {
     QmlToets toets;
-    QQuickItem *wortel = toets.laai(u"Column { width: 200\n"
-                                    "  Veld { objectName: 'bedrag'; width: 200; waarde: ''; plekhouer: '0,00'; mono: true; regs: true }\n"
-                                    "  Veld { objectName: 'lank'; width: 200; plekhouer: 'x'\n"
-                                    "    waarde: 'Baie lang naam wat nie in die veld pas nie en aanhou en aanhou' } }"_qs);
+    QQuickItem *wortel = toets.laai(
+        u"Column { width: 200\n"
+        "  Veld { objectName: 'bedrag'; width: 200; waarde: ''; plekhouer: '0,00'; mono: true; regs: true }\n"
+        "  Veld { objectName: 'lank'; width: 200; plekhouer: 'x'\n"
+        "    waarde: 'Baie lang naam wat nie in die veld pas nie en aanhou en aanhou' } }"_qs);
     ASSERT_TRUE(wortel);
     auto *bedrag = toets.vind(u"bedrag"_qs);
     auto *lank = toets.vind(u"lank"_qs);

@@ -17,10 +17,10 @@ namespace brenvala::StrokieBou {
 
 // The live result, dated now. `tipBp` is the rate `s` was settled with; `betaal` holds
 // the lower-cased names marked paid; `betaalReels` are taken over as they are.
-Strokie van(const TableBill& bill, const Settlement& s, qint32 tipBp, const QStringList& betaal,
-            const QStringList& betaalReels, Taal taal, const std::optional<QString>& tydsone = std::nullopt);
+Strokie van(const TableBill &bill, const Settlement &s, qint32 tipBp, const QStringList &betaal,
+            const QStringList &betaalReels, Taal taal, const std::optional<QString> &tydsone = std::nullopt);
 
 // A settled bill from the history, dated when it was settled.
-Strokie van(const SettledBill& b, Taal taal, const std::optional<QString>& tydsone = std::nullopt);
+Strokie van(const SettledBill &b, Taal taal, const std::optional<QString> &tydsone = std::nullopt);
 
 } // namespace brenvala::StrokieBou

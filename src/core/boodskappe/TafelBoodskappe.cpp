@@ -27,7 +27,7 @@ QString gewoneSpasies(QString t)
     return t;
 }
 
-bool isBlank(const QString& s)
+bool isBlank(const QString &s)
 {
     for (QChar c : s)
         if (!c.isSpace())
@@ -36,7 +36,7 @@ bool isBlank(const QString& s)
 }
 
 // "💳 " before the first payment line, three spaces before every later one.
-void betaalReels(QString& t, const QStringList& betaal)
+void betaalReels(QString &t, const QStringList &betaal)
 {
     for (qsizetype i = 0; i < betaal.size(); ++i)
         t += (i == 0 ? QStringLiteral("\U0001F4B3 ") : QStringLiteral("   ")) + betaal[i] + QLatin1Char('\n');
@@ -49,7 +49,7 @@ QString items(qint64 n)
     return n == 1 ? QStringLiteral("1 item") : QString::number(n) + QStringLiteral(" items");
 }
 
-QString aflaaiReel(const std::optional<QString>& aflaai, Taal taal)
+QString aflaaiReel(const std::optional<QString> &aflaai, Taal taal)
 {
     if (!aflaai || isBlank(*aflaai))
         return {};
@@ -60,7 +60,7 @@ QString aflaaiReel(const std::optional<QString>& aflaai, Taal taal)
 namespace {
 
 // A bill message's end: the download line where there is one, a blank line and the bill's link.
-QString eindigMetSkakel(QString t, const TableBill& bill, const std::optional<QString>& aflaai, Taal taal)
+QString eindigMetSkakel(QString t, const TableBill &bill, const std::optional<QString> &aflaai, Taal taal)
 {
     const QString af = aflaaiReel(aflaai, taal);
     if (!af.isEmpty())
@@ -72,7 +72,7 @@ QString eindigMetSkakel(QString t, const TableBill& bill, const std::optional<QS
 
 } // namespace
 
-QString rekeningBoodskap(const TableBill& bill, const std::optional<QString>& aflaai, Taal taal)
+QString rekeningBoodskap(const TableBill &bill, const std::optional<QString> &aflaai, Taal taal)
 {
     const QString telling = QString::number(bill.items.size()) + QStringLiteral(" items, ") + bedrag(bill.totalCents());
     QString t = tr(taal, QStringLiteral("\U0001F9FE ") + bill.hostName + QStringLiteral(" se tafel: ") + telling,
@@ -87,7 +87,7 @@ QString rekeningBoodskap(const TableBill& bill, const std::optional<QString>& af
     return eindigMetSkakel(std::move(t), bill, aflaai, taal);
 }
 
-QString keuseBoodskap(const TableBill& bill, const Claim& claim, Taal taal)
+QString keuseBoodskap(const TableBill &bill, const Claim &claim, Taal taal)
 {
     const QString telling = items(qint64(claim.itemIds.size()));
     QString t = tr(taal,
@@ -103,8 +103,8 @@ QString keuseBoodskap(const TableBill& bill, const Claim& claim, Taal taal)
     return t;
 }
 
-QString herinnerKiesBoodskap(const TableBill& bill, const QStringList& nogNiks, const QList<qint32>& oor,
-                             const std::optional<QString>& aflaai, Taal taal)
+QString herinnerKiesBoodskap(const TableBill &bill, const QStringList &nogNiks, const QList<qint32> &oor,
+                             const std::optional<QString> &aflaai, Taal taal)
 {
     QString t = tr(taal, QStringLiteral("\U0001F4E3 Herinnering van ") + bill.hostName + QStringLiteral(" se tafel"),
                    QStringLiteral("\U0001F4E3 Reminder from ") + bill.hostName + QStringLiteral("'s table"));
@@ -125,7 +125,7 @@ QString herinnerKiesBoodskap(const TableBill& bill, const QStringList& nogNiks, 
         t += tr(taal, QStringLiteral("Wie het dit gehad?"), QStringLiteral("Who had these?"));
         t += QLatin1Char('\n');
         for (qsizetype k = 0; k < std::min(geldig.size(), MAKS_OOR); ++k) {
-            const BillItem& item = bill.items[geldig[k]];
+            const BillItem &item = bill.items[geldig[k]];
             t += QStringLiteral("\u2022 ");
             if (item.qty >= 2)
                 t += QString::number(item.qty) + QStringLiteral("\u00D7 ");
@@ -148,14 +148,14 @@ QString herinnerKiesBoodskap(const TableBill& bill, const QStringList& nogNiks, 
     return eindigMetSkakel(std::move(t), bill, aflaai, taal);
 }
 
-QString herinnerBetaalBoodskap(const QString& hostName, const QList<QPair<QString, qint64>>& uitstaande,
-                               const QStringList& betaal, Taal taal)
+QString herinnerBetaalBoodskap(const QString &hostName, const QList<QPair<QString, qint64>> &uitstaande,
+                               const QStringList &betaal, Taal taal)
 {
     QString t = tr(taal, QStringLiteral("\U0001F4B8 Herinnering van ") + hostName + QStringLiteral(": nog uitstaande"),
                    QStringLiteral("\U0001F4B8 Reminder from ") + hostName + QStringLiteral(": still outstanding"));
     t += QStringLiteral("\n\n");
     qint64 totaal = 0;
-    for (const auto& [naam, cents] : uitstaande) {
+    for (const auto &[naam, cents] : uitstaande) {
         t += QStringLiteral("\u2022 ") + naam + QStringLiteral(": ") + bedrag(cents) + QLatin1Char('\n');
         totaal = wrap::plus(totaal, cents);
     }
@@ -170,12 +170,12 @@ QString herinnerBetaalBoodskap(const QString& hostName, const QList<QPair<QStrin
     return gewoneSpasies(std::move(t));
 }
 
-QString datum(qint64 ms, Taal taal, const std::optional<QString>& tydsone)
+QString datum(qint64 ms, Taal taal, const std::optional<QString> &tydsone)
 {
     return datumTeks(ms, QStringLiteral("d MMM yyyy \u00B7 HH:mm"), taal, tydsone);
 }
 
-QString afhandelingBoodskap(const SettledBill& s, Taal taal, const std::optional<QString>& tydsone)
+QString afhandelingBoodskap(const SettledBill &s, Taal taal, const std::optional<QString> &tydsone)
 {
     const QString wanneer = datum(s.dateMillis, taal, tydsone);
     QString t = tr(taal,
@@ -184,7 +184,7 @@ QString afhandelingBoodskap(const SettledBill& s, Taal taal, const std::optional
                    QStringLiteral("\u2705 ") + s.hostName + QStringLiteral("'s bill is settled (") + wanneer
                        + QLatin1Char(')'));
     t += QStringLiteral("\n\n");
-    for (const SettledPerson& p : s.people) {
+    for (const SettledPerson &p : s.people) {
         t += QStringLiteral("\u2022 ") + p.name + QStringLiteral(": ") + bedrag(p.totalCents);
         if (p.paid)
             t += tr(taal, QStringLiteral("  \u2713 betaal"), QStringLiteral("  \u2713 paid"));

@@ -6,8 +6,8 @@
 
 namespace brenvala {
 
-QString uitslagTeks(const TableBill& bill, const Settlement& s, const BtwInstelling& btw, qint32 tipBp,
-                    const QStringList& betaal, Taal taal)
+QString uitslagTeks(const TableBill &bill, const Settlement &s, const BtwInstelling &btw, qint32 tipBp,
+                    const QStringList &betaal, Taal taal)
 {
     const auto F = [](qint64 c) { return Money::format(c, true); };
     const QString tip = Money::formatPercent(tipBp);
@@ -17,7 +17,8 @@ QString uitslagTeks(const TableBill& bill, const Settlement& s, const BtwInstell
                    QStringLiteral("\U0001F9FE ") + bill.hostName + QStringLiteral("'s table: who pays what"));
     t += QLatin1Char('\n');
     if (btw.bp <= 0)
-        t += tr(taal, QStringLiteral("Rekening ") + rekening + QStringLiteral(" + ") + tip + QStringLiteral(" brenvala"),
+        t += tr(taal,
+                QStringLiteral("Rekening ") + rekening + QStringLiteral(" + ") + tip + QStringLiteral(" brenvala"),
                 QStringLiteral("Bill ") + rekening + QStringLiteral(" + ") + tip + QStringLiteral(" tip"));
     else if (btw.ingesluit)
         t += tr(taal,
@@ -35,10 +36,10 @@ QString uitslagTeks(const TableBill& bill, const Settlement& s, const BtwInstell
     t += QStringLiteral("\n\n");
 
     qint64 subtotale = 0;
-    for (const PersonBill& p : s.people) {
+    for (const PersonBill &p : s.people) {
         subtotale = wrap::plus(subtotale, p.subtotalCents);
         t += QStringLiteral("\u2022 ") + p.name + QStringLiteral(": ") + F(p.totalCents) + QLatin1Char('\n');
-        for (const PersonLine& l : p.lines) {
+        for (const PersonLine &l : p.lines) {
             t += QStringLiteral("    ") + l.itemName;
             if (l.sharedWith >= 2)
                 t += QStringLiteral(" (\u00F7") + QString::number(l.sharedWith) + QLatin1Char(')');

@@ -11,6 +11,9 @@ QString BtwInstelling::toString() const
         .arg(ingesluit ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-size_t qHash(const BtwInstelling &v, size_t seed) { return qHashMulti(seed, v.bp, v.ingesluit); }
+size_t qHash(const BtwInstelling &v, size_t seed)
+{
+    return qHashMulti(seed, v.bp, v.ingesluit);
+}
 
 } // namespace brenvala

@@ -219,9 +219,15 @@ Desimaal Desimaal::operator/(const Desimaal &ander) const
     return T::uitslag(bid128_div(T::bid(*this), T::bid(ander), AFRONDING, &vlae), vlae, "divide");
 }
 
-Desimaal Desimaal::operator-() const { return T::van(bid128_negate(T::bid(*this))); }
+Desimaal Desimaal::operator-() const
+{
+    return T::van(bid128_negate(T::bid(*this)));
+}
 
-Desimaal Desimaal::abs() const { return T::van(bid128_abs(T::bid(*this))); }
+Desimaal Desimaal::abs() const
+{
+    return T::van(bid128_abs(T::bid(*this)));
+}
 
 Desimaal Desimaal::skuif(int n) const
 {
@@ -240,7 +246,10 @@ Desimaal Desimaal::afgerond(int n) const
     return T::uitslag(bid128_quantize(T::bid(*this), skaal, AFRONDING, &vlae), vlae, "round");
 }
 
-bool Desimaal::isNul() const { return bid128_isZero(T::bid(*this)) != 0; }
+bool Desimaal::isNul() const
+{
+    return bid128_isZero(T::bid(*this)) != 0;
+}
 
 int Desimaal::teken() const
 {
@@ -270,7 +279,10 @@ qint64 Desimaal::presies64() const
     return waarde;
 }
 
-int Desimaal::eksponent() const { return ontbind(T::bid(*this)).eksponent; }
+int Desimaal::eksponent() const
+{
+    return ontbind(T::bid(*this)).eksponent;
+}
 
 QString Desimaal::plat() const
 {
@@ -305,8 +317,8 @@ size_t qHash(const Desimaal &d, size_t seed)
         o.koeffisient /= 10;
         ++o.eksponent;
     }
-    return qHashMulti(seed, o.negatief, static_cast<quint64>(o.koeffisient),
-                      static_cast<quint64>(o.koeffisient >> 64), o.eksponent);
+    return qHashMulti(seed, o.negatief, static_cast<quint64>(o.koeffisient), static_cast<quint64>(o.koeffisient >> 64),
+                      o.eksponent);
 }
 
 } // namespace brenvala

@@ -29,10 +29,19 @@ Kodepunte kodepunte(const QString &s)
     return uit;
 }
 
-QString teks(const Kodepunte &k) { return QString::fromUcs4(k.data(), static_cast<qsizetype>(k.size())); }
+QString teks(const Kodepunte &k)
+{
+    return QString::fromUcs4(k.data(), static_cast<qsizetype>(k.size()));
+}
 
-bool isSyfer(char32_t c) { return c < 0x80 ? (c >= U'0' && c <= U'9') : QChar::isDigit(c); }
-bool isSkeier(char32_t c) { return c == U'.' || c == U','; }
+bool isSyfer(char32_t c)
+{
+    return c < 0x80 ? (c >= U'0' && c <= U'9') : QChar::isDigit(c);
+}
+bool isSkeier(char32_t c)
+{
+    return c == U'.' || c == U',';
+}
 
 // At least two groups, the first of 1 to 3 digits and every other of exactly 3. The groups
 // are given by their digit counts.
@@ -134,8 +143,7 @@ Kanon kanon(const Kodepunte &t, bool negatiefMag)
 bool isWitspasie(char32_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-        || c == 0x3000;
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 QString format(qint64 cents, bool withSymbol)
@@ -209,6 +217,9 @@ qint64 parseToCents(const QString &text)
     return k.negatief ? -waarde : waarde;
 }
 
-bool teVeelSyfers(const QString &raw) { return kanon(kodepunte(raw), false).heelSyfers >= 10; }
+bool teVeelSyfers(const QString &raw)
+{
+    return kanon(kodepunte(raw), false).heelSyfers >= 10;
+}
 
 } // namespace brenvala::Money

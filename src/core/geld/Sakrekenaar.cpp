@@ -12,10 +12,19 @@ namespace brenvala::Sakrekenaar {
 
 namespace {
 
-bool isSyfer(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isSyfer(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
-QString deurNul() { return brenvala::tr(QStringLiteral("Kan nie deur 0 deel nie"), QStringLiteral("Can't divide by 0")); }
-QString onvoltooid() { return brenvala::tr(QStringLiteral("Onvoltooid"), QStringLiteral("Incomplete")); }
+QString deurNul()
+{
+    return brenvala::tr(QStringLiteral("Kan nie deur 0 deel nie"), QStringLiteral("Can't divide by 0"));
+}
+QString onvoltooid()
+{
+    return brenvala::tr(QStringLiteral("Onvoltooid"), QStringLiteral("Incomplete"));
+}
 
 struct Onvoltooid {};
 
@@ -130,7 +139,10 @@ Desimaal ontleed(const QString &t)
     }
 }
 
-bool isWit(QChar c) { return Money::isWitspasie(c.unicode()); }
+bool isWit(QChar c)
+{
+    return Money::isWitspasie(c.unicode());
+}
 
 QString sonderWitEindes(const QString &s)
 {
@@ -260,13 +272,28 @@ QString pasToe(const QString &u, const QString &sleutel)
 
 } // namespace
 
-bool isOperator(QChar c) { return c == PLUS || c == MINUS || c == MAAL || c == DEEL; }
+bool isOperator(QChar c)
+{
+    return c == PLUS || c == MINUS || c == MAAL || c == DEEL;
+}
 
-qint64 Uitslag::Getal::sente() const { return waarde.afgerond(2).skuif(2).presies64(); }
+qint64 Uitslag::Getal::sente() const
+{
+    return waarde.afgerond(2).skuif(2).presies64();
+}
 
-QString Uitslag::Getal::toString() const { return QStringLiteral("Getal(waarde=%1)").arg(waarde.plat()); }
-QString Uitslag::Fout::toString() const { return QStringLiteral("Fout(rede=%1)").arg(rede); }
-QString Uitslag::Leeg::toString() const { return QStringLiteral("Leeg"); }
+QString Uitslag::Getal::toString() const
+{
+    return QStringLiteral("Getal(waarde=%1)").arg(waarde.plat());
+}
+QString Uitslag::Fout::toString() const
+{
+    return QStringLiteral("Fout(rede=%1)").arg(rede);
+}
+QString Uitslag::Leeg::toString() const
+{
+    return QStringLiteral("Leeg");
+}
 
 QString Uitslag::toString() const
 {
@@ -348,9 +375,15 @@ QString mooi(const Desimaal &g)
     return uit;
 }
 
-Desimaal uitSente(qint64 c) { return Desimaal::vanInt(c).skuif(-2); }
+Desimaal uitSente(qint64 c)
+{
+    return Desimaal::vanInt(c).skuif(-2);
+}
 
-Desimaal getal(const QString &s) { return Desimaal::lees(s); }
+Desimaal getal(const QString &s)
+{
+    return Desimaal::lees(s);
+}
 
 QString druk(const QString &u, const QString &sleutel)
 {

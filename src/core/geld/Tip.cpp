@@ -24,11 +24,17 @@ qint32 versadig32(Groot v)
     return v > hoog ? hoog : v < laag ? laag : static_cast<qint32>(v);
 }
 
-QString bool_(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString bool_(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 } // namespace
 
-qint64 VatSplit::netCents() const { return versadig(Groot(grossCents) - vatCents); }
+qint64 VatSplit::netCents() const
+{
+    return versadig(Groot(grossCents) - vatCents);
+}
 
 QString VatSplit::toString() const
 {
@@ -73,17 +79,19 @@ QString TipResult::toString() const
         + QStringLiteral("effectiveBasisPoints=%1, wasRounded=%2)").arg(effectiveBasisPoints).arg(bool_(wasRounded));
 }
 
-size_t qHash(const VatSplit &v, size_t seed) { return qHashMulti(seed, v.vatCents, v.grossCents); }
+size_t qHash(const VatSplit &v, size_t seed)
+{
+    return qHashMulti(seed, v.vatCents, v.grossCents);
+}
 size_t qHash(const TipInput &v, size_t seed)
 {
-    return qHashMulti(seed, v.billCents, v.tipBasisPoints, v.people, static_cast<int>(v.roundTo),
-                      v.vatBasisPoints, v.vatInclusive);
+    return qHashMulti(seed, v.billCents, v.tipBasisPoints, v.people, static_cast<int>(v.roundTo), v.vatBasisPoints,
+                      v.vatInclusive);
 }
 size_t qHash(const TipResult &v, size_t seed)
 {
-    return qHashMulti(seed, v.billCents, v.grossCents, v.vatCents, v.vatBasisPoints, v.vatInclusive,
-                      v.tipCents, v.totalCents, v.perPersonCents, v.people, v.effectiveBasisPoints,
-                      v.wasRounded);
+    return qHashMulti(seed, v.billCents, v.grossCents, v.vatCents, v.vatBasisPoints, v.vatInclusive, v.tipCents,
+                      v.totalCents, v.perPersonCents, v.people, v.effectiveBasisPoints, v.wasRounded);
 }
 
 namespace Vat {
@@ -105,7 +113,10 @@ VatSplit split(qint64 cents, qint32 bp, bool inclusive)
 
 namespace Tip {
 
-qint64 cents(qint64 grossCents, qint32 bp) { return versadig((Groot(grossCents) * bp + 5000) / 10000); }
+qint64 cents(qint64 grossCents, qint32 bp)
+{
+    return versadig((Groot(grossCents) * bp + 5000) / 10000);
+}
 
 } // namespace Tip
 

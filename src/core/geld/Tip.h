@@ -62,7 +62,7 @@ VatSplit split(qint64 cents, qint32 bp, bool inclusive);
 namespace Tip {
 // (gross × bp + 5000) / 10000, truncating, with no clamping of the arguments.
 qint64 cents(qint64 grossCents, qint32 bp);
-}
+} // namespace Tip
 
 namespace TipCalculator {
 TipResult calculate(const TipInput &input);

@@ -10,20 +10,26 @@ namespace {
 
 // Rotations by whole bytes are byte shuffles; the others shift twice.
 #define BRENVALA_ROL(v, n) _mm256_or_si256(_mm256_slli_epi32(v, n), _mm256_srli_epi32(v, 32 - (n)))
-#define BRENVALA_QR(a, b, c, d)                                                                    \
-    a = _mm256_add_epi32(a, b); d = _mm256_shuffle_epi8(_mm256_xor_si256(d, a), rot16);          \
-    c = _mm256_add_epi32(c, d); b = _mm256_xor_si256(b, c); b = BRENVALA_ROL(b, 12);             \
-    a = _mm256_add_epi32(a, b); d = _mm256_shuffle_epi8(_mm256_xor_si256(d, a), rot8);           \
-    c = _mm256_add_epi32(c, d); b = _mm256_xor_si256(b, c); b = BRENVALA_ROL(b, 7)
+#define BRENVALA_QR(a, b, c, d)                                                                                        \
+    a = _mm256_add_epi32(a, b);                                                                                        \
+    d = _mm256_shuffle_epi8(_mm256_xor_si256(d, a), rot16);                                                            \
+    c = _mm256_add_epi32(c, d);                                                                                        \
+    b = _mm256_xor_si256(b, c);                                                                                        \
+    b = BRENVALA_ROL(b, 12);                                                                                           \
+    a = _mm256_add_epi32(a, b);                                                                                        \
+    d = _mm256_shuffle_epi8(_mm256_xor_si256(d, a), rot8);                                                             \
+    c = _mm256_add_epi32(c, d);                                                                                        \
+    b = _mm256_xor_si256(b, c);                                                                                        \
+    b = BRENVALA_ROL(b, 7)
 
 } // namespace
 
 size_t avx2(uint32_t *toestand, const uint8_t *in, uint8_t *uit, size_t n)
 {
-    const __m256i rot16 = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13,
-                                           2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13);
-    const __m256i rot8 = _mm256_setr_epi8(3, 0, 1, 2, 7, 4, 5, 6, 11, 8, 9, 10, 15, 12, 13, 14,
-                                          3, 0, 1, 2, 7, 4, 5, 6, 11, 8, 9, 10, 15, 12, 13, 14);
+    const __m256i rot16 = _mm256_setr_epi8(2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13, 2, 3, 0, 1, 6, 7, 4, 5,
+                                           10, 11, 8, 9, 14, 15, 12, 13);
+    const __m256i rot8 = _mm256_setr_epi8(3, 0, 1, 2, 7, 4, 5, 6, 11, 8, 9, 10, 15, 12, 13, 14, 3, 0, 1, 2, 7, 4, 5, 6,
+                                          11, 8, 9, 10, 15, 12, 13, 14);
     const __m256i tel = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i s[16];
     for (int i = 0; i < 16; ++i)
@@ -32,8 +38,7 @@ size_t avx2(uint32_t *toestand, const uint8_t *in, uint8_t *uit, size_t n)
     for (; n - klaar >= 512; klaar += 512) {
         s[12] = _mm256_add_epi32(_mm256_set1_epi32(int(toestand[12])), tel);
         __m256i x0 = s[0], x1 = s[1], x2 = s[2], x3 = s[3], x4 = s[4], x5 = s[5], x6 = s[6], x7 = s[7];
-        __m256i x8 = s[8], x9 = s[9], x10 = s[10], x11 = s[11], x12 = s[12], x13 = s[13], x14 = s[14],
-                x15 = s[15];
+        __m256i x8 = s[8], x9 = s[9], x10 = s[10], x11 = s[11], x12 = s[12], x13 = s[13], x14 = s[14], x15 = s[15];
         for (int ronde = 0; ronde < 10; ++ronde) {
             BRENVALA_QR(x0, x4, x8, x12);
             BRENVALA_QR(x1, x5, x9, x13);

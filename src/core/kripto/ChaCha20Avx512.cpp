@@ -14,11 +14,15 @@
 namespace brenvala::ChaCha20::kern {
 namespace {
 
-#define BRENVALA_QR(a, b, c, d)                                                                    \
-    a = _mm512_add_epi32(a, b); d = _mm512_rol_epi32(_mm512_xor_si512(d, a), 16);                \
-    c = _mm512_add_epi32(c, d); b = _mm512_rol_epi32(_mm512_xor_si512(b, c), 12);                \
-    a = _mm512_add_epi32(a, b); d = _mm512_rol_epi32(_mm512_xor_si512(d, a), 8);                 \
-    c = _mm512_add_epi32(c, d); b = _mm512_rol_epi32(_mm512_xor_si512(b, c), 7)
+#define BRENVALA_QR(a, b, c, d)                                                                                        \
+    a = _mm512_add_epi32(a, b);                                                                                        \
+    d = _mm512_rol_epi32(_mm512_xor_si512(d, a), 16);                                                                  \
+    c = _mm512_add_epi32(c, d);                                                                                        \
+    b = _mm512_rol_epi32(_mm512_xor_si512(b, c), 12);                                                                  \
+    a = _mm512_add_epi32(a, b);                                                                                        \
+    d = _mm512_rol_epi32(_mm512_xor_si512(d, a), 8);                                                                   \
+    c = _mm512_add_epi32(c, d);                                                                                        \
+    b = _mm512_rol_epi32(_mm512_xor_si512(b, c), 7)
 
 } // namespace
 
@@ -32,8 +36,7 @@ size_t avx512(uint32_t *toestand, const uint8_t *in, uint8_t *uit, size_t n)
     for (; n - klaar >= 1024; klaar += 1024) {
         s[12] = _mm512_add_epi32(_mm512_set1_epi32(int(toestand[12])), tel);
         __m512i x0 = s[0], x1 = s[1], x2 = s[2], x3 = s[3], x4 = s[4], x5 = s[5], x6 = s[6], x7 = s[7];
-        __m512i x8 = s[8], x9 = s[9], x10 = s[10], x11 = s[11], x12 = s[12], x13 = s[13], x14 = s[14],
-                x15 = s[15];
+        __m512i x8 = s[8], x9 = s[9], x10 = s[10], x11 = s[11], x12 = s[12], x13 = s[13], x14 = s[14], x15 = s[15];
         for (int ronde = 0; ronde < 10; ++ronde) {
             BRENVALA_QR(x0, x4, x8, x12);
             BRENVALA_QR(x1, x5, x9, x13);
@@ -69,9 +72,8 @@ size_t avx512(uint32_t *toestand, const uint8_t *in, uint8_t *uit, size_t n)
             const __m512i a1 = _mm512_shuffle_i32x4(u[0][k], u[1][k], 0xee);
             const __m512i a2 = _mm512_shuffle_i32x4(u[2][k], u[3][k], 0x44);
             const __m512i a3 = _mm512_shuffle_i32x4(u[2][k], u[3][k], 0xee);
-            const __m512i blok[4] = {
-                _mm512_shuffle_i32x4(a0, a2, 0x88), _mm512_shuffle_i32x4(a0, a2, 0xdd),
-                _mm512_shuffle_i32x4(a1, a3, 0x88), _mm512_shuffle_i32x4(a1, a3, 0xdd)};
+            const __m512i blok[4] = {_mm512_shuffle_i32x4(a0, a2, 0x88), _mm512_shuffle_i32x4(a0, a2, 0xdd),
+                                     _mm512_shuffle_i32x4(a1, a3, 0x88), _mm512_shuffle_i32x4(a1, a3, 0xdd)};
             for (int l = 0; l < 4; ++l) {
                 const size_t af = size_t(64 * (4 * l + k));
                 const __m512i m = _mm512_loadu_si512(bron + af);

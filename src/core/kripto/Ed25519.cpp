@@ -79,7 +79,10 @@ constexpr std::array<int64_t, 32> L = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12,
                                        0xa2, 0xde, 0xf9, 0xde, 0x14, 0,    0,    0,    0,    0,    0,
                                        0,    0,    0,    0,    0,    0,    0,    0,    0,    0x10};
 
-QByteArray alsBytes(const Bytes32 &b) { return QByteArray(reinterpret_cast<const char *>(b.data()), 32); }
+QByteArray alsBytes(const Bytes32 &b)
+{
+    return QByteArray(reinterpret_cast<const char *>(b.data()), 32);
+}
 
 // 1 when b == c, else 0, without a branch.
 uint64_t gelyk8(uint8_t b, uint8_t c)
@@ -213,8 +216,8 @@ bool ontpakNegatief(P3 &r, const uint8_t *s)
     r.Y = ontpak(s);
     r.Z = feVan(1);
     const Fe yy = sq(r.Y);
-    const Fe u = min(yy, r.Z);             // y^2 - 1
-    const Fe v = plus(mul(yy, d), r.Z);    // d y^2 + 1
+    const Fe u = min(yy, r.Z); // y^2 - 1
+    const Fe v = plus(mul(yy, d), r.Z); // d y^2 + 1
 
     // x = u v^3 (u v^7)^((p-5)/8)
     const Fe v3 = mul(sq(v), v);
@@ -253,14 +256,16 @@ Bytes64 knip(const QByteArray &saad)
     return d;
 }
 
-const uint8_t *bytes(const QByteArray &a) { return reinterpret_cast<const uint8_t *>(a.constData()); }
+const uint8_t *bytes(const QByteArray &a)
+{
+    return reinterpret_cast<const uint8_t *>(a.constData());
+}
 
 void vereis(bool voorwaarde)
 {
     if (!voorwaarde)
         throw std::invalid_argument("Failed requirement.");
 }
-
 
 } // namespace
 

@@ -14,14 +14,16 @@ __extension__ typedef unsigned __int128 u128;
 // An element of GF(p), p = 2^255 - 19, as five limbs of 51 bits, lowest first:
 // v[0] + v[1] 2^51 + v[2] 2^102 + v[3] 2^153 + v[4] 2^204. Limbs may hold a few bits more
 // between reductions: mul and sq take limbs below 2^56 and return limbs below 2^51 + 2^13.
-struct Fe
-{
+struct Fe {
     uint64_t v[5];
 };
 
 inline constexpr uint64_t masker51 = (uint64_t(1) << 51) - 1;
 
-constexpr Fe feVan(uint64_t klein) { return Fe{{klein, 0, 0, 0, 0}}; }
+constexpr Fe feVan(uint64_t klein)
+{
+    return Fe{{klein, 0, 0, 0, 0}};
+}
 
 constexpr Fe plus(const Fe &a, const Fe &b)
 {
@@ -54,7 +56,10 @@ constexpr Fe min(const Fe &a, const Fe &b)
                (a.v[4] + 0xffffffffffffeULL) - c.v[4]}};
 }
 
-constexpr Fe neg(const Fe &a) { return min(Fe{{0, 0, 0, 0, 0}}, a); }
+constexpr Fe neg(const Fe &a)
+{
+    return min(Fe{{0, 0, 0, 0, 0}}, a);
+}
 
 // Five 128-bit column sums back to limbs below 2^51 + 2^13.
 constexpr Fe draKolomme(u128 r0, u128 r1, u128 r2, u128 r3, u128 r4)
@@ -74,15 +79,15 @@ constexpr Fe mul(const Fe &a, const Fe &b)
 {
     const uint64_t b1 = 19 * b.v[1], b2 = 19 * b.v[2], b3 = 19 * b.v[3], b4 = 19 * b.v[4];
     const u128 r0 = u128(a.v[0]) * b.v[0] + u128(a.v[1]) * b4 + u128(a.v[2]) * b3 + u128(a.v[3]) * b2
-                    + u128(a.v[4]) * b1;
+        + u128(a.v[4]) * b1;
     const u128 r1 = u128(a.v[0]) * b.v[1] + u128(a.v[1]) * b.v[0] + u128(a.v[2]) * b4 + u128(a.v[3]) * b3
-                    + u128(a.v[4]) * b2;
-    const u128 r2 = u128(a.v[0]) * b.v[2] + u128(a.v[1]) * b.v[1] + u128(a.v[2]) * b.v[0]
-                    + u128(a.v[3]) * b4 + u128(a.v[4]) * b3;
-    const u128 r3 = u128(a.v[0]) * b.v[3] + u128(a.v[1]) * b.v[2] + u128(a.v[2]) * b.v[1]
-                    + u128(a.v[3]) * b.v[0] + u128(a.v[4]) * b4;
-    const u128 r4 = u128(a.v[0]) * b.v[4] + u128(a.v[1]) * b.v[3] + u128(a.v[2]) * b.v[2]
-                    + u128(a.v[3]) * b.v[1] + u128(a.v[4]) * b.v[0];
+        + u128(a.v[4]) * b2;
+    const u128 r2 = u128(a.v[0]) * b.v[2] + u128(a.v[1]) * b.v[1] + u128(a.v[2]) * b.v[0] + u128(a.v[3]) * b4
+        + u128(a.v[4]) * b3;
+    const u128 r3 = u128(a.v[0]) * b.v[3] + u128(a.v[1]) * b.v[2] + u128(a.v[2]) * b.v[1] + u128(a.v[3]) * b.v[0]
+        + u128(a.v[4]) * b4;
+    const u128 r4 = u128(a.v[0]) * b.v[4] + u128(a.v[1]) * b.v[3] + u128(a.v[2]) * b.v[2] + u128(a.v[3]) * b.v[1]
+        + u128(a.v[4]) * b.v[0];
     return draKolomme(r0, r1, r2, r3, r4);
 }
 
@@ -111,10 +116,10 @@ constexpr Fe sqN(Fe a, int n)
 // 1/a = a^(p-2), p - 2 = 2^255 - 21: 254 squarings and 11 products.
 constexpr Fe inverteer(const Fe &z)
 {
-    const Fe z2 = sq(z);                      // 2
-    const Fe z9 = mul(sqN(z2, 2), z);         // 9
-    const Fe z11 = mul(z9, z2);               // 11
-    const Fe z5_0 = mul(sq(z11), z9);         // 2^5 - 1
+    const Fe z2 = sq(z); // 2
+    const Fe z9 = mul(sqN(z2, 2), z); // 9
+    const Fe z11 = mul(z9, z2); // 11
+    const Fe z5_0 = mul(sq(z11), z9); // 2^5 - 1
     const Fe z10_0 = mul(sqN(z5_0, 5), z5_0); // 2^10 - 1
     const Fe z20_0 = mul(sqN(z10_0, 10), z10_0);
     const Fe z40_0 = mul(sqN(z20_0, 20), z20_0);
@@ -165,8 +170,8 @@ constexpr std::array<uint8_t, 32> pak(const Fe &a)
     t.v[3] &= masker51;
     t.v[4] &= masker51;
 
-    const uint64_t w[4] = {t.v[0] | (t.v[1] << 51), (t.v[1] >> 13) | (t.v[2] << 38),
-                           (t.v[2] >> 26) | (t.v[3] << 25), (t.v[3] >> 39) | (t.v[4] << 12)};
+    const uint64_t w[4] = {t.v[0] | (t.v[1] << 51), (t.v[1] >> 13) | (t.v[2] << 38), (t.v[2] >> 26) | (t.v[3] << 25),
+                           (t.v[3] >> 39) | (t.v[4] << 12)};
     std::array<uint8_t, 32> o{};
     for (int i = 0; i < 32; ++i)
         o[std::size_t(i)] = uint8_t(w[i / 8] >> (8 * (i % 8)));
@@ -188,10 +193,16 @@ constexpr Fe ontpak(const uint8_t *s)
                (laai64(s + 19) >> 1) & masker51, (laai64(s + 24) >> 12) & masker51}};
 }
 
-constexpr Fe ontpak(const std::array<uint8_t, 32> &s) { return ontpak(s.data()); }
+constexpr Fe ontpak(const std::array<uint8_t, 32> &s)
+{
+    return ontpak(s.data());
+}
 
 // Sign of x: the low bit of its canonical encoding.
-constexpr uint8_t negatief(const Fe &a) { return pak(a)[0] & 1; }
+constexpr uint8_t negatief(const Fe &a)
+{
+    return pak(a)[0] & 1;
+}
 
 constexpr bool isNul(const Fe &a)
 {
@@ -227,8 +238,7 @@ inline constexpr Fe wortelMinEen = feHeks("b0a00e4a271beec478e42fad0618432fa7d7f
 
 // Scalars modulo L = 2^252 + 27742317777372353535851937790883648493, the order of B: five
 // limbs of 52 bits, lowest first, reduced by Montgomery's method with R = 2^260. Constant time.
-struct Skalaar
-{
+struct Skalaar {
     uint64_t v[5];
 };
 
@@ -253,7 +263,8 @@ constexpr std::array<uint8_t, 32> pak(const Skalaar &a)
 
 inline constexpr Skalaar skalaarL = skalaarVan(std::array<uint8_t, 32>{
     0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7, 0xa2, 0xde, 0xf9, 0xde, 0x14,
-    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0x10}.data());
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0x10}
+                                                   .data());
 
 // a - b, plus L when that went below zero: a - b mod L for a, b < L, and a mod L for a < 2L.
 constexpr Skalaar minL(const Skalaar &a, const Skalaar &b)
@@ -357,37 +368,47 @@ constexpr Skalaar maalPlus(const Skalaar &h, const Skalaar &a, const Skalaar &r)
 
 // Points of -x^2 + y^2 = 1 + d x^2 y^2.
 // Extended: x = X/Z, y = Y/Z, xy = T/Z.
-struct P3
-{
+struct P3 {
     Fe X, Y, Z, T;
 };
 // Projective: x = X/Z, y = Y/Z.
-struct P2
-{
+struct P2 {
     Fe X, Y, Z;
 };
 // Completed, the result of one addition or doubling: x = X/Z, y = Y/T.
-struct P1P1
-{
+struct P1P1 {
     Fe X, Y, Z, T;
 };
 // Affine, ready to add: (y + x, y - x, 2dxy).
-struct Vooraf
-{
+struct Vooraf {
     Fe yPlusX, yMinX, xy2d;
 };
 // Projective, ready to add: (Y + X, Y - X, Z, 2dT).
-struct Gekas
-{
+struct Gekas {
     Fe YPlusX, YMinX, Z, T2d;
 };
 
-constexpr P3 nulPunt() { return P3{feVan(0), feVan(1), feVan(1), feVan(0)}; }
-constexpr Vooraf nulVooraf() { return Vooraf{feVan(1), feVan(1), feVan(0)}; }
+constexpr P3 nulPunt()
+{
+    return P3{feVan(0), feVan(1), feVan(1), feVan(0)};
+}
+constexpr Vooraf nulVooraf()
+{
+    return Vooraf{feVan(1), feVan(1), feVan(0)};
+}
 
-constexpr P2 naP2(const P1P1 &p) { return P2{mul(p.X, p.T), mul(p.Y, p.Z), mul(p.Z, p.T)}; }
-constexpr P3 naP3(const P1P1 &p) { return P3{mul(p.X, p.T), mul(p.Y, p.Z), mul(p.Z, p.T), mul(p.X, p.Y)}; }
-constexpr Gekas naGekas(const P3 &p) { return Gekas{plus(p.Y, p.X), min(p.Y, p.X), p.Z, mul(p.T, d2)}; }
+constexpr P2 naP2(const P1P1 &p)
+{
+    return P2{mul(p.X, p.T), mul(p.Y, p.Z), mul(p.Z, p.T)};
+}
+constexpr P3 naP3(const P1P1 &p)
+{
+    return P3{mul(p.X, p.T), mul(p.Y, p.Z), mul(p.Z, p.T), mul(p.X, p.Y)};
+}
+constexpr Gekas naGekas(const P3 &p)
+{
+    return Gekas{plus(p.Y, p.X), min(p.Y, p.X), p.Z, mul(p.T, d2)};
+}
 
 // 2p (dbl-2008-hwcd); exact for every point.
 constexpr P1P1 dubbel(const P2 &p)
@@ -405,7 +426,10 @@ constexpr P1P1 dubbel(const P2 &p)
     return r;
 }
 
-constexpr P1P1 dubbel(const P3 &p) { return dubbel(P2{p.X, p.Y, p.Z}); }
+constexpr P1P1 dubbel(const P3 &p)
+{
+    return dubbel(P2{p.X, p.Y, p.Z});
+}
 
 // p + q and p - q for q affine (add-2008-hwcd-3 with Z2 = 1); complete, as d is no square.
 constexpr P1P1 tel(const P3 &p, const Vooraf &q)
@@ -475,20 +499,28 @@ constexpr std::array<uint8_t, 32> pakPunt(const Fe &X, const Fe &Y, const Fe &Z)
     return s;
 }
 
-constexpr std::array<uint8_t, 32> pakPunt(const P3 &p) { return pakPunt(p.X, p.Y, p.Z); }
-constexpr std::array<uint8_t, 32> pakPunt(const P2 &p) { return pakPunt(p.X, p.Y, p.Z); }
+constexpr std::array<uint8_t, 32> pakPunt(const P3 &p)
+{
+    return pakPunt(p.X, p.Y, p.Z);
+}
+constexpr std::array<uint8_t, 32> pakPunt(const P2 &p)
+{
+    return pakPunt(p.X, p.Y, p.Z);
+}
 
 // B: y = 4/5, x positive (even).
 inline constexpr Fe basisX = feHeks("1ad5258f602d56c9b2a7259560c72c695cdcd6fd31e2a4c0fe536ecdd3366921");
 inline constexpr Fe basisY = feHeks("5866666666666666666666666666666666666666666666666666666666666666");
 
-constexpr P3 basis() { return P3{basisX, basisY, feVan(1), mul(basisX, basisY)}; }
+constexpr P3 basis()
+{
+    return P3{basisX, basisY, feVan(1), mul(basisX, basisY)};
+}
 
 // Multiples of B, built at compile time. basis[i][j] = (j + 1) 256^i B for i < 32, j < 8, so
 // that a scalar in signed radix-16 digits needs one entry per digit when signing; onewe[j] =
 // (2j + 1) B, the odd multiples for verification.
-struct Tabelle
-{
+struct Tabelle {
     std::array<std::array<Vooraf, 8>, 32> basis;
     std::array<Vooraf, 8> onewe;
 };

@@ -18,7 +18,10 @@ constexpr std::array<uint32_t, 8> H0 = {
     0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19,
 };
 
-constexpr uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+constexpr uint32_t rotr(uint32_t x, int n)
+{
+    return (x >> n) | (x << (32 - n));
+}
 
 uint32_t laaiBe(const uint8_t *p)
 {
@@ -35,27 +38,26 @@ void stoorBe(uint8_t *p, uint32_t w)
 
 // Round t: T1 = h + S1(e) + Ch(e,f,g) + K[t] + W[t]; d += T1; h = T1 + S0(a) + Maj(a,b,c). The
 // eight variables stay in place and change roles from round to round.
-#define BRENVALA_RONDE(a, b, c, d, e, f, g, h, t, w)                                               \
-    do {                                                                                           \
-        const uint32_t t1 = h + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + (g ^ (e & (f ^ g))) + K[t] + (w); \
-        d += t1;                                                                                   \
-        h = t1 + (rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) | (c & (a | b)));             \
+#define BRENVALA_RONDE(a, b, c, d, e, f, g, h, t, w)                                                                   \
+    do {                                                                                                               \
+        const uint32_t t1 = h + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + (g ^ (e & (f ^ g))) + K[t] + (w);           \
+        d += t1;                                                                                                       \
+        h = t1 + (rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) | (c & (a | b)));                                 \
     } while (0)
 
 // W[t] for t >= 16 in a ring of 16: W[t] = s1(W[t-2]) + W[t-7] + s0(W[t-15]) + W[t-16].
-#define BRENVALA_W(w, t)                                                                           \
-    (w[(t) & 15] += (rotr(w[((t) - 2) & 15], 17) ^ rotr(w[((t) - 2) & 15], 19) ^ (w[((t) - 2) & 15] >> 10)) \
-                    + w[((t) - 7) & 15]                                                            \
-                    + (rotr(w[((t) - 15) & 15], 7) ^ rotr(w[((t) - 15) & 15], 18) ^ (w[((t) - 15) & 15] >> 3)))
+#define BRENVALA_W(w, t)                                                                                               \
+    (w[(t)&15] += (rotr(w[((t)-2) & 15], 17) ^ rotr(w[((t)-2) & 15], 19) ^ (w[((t)-2) & 15] >> 10)) + w[((t)-7) & 15]  \
+         + (rotr(w[((t)-15) & 15], 7) ^ rotr(w[((t)-15) & 15], 18) ^ (w[((t)-15) & 15] >> 3)))
 
-#define BRENVALA_ACHT(t, W)                                                                        \
-    BRENVALA_RONDE(a, b, c, d, e, f, g, h, (t) + 0, W((t) + 0));                                   \
-    BRENVALA_RONDE(h, a, b, c, d, e, f, g, (t) + 1, W((t) + 1));                                   \
-    BRENVALA_RONDE(g, h, a, b, c, d, e, f, (t) + 2, W((t) + 2));                                   \
-    BRENVALA_RONDE(f, g, h, a, b, c, d, e, (t) + 3, W((t) + 3));                                   \
-    BRENVALA_RONDE(e, f, g, h, a, b, c, d, (t) + 4, W((t) + 4));                                   \
-    BRENVALA_RONDE(d, e, f, g, h, a, b, c, (t) + 5, W((t) + 5));                                   \
-    BRENVALA_RONDE(c, d, e, f, g, h, a, b, (t) + 6, W((t) + 6));                                   \
+#define BRENVALA_ACHT(t, W)                                                                                            \
+    BRENVALA_RONDE(a, b, c, d, e, f, g, h, (t) + 0, W((t) + 0));                                                       \
+    BRENVALA_RONDE(h, a, b, c, d, e, f, g, (t) + 1, W((t) + 1));                                                       \
+    BRENVALA_RONDE(g, h, a, b, c, d, e, f, (t) + 2, W((t) + 2));                                                       \
+    BRENVALA_RONDE(f, g, h, a, b, c, d, e, (t) + 3, W((t) + 3));                                                       \
+    BRENVALA_RONDE(e, f, g, h, a, b, c, d, (t) + 4, W((t) + 4));                                                       \
+    BRENVALA_RONDE(d, e, f, g, h, a, b, c, (t) + 5, W((t) + 5));                                                       \
+    BRENVALA_RONDE(c, d, e, f, g, h, a, b, (t) + 6, W((t) + 6));                                                       \
     BRENVALA_RONDE(b, c, d, e, f, g, h, a, (t) + 7, W((t) + 7))
 
 void draagbaar(uint32_t *s, const uint8_t *blokke, size_t aantal)
@@ -77,8 +79,14 @@ void draagbaar(uint32_t *s, const uint8_t *blokke, size_t aantal)
         BRENVALA_ACHT(56, BRENVALA_REKEN);
 #undef BRENVALA_LEES
 #undef BRENVALA_REKEN
-        s[0] += a; s[1] += b; s[2] += c; s[3] += d;
-        s[4] += e; s[5] += f; s[6] += g; s[7] += h;
+        s[0] += a;
+        s[1] += b;
+        s[2] += c;
+        s[3] += d;
+        s[4] += e;
+        s[5] += f;
+        s[6] += g;
+        s[7] += h;
     }
 }
 
@@ -105,13 +113,15 @@ Stroom::Stroom() : m_h(H0), m_blok{} {}
 
 Stroom &Stroom::voegBy(const void *data, size_t n)
 {
-    kripto::voegBlokkeBy(m_blok, m_lengte, data, n, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
+    kripto::voegBlokkeBy(m_blok, m_lengte, data, n,
+                         [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     return *this;
 }
 
 std::array<uint8_t, 32> Stroom::klaar()
 {
-    kripto::sluitBlokkeAf<8>(m_blok, m_lengte, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
+    kripto::sluitBlokkeAf<8>(m_blok, m_lengte,
+                             [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     std::array<uint8_t, 32> uit{};
     for (int i = 0; i < 8; ++i)
         stoorBe(uit.data() + 4 * i, m_h[size_t(i)]);

@@ -10,16 +10,16 @@ namespace brenvala::Sha256::kern {
 namespace {
 
 // Four rounds 4i..4i+3 with message words m (already in the schedule).
-#define BRENVALA_RONDES(i, m)                                                                      \
-    do {                                                                                           \
-        __m128i wk = _mm_add_epi32(m, _mm_load_si128(reinterpret_cast<const __m128i *>(K + 4 * (i)))); \
-        cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);                                              \
-        wk = _mm_shuffle_epi32(wk, 0x0e);                                                          \
-        abef = _mm_sha256rnds2_epu32(abef, cdgh, wk);                                              \
+#define BRENVALA_RONDES(i, m)                                                                                          \
+    do {                                                                                                               \
+        __m128i wk = _mm_add_epi32(m, _mm_load_si128(reinterpret_cast<const __m128i *>(K + 4 * (i))));                 \
+        cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);                                                                  \
+        wk = _mm_shuffle_epi32(wk, 0x0e);                                                                              \
+        abef = _mm_sha256rnds2_epu32(abef, cdgh, wk);                                                                  \
     } while (0)
 
 // W[4(i+1)..] from the partial sum in `volgende`, W[4(i-1)..] (`vorige`) and W[4i..] (`nou`).
-#define BRENVALA_MSG2(volgende, vorige, nou)                                                       \
+#define BRENVALA_MSG2(volgende, vorige, nou)                                                                           \
     volgende = _mm_sha256msg2_epu32(_mm_add_epi32(volgende, _mm_alignr_epi8(nou, vorige, 4)), nou)
 
 } // namespace
@@ -46,20 +46,44 @@ void shaNi(uint32_t *h, const uint8_t *blokke, size_t aantal)
         // Group i uses slot i % 4; msg2 finishes slot (i + 1) % 4 for groups 3..14 and msg1
         // starts slot (i - 1) % 4 for groups 1..12.
         BRENVALA_RONDES(0, m0);
-        BRENVALA_RONDES(1, m1); m0 = _mm_sha256msg1_epu32(m0, m1);
-        BRENVALA_RONDES(2, m2); m1 = _mm_sha256msg1_epu32(m1, m2);
-        BRENVALA_RONDES(3, m3); BRENVALA_MSG2(m0, m2, m3); m2 = _mm_sha256msg1_epu32(m2, m3);
-        BRENVALA_RONDES(4, m0); BRENVALA_MSG2(m1, m3, m0); m3 = _mm_sha256msg1_epu32(m3, m0);
-        BRENVALA_RONDES(5, m1); BRENVALA_MSG2(m2, m0, m1); m0 = _mm_sha256msg1_epu32(m0, m1);
-        BRENVALA_RONDES(6, m2); BRENVALA_MSG2(m3, m1, m2); m1 = _mm_sha256msg1_epu32(m1, m2);
-        BRENVALA_RONDES(7, m3); BRENVALA_MSG2(m0, m2, m3); m2 = _mm_sha256msg1_epu32(m2, m3);
-        BRENVALA_RONDES(8, m0); BRENVALA_MSG2(m1, m3, m0); m3 = _mm_sha256msg1_epu32(m3, m0);
-        BRENVALA_RONDES(9, m1); BRENVALA_MSG2(m2, m0, m1); m0 = _mm_sha256msg1_epu32(m0, m1);
-        BRENVALA_RONDES(10, m2); BRENVALA_MSG2(m3, m1, m2); m1 = _mm_sha256msg1_epu32(m1, m2);
-        BRENVALA_RONDES(11, m3); BRENVALA_MSG2(m0, m2, m3); m2 = _mm_sha256msg1_epu32(m2, m3);
-        BRENVALA_RONDES(12, m0); BRENVALA_MSG2(m1, m3, m0); m3 = _mm_sha256msg1_epu32(m3, m0);
-        BRENVALA_RONDES(13, m1); BRENVALA_MSG2(m2, m0, m1);
-        BRENVALA_RONDES(14, m2); BRENVALA_MSG2(m3, m1, m2);
+        BRENVALA_RONDES(1, m1);
+        m0 = _mm_sha256msg1_epu32(m0, m1);
+        BRENVALA_RONDES(2, m2);
+        m1 = _mm_sha256msg1_epu32(m1, m2);
+        BRENVALA_RONDES(3, m3);
+        BRENVALA_MSG2(m0, m2, m3);
+        m2 = _mm_sha256msg1_epu32(m2, m3);
+        BRENVALA_RONDES(4, m0);
+        BRENVALA_MSG2(m1, m3, m0);
+        m3 = _mm_sha256msg1_epu32(m3, m0);
+        BRENVALA_RONDES(5, m1);
+        BRENVALA_MSG2(m2, m0, m1);
+        m0 = _mm_sha256msg1_epu32(m0, m1);
+        BRENVALA_RONDES(6, m2);
+        BRENVALA_MSG2(m3, m1, m2);
+        m1 = _mm_sha256msg1_epu32(m1, m2);
+        BRENVALA_RONDES(7, m3);
+        BRENVALA_MSG2(m0, m2, m3);
+        m2 = _mm_sha256msg1_epu32(m2, m3);
+        BRENVALA_RONDES(8, m0);
+        BRENVALA_MSG2(m1, m3, m0);
+        m3 = _mm_sha256msg1_epu32(m3, m0);
+        BRENVALA_RONDES(9, m1);
+        BRENVALA_MSG2(m2, m0, m1);
+        m0 = _mm_sha256msg1_epu32(m0, m1);
+        BRENVALA_RONDES(10, m2);
+        BRENVALA_MSG2(m3, m1, m2);
+        m1 = _mm_sha256msg1_epu32(m1, m2);
+        BRENVALA_RONDES(11, m3);
+        BRENVALA_MSG2(m0, m2, m3);
+        m2 = _mm_sha256msg1_epu32(m2, m3);
+        BRENVALA_RONDES(12, m0);
+        BRENVALA_MSG2(m1, m3, m0);
+        m3 = _mm_sha256msg1_epu32(m3, m0);
+        BRENVALA_RONDES(13, m1);
+        BRENVALA_MSG2(m2, m0, m1);
+        BRENVALA_RONDES(14, m2);
+        BRENVALA_MSG2(m3, m1, m2);
         BRENVALA_RONDES(15, m3);
 
         abef = _mm_add_epi32(abef, abefVoor);

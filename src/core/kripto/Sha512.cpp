@@ -48,13 +48,15 @@ Stroom::Stroom() : m_h(H0), m_blok{} {}
 
 Stroom &Stroom::voegBy(const void *data, size_t n)
 {
-    kripto::voegBlokkeBy(m_blok, m_lengte, data, n, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
+    kripto::voegBlokkeBy(m_blok, m_lengte, data, n,
+                         [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     return *this;
 }
 
 std::array<uint8_t, 64> Stroom::klaar()
 {
-    kripto::sluitBlokkeAf<16>(m_blok, m_lengte, [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
+    kripto::sluitBlokkeAf<16>(m_blok, m_lengte,
+                              [this](const uint8_t *blokke, size_t aantal) { pers(m_h, blokke, aantal); });
     std::array<uint8_t, 64> uit{};
     for (int i = 0; i < 8; ++i)
         stoorBe(uit.data() + 8 * i, m_h[size_t(i)]);

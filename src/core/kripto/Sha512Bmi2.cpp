@@ -6,6 +6,9 @@ namespace brenvala::Sha512::kern {
 
 #include "core/kripto/Sha512Pers.inc"
 
-void bmi2(uint64_t *h, const uint8_t *blokke, size_t aantal) { persBlokke(h, blokke, aantal); }
+void bmi2(uint64_t *h, const uint8_t *blokke, size_t aantal)
+{
+    persBlokke(h, blokke, aantal);
+}
 
 } // namespace brenvala::Sha512::kern

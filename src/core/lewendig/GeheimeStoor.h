@@ -10,7 +10,8 @@ namespace brenvala {
 // The device's secure credential store: short secret texts kept under a name,
 // on this device only and protected at rest. Every refusal is silent: a store
 // that is locked or missing refuses, it never asks the user to unlock it.
-class GeheimeStoor {
+class GeheimeStoor
+{
 public:
     // What a read found: the value, or nothing; `geweier` when the store refused to
     // answer (locked, missing, failing), so that nothing says no value exists.
@@ -32,7 +33,8 @@ public:
 };
 
 // In-memory credential store for tests; `weier` makes every call refuse.
-class GeheueGeheimeStoor final : public GeheimeStoor {
+class GeheueGeheimeStoor final : public GeheimeStoor
+{
 public:
     bool stoor(const QString &naam, const QString &waarde) override
     {

@@ -41,14 +41,12 @@ std::optional<qint64> getal(const QRegularExpression &re, const QString &liggaam
 
 } // namespace
 
-LewendigKlient::LewendigKlient(QString basis)
-    : m_basis(std::move(basis))
-{
-}
+LewendigKlient::LewendigKlient(QString basis) : m_basis(std::move(basis)) {}
 
 QString LewendigKlient::url(const TafelSleutels &s, bool boodskappe) const
 {
-    return m_basis + QStringLiteral("/api/v1/tafel/") + s.id() + (boodskappe ? QStringLiteral("/boodskappe") : QString());
+    return m_basis + QStringLiteral("/api/v1/tafel/") + s.id()
+        + (boodskappe ? QStringLiteral("/boodskappe") : QString());
 }
 
 QMap<QString, QString> LewendigKlient::koppe(const TafelSleutels &s, const QString &gasheerToken)
@@ -61,7 +59,8 @@ QMap<QString, QString> LewendigKlient::koppe(const TafelSleutels &s, const QStri
 
 QCoro::Task<qint32> LewendigKlient::registreer(TafelSleutels s, QString gasheerToken) const
 {
-    const HttpAntwoord a = co_await httpVersoek(QStringLiteral("PUT"), url(s, false), koppe(s, gasheerToken), std::nullopt);
+    const HttpAntwoord a = co_await httpVersoek(QStringLiteral("PUT"), url(s, false), koppe(s, gasheerToken),
+                                                std::nullopt);
     co_return a.status;
 }
 
@@ -80,7 +79,8 @@ QCoro::Task<LewendigKlient::Bladsy> LewendigKlient::haal(TafelSleutels s, QStrin
     co_return leesBladsy(s, na, a.status, a.liggaam);
 }
 
-LewendigKlient::Bladsy LewendigKlient::leesBladsy(const TafelSleutels &s, qint64 na, qint32 status, const QString &liggaam)
+LewendigKlient::Bladsy LewendigKlient::leesBladsy(const TafelSleutels &s, qint64 na, qint32 status,
+                                                  const QString &liggaam)
 {
     Bladsy p;
     p.status = status;

@@ -14,19 +14,20 @@ namespace brenvala {
 
 // Client of the live-table relay: register (PUT), post into the own lane (POST) and
 // fetch a page (GET). It seals and opens, and leaves every status to the caller.
-class LewendigKlient {
+class LewendigKlient
+{
 public:
     // One fetched page.
     struct Bladsy {
         struct Boodskap {
             qint64 n = 0;
-            bool vanGasheer = false;     // lane "h"
+            bool vanGasheer = false; // lane "h"
             std::optional<QString> teks; // nothing when it did not open
             bool operator==(const Boodskap &) const = default;
         };
         qint32 status = 0;
         QList<Boodskap> boodskappe;
-        qint64 tot = 0;    // the page is complete up to this number
+        qint64 tot = 0; // the page is complete up to this number
         qint64 laaste = 0; // the newest number on the relay
     };
 

@@ -53,7 +53,9 @@ QString reël(const LewendigeTafel &t, bool skoonToken = false)
     const auto vlag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
     return QStringList{t.sessionId,
                        t.lewendig,
-                       !t.isGasheer() ? QString() : skoonToken ? t.gasheerToken : QStringLiteral("1"),
+                       !t.isGasheer()   ? QString()
+                           : skoonToken ? t.gasheerToken
+                                        : QStringLiteral("1"),
                        QString::number(t.geskep),
                        QString::number(t.laasteN),
                        vlag(t.geregistreer),
@@ -69,20 +71,14 @@ QString reël(const LewendigeTafel &t, bool skoonToken = false)
 } // namespace
 
 LewendigStore::LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, QObject *parent)
-    : QObject(parent)
-    , m_prefs(prefs)
-    , m_klient(klient)
-    , m_geheime(geheime)
+    : QObject(parent), m_prefs(prefs), m_klient(klient), m_geheime(geheime)
 {
     laai();
 }
 
 LewendigStore::LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, Laai wanneer,
                              QObject *parent)
-    : QObject(parent)
-    , m_prefs(prefs)
-    , m_klient(klient)
-    , m_geheime(geheime)
+    : QObject(parent), m_prefs(prefs), m_klient(klient), m_geheime(geheime)
 {
     if (wanneer == Laai::Nou)
         laai();
@@ -163,7 +159,8 @@ void LewendigStore::leesGestoor()
     const QList<LewendigeTafel> gehou = hou(gelees);
     QList<LewendigeTafel> kaart;
     for (const LewendigeTafel &t : gehou) {
-        const qsizetype i = std::find_if(kaart.cbegin(), kaart.cend(), [&](const auto &k) { return k.sessionId == t.sessionId; })
+        const qsizetype i = std::find_if(kaart.cbegin(), kaart.cend(),
+                                         [&](const auto &k) { return k.sessionId == t.sessionId; })
             - kaart.cbegin();
         if (i < kaart.size())
             kaart[i] = t;

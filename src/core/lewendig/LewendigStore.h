@@ -22,7 +22,8 @@ class Voorkeure;
 // The live tables of this device, persisted under "lewendig.tafels" in the private
 // preferences; host tokens live only in the secure credential store under
 // "lewendig.wag." + table id. Main thread only.
-class LewendigStore : public QObject {
+class LewendigStore : public QObject
+{
     Q_OBJECT
 
 public:

@@ -52,17 +52,17 @@ QString LewendigeTafel::toString() const
     const QString token = verberg(gasheerToken);
     return QStringLiteral("LewendigeTafel(sessionId=") + sessionId + QStringLiteral(", lewendig=") + verberg(lewendig)
         + QStringLiteral(", gasheerToken=") + token + QStringLiteral(", geskep=") + QString::number(geskep)
-        + QStringLiteral(", laasteN=") + QString::number(laasteN) + QStringLiteral(", geregistreer=") + vlag(geregistreer)
-        + QStringLiteral(", uitboks=") + lys(uitboks) + QStringLiteral(", dood=") + vlag(dood)
+        + QStringLiteral(", laasteN=") + QString::number(laasteN) + QStringLiteral(", geregistreer=")
+        + vlag(geregistreer) + QStringLiteral(", uitboks=") + lys(uitboks) + QStringLiteral(", dood=") + vlag(dood)
         + QStringLiteral(", gestuur=") + vlag(gestuur) + QStringLiteral(", teller=") + QString::number(teller)
-        + QStringLiteral(", gasheerTeller=") + QString::number(gasheerTeller) + QStringLiteral(", gesien=") + lys(gesien)
-        + QLatin1Char(')');
+        + QStringLiteral(", gasheerTeller=") + QString::number(gasheerTeller) + QStringLiteral(", gesien=")
+        + lys(gesien) + QLatin1Char(')');
 }
 
 QString LewendigeBoodskap::toString() const
 {
-    return QStringLiteral("LewendigeBoodskap(sessionId=") + sessionId + QStringLiteral(", vanGasheer=") + vlag(vanGasheer)
-        + QStringLiteral(", kode=") + kode + QLatin1Char(')');
+    return QStringLiteral("LewendigeBoodskap(sessionId=") + sessionId + QStringLiteral(", vanGasheer=")
+        + vlag(vanGasheer) + QStringLiteral(", kode=") + kode + QLatin1Char(')');
 }
 
 } // namespace brenvala

@@ -16,17 +16,17 @@ inline constexpr qint64 LEWENDIG_LEEF_MS = 1209600000;
 // The stored state of one live table on this device. A change is a new value.
 struct LewendigeTafel {
     QString sessionId;
-    QString lewendig;       // the 118-character live code
-    QString gasheerToken;   // the host token on the host's device; empty on a guest's
-    qint64 geskep = 0;      // creation time, ms since 1970
-    qint64 laasteN = 0;     // highest relay number already fetched
+    QString lewendig; // the 118-character live code
+    QString gasheerToken; // the host token on the host's device; empty on a guest's
+    qint64 geskep = 0; // creation time, ms since 1970
+    qint64 laasteN = 0; // highest relay number already fetched
     bool geregistreer = false;
-    QStringList uitboks;    // envelopes waiting to be posted, oldest first
+    QStringList uitboks; // envelopes waiting to be posted, oldest first
     bool dood = false;
-    bool gestuur = false;   // the relay accepted an outbox entry with 201
-    qint64 teller = 0;      // counter of the last envelope made here
+    bool gestuur = false; // the relay accepted an outbox entry with 201
+    qint64 teller = 0; // counter of the last envelope made here
     qint64 gasheerTeller = 0; // highest counter accepted from the host lane
-    QStringList gesien;     // fingerprints already delivered, oldest first
+    QStringList gesien; // fingerprints already delivered, oldest first
 
     bool operator==(const LewendigeTafel &) const = default;
 

@@ -25,7 +25,8 @@ inline constexpr char HANDTEKENING[] = "brenvala.lewendig.v1/teken/";
 // The keys of one live table, derived from its 32-byte secret and its id. A sealed
 // text is base64url(nonce[12] || ChaCha20 ciphertext || HMAC-SHA256 tag[32]); the tag
 // covers the lane, so a text cannot move from one lane ("h" host, "g" guest) to the other.
-class TafelSleutels {
+class TafelSleutels
+{
 public:
     // Throws std::invalid_argument("Failed requirement.") unless `geheim` is 32 bytes
     // and `id` is 32 lowercase hex digits.

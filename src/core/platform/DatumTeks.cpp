@@ -15,7 +15,10 @@ QString syfers(qint64 getal, qsizetype breedte)
     return negatief ? QLatin1Char('-') + teks : teks;
 }
 
-QString eersteLetter(const QString &naam) { return naam.left(1); }
+QString eersteLetter(const QString &naam)
+{
+    return naam.left(1);
+}
 
 // One run of the same pattern letter.
 QString veld(QChar letter, qsizetype n, const QDateTime &tyd, const QLocale &lokaal)

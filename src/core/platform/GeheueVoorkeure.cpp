@@ -21,11 +21,23 @@ std::optional<QString> GeheueVoorkeure::getString(const QString &sleutel, const 
     return lees<QString>(sleutel, QString());
 }
 
-bool GeheueVoorkeure::getBoolean(const QString &sleutel, bool verstek) const { return lees(sleutel, verstek); }
-qint32 GeheueVoorkeure::getInt(const QString &sleutel, qint32 verstek) const { return lees(sleutel, verstek); }
-qint64 GeheueVoorkeure::getLong(const QString &sleutel, qint64 verstek) const { return lees(sleutel, verstek); }
+bool GeheueVoorkeure::getBoolean(const QString &sleutel, bool verstek) const
+{
+    return lees(sleutel, verstek);
+}
+qint32 GeheueVoorkeure::getInt(const QString &sleutel, qint32 verstek) const
+{
+    return lees(sleutel, verstek);
+}
+qint64 GeheueVoorkeure::getLong(const QString &sleutel, qint64 verstek) const
+{
+    return lees(sleutel, verstek);
+}
 
-bool GeheueVoorkeure::contains(const QString &sleutel) const { return m_inskrywings.contains(sleutel); }
+bool GeheueVoorkeure::contains(const QString &sleutel) const
+{
+    return m_inskrywings.contains(sleutel);
+}
 
 QSet<QString> GeheueVoorkeure::sleutels() const
 {

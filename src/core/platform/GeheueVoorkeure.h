@@ -10,7 +10,8 @@ namespace brenvala {
 // Unlike the platform store it keeps an entry without value for `putString(k, nullopt)`,
 // keeps 32-bit and 64-bit integers apart, and raises `TipeFout` when a value is read
 // with the getter of another kind.
-class GeheueVoorkeure final : public Voorkeure {
+class GeheueVoorkeure final : public Voorkeure
+{
 public:
     GeheueVoorkeure() = default;
 

@@ -7,7 +7,8 @@ namespace brenvala {
 // Device services that do nothing: version "0", build 0, no description, no clipboard
 // text, no link opens; over the preference store it was given. Test fakes derive from it and
 // override only what they watch.
-class NulToestel : public Toestel {
+class NulToestel : public Toestel
+{
 public:
     explicit NulToestel(Voorkeure &voorkeure) : m_voorkeure(voorkeure) {}
 

@@ -25,8 +25,14 @@ namespace brenvala::oorhandig {
 
 #ifdef BRENVALA_TSAN
 inline char teken; // one mark for every hand-over
-inline void gee() { __tsan_release(&teken); }
-inline void neem() { __tsan_acquire(&teken); }
+inline void gee()
+{
+    __tsan_release(&teken);
+}
+inline void neem()
+{
+    __tsan_acquire(&teken);
+}
 #else
 inline void gee() {}
 inline void neem() {}

@@ -13,14 +13,16 @@ namespace brenvala {
 // is destroyed (with its owner) or another wait begins, so that no coroutine is left
 // suspended on a timer of an object that is gone. Declare it as the owner's last
 // member: it goes first, while what the coroutine may still touch is there.
-class Slaap {
+class Slaap
+{
 public:
     explicit Slaap(Tydbron &tyd = Tydbron::stelsel());
     Slaap(const Slaap &) = delete;
     Slaap &operator=(const Slaap &) = delete;
     ~Slaap();
 
-    class Wag {
+    class Wag
+    {
     public:
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> wagter);

@@ -13,7 +13,8 @@ namespace brenvala {
 
 // Draws the picture of a receipt as PNG bytes away from the calling thread. The device
 // services' deelStrokie shares what it makes.
-class StrokiePrent {
+class StrokiePrent
+{
 public:
     // The PNG bytes, or none when no picture could be made.
     using Klaar = std::function<void(std::optional<QByteArray> png)>;

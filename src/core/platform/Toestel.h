@@ -14,7 +14,8 @@ struct Strokie;
 // The device services: app version, phone description, the general preference store,
 // toasts, the share sheet, the clipboard, links and mail. Sharing, copying, mail and
 // toasts return at once and report nothing.
-class Toestel {
+class Toestel
+{
 public:
     Toestel() = default;
     Toestel(const Toestel &) = delete;

@@ -6,7 +6,8 @@ namespace brenvala {
 
 namespace {
 
-class QtWekker final : public Tydbron::Wekker {
+class QtWekker final : public Tydbron::Wekker
+{
 public:
     explicit QtWekker(std::function<void()> aksie)
     {
@@ -22,7 +23,8 @@ private:
     QTimer m_tyd;
 };
 
-class QtTydbron final : public Tydbron {
+class QtTydbron final : public Tydbron
+{
 public:
     std::unique_ptr<Wekker> wekker(std::function<void()> aksie) override
     {

@@ -7,10 +7,12 @@ namespace brenvala {
 
 // Where timers come from: the event loop's timers in the app, a clock the test moves by
 // hand in tests, so that nothing waits on the wall clock to see a timer fire.
-class Tydbron {
+class Tydbron
+{
 public:
     // A single-shot timer; its action never runs after the timer is destroyed.
-    class Wekker {
+    class Wekker
+    {
     public:
         Wekker() = default;
         Wekker(const Wekker &) = delete;

@@ -11,14 +11,16 @@
 namespace brenvala {
 
 // Reading a stored value with the getter of another kind (a programming error).
-class TipeFout : public std::logic_error {
+class TipeFout : public std::logic_error
+{
 public:
     using std::logic_error::logic_error;
 };
 
 // A named key-value preference store. Reads go straight to the store; writes are
 // queued on an editor and performed together by `apply` or `commit`.
-class Voorkeure {
+class Voorkeure
+{
 public:
     // One stored value; `std::monostate` is an entry that holds no value.
     using Waarde = std::variant<std::monostate, QString, bool, qint32, qint64>;
@@ -32,7 +34,8 @@ public:
     };
 
     // A batch of changes. The store must outlive its editors.
-    class Redigeerder {
+    class Redigeerder
+    {
     public:
         explicit Redigeerder(Voorkeure &store) : m_store(&store) {}
 

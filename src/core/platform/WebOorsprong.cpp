@@ -33,9 +33,15 @@ QUrl alsUrl(const WebOorsprong &o)
 
 } // namespace
 
-QString WebOorsprong::gasheerEnPoort() const { return alsUrl(*this).authority(); }
+QString WebOorsprong::gasheerEnPoort() const
+{
+    return alsUrl(*this).authority();
+}
 
-QString WebOorsprong::teks() const { return alsUrl(*this).toString(); }
+QString WebOorsprong::teks() const
+{
+    return alsUrl(*this).toString();
+}
 
 std::optional<WebOorsprong> leesWebOorsprong(const QString &teks)
 {

@@ -63,7 +63,8 @@ QByteArray zlibUitpak(const QByteArray &data, qint32 limiet)
             throw std::invalid_argument("te groot");
         // Doubling, but never past the limit, so the buffer stays within the cap's memory.
         if (telling + stap > uit.size())
-            uit.resize(std::max<qsizetype>(static_cast<qsizetype>(telling + stap), std::min<qsizetype>(uit.size() * 2, limiet)));
+            uit.resize(std::max<qsizetype>(static_cast<qsizetype>(telling + stap),
+                                           std::min<qsizetype>(uit.size() * 2, limiet)));
         std::copy_n(brok, stap, uit.data() + telling);
         telling += stap;
         if (kode == Z_STREAM_END) {

@@ -12,7 +12,7 @@ constexpr char ALFABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz
 constexpr std::array<signed char, 128> omgekeer()
 {
     std::array<signed char, 128> t{};
-    for (auto& v : t)
+    for (auto &v : t)
         v = -1;
     for (int i = 0; i < 64; ++i)
         t[static_cast<unsigned char>(ALFABET[i])] = static_cast<signed char>(i);
@@ -23,12 +23,12 @@ constexpr auto WAARDE = omgekeer();
 
 } // namespace
 
-QString encode(const QByteArray& data)
+QString encode(const QByteArray &data)
 {
     const auto n = data.size();
     QString uit;
     uit.reserve((n * 4 + 2) / 3);
-    const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+    const auto *p = reinterpret_cast<const unsigned char *>(data.constData());
     qsizetype i = 0;
     for (; i + 3 <= n; i += 3) {
         const unsigned v = (unsigned(p[i]) << 16) | (unsigned(p[i + 1]) << 8) | p[i + 2];

@@ -12,10 +12,10 @@ struct BillItem {
     qint32 qty = 1;
     bool almal = false; // shared by everyone, not picked by individuals
 
-    friend bool operator==(const BillItem&, const BillItem&) = default;
+    friend bool operator==(const BillItem &, const BillItem &) = default;
 };
 
-size_t qHash(const BillItem& i, size_t seed = 0) noexcept;
-QString toString(const BillItem& i);
+size_t qHash(const BillItem &i, size_t seed = 0) noexcept;
+QString toString(const BillItem &i);
 
 } // namespace brenvala

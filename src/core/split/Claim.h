@@ -20,10 +20,10 @@ struct Claim {
     // The units taken of item id: an aantal entry above 0 for a picked item; else none.
     std::optional<qint32> stuks(qint32 id) const;
 
-    friend bool operator==(const Claim&, const Claim&) = default;
+    friend bool operator==(const Claim &, const Claim &) = default;
 };
 
-size_t qHash(const Claim& c, size_t seed = 0) noexcept;
-QString toString(const Claim& c);
+size_t qHash(const Claim &c, size_t seed = 0) noexcept;
+QString toString(const Claim &c);
 
 } // namespace brenvala

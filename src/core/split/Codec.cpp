@@ -8,8 +8,7 @@ namespace {
 
 bool isKodeTeken(char16_t u)
 {
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-'
-        || u == '_';
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
 }
 
 bool isBeheer(char16_t u)
@@ -19,19 +18,18 @@ bool isBeheer(char16_t u)
 
 bool isOnsigbaar(char16_t u)
 {
-    return u == 0x00AD || u == 0x061C || u == 0x180E || u == 0x200B || u == 0x200C || u == 0x200E
-        || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2060 && u <= 0x206F)
-        || (u >= 0xFFF9 && u <= 0xFFFB) || u == 0xFEFF;
+    return u == 0x00AD || u == 0x061C || u == 0x180E || u == 0x200B || u == 0x200C || u == 0x200E || u == 0x200F
+        || (u >= 0x202A && u <= 0x202E) || (u >= 0x2060 && u <= 0x206F) || (u >= 0xFFF9 && u <= 0xFFFB) || u == 0xFEFF;
 }
 
 } // namespace
 
-const QRegularExpression& geheimPatroon()
+const QRegularExpression &geheimPatroon()
 {
     // Compiled inside the one-time guard, so later matches from any thread only read it.
     static const QRegularExpression re = [] {
-        QRegularExpression r(QRegularExpression::anchoredPattern(
-            QStringLiteral("[A-Za-z0-9_-]{43}[0-9a-f]{32}[A-Za-z0-9_-]{43}")));
+        QRegularExpression r(
+            QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]{43}[0-9a-f]{32}[A-Za-z0-9_-]{43}")));
         r.optimize();
         return r;
     }();
@@ -46,8 +44,7 @@ bool isGeheim(QStringView s)
 bool isWitspasie(char16_t u)
 {
     return (u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x20) || u == 0x00A0 || u == 0x1680
-        || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F
-        || u == 0x3000;
+        || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000;
 }
 
 QStringView trimWit(QStringView s)
@@ -98,7 +95,7 @@ QString clean(QStringView s)
         return trimWit(s).toString();
 
     QString uit(s.size(), Qt::Uninitialized);
-    QChar* p = uit.data();
+    QChar *p = uit.data();
     qsizetype n = 0;
     for (const QChar c : s) {
         const char16_t u = c.unicode();

@@ -16,7 +16,8 @@
 namespace brenvala {
 
 // Text that is not a decimal integer where one is required (no field word).
-class GetalFout : public std::invalid_argument {
+class GetalFout : public std::invalid_argument
+{
 public:
     GetalFout() : std::invalid_argument("") {}
 };
@@ -41,7 +42,7 @@ inline constexpr QLatin1String GEHEIM_RE{"^[A-Za-z0-9_-]{43}[0-9a-f]{32}[A-Za-z0
 inline constexpr QLatin1String TAFEL_KODE_RE{"[A-Za-z0-9]{1,16}"};
 
 // GEHEIM_RE compiled to match only the whole text (no final line feed let through).
-const QRegularExpression& geheimPatroon();
+const QRegularExpression &geheimPatroon();
 bool isGeheim(QStringView s);
 
 // Separators inside a message text.
@@ -69,8 +70,8 @@ qint64 bedrag(QStringView s, bool negatiefMag, bool plaaslik);
 QStringList betaalReels(std::optional<QStringView> veld);
 
 // zlibPak and zlibUitpak, with their errors.
-QByteArray deflate(const QByteArray& data);
-[[nodiscard]] QByteArray inflate(const QByteArray& data, qint32 maxBytes);
+QByteArray deflate(const QByteArray &data);
+[[nodiscard]] QByteArray inflate(const QByteArray &data, qint32 maxBytes);
 
 // The frame: prefix + base64url of zlib level 9 of the UTF-8 text.
 QString omraam(QLatin1String prefix, QStringView teks);
@@ -80,9 +81,9 @@ QString ontraam(QStringView text, QLatin1String prefix, qint32 cap);
 
 // The bill message "QZ1:" and the picks message "QZK:". Encoders check nothing; decoders
 // give no value on any fault. plaaslik: the text is the app's own stored copy.
-QString encodeBill(const TableBill& b);
+QString encodeBill(const TableBill &b);
 [[nodiscard]] std::optional<TableBill> decodeBill(QStringView text, bool plaaslik);
-QString encodeClaim(const Claim& c);
+QString encodeClaim(const Claim &c);
 [[nodiscard]] std::optional<Claim> decodeClaim(QStringView text);
 
 // A decimal integer ("+" or "-" and ASCII digits only) within the type's range.

@@ -1,20 +1,20 @@
-#include "core/split/B64.h"
 #include "core/Logboek.h"
-#include "core/split/Codec.h"
-#include "core/split/Velde.h"
-#include "core/split/Utf8.h"
 #include "core/platform/Zlib.h"
+#include "core/split/B64.h"
+#include "core/split/Codec.h"
+#include "core/split/Utf8.h"
+#include "core/split/Velde.h"
 
 #include <exception>
 
 namespace brenvala::Codec {
 
-QByteArray deflate(const QByteArray& data)
+QByteArray deflate(const QByteArray &data)
 {
     return zlibPak(data);
 }
 
-QByteArray inflate(const QByteArray& data, qint32 maxBytes)
+QByteArray inflate(const QByteArray &data, qint32 maxBytes)
 {
     return zlibUitpak(data, maxBytes);
 }
@@ -137,7 +137,7 @@ Claim leesClaim(QStringView text)
     for (const qint32 id : c.itemIds)
         if (id < 0 || id >= MAX_ITEMS)
             throw std::invalid_argument("id");
-    for (const auto& [id, n] : c.aantal)
+    for (const auto &[id, n] : c.aantal)
         if (n < 1 || n > 999)
             throw std::invalid_argument("aantal");
 
@@ -151,16 +151,16 @@ Claim leesClaim(QStringView text)
 
 } // namespace
 
-QString encodeBill(const TableBill& b)
+QString encodeBill(const TableBill &b)
 {
     QStringList betaal;
-    for (const auto& r : b.betaalInfo)
+    for (const auto &r : b.betaalInfo)
         betaal << clean(r);
     QString t = QStringLiteral("1") + VELD + clean(b.sessionId) + VELD + clean(b.hostName) + VELD + getal(b.tipBp)
         + VELD + getal(b.vatBp) + VELD + (b.vatInclusive ? u'1' : u'0') + VELD + betaal.join(LYS);
     if (!b.lewendig.isEmpty())
         t += VELD + b.lewendig;
-    for (const auto& i : b.items) {
+    for (const auto &i : b.items) {
         t += REKORD + clean(i.name) + VELD + getal(i.cents) + VELD + getal(i.qty);
         if (i.almal)
             t += VELD + QStringLiteral("1");
@@ -178,7 +178,7 @@ std::optional<TableBill> decodeBill(QStringView text, bool plaaslik)
     }
 }
 
-QString encodeClaim(const Claim& c)
+QString encodeClaim(const Claim &c)
 {
     QStringList keuses;
     for (const qint32 id : c.itemIds) {

@@ -23,20 +23,20 @@ qint32 OcrLine::height() const
     return h < 1 ? 1 : h;
 }
 
-size_t qHash(const OcrLine& l, size_t seed) noexcept
+size_t qHash(const OcrLine &l, size_t seed) noexcept
 {
     return qHashMulti(seed, l.text, l.left, l.top, l.right, l.bottom);
 }
 
-size_t qHash(const ParsedReceipt& r, size_t seed) noexcept
+size_t qHash(const ParsedReceipt &r, size_t seed) noexcept
 {
     size_t h = qHashMulti(seed, r.totalCents.has_value(), r.totalCents.value_or(0));
-    for (const auto& i : r.items)
+    for (const auto &i : r.items)
         h = qHash(i, h);
     return h;
 }
 
-QString toString(const OcrLine& l)
+QString toString(const OcrLine &l)
 {
     return diagnose::Rekord("OcrLine")
         .veld("text", l.text)
@@ -47,7 +47,7 @@ QString toString(const OcrLine& l)
         .klaar();
 }
 
-QString toString(const ParsedReceipt& r)
+QString toString(const ParsedReceipt &r)
 {
     return diagnose::Rekord("ParsedReceipt").veld("items", r.items).veld("totalCents", r.totalCents).klaar();
 }
@@ -56,7 +56,7 @@ namespace ReceiptParser {
 
 namespace {
 
-QRegularExpression maak(const QString& patroon, QRegularExpression::PatternOptions opsies = {})
+QRegularExpression maak(const QString &patroon, QRegularExpression::PatternOptions opsies = {})
 {
     QRegularExpression re(patroon, opsies);
     re.optimize(); // compiled now, under the one-time guard of the caller's static
@@ -67,52 +67,86 @@ constexpr auto GEEN_HOOF = QRegularExpression::CaseInsensitiveOption;
 constexpr auto UNICODE = QRegularExpression::UseUnicodePropertiesOption;
 
 // \b next to non-ASCII letters needs Unicode properties; \d stays ASCII without them.
-QRegularExpression woorde(const QStringList& lys)
+QRegularExpression woorde(const QStringList &lys)
 {
     return maak(QStringLiteral("\\b(") + lys.join(QLatin1Char('|')) + QStringLiteral(")\\b"), GEEN_HOOF | UNICODE);
 }
 
 struct Patrone {
     QRegularExpression prys = maak(QStringLiteral("(?<![\\d.,])(\\d{1,3}(?:[ ,.]\\d{3})+|\\d+)[.,](\\d{2})(?!\\d)"));
-    QRegularExpression stert = maak(QRegularExpression::anchoredPattern(QStringLiteral("\\s*[A-Za-z*#]{0,2}\\s*(-)?\\s*")));
-    QRegularExpression voorAantal =
-        maak(QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,2})\\s*[xX\u00D7@*]?\\s+(.*\\p{L}.*)")));
-    QRegularExpression agterAantal =
-        maak(QRegularExpression::anchoredPattern(QStringLiteral("(.*\\p{L}.*?)\\s+[xX\u00D7]?(\\d{1,2})")));
+    QRegularExpression stert = maak(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\s*[A-Za-z*#]{0,2}\\s*(-)?\\s*")));
+    QRegularExpression voorAantal = maak(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\d{1,2})\\s*[xX\u00D7@*]?\\s+(.*\\p{L}.*)")));
+    QRegularExpression agterAantal = maak(
+        QRegularExpression::anchoredPattern(QStringLiteral("(.*\\p{L}.*?)\\s+[xX\u00D7]?(\\d{1,2})")));
     QRegularExpression eenheid = maak(
         QStringLiteral("^(course|courses|gang|gange|piece|pieces|pc|pcs|stuk|stukke|layer|cheese|bean)\\b"),
         GEEN_HOOF | UNICODE);
 
     QRegularExpression skip = woorde({
-        QStringLiteral("total"), QStringLiteral("totaal"), QStringLiteral("subtotal"), QStringLiteral("subtotaal"),
-        QStringLiteral("tax"), QStringLiteral("vat"), QStringLiteral("btw"), QStringLiteral("change"),
-        QStringLiteral("wisselgeld"), QStringLiteral("cash"), QStringLiteral("kontant"), QStringLiteral("card"),
-        QStringLiteral("kaart"), QStringLiteral("credit"), QStringLiteral("visa"), QStringLiteral("master"),
-        QStringLiteral("mastercard"), QStringLiteral("amex"), QStringLiteral("tip"), QStringLiteral("tips"),
-        QStringLiteral("gratuity"), QStringLiteral("fooi"), QStringLiteral("brenvala"), QStringLiteral("balance"),
-        QStringLiteral("balans"), QStringLiteral("due"), QStringLiteral("tender"), QStringLiteral("tendered"),
-        QStringLiteral("payment"), QStringLiteral("betaal"), QStringLiteral("betaling"), QStringLiteral("rounding"),
-        QStringLiteral("afronding"), QStringLiteral("amount"), QStringLiteral("bedrag"), QStringLiteral("debit"),
-        QStringLiteral("speedpoint"), QStringLiteral("auth"), QStringLiteral("approved"),
-        QStringLiteral("service charge"), QStringLiteral("diensfooi"),
+        QStringLiteral("total"),      QStringLiteral("totaal"),
+        QStringLiteral("subtotal"),   QStringLiteral("subtotaal"),
+        QStringLiteral("tax"),        QStringLiteral("vat"),
+        QStringLiteral("btw"),        QStringLiteral("change"),
+        QStringLiteral("wisselgeld"), QStringLiteral("cash"),
+        QStringLiteral("kontant"),    QStringLiteral("card"),
+        QStringLiteral("kaart"),      QStringLiteral("credit"),
+        QStringLiteral("visa"),       QStringLiteral("master"),
+        QStringLiteral("mastercard"), QStringLiteral("amex"),
+        QStringLiteral("tip"),        QStringLiteral("tips"),
+        QStringLiteral("gratuity"),   QStringLiteral("fooi"),
+        QStringLiteral("brenvala"),   QStringLiteral("balance"),
+        QStringLiteral("balans"),     QStringLiteral("due"),
+        QStringLiteral("tender"),     QStringLiteral("tendered"),
+        QStringLiteral("payment"),    QStringLiteral("betaal"),
+        QStringLiteral("betaling"),   QStringLiteral("rounding"),
+        QStringLiteral("afronding"),  QStringLiteral("amount"),
+        QStringLiteral("bedrag"),     QStringLiteral("debit"),
+        QStringLiteral("speedpoint"), QStringLiteral("auth"),
+        QStringLiteral("approved"),   QStringLiteral("service charge"),
+        QStringLiteral("diensfooi"),
     });
     QRegularExpression betaling = woorde({
-        QStringLiteral("tender"), QStringLiteral("tendered"), QStringLiteral("change"), QStringLiteral("wisselgeld"),
-        QStringLiteral("cash"), QStringLiteral("kontant"), QStringLiteral("card"), QStringLiteral("kaart"),
-        QStringLiteral("paid"), QStringLiteral("betaal"), QStringLiteral("tip"), QStringLiteral("fooi"),
-        QStringLiteral("brenvala"), QStringLiteral("gratuity"),
+        QStringLiteral("tender"),
+        QStringLiteral("tendered"),
+        QStringLiteral("change"),
+        QStringLiteral("wisselgeld"),
+        QStringLiteral("cash"),
+        QStringLiteral("kontant"),
+        QStringLiteral("card"),
+        QStringLiteral("kaart"),
+        QStringLiteral("paid"),
+        QStringLiteral("betaal"),
+        QStringLiteral("tip"),
+        QStringLiteral("fooi"),
+        QStringLiteral("brenvala"),
+        QStringLiteral("gratuity"),
     });
     QRegularExpression totaal = woorde({
-        QStringLiteral("total"), QStringLiteral("totaal"), QStringLiteral("amount due"), QStringLiteral("te betaal"),
+        QStringLiteral("total"),
+        QStringLiteral("totaal"),
+        QStringLiteral("amount due"),
+        QStringLiteral("te betaal"),
         QStringLiteral("balance due"),
     });
     QRegularExpression subtotaal = woorde({
-        QStringLiteral("sub"), QStringLiteral("subtotal"), QStringLiteral("subtotaal"), QStringLiteral("sub-total"),
+        QStringLiteral("sub"),
+        QStringLiteral("subtotal"),
+        QStringLiteral("subtotaal"),
+        QStringLiteral("sub-total"),
     });
     QRegularExpression afslag = woorde({
-        QStringLiteral("discount"), QStringLiteral("korting"), QStringLiteral("afslag"), QStringLiteral("less"),
-        QStringLiteral("promo"), QStringLiteral("promotion"), QStringLiteral("voucher"), QStringLiteral("koepon"),
-        QStringLiteral("comp"), QStringLiteral("staff"),
+        QStringLiteral("discount"),
+        QStringLiteral("korting"),
+        QStringLiteral("afslag"),
+        QStringLiteral("less"),
+        QStringLiteral("promo"),
+        QStringLiteral("promotion"),
+        QStringLiteral("voucher"),
+        QStringLiteral("koepon"),
+        QStringLiteral("comp"),
+        QStringLiteral("staff"),
     });
 
     QRegularExpression skeier = maak(QStringLiteral("[ ,.]"));
@@ -120,13 +154,13 @@ struct Patrone {
     QRegularExpression eenheidPrys = maak(QStringLiteral("\\s*@\\s*\\d+[.,]\\d{2}\\s*\\z"));
 };
 
-const Patrone& patrone()
+const Patrone &patrone()
 {
     static const Patrone p;
     return p;
 }
 
-bool vind(const QRegularExpression& re, QStringView s)
+bool vind(const QRegularExpression &re, QStringView s)
 {
     return re.match(s).hasMatch();
 }
@@ -146,7 +180,7 @@ bool isWoordTeken(char32_t c)
 }
 
 // The code point that ends at index e (exclusive) and where it starts.
-char32_t puntVoor(QStringView s, qsizetype e, qsizetype& begin)
+char32_t puntVoor(QStringView s, qsizetype e, qsizetype &begin)
 {
     begin = e - 1;
     const QChar laag = s[begin];
@@ -215,28 +249,28 @@ std::optional<int> aantal1tot50(QStringView s)
 
 } // namespace
 
-QStringList groupRows(const QList<OcrLine>& lines)
+QStringList groupRows(const QList<OcrLine> &lines)
 {
     struct Kas {
-        const OcrLine* lyn;
+        const OcrLine *lyn;
         qint32 middel;
     };
     QList<Kas> kaste;
     kaste.reserve(lines.size());
-    for (const auto& l : lines)
+    for (const auto &l : lines)
         kaste.append({&l, l.centerY()});
-    std::stable_sort(kaste.begin(), kaste.end(), [](const Kas& a, const Kas& b) { return a.middel < b.middel; });
+    std::stable_sort(kaste.begin(), kaste.end(), [](const Kas &a, const Kas &b) { return a.middel < b.middel; });
 
     struct Ry {
         qint32 middel;
         qint32 hoogte;
-        QList<const OcrLine*> kaste;
+        QList<const OcrLine *> kaste;
     };
     QList<Ry> rye;
-    for (const auto& k : kaste) {
+    for (const auto &k : kaste) {
         const qint32 h = k.lyn->height();
-        Ry* plek = nullptr;
-        for (auto& r : rye) {
+        Ry *plek = nullptr;
+        for (auto &r : rye) {
             const double verskil = std::abs(double(r.middel) - double(k.middel));
             if (0.6 * double(std::min(r.hoogte, h)) > verskil) {
                 plek = &r;
@@ -251,23 +285,23 @@ QStringList groupRows(const QList<OcrLine>& lines)
 
     QStringList uit;
     uit.reserve(rye.size());
-    for (auto& r : rye) {
+    for (auto &r : rye) {
         std::stable_sort(r.kaste.begin(), r.kaste.end(),
-                         [](const OcrLine* a, const OcrLine* b) { return a->left < b->left; });
+                         [](const OcrLine *a, const OcrLine *b) { return a->left < b->left; });
         QStringList dele;
-        for (const OcrLine* l : r.kaste)
+        for (const OcrLine *l : r.kaste)
             dele << Codec::trimWit(l->text).toString();
         uit << dele.join(QStringLiteral("  "));
     }
     return uit;
 }
 
-ParsedReceipt parseRows(const QStringList& rows)
+ParsedReceipt parseRows(const QStringList &rows)
 {
-    const Patrone& p = patrone();
+    const Patrone &p = patrone();
     ParsedReceipt uit;
 
-    for (const QString& ry : rows) {
+    for (const QString &ry : rows) {
         QRegularExpressionMatch prys;
         for (auto it = p.prys.globalMatch(ry); it.hasNext();)
             prys = it.next();
@@ -342,7 +376,7 @@ ParsedReceipt parseRows(const QStringList& rows)
     return uit;
 }
 
-ParsedReceipt parse(const QList<OcrLine>& lines)
+ParsedReceipt parse(const QList<OcrLine> &lines)
 {
     return parseRows(groupRows(lines));
 }

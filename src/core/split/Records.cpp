@@ -6,12 +6,12 @@
 
 namespace brenvala {
 
-size_t qHash(const BillItem& i, size_t seed) noexcept
+size_t qHash(const BillItem &i, size_t seed) noexcept
 {
     return qHashMulti(seed, i.name, i.cents, i.qty, i.almal);
 }
 
-QString toString(const BillItem& i)
+QString toString(const BillItem &i)
 {
     return diagnose::Rekord("BillItem")
         .veld("name", i.name)
@@ -29,17 +29,17 @@ std::optional<qint32> Claim::stuks(qint32 id) const
     return a->second;
 }
 
-size_t qHash(const Claim& c, size_t seed) noexcept
+size_t qHash(const Claim &c, size_t seed) noexcept
 {
     size_t h = qHashMulti(seed, c.sessionId, c.person, c.van);
     for (const qint32 id : c.itemIds)
         h = qHashMulti(h, id);
-    for (const auto& [id, n] : c.aantal)
+    for (const auto &[id, n] : c.aantal)
         h = qHashMulti(h, id, n);
     return h;
 }
 
-QString toString(const Claim& c)
+QString toString(const Claim &c)
 {
     return diagnose::Rekord("Claim")
         .veld("sessionId", c.sessionId)
@@ -53,7 +53,7 @@ QString toString(const Claim& c)
 qint64 TableBill::totalCents() const
 {
     qint64 som = 0;
-    for (const auto& i : items)
+    for (const auto &i : items)
         som = wrap::plus(som, i.cents);
     return som;
 }
@@ -79,23 +79,23 @@ QList<qint32> TableBill::virAlmal() const
 qint64 TableBill::afslagCents() const
 {
     qint64 som = 0;
-    for (const auto& i : items)
+    for (const auto &i : items)
         if (i.cents < 0)
             som = wrap::plus(som, i.cents);
     return wrap::neg(som);
 }
 
-size_t qHash(const TableBill& b, size_t seed) noexcept
+size_t qHash(const TableBill &b, size_t seed) noexcept
 {
     size_t h = qHashMulti(seed, b.sessionId, b.hostName, b.tipBp, b.vatBp, b.vatInclusive, b.lewendig);
-    for (const auto& i : b.items)
+    for (const auto &i : b.items)
         h = qHash(i, h);
-    for (const auto& r : b.betaalInfo)
+    for (const auto &r : b.betaalInfo)
         h = qHashMulti(h, r);
     return h;
 }
 
-QString toString(const TableBill& b)
+QString toString(const TableBill &b)
 {
     return diagnose::Rekord("TableBill")
         .veld("sessionId", b.sessionId)

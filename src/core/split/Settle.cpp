@@ -32,11 +32,11 @@ qint64 vloerMod(qint64 a, qint64 n)
 // people's runs in turn, too many for the processor to follow each as a stream; without this
 // every new cache line of a run is a miss. A prefetch never faults, so it may point past the
 // end of an array.
-inline void haalVooruit(const void* p, std::uintptr_t afstand)
+inline void haalVooruit(const void *p, std::uintptr_t afstand)
 {
     // Integer arithmetic, since a pointer moved past the array's end would be undefined.
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the address is only a hint to the cache
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(p) + afstand), 1);
+    __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(p) + afstand), 1);
 }
 
 // One line list per distinct person text (claims with the same text share one), with a
@@ -45,7 +45,8 @@ inline void haalVooruit(const void* p, std::uintptr_t afstand)
 // beforehand), and every list is written from its run in one pass at the end. Writing the
 // lists themselves item by item touches every list's end in turn, and each line's label
 // reference (an atomic increment) waits for those writes to reach the cache.
-class Lyne {
+class Lyne
+{
 public:
     Lyne(std::vector<qint32> vanClaim, qsizetype lyste)
         : m_vanClaim(std::move(vanClaim)), m_begin(size_t(lyste) + 1, 0), m_einde(size_t(lyste), 0),
@@ -59,7 +60,7 @@ public:
     // take theirs first, below the records and labels: made last, they ended the heap, and
     // freeing a result gave that memory back to the system only to be faulted in again by
     // the next settling (an eighth of a small table's time).
-    void reserveer(const std::vector<qsizetype>& tel, qsizetype elkeen)
+    void reserveer(const std::vector<qsizetype> &tel, qsizetype elkeen)
     {
         for (size_t c = 0; c < tel.size(); ++c)
             m_begin[size_t(m_vanClaim[c]) + 1] += size_t(tel[c] + elkeen);
@@ -74,7 +75,7 @@ public:
     }
 
     // The number by which voeg and gelykop refer to a line's label.
-    qint32 etiket(const QString& teks)
+    qint32 etiket(const QString &teks)
     {
         m_etikette.push_back(teks);
         return qint32(m_etikette.size() - 1);
@@ -83,7 +84,7 @@ public:
     void voeg(qsizetype claim, qint32 etiket, qint64 deel, qint32 met)
     {
         const size_t l = size_t(m_vanClaim[size_t(claim)]);
-        Deel* plek = &m_dele[m_einde[l]++];
+        Deel *plek = &m_dele[m_einde[l]++];
         haalVooruit(plek, 2 * 64);
         *plek = Deel{deel, met, etiket};
         m_som[l] = wrap::plus(m_som[l], deel);
@@ -111,9 +112,9 @@ public:
     std::vector<QList<PersonLine>> klaar()
     {
         for (size_t l = 0; l < m_lyste.size(); ++l) {
-            QList<PersonLine>& lys = m_lyste[l];
+            QList<PersonLine> &lys = m_lyste[l];
             lys.resize(qsizetype(m_einde[l] - m_begin[l]));
-            PersonLine* uit = lys.data();
+            PersonLine *uit = lys.data();
             for (size_t i = m_begin[l]; i < m_einde[l]; ++i, ++uit) {
                 uit->itemName = QString(m_etikette[size_t(m_dele[i].etiket)]); // inline, unlike the copy assignment
                 uit->shareCents = m_dele[i].deel;
@@ -149,7 +150,7 @@ struct Indeling {
 };
 
 // Appends the decimal digits of n (not negative).
-void voegGetal(QString& teks, qint64 n)
+void voegGetal(QString &teks, qint64 n)
 {
     char syfers[20];
     int i = 20;
@@ -162,7 +163,7 @@ void voegGetal(QString& teks, qint64 n)
 
 // "Bier (2 van 4)" / "Bier (2 of 4)"; with `oor`, "Bier (1 van 4 oor)" / "Bier (1 of 4 left)".
 // Built once, in the given language, with one allocation.
-QString eenheidEtiket(const BillItem& item, qint64 n, Taal taal, bool oor = false)
+QString eenheidEtiket(const BillItem &item, qint64 n, Taal taal, bool oor = false)
 {
     const bool engels = taal == Taal::EN;
     QString etiket;
@@ -179,15 +180,15 @@ QString eenheidEtiket(const BillItem& item, qint64 n, Taal taal, bool oor = fals
 
 } // namespace
 
-Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipBp, RoundTo roundTo,
-                  bool splitUnclaimed, qint32 vatBp, bool vatInclusive, bool gelyk)
+Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
+                  qint32 vatBp, bool vatInclusive, bool gelyk)
 {
     return settle(bill, claims, tipBp, roundTo, splitUnclaimed, vatBp, vatInclusive, gelyk,
                   Taalstaat::instansie().huidige());
 }
 
-Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipBp, RoundTo roundTo,
-                  bool splitUnclaimed, qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal)
+Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
+                  qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal)
 {
     Settlement s;
     const qsizetype mense = claims.size();
@@ -209,7 +210,8 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
     if (gelyk) {
         if (mense > 0) {
             lyne.reserveer(std::vector<qsizetype>(size_t(mense), 0), 1);
-            lyne.gelykop(0, lyne.etiket(brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share"))),
+            lyne.gelykop(0,
+                         lyne.etiket(brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share"))),
                          bill.totalCents(), mense, almal);
         }
     } else {
@@ -221,7 +223,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
         };
         const qsizetype aantalItems = bill.items.size();
         size_t hoogstens = 0;
-        for (const auto& c : claims)
+        for (const auto &c : claims)
             hoogstens += c.itemIds.size();
         std::vector<Keuse> perClaim;
         perClaim.reserve(hoogstens);
@@ -251,7 +253,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                 for (; j < claimEinde[size_t(c)]; ++j)
                     keuses[size_t(plek[size_t(perClaim[j].claim)]++)] = Keuse{qint32(c), perClaim[j].stuks};
         }
-        const auto indeling = [&](const BillItem& item, qsizetype k) {
+        const auto indeling = [&](const BillItem &item, qsizetype k) {
             Indeling d;
             for (qsizetype j = begin[size_t(k)]; j < begin[size_t(k) + 1]; ++j) {
                 if (item.qty >= 2 && keuses[size_t(j)].stuks > 0) {
@@ -271,7 +273,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             std::vector<qsizetype> tel(size_t(mense), 0);
             qsizetype elkeen = 0;
             for (qsizetype k = 0; k < aantalItems; ++k) {
-                const BillItem& item = bill.items[k];
+                const BillItem &item = bill.items[k];
                 if (item.cents < 0 || item.almal) {
                     ++elkeen;
                     continue;
@@ -280,7 +282,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                 const qint64 oor = item.qty - d.eenhede >= 1 ? item.qty - d.eenhede : 0;
                 const bool heelKry = d.eenheid == 0 || (oor >= 1 && d.heel >= 1);
                 for (qsizetype j = begin[size_t(k)]; j < begin[size_t(k) + 1]; ++j) {
-                    const Keuse& kies = keuses[size_t(j)];
+                    const Keuse &kies = keuses[size_t(j)];
                     if ((item.qty >= 2 && kies.stuks > 0) || heelKry)
                         ++tel[size_t(kies.claim)];
                 }
@@ -295,7 +297,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
         std::vector<qsizetype> heelKiesers;
         QList<qint64> gewigte;
         for (qsizetype k = 0; k < aantalItems; ++k) {
-            const BillItem& item = bill.items[k];
+            const BillItem &item = bill.items[k];
             const qint32 id = qint32(k);
             if (item.cents < 0)
                 continue;
@@ -304,7 +306,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
                     lyne.gelykop(id, lyne.etiket(item.name), item.cents, mense, almal);
                 continue;
             }
-            const Keuse* kies = keuses.data() + begin[size_t(k)];
+            const Keuse *kies = keuses.data() + begin[size_t(k)];
             const qsizetype aantalKiesers = begin[size_t(k) + 1] - begin[size_t(k)];
             eenheidKiesers.clear();
             eenhede.clear();
@@ -322,7 +324,8 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
 
             if (eenheidKiesers.empty()) {
                 if (aantalKiesers > 0) {
-                    lyne.gelykop(id, lyne.etiket(item.name), item.cents, aantalKiesers, [kies](qint64 i) { return kies[i].claim; });
+                    lyne.gelykop(id, lyne.etiket(item.name), item.cents, aantalKiesers,
+                                 [kies](qint64 i) { return kies[i].claim; });
                 } else {
                     s.unclaimedIds.append(id);
                     s.unclaimedCents = wrap::plus(s.unclaimedCents, item.cents);
@@ -380,7 +383,7 @@ Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipB
             // discounts included), never below zero.
             QList<qint64> subtotale(mense);
             for (qsizetype k = 0; k < aantalItems; ++k) {
-                const BillItem& item = bill.items[k];
+                const BillItem &item = bill.items[k];
                 if (item.cents >= 0)
                     continue;
                 const qint32 id = qint32(k);

@@ -15,10 +15,10 @@ namespace brenvala::Settle {
 // the rates come from the arguments. gelyk divides the whole bill equally. Line labels
 // ("Gelyke deel", "Castle (1 van 4)") are in `taal`. Callers pass claims with distinct
 // person texts.
-Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipBp, RoundTo roundTo,
-                  bool splitUnclaimed, qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal);
+Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
+                  qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal);
 // The same with the labels in the current language.
-Settlement settle(const TableBill& bill, const QList<Claim>& claims, qint32 tipBp, RoundTo roundTo,
-                  bool splitUnclaimed, qint32 vatBp, bool vatInclusive, bool gelyk);
+Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
+                  qint32 vatBp, bool vatInclusive, bool gelyk);
 
 } // namespace brenvala::Settle

@@ -4,7 +4,7 @@
 
 namespace brenvala {
 
-const Settlement& SettleMemo::settle(const Invoer& invoer)
+const Settlement &SettleMemo::settle(const Invoer &invoer)
 {
     if (m_invoer && *m_invoer == invoer)
         return m_uitslag;

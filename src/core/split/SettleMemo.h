@@ -15,7 +15,8 @@ namespace brenvala {
 // Holds the last settlement and settles again only when one of its inputs changes. The
 // language is one of them: the engine writes its line labels in it, so a language switch
 // re-settles and nothing else does.
-class SettleMemo {
+class SettleMemo
+{
 public:
     struct Invoer {
         TableBill bill;
@@ -28,10 +29,10 @@ public:
         bool gelyk = false;
         Taal taal = Taal::AF;
 
-        friend bool operator==(const Invoer&, const Invoer&) = default;
+        friend bool operator==(const Invoer &, const Invoer &) = default;
     };
 
-    const Settlement& settle(const Invoer& invoer);
+    const Settlement &settle(const Invoer &invoer);
     // How many times the engine ran.
     qint64 berekeninge() const { return m_berekeninge; }
 

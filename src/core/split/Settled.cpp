@@ -1,36 +1,36 @@
-#include "core/split/Codec.h"
 #include "core/Logboek.h"
-#include "core/split/Velde.h"
+#include "core/split/Codec.h"
 #include "core/split/Diagnose.h"
 #include "core/split/SettledBill.h"
 #include "core/split/SettledCodec.h"
+#include "core/split/Velde.h"
 
 namespace brenvala {
 
-size_t qHash(const PersonLine& l, size_t seed) noexcept
+size_t qHash(const PersonLine &l, size_t seed) noexcept
 {
     return qHashMulti(seed, l.itemName, l.shareCents, l.sharedWith);
 }
 
-size_t qHash(const PersonBill& p, size_t seed) noexcept
+size_t qHash(const PersonBill &p, size_t seed) noexcept
 {
     size_t h = qHashMulti(seed, p.name, p.subtotalCents, p.vatCents, p.tipCents, p.totalCents, p.roundingCents);
-    for (const auto& l : p.lines)
+    for (const auto &l : p.lines)
         h = qHash(l, h);
     return h;
 }
 
-size_t qHash(const Settlement& s, size_t seed) noexcept
+size_t qHash(const Settlement &s, size_t seed) noexcept
 {
     size_t h = qHashMulti(seed, s.unclaimedCents, s.billCents, s.tipCents, s.paidCents, s.vatCents, s.vatInclusive,
                           s.roundingCents);
-    for (const auto& p : s.people)
+    for (const auto &p : s.people)
         h = qHash(p, h);
     h = qHashRange(s.unclaimedIds.begin(), s.unclaimedIds.end(), h);
     return qHashRange(s.oorgekies.begin(), s.oorgekies.end(), h);
 }
 
-QString toString(const PersonLine& l)
+QString toString(const PersonLine &l)
 {
     return diagnose::Rekord("PersonLine")
         .veld("itemName", l.itemName)
@@ -39,7 +39,7 @@ QString toString(const PersonLine& l)
         .klaar();
 }
 
-QString toString(const PersonBill& p)
+QString toString(const PersonBill &p)
 {
     return diagnose::Rekord("PersonBill")
         .veld("name", p.name)
@@ -52,7 +52,7 @@ QString toString(const PersonBill& p)
         .klaar();
 }
 
-QString toString(const Settlement& s)
+QString toString(const Settlement &s)
 {
     return diagnose::Rekord("Settlement")
         .veld("people", s.people)
@@ -68,30 +68,30 @@ QString toString(const Settlement& s)
         .klaar();
 }
 
-size_t qHash(const SettledLine& l, size_t seed) noexcept
+size_t qHash(const SettledLine &l, size_t seed) noexcept
 {
     return qHashMulti(seed, l.name, l.shareCents, l.sharedWith);
 }
 
-size_t qHash(const SettledPerson& p, size_t seed) noexcept
+size_t qHash(const SettledPerson &p, size_t seed) noexcept
 {
     size_t h = qHashMulti(seed, p.name, p.totalCents, p.subtotalCents, p.vatCents, p.tipCents, p.paid);
-    for (const auto& l : p.lines)
+    for (const auto &l : p.lines)
         h = qHash(l, h);
     return h;
 }
 
-size_t qHash(const SettledBill& b, size_t seed) noexcept
+size_t qHash(const SettledBill &b, size_t seed) noexcept
 {
     size_t h = qHashMulti(seed, b.sessionId, b.hostName, b.dateMillis, b.tipBp, b.vatBp, b.vatInclusive, b.billCents);
-    for (const auto& p : b.people)
+    for (const auto &p : b.people)
         h = qHash(p, h);
-    for (const auto& r : b.betaalInfo)
+    for (const auto &r : b.betaalInfo)
         h = qHashMulti(h, r);
     return h;
 }
 
-QString toString(const SettledLine& l)
+QString toString(const SettledLine &l)
 {
     return diagnose::Rekord("SettledLine")
         .veld("name", l.name)
@@ -100,7 +100,7 @@ QString toString(const SettledLine& l)
         .klaar();
 }
 
-QString toString(const SettledPerson& p)
+QString toString(const SettledPerson &p)
 {
     return diagnose::Rekord("SettledPerson")
         .veld("name", p.name)
@@ -113,7 +113,7 @@ QString toString(const SettledPerson& p)
         .klaar();
 }
 
-QString toString(const SettledBill& b)
+QString toString(const SettledBill &b)
 {
     return diagnose::Rekord("SettledBill")
         .veld("sessionId", b.sessionId)
@@ -149,8 +149,8 @@ bool gelykSonderHoof(QStringView a, QStringView b)
 std::optional<SettledPerson> SettledBill::personNamed(QStringView name) const
 {
     const QStringView soek = Codec::trimWit(name);
-    const SettledPerson* gevind = nullptr;
-    for (const auto& p : people) {
+    const SettledPerson *gevind = nullptr;
+    for (const auto &p : people) {
         if (!gelykSonderHoof(Codec::trimWit(p.name), soek))
             continue;
         if (gevind)
@@ -162,8 +162,8 @@ std::optional<SettledPerson> SettledBill::personNamed(QStringView name) const
     return *gevind;
 }
 
-SettledBill toSettled(const Settlement& s, const TableBill& bill, qint32 tipBp, qint32 vatBp,
-                      const QSet<QString>& paid, qint64 now)
+SettledBill toSettled(const Settlement &s, const TableBill &bill, qint32 tipBp, qint32 vatBp, const QSet<QString> &paid,
+                      qint64 now)
 {
     SettledBill b;
     b.sessionId = bill.sessionId;
@@ -174,11 +174,11 @@ SettledBill toSettled(const Settlement& s, const TableBill& bill, qint32 tipBp, 
     b.vatInclusive = s.vatInclusive;
     b.billCents = s.billCents;
     b.people.reserve(s.people.size());
-    for (const auto& p : s.people) {
-        SettledPerson sp{p.name, p.totalCents, p.subtotalCents, p.vatCents, p.tipCents,
-                         paid.contains(p.name.toLower()), {}};
+    for (const auto &p : s.people) {
+        SettledPerson sp{p.name, p.totalCents, p.subtotalCents, p.vatCents, p.tipCents, paid.contains(p.name.toLower()),
+                         {}};
         sp.lines.reserve(p.lines.size());
-        for (const auto& l : p.lines)
+        for (const auto &l : p.lines)
             sp.lines.append(SettledLine{l.itemName, l.shareCents, l.sharedWith});
         b.people.append(std::move(sp));
     }
@@ -262,17 +262,17 @@ SettledBill lees(QStringView text, bool plaaslik)
 
 } // namespace
 
-QString encode(const SettledBill& b)
+QString encode(const SettledBill &b)
 {
     QStringList betaal;
-    for (const auto& r : b.betaalInfo)
+    for (const auto &r : b.betaalInfo)
         betaal << clean(r);
     QString t = QStringLiteral("1") + VELD + clean(b.sessionId) + VELD + clean(b.hostName) + VELD + getal(b.dateMillis)
         + VELD + getal(b.tipBp) + VELD + getal(b.vatBp) + VELD + (b.vatInclusive ? u'1' : u'0') + VELD
         + getal(b.billCents) + VELD + betaal.join(LYS);
-    for (const auto& p : b.people) {
+    for (const auto &p : b.people) {
         QStringList lyne;
-        for (const auto& l : p.lines)
+        for (const auto &l : p.lines)
             lyne << clean(l.name) + LYS + getal(l.shareCents) + LYS + getal(l.sharedWith);
         t += REKORD + clean(p.name) + VELD + getal(p.totalCents) + VELD + getal(p.subtotalCents) + VELD
             + getal(p.vatCents) + VELD + getal(p.tipCents) + VELD + (p.paid ? u'1' : u'0') + VELD + lyne.join(GROEP);

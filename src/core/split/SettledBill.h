@@ -19,7 +19,7 @@ struct SettledLine {
     qint64 shareCents = 0;
     qint32 sharedWith = 1;
 
-    friend bool operator==(const SettledLine&, const SettledLine&) = default;
+    friend bool operator==(const SettledLine &, const SettledLine &) = default;
 };
 
 // One person in a settlement.
@@ -32,7 +32,7 @@ struct SettledPerson {
     bool paid = false;
     QList<SettledLine> lines;
 
-    friend bool operator==(const SettledPerson&, const SettledPerson&) = default;
+    friend bool operator==(const SettledPerson &, const SettledPerson &) = default;
 };
 
 // A settlement as shared with the table and kept in history.
@@ -51,18 +51,18 @@ struct SettledBill {
     // nobody or more than one person matches.
     std::optional<SettledPerson> personNamed(QStringView name) const;
 
-    friend bool operator==(const SettledBill&, const SettledBill&) = default;
+    friend bool operator==(const SettledBill &, const SettledBill &) = default;
 };
 
 // Freezes a settlement. paid holds lower-cased names; betaalInfo is left empty.
-SettledBill toSettled(const Settlement& s, const TableBill& bill, qint32 tipBp, qint32 vatBp,
-                      const QSet<QString>& paid, qint64 now);
+SettledBill toSettled(const Settlement &s, const TableBill &bill, qint32 tipBp, qint32 vatBp, const QSet<QString> &paid,
+                      qint64 now);
 
-size_t qHash(const SettledLine& l, size_t seed = 0) noexcept;
-size_t qHash(const SettledPerson& p, size_t seed = 0) noexcept;
-size_t qHash(const SettledBill& b, size_t seed = 0) noexcept;
-QString toString(const SettledLine& l);
-QString toString(const SettledPerson& p);
-QString toString(const SettledBill& b);
+size_t qHash(const SettledLine &l, size_t seed = 0) noexcept;
+size_t qHash(const SettledPerson &p, size_t seed = 0) noexcept;
+size_t qHash(const SettledBill &b, size_t seed = 0) noexcept;
+QString toString(const SettledLine &l);
+QString toString(const SettledPerson &p);
+QString toString(const SettledBill &b);
 
 } // namespace brenvala

@@ -12,7 +12,7 @@ struct PersonLine {
     qint64 shareCents = 0; // negative for a discount share
     qint32 sharedWith = 1;
 
-    friend bool operator==(const PersonLine&, const PersonLine&) = default;
+    friend bool operator==(const PersonLine &, const PersonLine &) = default;
 };
 
 // One person's result.
@@ -25,7 +25,7 @@ struct PersonBill {
     qint64 totalCents = 0;
     qint64 roundingCents = 0;
 
-    friend bool operator==(const PersonBill&, const PersonBill&) = default;
+    friend bool operator==(const PersonBill &, const PersonBill &) = default;
 };
 
 // The settlement engine's result.
@@ -41,14 +41,14 @@ struct Settlement {
     qint64 roundingCents = 0;
     QList<qint32> oorgekies; // over-claimed items
 
-    friend bool operator==(const Settlement&, const Settlement&) = default;
+    friend bool operator==(const Settlement &, const Settlement &) = default;
 };
 
-size_t qHash(const PersonLine& l, size_t seed = 0) noexcept;
-size_t qHash(const PersonBill& p, size_t seed = 0) noexcept;
-size_t qHash(const Settlement& s, size_t seed = 0) noexcept;
-QString toString(const PersonLine& l);
-QString toString(const PersonBill& p);
-QString toString(const Settlement& s);
+size_t qHash(const PersonLine &l, size_t seed = 0) noexcept;
+size_t qHash(const PersonBill &p, size_t seed = 0) noexcept;
+size_t qHash(const Settlement &s, size_t seed = 0) noexcept;
+QString toString(const PersonLine &l);
+QString toString(const PersonBill &p);
+QString toString(const Settlement &s);
 
 } // namespace brenvala

@@ -22,9 +22,18 @@ using LeesUitslag = std::variant<ParsedReceipt, LeesFout>;
 
 // The failure messages of a reading.
 namespace leesFoute {
-inline QString geenFoto() { return QStringLiteral("Geen foto nie"); }
-inline QString kanNieOopmaak() { return QStringLiteral("Kon nie die foto oopmaak nie"); }
-inline QString herkenningMisluk() { return QStringLiteral("Teksherkenning het misluk"); }
+inline QString geenFoto()
+{
+    return QStringLiteral("Geen foto nie");
+}
+inline QString kanNieOopmaak()
+{
+    return QStringLiteral("Kon nie die foto oopmaak nie");
+}
+inline QString herkenningMisluk()
+{
+    return QStringLiteral("Teksherkenning het misluk");
+}
 } // namespace leesFoute
 
 // The photo reader's two launchers. Each opens a picker and returns at once. Once a
@@ -33,7 +42,8 @@ inline QString herkenningMisluk() { return QStringLiteral("Teksherkenning het mi
 // outcome callback. A picker that answers without a picture gives a failure and no busy
 // calls; a cancelled picker calls neither. A launch while a picker is open or a reading
 // is under way is ignored, so that two readings never race on one draft.
-class StrokieLeser {
+class StrokieLeser
+{
 public:
     using OpBesig = std::function<void(bool)>;
     using OpKlaar = std::function<void(const LeesUitslag &)>;

@@ -28,10 +28,10 @@ struct TableBill {
     // What a person whose picked lines come to subCents is expected to pay (no rounding).
     qint64 skatting(qint64 subCents) const;
 
-    friend bool operator==(const TableBill&, const TableBill&) = default;
+    friend bool operator==(const TableBill &, const TableBill &) = default;
 };
 
-size_t qHash(const TableBill& b, size_t seed = 0) noexcept;
-QString toString(const TableBill& b);
+size_t qHash(const TableBill &b, size_t seed = 0) noexcept;
+QString toString(const TableBill &b);
 
 } // namespace brenvala

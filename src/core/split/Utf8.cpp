@@ -14,8 +14,7 @@ QByteArray naUtf8(QStringView s)
 
 QString vanUtf8(QByteArrayView b)
 {
-    QStringDecoder dec(QStringDecoder::Utf8,
-                       QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return dec.decode(b);
 }
 

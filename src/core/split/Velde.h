@@ -10,7 +10,7 @@
 namespace brenvala::velde {
 
 // Field i of a split record; a missing one fails the decode.
-inline QStringView veld(const QList<QStringView>& velde, qsizetype i)
+inline QStringView veld(const QList<QStringView> &velde, qsizetype i)
 {
     if (i >= velde.size())
         throw std::out_of_range("veld");
@@ -18,6 +18,9 @@ inline QStringView veld(const QList<QStringView>& velde, qsizetype i)
 }
 
 // A number as the codes write it: plain decimal digits.
-inline QString getal(qint64 v) { return QString::number(v); }
+inline QString getal(qint64 v)
+{
+    return QString::number(v);
+}
 
 } // namespace brenvala::velde

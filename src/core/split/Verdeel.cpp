@@ -40,7 +40,7 @@ qint64 mulDiv(qint64 a, qint64 b, qint64 c)
 
 namespace Settle {
 
-QList<qint64> verdeel(qint64 total, const QList<qint64>& gewigte, qint32 draai)
+QList<qint64> verdeel(qint64 total, const QList<qint64> &gewigte, qint32 draai)
 {
     const qsizetype n = gewigte.size();
     qint64 som = 0;

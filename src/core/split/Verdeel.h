@@ -15,7 +15,7 @@ namespace Settle {
 // total split in proportion to gewigte so that the shares add up to total exactly; the
 // cents that flooring leaves go one each to the positive weights from position draai on.
 // A sum of weights of 0 or less gives all zeros.
-QList<qint64> verdeel(qint64 total, const QList<qint64>& gewigte, qint32 draai);
+QList<qint64> verdeel(qint64 total, const QList<qint64> &gewigte, qint32 draai);
 
 } // namespace Settle
 } // namespace brenvala

@@ -17,8 +17,9 @@ QString dataGidsPad()
 {
     const QString gids = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // No application name set: the XDG data home by hand.
-    return gids.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brenvala")
-                          : gids;
+    return gids.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brenvala")
+        : gids;
 }
 
 QString dataGids()

@@ -14,7 +14,8 @@ namespace brenvala {
 // typed reads and writes. Reads never throw (a value of another kind reads as the
 // default); a write returns whether it held. Keys of values a store encodes itself are
 // listed for that store to use.
-class AlgemeneInstellings {
+class AlgemeneInstellings
+{
 public:
     // The suite's name.
     static constexpr QLatin1String SUITE{"brenvala"};
@@ -73,19 +74,19 @@ public:
     static constexpr bool VERSTEK_PROFIEL_DEEL_BANK = true;
 
     // The suite must outlive this object.
-    explicit AlgemeneInstellings(Voorkeure& suite) : m_suite(&suite) {}
+    explicit AlgemeneInstellings(Voorkeure &suite) : m_suite(&suite) {}
 
-    Voorkeure& suite() const { return *m_suite; }
+    Voorkeure &suite() const { return *m_suite; }
 
     // Texts with no default: none when unset (the reader picks, e.g. the system language).
     std::optional<QString> taal() const;
-    bool setTaal(const QString& kode);
+    bool setTaal(const QString &kode);
     std::optional<QString> tema() const;
-    bool setTema(const QString& naam);
+    bool setTema(const QString &naam);
     std::optional<QString> modus() const;
-    bool setModus(const QString& naam);
+    bool setModus(const QString &naam);
     std::optional<QString> uitleg() const;
-    bool setUitleg(const QString& naam);
+    bool setUitleg(const QString &naam);
 
     qint32 btwBp() const;
     bool btwIngesluit() const;
@@ -98,7 +99,7 @@ public:
     bool setOpdateringLaas(qint64 millis);
 
     std::optional<QString> knipbordKode() const;
-    bool setKnipbordKode(const QString& kode);
+    bool setKnipbordKode(const QString &kode);
     bool vergeetKnipbordKode();
 
     bool toerGesien() const;
@@ -107,8 +108,8 @@ public:
     std::optional<qint32> watsNuutGesien() const;
     bool setWatsNuutGesien(qint32 bouNommer);
     // The stored link, or `verstek` (the build's own site) when none is stored.
-    std::optional<QString> aflaaiSkakel(const QString& verstek) const;
-    bool setAflaaiSkakel(const QString& skakel);
+    std::optional<QString> aflaaiSkakel(const QString &verstek) const;
+    bool setAflaaiSkakel(const QString &skakel);
 
     qint32 tipBp() const;
     bool setTipBp(qint32 bp);
@@ -116,13 +117,13 @@ public:
     bool setRoundTo(RoundTo r);
 
     QString myName() const;
-    bool setMyName(const QString& naam);
+    bool setMyName(const QString &naam);
     std::optional<QString> toestelId() const;
-    bool setToestelId(const QString& id);
+    bool setToestelId(const QString &id);
 
 private:
-    bool skryf(QLatin1String sleutel, const QString& waarde);
-    Voorkeure* m_suite;
+    bool skryf(QLatin1String sleutel, const QString &waarde);
+    Voorkeure *m_suite;
 };
 
 } // namespace brenvala

@@ -8,9 +8,7 @@
 
 namespace brenvala {
 
-ClaimsModel::ClaimsModel(SplitStore& store, QObject* parent)
-    : SleutelLysModel(parent)
-    , m_store(store)
+ClaimsModel::ClaimsModel(SplitStore &store, QObject *parent) : SleutelLysModel(parent), m_store(store)
 {
     herlaai();
     connect(&store, &SplitStore::claimsChanged, this, &ClaimsModel::herlaai);
@@ -20,15 +18,15 @@ ClaimsModel::ClaimsModel(SplitStore& store, QObject* parent)
 
 void ClaimsModel::herlaai()
 {
-    const QList<Claim>& claims = m_store.claims();
-    const auto& bill = m_store.hostBill();
+    const QList<Claim> &claims = m_store.claims();
+    const auto &bill = m_store.hostBill();
     QList<PersonBill> mense;
     if (bill)
         mense = Settle::settle(*bill, claims, 0, RoundTo::NONE, false, 0, true, false).people;
     QList<PersoonRy> rye;
     rye.reserve(claims.size());
     for (qsizetype i = 0; i < claims.size(); ++i) {
-        const Claim& c = claims[i];
+        const Claim &c = claims[i];
         QStringList name;
         if (bill)
             for (qint32 id : c.itemIds)
@@ -54,9 +52,9 @@ QHash<int, QByteArray> ClaimsModel::roleNames() const
     };
 }
 
-QVariant ClaimsModel::waarde(const PersoonRy& ry, int rol) const
+QVariant ClaimsModel::waarde(const PersoonRy &ry, int rol) const
 {
-    const Claim& c = ry.claim;
+    const Claim &c = ry.claim;
     switch (rol) {
     case PersonRol:
         return c.person;
@@ -74,7 +72,7 @@ QVariant ClaimsModel::waarde(const PersoonRy& ry, int rol) const
         return c.itemIds.empty();
     case AantalRol: {
         QVariantMap aantal;
-        for (const auto& [id, n] : c.aantal)
+        for (const auto &[id, n] : c.aantal)
             aantal.insert(QString::number(id), n);
         return aantal;
     }

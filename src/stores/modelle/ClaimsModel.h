@@ -16,13 +16,14 @@ struct PersoonRy {
     QStringList itemNames;
     qint64 skattingCents = 0;
     bool betaal = false;
-    bool operator==(const PersoonRy&) const = default;
+    bool operator==(const PersoonRy &) const = default;
 };
 
 // One person row of the hosted table per claim, in the store's order: who picked what,
 // what their items come to and whether they are marked as paid. Follows the claims, the
 // hosted bill and the paid marks of the split store.
-class ClaimsModel : public SleutelLysModel<PersoonRy, QString> {
+class ClaimsModel : public SleutelLysModel<PersoonRy, QString>
+{
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A claims model follows the app's split store.")
@@ -47,17 +48,17 @@ public:
     Q_ENUM(Rol)
 
     // The store must outlive the model.
-    explicit ClaimsModel(SplitStore& store, QObject* parent = nullptr);
+    explicit ClaimsModel(SplitStore &store, QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QString sleutel(const PersoonRy& ry) const override { return ry.claim.person; }
-    QVariant waarde(const PersoonRy& ry, int rol) const override;
+    QString sleutel(const PersoonRy &ry) const override { return ry.claim.person; }
+    QVariant waarde(const PersoonRy &ry, int rol) const override;
 
 private:
     void herlaai();
-    SplitStore& m_store;
+    SplitStore &m_store;
 };
 
 } // namespace brenvala

@@ -4,8 +4,7 @@
 
 namespace brenvala {
 
-DraftModel::DraftModel(SplitStore& store, QObject* parent)
-    : SleutelLysModel(parent)
+DraftModel::DraftModel(SplitStore &store, QObject *parent) : SleutelLysModel(parent)
 {
     stel(store.draft());
     connect(&store, &SplitStore::draftChanged, this, [this, &store] { stel(store.draft()); });
@@ -14,18 +13,12 @@ DraftModel::DraftModel(SplitStore& store, QObject* parent)
 QHash<int, QByteArray> DraftModel::roleNames() const
 {
     return {
-        {KeyRol, "key"},
-        {NameRol, "name"},
-        {PriceTextRol, "priceText"},
-        {QtyRol, "qty"},
-        {AlmalRol, "almal"},
-        {CentsRol, "cents"},
-        {DeelbaarRol, "deelbaar"},
-        {VerdeelbaarRol, "verdeelbaar"},
+        {KeyRol, "key"},     {NameRol, "name"},   {PriceTextRol, "priceText"}, {QtyRol, "qty"},
+        {AlmalRol, "almal"}, {CentsRol, "cents"}, {DeelbaarRol, "deelbaar"},   {VerdeelbaarRol, "verdeelbaar"},
     };
 }
 
-QVariant DraftModel::waarde(const DraftItem& ry, int rol) const
+QVariant DraftModel::waarde(const DraftItem &ry, int rol) const
 {
     switch (rol) {
     case KeyRol:

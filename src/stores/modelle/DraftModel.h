@@ -11,7 +11,8 @@ class SplitStore;
 
 // The lines of the host's draft, one row per DraftItem in the draft's order, following
 // the split store. A row's role says what the line's row shows and offers.
-class DraftModel : public SleutelLysModel<DraftItem, qint64> {
+class DraftModel : public SleutelLysModel<DraftItem, qint64>
+{
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A draft model follows the app's split store.")
@@ -32,13 +33,13 @@ public:
     Q_ENUM(Rol)
 
     // The store must outlive the model.
-    explicit DraftModel(SplitStore& store, QObject* parent = nullptr);
+    explicit DraftModel(SplitStore &store, QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    qint64 sleutel(const DraftItem& ry) const override { return ry.key; }
-    QVariant waarde(const DraftItem& ry, int rol) const override;
+    qint64 sleutel(const DraftItem &ry) const override { return ry.key; }
+    QVariant waarde(const DraftItem &ry, int rol) const override;
 };
 
 } // namespace brenvala

@@ -5,8 +5,7 @@
 
 namespace brenvala {
 
-HistoryModel::HistoryModel(HistoryStore& store, QObject* parent)
-    : SleutelLysModel(parent)
+HistoryModel::HistoryModel(HistoryStore &store, QObject *parent) : SleutelLysModel(parent)
 {
     stel(store.entries());
     connect(&store, &HistoryStore::entriesChanged, this, [this, &store] { stel(store.entries()); });
@@ -29,7 +28,7 @@ QHash<int, QByteArray> HistoryModel::roleNames() const
     };
 }
 
-QVariant HistoryModel::waarde(const HistoryEntry& ry, int rol) const
+QVariant HistoryModel::waarde(const HistoryEntry &ry, int rol) const
 {
     switch (rol) {
     case IdRol:

@@ -11,7 +11,8 @@ class HistoryStore;
 
 // The bills of the history, newest first as the store keeps them, one row per entry
 // with what its card shows; follows the history store.
-class HistoryModel : public SleutelLysModel<HistoryEntry, QString> {
+class HistoryModel : public SleutelLysModel<HistoryEntry, QString>
+{
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A history model follows the app's history store.")
@@ -34,13 +35,13 @@ public:
     Q_ENUM(Rol)
 
     // The store must outlive the model.
-    explicit HistoryModel(HistoryStore& store, QObject* parent = nullptr);
+    explicit HistoryModel(HistoryStore &store, QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QString sleutel(const HistoryEntry& ry) const override { return ry.id(); }
-    QVariant waarde(const HistoryEntry& ry, int rol) const override;
+    QString sleutel(const HistoryEntry &ry) const override { return ry.id(); }
+    QVariant waarde(const HistoryEntry &ry, int rol) const override;
 };
 
 } // namespace brenvala

@@ -7,9 +7,7 @@
 
 namespace brenvala {
 
-HostItemsModel::HostItemsModel(SplitStore& store, QObject* parent)
-    : SleutelLysModel(parent)
-    , m_store(store)
+HostItemsModel::HostItemsModel(SplitStore &store, QObject *parent) : SleutelLysModel(parent), m_store(store)
 {
     herlaai();
     connect(&store, &SplitStore::hostBillChanged, this, &HostItemsModel::herlaai);
@@ -18,18 +16,22 @@ HostItemsModel::HostItemsModel(SplitStore& store, QObject* parent)
 
 void HostItemsModel::herlaai()
 {
-    const auto& bill = m_store.hostBill();
+    const auto &bill = m_store.hostBill();
     QList<TafelItemRy> rye;
     if (bill) {
-        const QList<Claim>& claims = m_store.claims();
+        const QList<Claim> &claims = m_store.claims();
         const QList<qint32> onopgeeis =
             Settle::settle(*bill, claims, 0, RoundTo::NONE, false, 0, true, false).unclaimedIds;
         const QList<qint32> kiesbaar = bill->kiesbaar();
         rye.reserve(bill->items.size());
         for (qint32 id = 0; id < bill->items.size(); ++id) {
-            TafelItemRy ry{id, bill->items[id], {}, m_store.stuksGekies(id, std::nullopt), kiesbaar.contains(id),
+            TafelItemRy ry{id,
+                           bill->items[id],
+                           {},
+                           m_store.stuksGekies(id, std::nullopt),
+                           kiesbaar.contains(id),
                            onopgeeis.contains(id)};
-            for (const Claim& c : claims)
+            for (const Claim &c : claims)
                 if (c.itemIds.count(id))
                     ry.gekiesDeur << c.person;
             rye << ry;
@@ -54,7 +56,7 @@ QHash<int, QByteArray> HostItemsModel::roleNames() const
     };
 }
 
-QVariant HostItemsModel::waarde(const TafelItemRy& ry, int rol) const
+QVariant HostItemsModel::waarde(const TafelItemRy &ry, int rol) const
 {
     switch (rol) {
     case IdRol:

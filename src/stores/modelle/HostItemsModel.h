@@ -18,13 +18,14 @@ struct TafelItemRy {
     qint32 stuksGekies = 0;
     bool kiesbaar = false;
     bool onopgeeis = false;
-    bool operator==(const TafelItemRy&) const = default;
+    bool operator==(const TafelItemRy &) const = default;
 };
 
 // The items of the hosted bill in the bill's order, with who has picked each: the host
 // table's sections of items not picked yet and items shared by everyone read it. Empty
 // while no bill is hosted. Follows the hosted bill and the claims of the split store.
-class HostItemsModel : public SleutelLysModel<TafelItemRy, qint32> {
+class HostItemsModel : public SleutelLysModel<TafelItemRy, qint32>
+{
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A host items model follows the app's split store.")
@@ -51,17 +52,17 @@ public:
     Q_ENUM(Rol)
 
     // The store must outlive the model.
-    explicit HostItemsModel(SplitStore& store, QObject* parent = nullptr);
+    explicit HostItemsModel(SplitStore &store, QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    qint32 sleutel(const TafelItemRy& ry) const override { return ry.id; }
-    QVariant waarde(const TafelItemRy& ry, int rol) const override;
+    qint32 sleutel(const TafelItemRy &ry) const override { return ry.id; }
+    QVariant waarde(const TafelItemRy &ry, int rol) const override;
 
 private:
     void herlaai();
-    SplitStore& m_store;
+    SplitStore &m_store;
 };
 
 } // namespace brenvala

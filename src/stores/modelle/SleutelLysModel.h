@@ -10,26 +10,30 @@
 // a dataChanged naming only the roles whose value changed; a reset only when the keys are
 // not unique. Rows are plain values; the derived model says how to key and show them.
 template <typename T, typename K>
-class SleutelLysModel : public QAbstractListModel {
+class SleutelLysModel : public QAbstractListModel
+{
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    int rowCount(const QModelIndex& ouer = {}) const override { return ouer.isValid() ? 0 : static_cast<int>(m_rye.size()); }
+    int rowCount(const QModelIndex &ouer = {}) const override
+    {
+        return ouer.isValid() ? 0 : static_cast<int>(m_rye.size());
+    }
 
-    QVariant data(const QModelIndex& indeks, int rol) const override
+    QVariant data(const QModelIndex &indeks, int rol) const override
     {
         if (!checkIndex(indeks, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
             return {};
         return waarde(m_rye[indeks.row()], rol);
     }
 
-    const QList<T>& rye() const { return m_rye; }
+    const QList<T> &rye() const { return m_rye; }
 
 protected:
-    virtual K sleutel(const T& ry) const = 0;
-    virtual QVariant waarde(const T& ry, int rol) const = 0;
+    virtual K sleutel(const T &ry) const = 0;
+    virtual QVariant waarde(const T &ry, int rol) const = 0;
 
-    void stel(const QList<T>& nuut)
+    void stel(const QList<T> &nuut)
     {
         if (!uniek(m_rye) || !uniek(nuut)) {
             beginResetModel();
@@ -39,7 +43,7 @@ protected:
         }
         QSet<K> bly;
         bly.reserve(nuut.size());
-        for (const T& ry : nuut)
+        for (const T &ry : nuut)
             bly.insert(sleutel(ry));
         // Rows whose key is gone, as runs from the end.
         for (qsizetype i = m_rye.size() - 1; i >= 0;) {
@@ -57,7 +61,7 @@ protected:
         }
         QSet<K> het;
         het.reserve(m_rye.size());
-        for (const T& ry : std::as_const(m_rye))
+        for (const T &ry : std::as_const(m_rye))
             het.insert(sleutel(ry));
         for (qsizetype i = 0; i < nuut.size(); ++i) {
             const K k = sleutel(nuut[i]);
@@ -97,11 +101,11 @@ protected:
     }
 
 private:
-    bool uniek(const QList<T>& rye) const
+    bool uniek(const QList<T> &rye) const
     {
         QSet<K> gesien;
         gesien.reserve(rye.size());
-        for (const T& ry : rye) {
+        for (const T &ry : rye) {
             const K k = sleutel(ry);
             if (gesien.contains(k))
                 return false;

@@ -144,7 +144,8 @@ void LeerDialoog::gaanNa(const QString &gids)
         return;
     const QFileInfo info(gids);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        stelFout(brenvala::tr(QStringLiteral("Kan nie dié gids oopmaak nie."), QStringLiteral("Can't open that folder.")));
+        stelFout(
+            brenvala::tr(QStringLiteral("Kan nie dié gids oopmaak nie."), QStringLiteral("Can't open that folder.")));
         return;
     }
     m_gids = QDir::cleanPath(info.absoluteFilePath());
@@ -222,7 +223,8 @@ void LeerDialoog::aanvaar()
         return;
     }
     if (!QFileInfo(leer.absolutePath()).isDir()) {
-        stelFout(brenvala::tr(QStringLiteral("Daardie gids bestaan nie."), QStringLiteral("That folder doesn't exist.")));
+        stelFout(
+            brenvala::tr(QStringLiteral("Daardie gids bestaan nie."), QStringLiteral("That folder doesn't exist.")));
         return;
     }
     if (leer.exists() || leer.isSymLink()) {

@@ -53,9 +53,8 @@ QObject *kiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject
     if (gasheer) {
         GasheerRoetes &g = bronne.beheer.gasheer();
         QObject::connect(m, &KiesModel::stuurGevra, &g,
-                         [&g, naam](const QString &persoon, const KiesModel::Ids &ids, const KiesModel::Aantal &aantal) {
-                             g.kiesVirStuur(naam, persoon, ids, aantal);
-                         });
+                         [&g, naam](const QString &persoon, const KiesModel::Ids &ids,
+                                    const KiesModel::Aantal &aantal) { g.kiesVirStuur(naam, persoon, ids, aantal); });
         QObject::connect(m, &KiesModel::verwyderGevra, &g, [&g, naam] { g.kiesVirVerwyder(naam); });
     } else {
         QObject::connect(m, &KiesModel::stuurGevra, &bronne.beheer.gas(), &GasRoetes::gasStuur);

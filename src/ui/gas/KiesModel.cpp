@@ -74,7 +74,9 @@ QVariant KiesRyModel::data(const QModelIndex &index, int role) const
         return titelVan(item);
     case OokRol: {
         const QStringList ook = m_kies.ookVan(id);
-        return ook.isEmpty() ? QString() : brenvala::tr(QStringLiteral("ook: "), QStringLiteral("also: ")) + ook.join(QStringLiteral(", "));
+        return ook.isEmpty()
+            ? QString()
+            : brenvala::tr(QStringLiteral("ook: "), QStringLiteral("also: ")) + ook.join(QStringLiteral(", "));
     }
     case PrysRol:
         return Money::format(item.cents);
@@ -224,7 +226,8 @@ void KiesModel::begin(const QString &sessie)
 
 void KiesModel::bewaar()
 {
-    m_stoor.stoor(KIES, QVariantMap{{SESSIE, m_sessie}, {NAAM, m_naam}, {GEKIES, naLys(m_gekies)}, {STUKS, naLys(m_stuks)}});
+    m_stoor.stoor(KIES,
+                  QVariantMap{{SESSIE, m_sessie}, {NAAM, m_naam}, {GEKIES, naLys(m_gekies)}, {STUKS, naLys(m_stuks)}});
 }
 
 void KiesModel::klaar()
@@ -331,16 +334,19 @@ QString KiesModel::titel() const
 
 QString KiesModel::knoppie() const
 {
-    return gasheer() ? brenvala::tr(QStringLiteral("Stoor"), QStringLiteral("Save"))
-                     : brenvala::tr(QStringLiteral("Klaar: stuur terug \u2192"), QStringLiteral("Done: send back \u2192"));
+    return gasheer()
+        ? brenvala::tr(QStringLiteral("Stoor"), QStringLiteral("Save"))
+        : brenvala::tr(QStringLiteral("Klaar: stuur terug \u2192"), QStringLiteral("Done: send back \u2192"));
 }
 
 QString KiesModel::kop() const
 {
     if (!m_bill)
         return {};
-    const QString res = QString::number(m_bill->items.size()) + QStringLiteral(" items · ") + Money::format(m_bill->totalCents());
-    return brenvala::tr(m_bill->hostName + QStringLiteral(" se tafel · ") + res, m_bill->hostName + QStringLiteral("'s table · ") + res);
+    const QString res = QString::number(m_bill->items.size()) + QStringLiteral(" items · ")
+        + Money::format(m_bill->totalCents());
+    return brenvala::tr(m_bill->hostName + QStringLiteral(" se tafel · ") + res,
+                        m_bill->hostName + QStringLiteral("'s table · ") + res);
 }
 
 bool KiesModel::naamGeneem() const
@@ -361,15 +367,18 @@ bool KiesModel::kanVerwyder() const
 
 QString KiesModel::verwyderTitel() const
 {
-    const QString n = leeg(m_naam) ? brenvala::tr(QStringLiteral("hierdie persoon"), QStringLiteral("this person")) : m_naam;
-    return brenvala::tr(QStringLiteral("Verwyder ") + n + QStringLiteral("?"), QStringLiteral("Remove ") + n + QStringLiteral("?"));
+    const QString n = leeg(m_naam) ? brenvala::tr(QStringLiteral("hierdie persoon"), QStringLiteral("this person"))
+                                   : m_naam;
+    return brenvala::tr(QStringLiteral("Verwyder ") + n + QStringLiteral("?"),
+                        QStringLiteral("Remove ") + n + QStringLiteral("?"));
 }
 
 QString KiesModel::virAlmalNota() const
 {
     if (!m_bill)
         return {};
-    return brenvala::tr(m_bill->hostName + QStringLiteral(" het dié items gemerk vir almal. Jy hoef dit nie te kies nie."),
+    return brenvala::tr(m_bill->hostName
+                            + QStringLiteral(" het dié items gemerk vir almal. Jy hoef dit nie te kies nie."),
                         m_bill->hostName + QStringLiteral(" marked these for everyone. You don't need to pick them."));
 }
 
@@ -379,8 +388,10 @@ QString KiesModel::afslag() const
         return {};
     // The settlement shares a discount in proportion to what each person picked.
     const QString b = Money::format(m_bill->afslagCents());
-    return brenvala::tr(QStringLiteral("Afslag van ") + b + QStringLiteral(" op die rekening word volgens elkeen se items verdeel."),
-                        QStringLiteral("A discount of ") + b + QStringLiteral(" on the bill is shared in proportion to what each person picked."));
+    return brenvala::tr(QStringLiteral("Afslag van ") + b
+                            + QStringLiteral(" op die rekening word volgens elkeen se items verdeel."),
+                        QStringLiteral("A discount of ") + b
+                            + QStringLiteral(" on the bill is shared in proportion to what each person picked."));
 }
 
 QString KiesModel::telling() const
@@ -399,11 +410,13 @@ QString KiesModel::ingesluit() const
         return {};
     const QString p = Money::formatPercent(m_bill->tipBp);
     QString t = m_bill->vatBp < 1 || m_bill->vatInclusive
-                    ? brenvala::tr(QStringLiteral("insl. ") + p + QStringLiteral(" brenvala"), QStringLiteral("incl. ") + p + QStringLiteral(" tip"))
-                    : brenvala::tr(QStringLiteral("insl. BTW en ") + p + QStringLiteral(" brenvala"),
-                                   QStringLiteral("incl. VAT and ") + p + QStringLiteral(" tip"));
+        ? brenvala::tr(QStringLiteral("insl. ") + p + QStringLiteral(" brenvala"),
+                       QStringLiteral("incl. ") + p + QStringLiteral(" tip"))
+        : brenvala::tr(QStringLiteral("insl. BTW en ") + p + QStringLiteral(" brenvala"),
+                       QStringLiteral("incl. VAT and ") + p + QStringLiteral(" tip"));
     if (mense() == 0 && !m_bill->virAlmal().isEmpty())
-        t += brenvala::tr(QStringLiteral("\n+ jou deel van items vir almal"), QStringLiteral("\n+ your share of items for everyone"));
+        t += brenvala::tr(QStringLiteral("\n+ jou deel van items vir almal"),
+                          QStringLiteral("\n+ your share of items for everyone"));
     return t;
 }
 

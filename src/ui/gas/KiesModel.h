@@ -35,9 +35,9 @@ class KiesRyModel : public QAbstractListModel
 public:
     enum Rol {
         IdRol = Qt::UserRole + 1,
-        TitelRol,   // "3× Castle" or the name alone
-        OokRol,     // "ook: Mia, Variz", empty when nobody else picked it
-        PrysRol,    // the whole line's price
+        TitelRol, // "3× Castle" or the name alone
+        OokRol, // "ook: Mia, Variz", empty when nobody else picked it
+        PrysRol, // the whole line's price
         GekiesRol,
         StuksToonRol, // the units section shows: picked and more than one unit
         StuksRol,

@@ -8,7 +8,8 @@
 
 namespace brenvala::gas {
 
-QrScanModel::QrScanModel(Toestel &toestel, Doel doel, QObject *parent) : QObject(parent), m_toestel(toestel), m_doel(doel)
+QrScanModel::QrScanModel(Toestel &toestel, Doel doel, QObject *parent)
+    : QObject(parent), m_toestel(toestel), m_doel(doel)
 {
     connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &QrScanModel::veranderd);
 }
@@ -24,8 +25,9 @@ QString QrScanModel::teks() const
     return m_doel == Doel::Keuse
         ? brenvala::tr(QStringLiteral("Skandeer die QR-kode op die ander persoon se foon."),
                        QStringLiteral("Scan the QR code on the other person's phone."))
-        : brenvala::tr(QStringLiteral("Skandeer die QR-kode op die foon van die persoon wat die rekening geskandeer het."),
-                       QStringLiteral("Scan the QR code on the phone of the person who scanned the bill."));
+        : brenvala::tr(
+            QStringLiteral("Skandeer die QR-kode op die foon van die persoon wat die rekening geskandeer het."),
+            QStringLiteral("Scan the QR code on the phone of the person who scanned the bill."));
 }
 
 void QrScanModel::kode(const QString &teks)
@@ -44,7 +46,8 @@ ui::LeerVraag QrScanModel::vraag()
 {
     ui::LeerVraag v;
     v.soort = ui::LeerVraag::Soort::Oop;
-    v.titel = brenvala::tr(QStringLiteral("Kies 'n prent van die QR-kode"), QStringLiteral("Choose a picture of the QR code"));
+    v.titel = brenvala::tr(QStringLiteral("Kies 'n prent van die QR-kode"),
+                           QStringLiteral("Choose a picture of the QR code"));
     v.voorstel = ui::LeerVraag::gids(QStandardPaths::PicturesLocation);
     v.filterNaam = brenvala::tr(QStringLiteral("Prente"), QStringLiteral("Pictures"));
     v.patrone = {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.webp"),

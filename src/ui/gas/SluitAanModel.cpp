@@ -32,7 +32,8 @@ QString SluitAanModel::kaartReel() const
     if (!b)
         return {};
     const QString res = QString::number(b->items.size()) + QStringLiteral(" items · ") + Money::format(b->totalCents());
-    return brenvala::tr(res + QStringLiteral(" · kode ") + b->sessionId, res + QStringLiteral(" · code ") + b->sessionId);
+    return brenvala::tr(res + QStringLiteral(" · kode ") + b->sessionId,
+                        res + QStringLiteral(" · code ") + b->sessionId);
 }
 
 void SluitAanModel::verlaat()

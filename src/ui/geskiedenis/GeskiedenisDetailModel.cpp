@@ -41,7 +41,7 @@ QString betaalSkakelEtiket(const QString &url)
     if (skuins >= 0)
         gasheer.truncate(skuins);
     return kies(QStringLiteral("💳 Betaal by ") + gasheer + QStringLiteral(" \u2197"),
-              QStringLiteral("💳 Pay at ") + gasheer + QStringLiteral(" \u2197"));
+                QStringLiteral("💳 Pay at ") + gasheer + QStringLiteral(" \u2197"));
 }
 
 GeskiedenisDetailModel::GeskiedenisDetailModel(HistoryStore &store, Toestel &toestel, QString id, QObject *parent)
@@ -78,8 +78,8 @@ void GeskiedenisDetailModel::herlees()
             lyne.append({etiket, Money::format(sent), vet, grys});
         };
         for (const SettledLine &l : m_eie->lines)
-            ry(l.sharedWith >= 2 ? l.name + QStringLiteral("  \u00f7") + QString::number(l.sharedWith) : l.name, l.shareCents,
-               false, false);
+            ry(l.sharedWith >= 2 ? l.name + QStringLiteral("  \u00f7") + QString::number(l.sharedWith) : l.name,
+               l.shareCents, false, false);
         // An empty label marks the 6 dp gap before the totals.
         lyne.append({QString(), QString(), false, false});
         ry(kies(QStringLiteral("Subtotaal"), QStringLiteral("Subtotal")), m_eie->subtotalCents, false, true);
@@ -136,17 +136,20 @@ QString GeskiedenisDetailModel::wagKop() const
 {
     const QString h = m_e ? m_e->hostName : QString();
     return kies(QStringLiteral("Wag vir ") + h + QStringLiteral(" om die rekening af te handel"),
-              QStringLiteral("Waiting for ") + h + QStringLiteral(" to settle the bill"));
+                QStringLiteral("Waiting for ") + h + QStringLiteral(" to settle the bill"));
 }
 
 QString GeskiedenisDetailModel::wagTeks() const
 {
     const QString h = m_e ? m_e->hostName : QString();
     const QString b = Money::format(m_e ? m_e->myTotalCents : 0);
-    return kies(QStringLiteral("Jou skatting is ") + b + QStringLiteral(" (insl. brenvala). Wanneer ") + h +
-                  QStringLiteral(" die afhandeling stuur, kopieer die boodskap en maak Brenvala oop. Dan kom jou finale bedrag hier."),
-              QStringLiteral("Your estimate is ") + b + QStringLiteral(" (incl. tip). When ") + h +
-                  QStringLiteral(" sends the settlement, copy the message and open Brenvala. Your final amount will then appear here."));
+    return kies(
+        QStringLiteral("Jou skatting is ") + b + QStringLiteral(" (insl. brenvala). Wanneer ") + h
+            + QStringLiteral(
+                " die afhandeling stuur, kopieer die boodskap en maak Brenvala oop. Dan kom jou finale bedrag hier."),
+        QStringLiteral("Your estimate is ") + b + QStringLiteral(" (incl. tip). When ") + h
+            + QStringLiteral(
+                " sends the settlement, copy the message and open Brenvala. Your final amount will then appear here."));
 }
 
 bool GeskiedenisDetailModel::toonBetaalKaart() const
@@ -157,7 +160,8 @@ bool GeskiedenisDetailModel::toonBetaalKaart() const
 QString GeskiedenisDetailModel::betaalKop() const
 {
     const QString h = m_e ? m_e->hostName : QString();
-    return kies(QStringLiteral("💳 Waarheen om ") + h + QStringLiteral(" te betaal"), QStringLiteral("💳 Where to pay ") + h);
+    return kies(QStringLiteral("💳 Waarheen om ") + h + QStringLiteral(" te betaal"),
+                QStringLiteral("💳 Where to pay ") + h);
 }
 
 QStringList GeskiedenisDetailModel::betaalReels() const
@@ -206,12 +210,13 @@ QString GeskiedenisDetailModel::herinnerEtiket() const
 {
     const QString n = QString::number(uitstaande().size());
     return kies(QStringLiteral("💸 Herinner wie nog moet betaal (") + n + u')',
-              QStringLiteral("💸 Remind who still has to pay (") + n + u')');
+                QStringLiteral("💸 Remind who still has to pay (") + n + u')');
 }
 
 QString GeskiedenisDetailModel::stuurEtiket() const
 {
-    return gasheer() ? kies(QStringLiteral("Stuur afhandeling weer na die tafel"), QStringLiteral("Send settlement to the table again"))
+    return gasheer() ? kies(QStringLiteral("Stuur afhandeling weer na die tafel"),
+                            QStringLiteral("Send settlement to the table again"))
                      : kies(QStringLiteral("Deel"), QStringLiteral("Share"));
 }
 
@@ -229,7 +234,8 @@ void GeskiedenisDetailModel::persoon(const QString &naam)
 
 void GeskiedenisDetailModel::kopieer()
 {
-    m_toestel.kopieer(kies(QStringLiteral("Bankbesonderhede"), QStringLiteral("Bank details")), betaalReels().join(u'\n'));
+    m_toestel.kopieer(kies(QStringLiteral("Bankbesonderhede"), QStringLiteral("Bank details")),
+                      betaalReels().join(u'\n'));
     m_toestel.toast(kies(QStringLiteral("Gekopieer"), QStringLiteral("Copied")));
 }
 
@@ -252,7 +258,8 @@ void GeskiedenisDetailModel::deelStrokie()
 void GeskiedenisDetailModel::herinner()
 {
     if (toonHerinner())
-        emit deelTeksGevra(herinnerBetaalBoodskap(m_e->settled->hostName, uitstaande(), m_e->settled->betaalInfo, taal()));
+        emit deelTeksGevra(
+            herinnerBetaalBoodskap(m_e->settled->hostName, uitstaande(), m_e->settled->betaalInfo, taal()));
 }
 
 void GeskiedenisDetailModel::stuurWeer()

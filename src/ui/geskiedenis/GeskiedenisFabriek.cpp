@@ -12,7 +12,8 @@ QObject *lysModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new GeskiedenisModel(bronne.history, bronne.toestel, ouer);
     QObject::connect(m, &GeskiedenisModel::terugGevra, &n, &Navigasie::terug);
-    QObject::connect(m, &GeskiedenisModel::oopGevra, &n, [&n](const QString &id) { n.push(roete::Soort::GESKIEDENIS_ITEM, id); });
+    QObject::connect(m, &GeskiedenisModel::oopGevra, &n,
+                     [&n](const QString &id) { n.push(roete::Soort::GESKIEDENIS_ITEM, id); });
     return m;
 }
 
@@ -24,7 +25,8 @@ QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
     QObject::connect(m, &GeskiedenisDetailModel::terugGevra, &n, &Navigasie::terug);
     const QString id = roete.argument;
     QObject::connect(m, &GeskiedenisDetailModel::betaalGevra, &g, [&g, id](bool betaal) { g.eieBetaal(id, betaal); });
-    QObject::connect(m, &GeskiedenisDetailModel::persoonGevra, &g, [&g, id](const QString &naam) { g.persoonBetaal(id, naam); });
+    QObject::connect(m, &GeskiedenisDetailModel::persoonGevra, &g,
+                     [&g, id](const QString &naam) { g.persoonBetaal(id, naam); });
     QObject::connect(m, &GeskiedenisDetailModel::deelTeksGevra, &g, &GeskiedenisRoetes::deelGeskiedenis);
     QObject::connect(m, &GeskiedenisDetailModel::verwyderGevra, &g, [&g, id] { g.verwyderInskrywing(id); });
     return m;

@@ -45,8 +45,8 @@ GeskiedenisModel::GeskiedenisModel(HistoryStore &store, Toestel &toestel, QObjec
          [](const QModelIndex &i) {
              const QString gasheer = rol(i, H::HostNameRol).toString();
              return rol(i, H::GasheerRol).toBool()
-                        ? brenvala::tr(QStringLiteral("Jou tafel"), QStringLiteral("Your table"))
-                        : brenvala::tr(gasheer + QStringLiteral(" se tafel"), gasheer + QStringLiteral("'s table"));
+                 ? brenvala::tr(QStringLiteral("Jou tafel"), QStringLiteral("Your table"))
+                 : brenvala::tr(gasheer + QStringLiteral(" se tafel"), gasheer + QStringLiteral("'s table"));
          }},
         {"datum", [](const QModelIndex &i) { return datum(rol(i, H::DateMillisRol).toLongLong(), taal()); }},
         {"bedrag",
@@ -126,8 +126,8 @@ QAbstractItemModel *GeskiedenisModel::kaarte() const
 void GeskiedenisModel::voerUit()
 {
     const QString csv = GeskiedenisCsv::maak(m_store.entries(), std::nullopt);
-    m_toestel.deelLeer(GeskiedenisCsv::leerNaam(), QString::fromLatin1(GeskiedenisCsv::MIME), GeskiedenisCsv::bytes(csv),
-                       GeskiedenisCsv::titel());
+    m_toestel.deelLeer(GeskiedenisCsv::leerNaam(), QString::fromLatin1(GeskiedenisCsv::MIME),
+                       GeskiedenisCsv::bytes(csv), GeskiedenisCsv::titel());
 }
 
 } // namespace brenvala::ui::geskiedenis

@@ -20,8 +20,10 @@ KiesNaamModel::KiesNaamModel(const std::optional<SettledBill> &rekening, QObject
 
 QString KiesNaamModel::instruksie() const
 {
-    return brenvala::tr(m_gasheer + QStringLiteral(" het die rekening afgehandel. Tik op jou naam om jou deel in jou geskiedenis te stoor."),
-                        m_gasheer + QStringLiteral(" settled the bill. Tap your name to save your share in your history."));
+    return brenvala::tr(
+        m_gasheer
+            + QStringLiteral(" het die rekening afgehandel. Tik op jou naam om jou deel in jou geskiedenis te stoor."),
+        m_gasheer + QStringLiteral(" settled the bill. Tap your name to save your share in your history."));
 }
 
 QAbstractItemModel *KiesNaamModel::mense() const

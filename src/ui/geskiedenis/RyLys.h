@@ -16,7 +16,10 @@ class RyLys : public QAbstractListModel
 public:
     using Ry = QList<QVariant>;
 
-    explicit RyLys(QList<QByteArray> rolle, QObject *parent = nullptr) : QAbstractListModel(parent), m_rolle(std::move(rolle)) {}
+    explicit RyLys(QList<QByteArray> rolle, QObject *parent = nullptr)
+        : QAbstractListModel(parent), m_rolle(std::move(rolle))
+    {
+    }
 
     int rowCount(const QModelIndex &ouer = {}) const override { return ouer.isValid() ? 0 : int(m_rye.size()); }
     QVariant data(const QModelIndex &i, int rol) const override

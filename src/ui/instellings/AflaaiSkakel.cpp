@@ -6,7 +6,10 @@
 
 namespace brenvala {
 
-QString verstekAflaai() { return webOorsprong().teks(); }
+QString verstekAflaai()
+{
+    return webOorsprong().teks();
+}
 
 bool geldigeAflaaiSkakel(const QString &teks)
 {

@@ -38,7 +38,8 @@ QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObje
     QObject::connect(&i, &WortelInstellings::uitlegChanged, m, [&i, m] { m->setUitleg(i.uitlegInt()); });
     QObject::connect(&i, &WortelInstellings::btwChanged, m, [&i, m] { m->setBtw(i.btw()); });
     QObject::connect(&i, &WortelInstellings::lewendigChanged, m, [&i, m] { m->setLewendig(i.lewendig()); });
-    QObject::connect(&i, &WortelInstellings::opdateringKykChanged, m, [&i, m] { m->setOpdateringKyk(i.opdateringKyk()); });
+    QObject::connect(&i, &WortelInstellings::opdateringKykChanged, m,
+                     [&i, m] { m->setOpdateringKyk(i.opdateringKyk()); });
     QObject::connect(&p, &ProfielStore::profielChanged, m, [&p, m] { m->setProfiel(p.profiel()); });
 
     QObject::connect(m, &InstellingsModel::btwGekies, &i, &WortelInstellings::btwGekies);

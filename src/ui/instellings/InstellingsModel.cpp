@@ -133,12 +133,13 @@ bool InstellingsModel::terugvoerFout() const
 QString InstellingsModel::aflaaiUitleg() const
 {
     const QString &h = m_begin.gasheer;
-    return brenvala::tr(QStringLiteral("Die skakel waar mense Brenvala kan aflaai (verstek: ") + h
-                            + QStringLiteral(", vir Android en iPhone). Dit kom onderaan rekening-boodskappe, en die QR-skerm "
-                                             "kan 'n aflaai-QR wys. Maak dit leeg vir geen skakel nie."),
-                        QStringLiteral("The link where people can download Brenvala (default: ") + h
-                            + QStringLiteral(", for Android and iPhone). It appears at the bottom of bill messages, and the "
-                                             "QR screen can show a download QR. Clear it for no link."));
+    return brenvala::tr(
+        QStringLiteral("Die skakel waar mense Brenvala kan aflaai (verstek: ") + h
+            + QStringLiteral(", vir Android en iPhone). Dit kom onderaan rekening-boodskappe, en die QR-skerm "
+                             "kan 'n aflaai-QR wys. Maak dit leeg vir geen skakel nie."),
+        QStringLiteral("The link where people can download Brenvala (default: ") + h
+            + QStringLiteral(", for Android and iPhone). It appears at the bottom of bill messages, and the "
+                             "QR screen can show a download QR. Clear it for no link."));
 }
 
 QString InstellingsModel::lewendigTeks() const
@@ -146,8 +147,9 @@ QString InstellingsModel::lewendigTeks() const
     const QString &h = m_begin.gasheer;
     return brenvala::tr(
         QStringLiteral("Keuses en \"afgehandel\" gaan vanself tussen die fone by die tafel, via ") + h
-            + QStringLiteral(". End-tot-end versleutel: die bediener kan nie name, bedrae of bankbesonderhede lees nie, "
-                             "en alles word n\u00e1 14 dae uitgevee. Af = net QR-kodes en boodskappe, soos voorheen."),
+            + QStringLiteral(
+                ". End-tot-end versleutel: die bediener kan nie name, bedrae of bankbesonderhede lees nie, "
+                "en alles word n\u00e1 14 dae uitgevee. Af = net QR-kodes en boodskappe, soos voorheen."),
         QStringLiteral("Picks and \"settled\" go between the phones at the table by themselves, via ") + h
             + QStringLiteral(". End-to-end encrypted: the server can't read names, amounts or bank details, and "
                              "everything is deleted after 14 days. Off = only QR codes and messages, like before."));
@@ -156,15 +158,26 @@ QString InstellingsModel::lewendigTeks() const
 QString InstellingsModel::opdateringTeks() const
 {
     const QString &h = m_begin.gasheer;
-    return brenvala::tr(QStringLiteral("Een keer per dag kyk Brenvala op ") + h
-                            + QStringLiteral(" of daar 'n nuwe weergawe is, en vra dan of jy dit wil aflaai. Niks oor jou word gestuur nie."),
-                        QStringLiteral("Once a day Brenvala checks ") + h
-                            + QStringLiteral(" for a new version, then asks if you want to download it. Nothing about you is sent."));
+    return brenvala::tr(
+        QStringLiteral("Een keer per dag kyk Brenvala op ") + h
+            + QStringLiteral(
+                " of daar 'n nuwe weergawe is, en vra dan of jy dit wil aflaai. Niks oor jou word gestuur nie."),
+        QStringLiteral("Once a day Brenvala checks ") + h
+            + QStringLiteral(" for a new version, then asks if you want to download it. Nothing about you is sent."));
 }
 
-QString InstellingsModel::avatar() const { return profielRy(m_profiel).letter; }
-QString InstellingsModel::profielNaam() const { return profielRy(m_profiel).naam; }
-QString InstellingsModel::profielTweede() const { return profielRy(m_profiel).tweede; }
+QString InstellingsModel::avatar() const
+{
+    return profielRy(m_profiel).letter;
+}
+QString InstellingsModel::profielNaam() const
+{
+    return profielRy(m_profiel).naam;
+}
+QString InstellingsModel::profielTweede() const
+{
+    return profielRy(m_profiel).tweede;
+}
 
 QString InstellingsModel::voetTeks() const
 {

@@ -49,9 +49,9 @@ public:
 
     struct Begin {
         BtwInstelling btw{1500, true};
-        QString aflaai{};    // the link in force, "" for none
-        QString weergawe{};  // the app's version text
-        QString gasheer{};   // the product web host
+        QString aflaai{}; // the link in force, "" for none
+        QString weergawe{}; // the app's version text
+        QString gasheer{}; // the product web host
         QString verstekAflaai{};
     };
 

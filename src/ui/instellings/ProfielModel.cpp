@@ -31,9 +31,15 @@ QString filter(const QString &t, const std::function<bool(char32_t)> &hou)
     return uit;
 }
 
-bool isSyfer(char32_t kp) { return QChar::isDigit(kp); }
+bool isSyfer(char32_t kp)
+{
+    return QChar::isDigit(kp);
+}
 
-QString syfers(const QString &t) { return filter(t, isSyfer); }
+QString syfers(const QString &t)
+{
+    return filter(t, isSyfer);
+}
 
 bool isLysBank(const QString &b)
 {
@@ -49,7 +55,8 @@ const QString ProfielModel::ANDER = QStringLiteral("Ander");
 const QString ProfielModel::VOORBEELD_VERWYSING = QStringLiteral("K7PM2Q");
 
 ProfielModel::ProfielModel(Profiel gestoor, bool eersteKeer, SkermStoor stoor, QObject *parent)
-    : QObject(parent), m_gestoor(std::move(gestoor)), m_vorm(m_gestoor), m_eersteKeer(eersteKeer), m_stoor(std::move(stoor))
+    : QObject(parent), m_gestoor(std::move(gestoor)), m_vorm(m_gestoor), m_eersteKeer(eersteKeer),
+      m_stoor(std::move(stoor))
 {
     const QVariant bewaar = m_stoor(VORM_SLEUTEL);
     if (bewaar.canConvert<Profiel>())
@@ -128,8 +135,9 @@ QString ProfielModel::vryBankTeks() const
 
 QString ProfielModel::houerWenk() const
 {
-    QString w = teks::isBlank(m_vorm.naam) ? brenvala::tr(QStringLiteral("Naam op die rekening"), QStringLiteral("Name on the account"))
-                                           : m_vorm.naam;
+    QString w = teks::isBlank(m_vorm.naam)
+        ? brenvala::tr(QStringLiteral("Naam op die rekening"), QStringLiteral("Name on the account"))
+        : m_vorm.naam;
     if (!teks::isBlank(m_vorm.van))
         w += u' ' + m_vorm.van;
     return w;
@@ -247,7 +255,9 @@ ProfielRyTekste profielRy(const Profiel &p)
     const QString letter = voorletter(p.naam);
     t.letter = teks::isBlank(letter) ? QStringLiteral("?") : letter;
     const QString volle = p.volleNaam();
-    t.naam = teks::isBlank(volle) ? brenvala::tr(QStringLiteral("Stel jou profiel op"), QStringLiteral("Set up your profile")) : volle;
+    t.naam = teks::isBlank(volle)
+        ? brenvala::tr(QStringLiteral("Stel jou profiel op"), QStringLiteral("Set up your profile"))
+        : volle;
     if (teks::isBlank(p.naam)) {
         t.tweede = brenvala::tr(QStringLiteral("Naam, selfoon en bank"), QStringLiteral("Name, cellphone and bank"));
     } else if (!p.hetBank()) {
@@ -258,7 +268,8 @@ ProfielRyTekste profielRy(const Profiel &p)
         if (!laaste.isEmpty() && laaste.front().isLowSurrogate() && rek.size() > 4)
             laaste = rek.right(5);
         t.tweede = (teks::isBlank(p.bank) ? QStringLiteral("Bank") : p.bank) + QStringLiteral(" \u00b7 ")
-                   + brenvala::tr(QStringLiteral("rek"), QStringLiteral("acc")) + QStringLiteral(" \u2022\u2022\u2022\u2022") + laaste;
+            + brenvala::tr(QStringLiteral("rek"), QStringLiteral("acc")) + QStringLiteral(" \u2022\u2022\u2022\u2022")
+            + laaste;
     }
     return t;
 }

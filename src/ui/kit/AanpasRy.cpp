@@ -21,8 +21,7 @@ void AanpasRyGewig::setGewig(double gewig)
 
 namespace aanpasry {
 
-QList<VloeiPlek> vloei(const QList<double> &breedtes, const QList<double> &gewigte, double w, double spasie,
-                       int perLyn)
+QList<VloeiPlek> vloei(const QList<double> &breedtes, const QList<double> &gewigte, double w, double spasie, int perLyn)
 {
     QList<VloeiPlek> plekke(breedtes.size());
     qsizetype begin = 0;

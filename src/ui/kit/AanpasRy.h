@@ -27,8 +27,7 @@ private:
 };
 
 // Where each child of a flow row goes.
-struct VloeiPlek
-{
+struct VloeiPlek {
     double x = 0;
     int lyn = 0;
     double breedte = 0;

@@ -10,7 +10,10 @@ namespace brenvala::ui {
 
 namespace {
 
-bool het(const QObject *o, const char *eienskap) { return o->metaObject()->indexOfProperty(eienskap) >= 0; }
+bool het(const QObject *o, const char *eienskap)
+{
+    return o->metaObject()->indexOfProperty(eienskap) >= 0;
+}
 
 void versamel(const QQuickItem *item, const QString &ikoonFamilie, QStringList &dele)
 {
@@ -50,7 +53,10 @@ QList<QQuickItem *> groepVan(const QQuickItem *lid)
 
 } // namespace
 
-ItemBoom *ItemBoom::create(QQmlEngine *, QJSEngine *) { return new ItemBoom; }
+ItemBoom *ItemBoom::create(QQmlEngine *, QJSEngine *)
+{
+    return new ItemBoom;
+}
 
 QString ItemBoom::tekste(QQuickItem *item, const QString &ikoonFamilie) const
 {

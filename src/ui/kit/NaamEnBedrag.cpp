@@ -49,9 +49,7 @@ double langsteWoord(const QString &teks, const QFont &font)
 
 } // namespace
 
-NaamEnBedrag::NaamEnBedrag(QQuickItem *parent) : QQuickItem(parent)
-{
-}
+NaamEnBedrag::NaamEnBedrag(QQuickItem *parent) : QQuickItem(parent) {}
 
 void NaamEnBedrag::setSpasie(double spasie)
 {

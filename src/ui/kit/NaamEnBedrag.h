@@ -7,9 +7,8 @@
 namespace brenvala::ui {
 
 // The measuring rule of the name-and-amount layout, in logical pixels.
-struct NaamEnBedragPlan
-{
-    bool saam = false;      // name and amount share one line
+struct NaamEnBedragPlan {
+    bool saam = false; // name and amount share one line
     double naamBreedte = 0; // the width the name is measured with
     double bedragBreedte = 0;
 };

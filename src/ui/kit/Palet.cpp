@@ -28,17 +28,19 @@ size_t qHash(const Palet &p, size_t seed) noexcept
 
 const Palet &ligPalet()
 {
-    static const Palet palet{argb(0xFFFBF6EE), argb(0xFFFFFFFF), argb(0xFF1F1B16), argb(0xFF736A60),
-                             argb(0xFFE6DDD0), argb(0xFFC8441F), argb(0xFFFBE3DA), argb(0xFFF2B33D),
-                             false,            argb(0xFFFFFFFF)};
+    static const Palet palet{argb(0xFFFBF6EE), argb(0xFFFFFFFF), argb(0xFF1F1B16),
+                             argb(0xFF736A60), argb(0xFFE6DDD0), argb(0xFFC8441F),
+                             argb(0xFFFBE3DA), argb(0xFFF2B33D), false,
+                             argb(0xFFFFFFFF)};
     return palet;
 }
 
 const Palet &donkerPalet()
 {
-    static const Palet palet{argb(0xFF16130F), argb(0xFF231F1A), argb(0xFFF3ECE2), argb(0xFFA39A8F),
-                             argb(0xFF3A332B), argb(0xFFFF6B43), argb(0xFF41241A), argb(0xFFF2B33D),
-                             true,             argb(0xFF16130F)};
+    static const Palet palet{argb(0xFF16130F), argb(0xFF231F1A), argb(0xFFF3ECE2),
+                             argb(0xFFA39A8F), argb(0xFF3A332B), argb(0xFFFF6B43),
+                             argb(0xFF41241A), argb(0xFFF2B33D), true,
+                             argb(0xFF16130F)};
     return palet;
 }
 

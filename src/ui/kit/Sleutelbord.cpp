@@ -14,7 +14,10 @@ Sleutelbord::Sleutelbord()
     connect(invoer, &QInputMethod::keyboardRectangleChanged, this, &Sleutelbord::hoogteChanged);
 }
 
-Sleutelbord *Sleutelbord::create(QQmlEngine *, QJSEngine *) { return new Sleutelbord; }
+Sleutelbord *Sleutelbord::create(QQmlEngine *, QJSEngine *)
+{
+    return new Sleutelbord;
+}
 
 double Sleutelbord::hoogte() const
 {
@@ -22,6 +25,9 @@ double Sleutelbord::hoogte() const
     return invoer->isVisible() ? invoer->keyboardRectangle().height() : 0;
 }
 
-void Sleutelbord::versteek() const { QGuiApplication::inputMethod()->hide(); }
+void Sleutelbord::versteek() const
+{
+    QGuiApplication::inputMethod()->hide();
+}
 
 } // namespace brenvala::ui

@@ -159,7 +159,8 @@ QString TemaStaat::beskrywing(int keuse, int taal) const
     case TemaKeuse::DONKER:
         return brenvala::tr(Taal(taal), QStringLiteral("Altyd donker"), QStringLiteral("Always dark"));
     default:
-        return brenvala::tr(Taal(taal), QStringLiteral("Volg die rekenaar se instelling"), QStringLiteral("Follows your computer"));
+        return brenvala::tr(Taal(taal), QStringLiteral("Volg die rekenaar se instelling"),
+                            QStringLiteral("Follows your computer"));
     }
 }
 

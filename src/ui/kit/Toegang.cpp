@@ -47,7 +47,8 @@ Aard aardVan(const QQuickItem *item)
     if (item->inherits("QQuickPopupItem"))
         return Aard::Dialoog;
     if (item->inherits("QQuickText"))
-        return item->property("font").value<QFont>().family() == QLatin1String("Material Icons") ? Aard::Geen : Aard::Teks;
+        return item->property("font").value<QFont>().family() == QLatin1String("Material Icons") ? Aard::Geen
+                                                                                                 : Aard::Teks;
     return aangeheg(item) ? Aard::Houer : Aard::Geen;
 }
 
@@ -97,7 +98,8 @@ bool buiteSig(const QQuickItem *item)
     if (!venster)
         return true;
     const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (!r.intersects(QRectF(QPointF(0, 0), QSizeF(venster->size()))) && !(r.isEmpty() && QRectF(QPointF(0, 0), QSizeF(venster->size())).contains(r.topLeft())))
+    if (!r.intersects(QRectF(QPointF(0, 0), QSizeF(venster->size())))
+        && !(r.isEmpty() && QRectF(QPointF(0, 0), QSizeF(venster->size())).contains(r.topLeft())))
         return true;
     for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
         if (p->clip() && !r.intersects(p->mapRectToScene(QRectF(0, 0, p->width(), p->height()))))
@@ -164,13 +166,17 @@ public:
         const Aard a = aard();
         switch (tipe) {
         case QAccessible::ActionInterface:
-            return a == Aard::Knop || a == Aard::Skuif || a == Aard::Veld ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+            return a == Aard::Knop || a == Aard::Skuif || a == Aard::Veld
+                ? static_cast<QAccessibleActionInterface *>(this)
+                : nullptr;
         case QAccessible::ValueInterface:
             return a == Aard::Skuif ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
         case QAccessible::TextInterface:
             return a == Aard::Veld || a == Aard::Teks ? static_cast<QAccessibleTextInterface *>(this) : nullptr;
         case QAccessible::EditableTextInterface:
-            return a == Aard::Veld && !item()->property("readOnly").toBool() ? static_cast<QAccessibleEditableTextInterface *>(this) : nullptr;
+            return a == Aard::Veld && !item()->property("readOnly").toBool()
+                ? static_cast<QAccessibleEditableTextInterface *>(this)
+                : nullptr;
         default:
             return nullptr;
         }
@@ -281,19 +287,22 @@ public:
         QObject *a = aangeheg(it);
         const Aard aard_ = aard();
         QAccessible::State st;
-        st.invisible = !it->window() || !it->window()->isVisible() || !it->isVisible() || qFuzzyIsNull(it->opacity()) || isWeg(it);
+        st.invisible = !it->window() || !it->window()->isVisible() || !it->isVisible() || qFuzzyIsNull(it->opacity())
+            || isWeg(it);
         st.offscreen = !st.invisible && buiteSig(it);
         st.disabled = !it->isEnabled();
         // A node that holds the focus itself, such as a list whose rows the arrow keys move
         // through, is focused while none of its rows is.
         const bool houer = aard_ == Aard::Houer && it->activeFocusOnTab();
         const bool kanFokus = aard_ == Aard::Knop || aard_ == Aard::Skuif || aard_ == Aard::Veld || houer;
-        st.focusable = kanFokus && it->isEnabled() && (it->activeFocusOnTab() || (a && a->property("focusable").toBool()));
+        st.focusable = kanFokus && it->isEnabled()
+            && (it->activeFocusOnTab() || (a && a->property("focusable").toBool()));
         st.focused = kanFokus && (houer ? it->window() && it->window()->activeFocusItem() == it : it->hasActiveFocus());
         st.pressed = it->property("pressed").toBool();
         const QAccessible::Role r = role();
         if (a) {
-            st.checkable = a->property("checkable").toBool() || r == QAccessible::CheckBox || r == QAccessible::RadioButton;
+            st.checkable = a->property("checkable").toBool() || r == QAccessible::CheckBox
+                || r == QAccessible::RadioButton;
             st.checked = st.checkable && a->property("checked").toBool();
             st.selectable = a->property("selectable").toBool() || r == QAccessible::PageTab;
             st.selected = st.selectable && a->property("selected").toBool();
@@ -339,7 +348,8 @@ public:
         } else if (aard() == Aard::Skuif) {
             if (aksie == increaseAction() || aksie == decreaseAction())
                 QMetaObject::invokeMethod(it, "stap", Q_ARG(int, aksie == increaseAction() ? 1 : -1));
-        } else if (aard() == Aard::Knop && (aksie == pressAction() || (aksie == toggleAction() && role() == QAccessible::CheckBox))) {
+        } else if (aard() == Aard::Knop
+                   && (aksie == pressAction() || (aksie == toggleAction() && role() == QAccessible::CheckBox))) {
             QMetaObject::invokeMethod(it, "druk");
         }
     }
@@ -377,7 +387,8 @@ public:
     }
     int selectionCount() const override
     {
-        return isVeld() && item()->property("selectionStart").toInt() != item()->property("selectionEnd").toInt() ? 1 : 0;
+        return isVeld() && item()->property("selectionStart").toInt() != item()->property("selectionEnd").toInt() ? 1
+                                                                                                                  : 0;
     }
     void addSelection(int begin, int einde) override { setSelection(0, begin, einde); }
     void removeSelection(int) override
@@ -390,7 +401,8 @@ public:
         if (!isVeld())
             return;
         const int n = characterCount();
-        QMetaObject::invokeMethod(item(), "select", Q_ARG(int, std::clamp(begin, 0, n)), Q_ARG(int, std::clamp(einde, 0, n)));
+        QMetaObject::invokeMethod(item(), "select", Q_ARG(int, std::clamp(begin, 0, n)),
+                                  Q_ARG(int, std::clamp(einde, 0, n)));
     }
     int cursorPosition() const override { return isVeld() ? item()->property("cursorPosition").toInt() : 0; }
     void setCursorPosition(int plek) override
@@ -433,7 +445,8 @@ public:
             return -1;
         const QPointF plek = item()->mapFromScene(item()->window()->mapFromGlobal(punt));
         int uit = -1;
-        QMetaObject::invokeMethod(item(), "positionAt", Q_RETURN_ARG(int, uit), Q_ARG(qreal, plek.x()), Q_ARG(qreal, plek.y()));
+        QMetaObject::invokeMethod(item(), "positionAt", Q_RETURN_ARG(int, uit), Q_ARG(qreal, plek.x()),
+                                  Q_ARG(qreal, plek.y()));
         return uit;
     }
     void scrollToSubstring(int, int) override {}
@@ -486,7 +499,8 @@ QList<QQuickItem *> leesOrde(const QQuickItem *item)
     if (kinders.size() < 2)
         return kinders;
     auto bo = [](const QQuickItem *k) { return k->y(); };
-    std::stable_sort(kinders.begin(), kinders.end(), [&bo](const QQuickItem *a, const QQuickItem *b) { return bo(a) < bo(b); });
+    std::stable_sort(kinders.begin(), kinders.end(),
+                     [&bo](const QQuickItem *a, const QQuickItem *b) { return bo(a) < bo(b); });
     QList<QQuickItem *> uit;
     uit.reserve(kinders.size());
     for (qsizetype i = 0; i < kinders.size();) {
@@ -495,7 +509,8 @@ QList<QQuickItem *> leesOrde(const QQuickItem *item)
         while (j < kinders.size() && kinders[j]->y() < onder)
             ++j;
         QList<QQuickItem *> ry = kinders.mid(i, j - i);
-        std::stable_sort(ry.begin(), ry.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->x() < b->x(); });
+        std::stable_sort(ry.begin(), ry.end(),
+                         [](const QQuickItem *a, const QQuickItem *b) { return a->x() < b->x(); });
         uit << ry;
         i = j;
     }
@@ -533,8 +548,8 @@ QQuickItem *moddaleDialoog(const QQuickWindow *venster)
         const QList<QQuickItem *> popups = laag->childItems();
         for (qsizetype i = popups.size() - 1; i >= 0; --i) {
             QQuickItem *p = popups[i];
-            if (p->isVisible() && p->inherits("QQuickPopupItem") && popupVan(p) && popupVan(p)->property("modal").toBool()
-                && !Toegang::instance()->isVerborge(p))
+            if (p->isVisible() && p->inherits("QQuickPopupItem") && popupVan(p)
+                && popupVan(p)->property("modal").toBool() && !Toegang::instance()->isVerborge(p))
                 return p;
         }
     }
@@ -627,8 +642,8 @@ QList<int> grense(const QString &teks, int soort)
     case QAccessible::WordBoundary:
     case QAccessible::SentenceBoundary: {
         const auto tipe = soort == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
-                          : soort == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                : QTextBoundaryFinder::Sentence;
+            : soort == QAccessible::WordBoundary             ? QTextBoundaryFinder::Word
+                                                             : QTextBoundaryFinder::Sentence;
         QTextBoundaryFinder soek(tipe, teks);
         // Each step moves forward; the count bounds it all the same.
         for (int i = 0, p = int(soek.toNextBoundary()); p > 0 && i <= n; ++i, p = int(soek.toNextBoundary())) {
@@ -803,11 +818,13 @@ void Toegang::kondigAan(QQuickItem *item)
 
 QQuickItem *Toegang::fokus() const
 {
-    if (auto *venster = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow()); venster && venster->activeFocusItem())
+    if (auto *venster = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
+        venster && venster->activeFocusItem())
         return venster->activeFocusItem();
     const QWindowList vensters = QGuiApplication::topLevelWindows();
     for (QWindow *w : vensters) {
-        if (auto *venster = qobject_cast<QQuickWindow *>(w); venster && venster->isVisible() && venster->activeFocusItem())
+        if (auto *venster = qobject_cast<QQuickWindow *>(w);
+            venster && venster->isVisible() && venster->activeFocusItem())
             return venster->activeFocusItem();
     }
     return nullptr;

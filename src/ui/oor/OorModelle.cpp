@@ -19,8 +19,8 @@ QList<QStringList> vrystellingRye()
         QStringList punte;
         for (const QString &p : v.punteNou())
             punte << QStringLiteral("• ") + p;
-        uit.append({brenvala::tr(QStringLiteral("Weergawe "), QStringLiteral("Version ")) + v.weergawe,
-                    punte.join(u'\n')});
+        uit.append(
+            {brenvala::tr(QStringLiteral("Weergawe "), QStringLiteral("Version ")) + v.weergawe, punte.join(u'\n')});
     }
     return uit;
 }
@@ -60,7 +60,8 @@ QString OorModel::weergaweTeks(const Toestel &toestel)
 
 QString OorModel::terugvoerOnderwerp(const QString &weergawe)
 {
-    return brenvala::tr(QStringLiteral("Terugvoer oor Brenvala ") + weergawe, QStringLiteral("Feedback on Brenvala ") + weergawe);
+    return brenvala::tr(QStringLiteral("Terugvoer oor Brenvala ") + weergawe,
+                        QStringLiteral("Feedback on Brenvala ") + weergawe);
 }
 
 QString OorModel::terugvoerTeks(const QString &weergawe, const QString &rekenaar)
@@ -84,38 +85,41 @@ QString OorModel::krediet() const
 QString OorModel::beskrywing() const
 {
     return brenvala::tr(
-        QStringLiteral("Bereken die brenvala en verdeel die rekening. Geen rekening, geen advertensies nie; die internet "
-                       "word net vir lewendige tafels en opdaterings gebruik, en albei kan jy afskakel. Alles anders bly op "
-                       "jou rekenaar."),
-        QStringLiteral("Work out the tip and split the bill. No account, no ads; the internet is used only for live tables "
-                       "and updates, and you can switch both off. Everything else stays on your computer."));
+        QStringLiteral(
+            "Bereken die brenvala en verdeel die rekening. Geen rekening, geen advertensies nie; die internet "
+            "word net vir lewendige tafels en opdaterings gebruik, en albei kan jy afskakel. Alles anders bly op "
+            "jou rekenaar."),
+        QStringLiteral(
+            "Work out the tip and split the bill. No account, no ads; the internet is used only for live tables "
+            "and updates, and you can switch both off. Everything else stays on your computer."));
 }
 
 QString OorModel::nota() const
 {
     const QString epos = ONTWIKKELAAR_EPOS;
-    return brenvala::tr(QStringLiteral("'n E-pos aan ") + epos
-                            + QStringLiteral(" (of, sonder 'n e-pos-app, die deel-paneel). Die rekenaar se Linux-weergawe en "
-                                             "werkskerm word bygevoeg sodat ons die probleem kan naspeur."),
-                        QStringLiteral("An email to ") + epos
-                            + QStringLiteral(" (or, without an e-mail app, the share panel). The computer's Linux version and "
-                                             "desktop are added so we can trace the problem."));
+    return brenvala::tr(
+        QStringLiteral("'n E-pos aan ") + epos
+            + QStringLiteral(" (of, sonder 'n e-pos-app, die deel-paneel). Die rekenaar se Linux-weergawe en "
+                             "werkskerm word bygevoeg sodat ons die probleem kan naspeur."),
+        QStringLiteral("An email to ") + epos
+            + QStringLiteral(" (or, without an e-mail app, the share panel). The computer's Linux version and "
+                             "desktop are added so we can trace the problem."));
 }
 
 void OorModel::stuurTerugvoer()
 {
-    m_toestel.epos(ONTWIKKELAAR_EPOS, terugvoerOnderwerp(m_weergawe), terugvoerTeks(m_weergawe, m_toestel.beskrywing()));
+    m_toestel.epos(ONTWIKKELAAR_EPOS, terugvoerOnderwerp(m_weergawe),
+                   terugvoerTeks(m_weergawe, m_toestel.beskrywing()));
 }
 
 LisensiesModel::LisensiesModel(QObject *parent)
-    : QObject(parent),
-      m_komponente({"naam", "maker", "lisensie"},
-                   [] {
-                       QList<QStringList> uit;
-                       for (const Komponent &k : ui::komponente())
-                           uit.append({k.naam, k.maker, k.lisensie});
-                       return uit;
-                   }),
+    : QObject(parent), m_komponente({"naam", "maker", "lisensie"},
+                                    [] {
+                                        QList<QStringList> uit;
+                                        for (const Komponent &k : ui::komponente())
+                                            uit.append({k.naam, k.maker, k.lisensie});
+                                        return uit;
+                                    }),
       m_kennisgewings({"titel", "teks"}, [] {
           QList<QStringList> uit;
           for (const Kennisgewing &k : ui::kennisgewings())

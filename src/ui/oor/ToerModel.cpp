@@ -56,8 +56,14 @@ QString ToerModel::vorentoeTeks() const
     return laaste() ? kies("Kom ons begin", "Let's go") : kies("Volgende \u2192", "Next \u2192");
 }
 
-QString ToerModel::terugTeks() const { return kies("\u2190 Terug", "\u2190 Back"); }
-QString ToerModel::slaanOorTeks() const { return kies("Slaan oor", "Skip"); }
+QString ToerModel::terugTeks() const
+{
+    return kies("\u2190 Terug", "\u2190 Back");
+}
+QString ToerModel::slaanOorTeks() const
+{
+    return kies("Slaan oor", "Skip");
+}
 
 QString ToerModel::bladsyBeskrywing() const
 {

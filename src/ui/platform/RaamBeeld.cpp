@@ -36,7 +36,8 @@ QRectF RaamBeeld::plek(QSizeF beeld, QSizeF vlak, bool sny)
 void RaamBeeld::wys(const QImage &beeld)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, beeld] { wys(beeld); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, beeld] { wys(beeld); }, Qt::QueuedConnection);
         return;
     }
     m_beeld = beeld;

@@ -2,12 +2,12 @@
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "core/geld/Taalstaat.h"
+#include "core/lewendig/LewendigStore.h"
 #include "core/split/Codec.h"
 #include "core/split/SettledCodec.h"
-#include "core/lewendig/LewendigStore.h"
-#include "shell/LewendigeKanaal.h"
 #include "shell/AppBeheer.h"
 #include "shell/AppToestand.h"
+#include "shell/LewendigeKanaal.h"
 #include "stores/HistoryStore.h"
 #include "stores/SplitStore.h"
 #include "ui/qr/QrWysModel.h"
@@ -106,8 +106,9 @@ QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObjec
         m = new QrWysModel(ouer);
         GasheerRoetes &g = b.gasheer();
         const AppToestand &t = b.instellings().toestand();
-        volg(m, [&split, &g, &t] { return rekening(split, g, t); },
-             std::pair{&split, &SplitStore::hostBillChanged}, std::pair{&t, &AppToestand::aflaaiChanged});
+        volg(
+            m, [&split, &g, &t] { return rekening(split, g, t); }, std::pair{&split, &SplitStore::hostBillChanged},
+            std::pair{&t, &AppToestand::aflaaiChanged});
         QObject::connect(m, &QrWysModel::deelGevra, &g, &GasheerRoetes::deelRekening);
         QObject::connect(m, &QrWysModel::terugGevra, &n, &Navigasie::terug);
         QObject::connect(m, &QrWysModel::knoppieGevra, &n, &Navigasie::terug);
@@ -118,8 +119,9 @@ QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObjec
         GeskiedenisRoetes &h = b.geskiedenis();
         HistoryStore &history = bronne.history;
         const QString id = roete.argument;
-        volg(m, [&history, &h, id] { return afgehandel(history, h, id); },
-             std::pair{&history, &HistoryStore::entriesChanged});
+        volg(
+            m, [&history, &h, id] { return afgehandel(history, h, id); },
+            std::pair{&history, &HistoryStore::entriesChanged});
         QObject::connect(m, &QrWysModel::deelGevra, &h, &GeskiedenisRoetes::deelAfhandeling);
         QObject::connect(m, &QrWysModel::terugGevra, &n, [&n] { n.tuis(); });
         QObject::connect(m, &QrWysModel::knoppieGevra, &n, [&n] { n.tuis(); });
@@ -128,11 +130,13 @@ QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObjec
     case Soort::GAS_STUUR: {
         m = new QrWysModel(ouer);
         GasRoetes &gas = b.gas();
-        volg(m, [&split, &gas] { return gasStuur(split, gas); }, std::pair{&split, &SplitStore::guestBillChanged},
-             std::pair{&split, &SplitStore::guestPicksChanged}, std::pair{&split, &SplitStore::myNameChanged});
+        volg(
+            m, [&split, &gas] { return gasStuur(split, gas); }, std::pair{&split, &SplitStore::guestBillChanged},
+            std::pair{&split, &SplitStore::guestPicksChanged}, std::pair{&split, &SplitStore::myNameChanged});
         // The picks leave over the live table after the screen shows: its text follows.
         if (LewendigStore *store = b.kanaal().store())
-            QObject::connect(store, &LewendigStore::tafelsChanged, m, [m, &split, &gas] { m->stel(gasStuur(split, gas)); });
+            QObject::connect(store, &LewendigStore::tafelsChanged, m,
+                             [m, &split, &gas] { m->stel(gasStuur(split, gas)); });
         QObject::connect(m, &QrWysModel::deelGevra, &gas, &GasRoetes::deelKeuse);
         QObject::connect(m, &QrWysModel::terugGevra, &n, &Navigasie::terug);
         QObject::connect(m, &QrWysModel::knoppieGevra, &n, [&n] { n.tuis(); });

@@ -61,8 +61,7 @@ SakrekenaarModel::SakrekenaarModel(QObject *parent)
     });
 }
 
-SakrekenaarModel::SakrekenaarModel(tip::TipModel &tip, SkermStoor stoor, QObject *parent)
-    : SakrekenaarModel(parent)
+SakrekenaarModel::SakrekenaarModel(tip::TipModel &tip, SkermStoor stoor, QObject *parent) : SakrekenaarModel(parent)
 {
     m_stoor = std::move(stoor);
     m_klaar = true;
@@ -178,7 +177,8 @@ void SakrekenaarModel::stel(const QString &nuwe)
             const Sakrekenaar::Uitslag::Getal g{m_waarde};
             const qint64 c = g.sente();
             if (c >= 1)
-                t = QString::number(c / 100) + QLatin1Char(',') + QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
+                t = QString::number(c / 100) + QLatin1Char(',')
+                    + QStringLiteral("%1").arg(c % 100, 2, 10, QLatin1Char('0'));
         }
         m_laasteRekening = t;
         if (m_tip && t != m_tip->rekening())
@@ -409,7 +409,8 @@ QString SakrekenaarModel::melding() const
     if (m_teGroot)
         return brenvala::tr(QStringLiteral("Te groot vir 'n rekening"), QStringLiteral("Too big for a bill"));
     if (m_waarde.teken() < 0)
-        return brenvala::tr(QStringLiteral("'n Rekening kan nie negatief wees nie"), QStringLiteral("A bill can't be negative"));
+        return brenvala::tr(QStringLiteral("'n Rekening kan nie negatief wees nie"),
+                            QStringLiteral("A bill can't be negative"));
     return {};
 }
 
@@ -418,15 +419,16 @@ QString SakrekenaarModel::tipLyn() const
     if (!m_tip)
         return {};
     const TipResult &u = m_tip->uitslag();
-    return brenvala::tr(QStringLiteral("Brenvala "), QStringLiteral("Tip ")) + Money::formatPercent(u.effectiveBasisPoints)
-           + QStringLiteral(": ") + Money::format(u.tipCents);
+    return brenvala::tr(QStringLiteral("Brenvala "), QStringLiteral("Tip "))
+        + Money::formatPercent(u.effectiveBasisPoints) + QStringLiteral(": ") + Money::format(u.tipCents);
 }
 
 QString SakrekenaarModel::totaalLyn() const
 {
     if (!m_tip)
         return {};
-    return brenvala::tr(QStringLiteral("Totaal "), QStringLiteral("Total ")) + Money::format(m_tip->uitslag().totalCents);
+    return brenvala::tr(QStringLiteral("Totaal "), QStringLiteral("Total "))
+        + Money::format(m_tip->uitslag().totalCents);
 }
 
 QString SakrekenaarModel::persoonLyn() const
@@ -438,7 +440,7 @@ QString SakrekenaarModel::persoonLyn() const
     if (u.people < 2)
         return brenvala::tr(QStringLiteral("Jy betaal: "), QStringLiteral("You pay: ")) + a;
     return brenvala::tr(QStringLiteral("Elkeen van "), QStringLiteral("Each of ")) + QString::number(u.people)
-           + QStringLiteral(": ") + a;
+        + QStringLiteral(": ") + a;
 }
 
 bool SakrekenaarModel::kanDeel() const
@@ -454,7 +456,7 @@ QString SakrekenaarModel::geheueTeks() const
 QString SakrekenaarModel::geheueSpraak() const
 {
     return m_geheue ? brenvala::tr(QStringLiteral("In die geheue"), QStringLiteral("In memory")) + QStringLiteral(": ")
-                          + mooiVanPlat(*m_geheue)
+            + mooiVanPlat(*m_geheue)
                     : QString();
 }
 
@@ -516,7 +518,7 @@ QString SakrekenaarModel::mooiUitdrukking(const QString &u)
     for (qsizetype i = 0; i < u.size(); ++i) {
         const QChar c = u.at(i);
         const bool spasie = c == Sakrekenaar::PLUS || c == Sakrekenaar::MAAL || c == Sakrekenaar::DEEL
-                            || (c == Sakrekenaar::MINUS && i > 0 && u.at(i - 1) != QLatin1Char('('));
+            || (c == Sakrekenaar::MINUS && i > 0 && u.at(i - 1) != QLatin1Char('('));
         if (spasie) {
             uit += QLatin1Char(' ');
             uit += c;

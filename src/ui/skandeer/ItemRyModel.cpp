@@ -39,7 +39,8 @@ void ItemRyModel::setStuks(int stuks)
 QString ItemRyModel::stuksEtiket() const
 {
     const QString n = QString::number(m_stuks);
-    return brenvala::tr(n + QStringLiteral(" stuks"), m_stuks == 1 ? QStringLiteral("1 unit") : n + QStringLiteral(" units"));
+    return brenvala::tr(n + QStringLiteral(" stuks"),
+                        m_stuks == 1 ? QStringLiteral("1 unit") : n + QStringLiteral(" units"));
 }
 
 QString ItemRyModel::verwyderSpraak() const

@@ -10,7 +10,8 @@ QObject *skandeerModel(const SkermBronne &bronne, const RoeteTreffer &, QObject 
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
-    auto *m = new SkandeerModel(bronne.split, bronne.toestel, bronne.strokieLeser, b.instellings(), bronne.profiel, ouer);
+    auto *m = new SkandeerModel(bronne.split, bronne.toestel, bronne.strokieLeser, b.instellings(), bronne.profiel,
+                                ouer);
     QObject::connect(m, &SkandeerModel::terug, &n, &Navigasie::terug);
     QObject::connect(m, &SkandeerModel::gestuur, &n, &Navigasie::skandeerGestuur);
     return m;

@@ -100,8 +100,9 @@ bool SkandeerModel::kanStuur() const
 
 QString SkandeerModel::stuurEtiket() const
 {
-    return gesluit() ? brenvala::tr(QStringLiteral("Terug na die tafel \u2192"), QStringLiteral("Back to the table \u2192"))
-                     : brenvala::tr(QStringLiteral("Stuur na die tafel \u2192"), QStringLiteral("Send to the table \u2192"));
+    return gesluit()
+        ? brenvala::tr(QStringLiteral("Terug na die tafel \u2192"), QStringLiteral("Back to the table \u2192"))
+        : brenvala::tr(QStringLiteral("Stuur na die tafel \u2192"), QStringLiteral("Send to the table \u2192"));
 }
 
 void SkandeerModel::kamera()

@@ -13,8 +13,8 @@ QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ou
     Navigasie &n = b.navigasie();
     GasheerRoetes &g = b.gasheer();
     const AppToestand &t = b.instellings().toestand();
-    auto *m = new TafelModel(bronne.split, bronne.toestel, t,
-                             SkermStoor::vir(n, Roetes::roete(roete::Soort::TAFEL)), ouer);
+    auto *m = new TafelModel(bronne.split, bronne.toestel, t, SkermStoor::vir(n, Roetes::roete(roete::Soort::TAFEL)),
+                             ouer);
     auto push = [&n](roete::Soort soort) { return [&n, soort] { n.push(soort); }; };
     QObject::connect(m, &TafelModel::terugGevra, &n, &Navigasie::terug);
     QObject::connect(m, &TafelModel::wysigItemsGevra, &n, push(roete::Soort::SKANDEER));

@@ -52,7 +52,8 @@ QString TafelHubModel::gasheerTeks() const
             QStringLiteral("Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp."),
             QStringLiteral("Take a photo, check the items, then show the QR code or send it on WhatsApp."));
     if (!m_status.gasheerKode)
-        return brenvala::tr(QStringLiteral("Nog nie na die tafel gestuur nie."), QStringLiteral("Not sent to the table yet."));
+        return brenvala::tr(QStringLiteral("Nog nie na die tafel gestuur nie."),
+                            QStringLiteral("Not sent to the table yet."));
     if (m_status.keuses == 1)
         return brenvala::tr(QStringLiteral("1 keuse ontvang."), QStringLiteral("1 pick received."));
     const QString n = QString::number(m_status.keuses);
@@ -61,9 +62,9 @@ QString TafelHubModel::gasheerTeks() const
 
 QString TafelHubModel::gasEtiket() const
 {
-    return byTafel() ? brenvala::tr(QStringLiteral("JY IS BY 'N TAFEL"), QStringLiteral("YOU'RE AT A TABLE"))
-                     : brenvala::tr(QStringLiteral("IEMAND ANDERS HET DIE REKENING"),
-                                    QStringLiteral("SOMEONE ELSE HAS THE BILL"));
+    return byTafel()
+        ? brenvala::tr(QStringLiteral("JY IS BY 'N TAFEL"), QStringLiteral("YOU'RE AT A TABLE"))
+        : brenvala::tr(QStringLiteral("IEMAND ANDERS HET DIE REKENING"), QStringLiteral("SOMEONE ELSE HAS THE BILL"));
 }
 
 QString TafelHubModel::gasTitel() const
@@ -82,7 +83,8 @@ QString TafelHubModel::gasTeks() const
         return brenvala::tr(QStringLiteral("Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."),
                             QStringLiteral("Scan their QR code or paste the message they sent."));
     if (m_status.gasGekies == 0)
-        return brenvala::tr(QStringLiteral("Jy het nog niks gekies nie."), QStringLiteral("You haven't picked anything yet."));
+        return brenvala::tr(QStringLiteral("Jy het nog niks gekies nie."),
+                            QStringLiteral("You haven't picked anything yet."));
     const QString n = items(m_status.gasGekies);
     return brenvala::tr(n + QStringLiteral(" gekies."), n + QStringLiteral(" picked."));
 }

@@ -4,8 +4,8 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
-#include "shell/AppToestand.h"
 #include "core/split/Utf8.h"
+#include "shell/AppToestand.h"
 #include "shell/OntvangKeuse.h"
 #include "stores/SplitStore.h"
 #include "stores/modelle/ClaimsModel.h"
@@ -220,7 +220,8 @@ bool TafelModel::toonOngekies() const
 QString TafelModel::ongekiesKop() const
 {
     const QString n = QString::number(m_verdeling.unclaimedIds.size());
-    return brenvala::tr(QStringLiteral("Nog nie gekies nie (") + n + u')', QStringLiteral("Not picked yet (") + n + u')');
+    return brenvala::tr(QStringLiteral("Nog nie gekies nie (") + n + u')',
+                        QStringLiteral("Not picked yet (") + n + u')');
 }
 
 QAbstractItemModel *TafelModel::ongekies() const
@@ -347,9 +348,8 @@ void TafelModel::herinnerTafel()
     const auto &b = m_store.hostBill();
     if (!b)
         return;
-    m_toestel.deelTeks(
-        herinnerKiesBoodskap(*b, m_nogNiks, m_verdeling.unclaimedIds, m_toestand.aflaai(), taal()),
-        brenvala::tr(QStringLiteral("Herinner die tafel"), QStringLiteral("Remind the table")));
+    m_toestel.deelTeks(herinnerKiesBoodskap(*b, m_nogNiks, m_verdeling.unclaimedIds, m_toestand.aflaai(), taal()),
+                       brenvala::tr(QStringLiteral("Herinner die tafel"), QStringLiteral("Remind the table")));
 }
 
 void TafelModel::gooiWegVra()

@@ -37,7 +37,8 @@ VinnigKiesModel::VinnigKiesModel(SplitStore &store, SkermStoor stoor, QObject *p
                    return p + QStringLiteral(" •");
                return p + QStringLiteral(" (") + QString::number(i.data(ClaimsModel::ItemCountRol).toInt()) + u')';
            }},
-         R{"gekies", [this](const QModelIndex &i) { return selfdeNaam(i.data(ClaimsModel::PersonRol).toString(), m_huidige); }}},
+         R{"gekies",
+           [this](const QModelIndex &i) { return selfdeNaam(i.data(ClaimsModel::PersonRol).toString(), m_huidige); }}},
         this);
 
     // What a card shows depends on the current claim: each role reads it afresh.
@@ -57,8 +58,7 @@ VinnigKiesModel::VinnigKiesModel(SplitStore &store, SkermStoor stoor, QObject *p
     };
     m_items = new SifModel(
         m_itemsBron.get(), [](const QModelIndex &i) { return i.data(HostItemsModel::KiesbaarRol).toBool(); },
-        {R{"itemId", [id](const QModelIndex &i) { return id(i); }},
-         R{"gekies", gekies},
+        {R{"itemId", [id](const QModelIndex &i) { return id(i); }}, R{"gekies", gekies},
          R{"itemTeks",
            [](const QModelIndex &i) {
                const qint32 qty = i.data(HostItemsModel::QtyRol).toInt();
@@ -77,8 +77,10 @@ VinnigKiesModel::VinnigKiesModel(SplitStore &store, SkermStoor stoor, QObject *p
                const QString name = ook.join(QStringLiteral(", "));
                return brenvala::tr(QStringLiteral("ook: ") + name, QStringLiteral("also: ") + name);
            }},
-         R{"bedrag", [](const QModelIndex &i) { return Money::format(i.data(HostItemsModel::CentsRol).toLongLong(), true); }},
-         R{"toonStuks", [gekies](const QModelIndex &i) { return gekies(i) && i.data(HostItemsModel::QtyRol).toInt() >= 2; }},
+         R{"bedrag",
+           [](const QModelIndex &i) { return Money::format(i.data(HostItemsModel::CentsRol).toLongLong(), true); }},
+         R{"toonStuks",
+           [gekies](const QModelIndex &i) { return gekies(i) && i.data(HostItemsModel::QtyRol).toInt() >= 2; }},
          R{"stuks", stuks},
          R{"stuksEtiket",
            [stuks](const QModelIndex &i) {
@@ -193,7 +195,8 @@ std::optional<QString> VinnigKiesModel::volgende() const
 QString VinnigKiesModel::volgendeTeks() const
 {
     const QString v = volgende().value_or(QString());
-    return brenvala::tr(QStringLiteral("Volgende: ") + v + QStringLiteral(" →"), QStringLiteral("Next: ") + v + QStringLiteral(" →"));
+    return brenvala::tr(QStringLiteral("Volgende: ") + v + QStringLiteral(" →"),
+                        QStringLiteral("Next: ") + v + QStringLiteral(" →"));
 }
 
 QString VinnigKiesModel::almalNota() const

@@ -63,7 +63,8 @@ QString btwKnoppieTitel(int bp, bool ingesluit)
     if (ingesluit)
         return brenvala::tr(QStringLiteral("BTW ingesluit"), QStringLiteral("VAT included"));
     const QString p = Money::formatPercent(bp);
-    return brenvala::tr(QStringLiteral("+ ") + p + QStringLiteral(" BTW"), QStringLiteral("+ ") + p + QStringLiteral(" VAT"));
+    return brenvala::tr(QStringLiteral("+ ") + p + QStringLiteral(" BTW"),
+                        QStringLiteral("+ ") + p + QStringLiteral(" VAT"));
 }
 
 KompakUitslagTeks kompakUitslag(const TipResult &r, bool kortSkerm)
@@ -86,9 +87,11 @@ KompakUitslagTeks kompakUitslag(const TipResult &r, bool kortSkerm)
         const QString p = Money::formatPercent(r.vatBasisPoints);
         t.rye.append({brenvala::tr(QStringLiteral("Rekening (sonder BTW)"), QStringLiteral("Bill (excl. VAT)")),
                       Money::format(r.billCents, true)});
-        t.rye.append({brenvala::tr(QStringLiteral("BTW ") + p, QStringLiteral("VAT ") + p), Money::format(r.vatCents, true)});
+        t.rye.append(
+            {brenvala::tr(QStringLiteral("BTW ") + p, QStringLiteral("VAT ") + p), Money::format(r.vatCents, true)});
     } else if (!kortSkerm) {
-        t.rye.append({brenvala::tr(QStringLiteral("Rekening"), QStringLiteral("Bill")), Money::format(r.billCents, true)});
+        t.rye.append(
+            {brenvala::tr(QStringLiteral("Rekening"), QStringLiteral("Bill")), Money::format(r.billCents, true)});
     }
     const QString e = Money::formatPercent(r.effectiveBasisPoints);
     QString tip = brenvala::tr(QStringLiteral("Brenvala ") + e, QStringLiteral("Tip ") + e);

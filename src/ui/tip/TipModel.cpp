@@ -200,12 +200,13 @@ void TipModel::beginOor()
     emit maakFokusSkoon();
     emit haptiek(Haptiek::LangDruk);
     if ((!rekening.isEmpty() || mense >= 2) && m_ongedaan) {
-        m_ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")), [self = QPointer<TipModel>(this), rekening, mense] {
-            if (!self)
-                return; // the screen is gone; nothing to restore
-            self->setRekening(rekening);
-            self->setMense(mense);
-        });
+        m_ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")),
+                   [self = QPointer<TipModel>(this), rekening, mense] {
+                       if (!self)
+                           return; // the screen is gone; nothing to restore
+                       self->setRekening(rekening);
+                       self->setMense(mense);
+                   });
     }
 }
 

@@ -20,7 +20,7 @@
 namespace brenvala {
 class Toestel;
 class WortelInstellings;
-}
+} // namespace brenvala
 
 namespace brenvala::tip {
 

@@ -34,10 +34,12 @@ StrokieTeks strokie(const TipResult &r, qint32 gekoseTip)
     const QString koers = Money::formatPercent(r.vatBasisPoints);
     switch (btwGeval(r)) {
     case BtwGeval::Geen:
-        s.rye.append({StrokieRy::Soort::Lyn, brenvala::tr(QStringLiteral("Rekening"), QStringLiteral("Bill")), bedrag(r.billCents)});
+        s.rye.append({StrokieRy::Soort::Lyn, brenvala::tr(QStringLiteral("Rekening"), QStringLiteral("Bill")),
+                      bedrag(r.billCents)});
         break;
     case BtwGeval::Ingesluit:
-        s.rye.append({StrokieRy::Soort::Lyn, brenvala::tr(QStringLiteral("Rekening"), QStringLiteral("Bill")), bedrag(r.billCents)});
+        s.rye.append({StrokieRy::Soort::Lyn, brenvala::tr(QStringLiteral("Rekening"), QStringLiteral("Bill")),
+                      bedrag(r.billCents)});
         s.rye.append({StrokieRy::Soort::BtwNota,
                       brenvala::tr(QStringLiteral("  waarvan BTW "), QStringLiteral("  incl. VAT ")) + koers
                           + QStringLiteral(": ") + bedrag(r.vatCents),
@@ -91,7 +93,7 @@ QString deelTeks(const TipResult &r)
     case BtwGeval::Ingesluit:
         lyne << brenvala::tr(QStringLiteral("Rekening: "), QStringLiteral("Bill: ")) + bill;
         lyne << brenvala::tr(QStringLiteral("(waarvan BTW "), QStringLiteral("(incl. VAT ")) + rate
-                    + QStringLiteral(": ") + vat + QStringLiteral(")");
+                + QStringLiteral(": ") + vat + QStringLiteral(")");
         break;
     case BtwGeval::Bygevoeg:
         lyne << brenvala::tr(QStringLiteral("Rekening (sonder BTW): "), QStringLiteral("Bill (excl. VAT): ")) + bill;
@@ -99,13 +101,13 @@ QString deelTeks(const TipResult &r)
         break;
     }
     lyne << brenvala::tr(QStringLiteral("Brenvala: "), QStringLiteral("Tip: ")) + bedrag(r.tipCents)
-                + QStringLiteral(" (") + Money::formatPercent(r.effectiveBasisPoints) + QStringLiteral(")");
+            + QStringLiteral(" (") + Money::formatPercent(r.effectiveBasisPoints) + QStringLiteral(")");
     lyne << brenvala::tr(QStringLiteral("Totaal: "), QStringLiteral("Total: ")) + bedrag(r.totalCents);
     if (r.people > 1) {
         const QString n = QString::number(r.people);
         lyne << brenvala::tr(QStringLiteral("Elkeen van ons ") + n + QStringLiteral(" betaal: "),
                              QStringLiteral("Each of us ") + n + QStringLiteral(" pays: "))
-                    + bedrag(r.perPersonCents);
+                + bedrag(r.perPersonCents);
     }
     lyne << brenvala::tr(QStringLiteral("— bereken met Brenvala"), QStringLiteral("— calculated with Brenvala"));
     QString teks = lyne.join(QLatin1Char('\n'));

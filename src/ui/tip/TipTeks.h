@@ -14,7 +14,7 @@ namespace brenvala::tip {
 // One row of the receipt above the total.
 struct StrokieRy {
     enum class Soort {
-        Lyn,    // label and amount side by side
+        Lyn, // label and amount side by side
         BtwNota, // grey note under the bill: VAT included
         Afrond, // accent note under the tip: the total was rounded
     };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/tip/TipTeks.h"
 #include "ui/kit/PersentPille.h"
+#include "ui/tip/TipTeks.h"
 #include "ui/tip/TipUitslag.h"
 
 #include <QObject>
@@ -86,7 +86,8 @@ public:
     Q_INVOKABLE QString bedrag(qint64 cents) const;
     // The label of the rounding entry at `indeks` (0..3).
     Q_INVOKABLE QString rondLabel(int indeks, int taal) const;
-    Q_INVOKABLE brenvala::tip::TipStrokie strokie(const brenvala::tip::TipUitslag &uitslag, int gekoseTip, int taal) const;
+    Q_INVOKABLE brenvala::tip::TipStrokie strokie(const brenvala::tip::TipUitslag &uitslag, int gekoseTip,
+                                                  int taal) const;
     Q_INVOKABLE QString deelTeks(const brenvala::tip::TipUitslag &uitslag) const;
     Q_INVOKABLE brenvala::tip::RekeningFilter filtreer(const QString &teks, int kursor) const;
 

@@ -302,8 +302,8 @@ void UitslagModel::setBetaalQrOop(bool oop)
 
 QString UitslagModel::afhandelTeks() const
 {
-    return uitslag::afhandelTeks(betaalTal(), m_settlement.people.size(), m_store.gelyk(),
-                                           m_store.splitUnclaimed(), m_settlement.unclaimedCents, taal());
+    return uitslag::afhandelTeks(betaalTal(), m_settlement.people.size(), m_store.gelyk(), m_store.splitUnclaimed(),
+                                 m_settlement.unclaimedCents, taal());
 }
 
 BtwInstelling UitslagModel::btw() const
@@ -407,8 +407,9 @@ void UitslagModel::herinner()
     const auto &bill = m_store.hostBill();
     if (!bill)
         return;
-    m_toestel.deelTeks(herinnerBetaalBoodskap(bill->hostName, uitstaande(), betaalReels(), taal()),
-                       brenvala::tr(QStringLiteral("Herinner wie nog moet betaal"), QStringLiteral("Remind who still has to pay")));
+    m_toestel.deelTeks(
+        herinnerBetaalBoodskap(bill->hostName, uitstaande(), betaalReels(), taal()),
+        brenvala::tr(QStringLiteral("Herinner wie nog moet betaal"), QStringLiteral("Remind who still has to pay")));
 }
 
 void UitslagModel::afhandel()

@@ -62,7 +62,7 @@ public:
         QString naam;
         QString totaal;
         bool betaal = false;
-        QVariantList lyne;  // {etiket, bedrag}
+        QVariantList lyne; // {etiket, bedrag}
         QVariantList somme; // {etiket, bedrag}
     };
 

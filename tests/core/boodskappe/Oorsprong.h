@@ -7,7 +7,8 @@
 namespace brenvala::test {
 
 // The share links of these tests point at "tafel.example".
-class MetOorsprong : public ::testing::Test {
+class MetOorsprong : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -164,19 +164,35 @@ TEST_F(Boodskappe, PickReminderSections)
         Taal taal;
         const char *voor;
     } gevalle[] = {
-        {"nothing af", {}, {}, std::nullopt, Taal::AF,
+        {"nothing af",
+         {},
+         {},
+         std::nullopt,
+         Taal::AF,
          "📣 Herinnering van Thandi se tafel\n\n"
          "Kies asseblief jou items in Brenvala: tik op die skakel hieronder (of \"Sluit aan by 'n tafel\" → "
          "\"Plak boodskap\").\n\n"},
-        {"nothing en with link", {}, {}, QStringLiteral("https://l.example"), Taal::EN,
+        {"nothing en with link",
+         {},
+         {},
+         QStringLiteral("https://l.example"),
+         Taal::EN,
          "📣 Reminder from Thandi's table\n\n"
          "Please pick your items in Brenvala: tap the link below (or \"Join a table\" → \"Paste message\").\n"
          "📲 Don't have Brenvala yet? Download it here: https://l.example\n\n"},
-        {"names only", {QStringLiteral("Ann"), QStringLiteral("Ben")}, {}, std::nullopt, Taal::EN,
+        {"names only",
+         {QStringLiteral("Ann"), QStringLiteral("Ben")},
+         {},
+         std::nullopt,
+         Taal::EN,
          "📣 Reminder from Thandi's table\n\n"
          "Haven't picked yet: Ann, Ben\n\n"
          "Please pick your items in Brenvala: tap the link below (or \"Join a table\" → \"Paste message\").\n\n"},
-        {"names and items af", {QStringLiteral("Ann")}, {1, 0, 2}, std::nullopt, Taal::AF,
+        {"names and items af",
+         {QStringLiteral("Ann")},
+         {1, 0, 2},
+         std::nullopt,
+         Taal::AF,
          "📣 Herinnering van Thandi se tafel\n\n"
          "Nog nie gekies nie: Ann\n\n"
          "Wie het dit gehad?\n"
@@ -185,7 +201,11 @@ TEST_F(Boodskappe, PickReminderSections)
          "• Afslag  -R 5,00\n\n"
          "Kies asseblief jou items in Brenvala: tik op die skakel hieronder (of \"Sluit aan by 'n tafel\" → "
          "\"Plak boodskap\").\n\n"},
-        {"stale position skipped", {}, {7, 0, -1}, std::nullopt, Taal::EN,
+        {"stale position skipped",
+         {},
+         {7, 0, -1},
+         std::nullopt,
+         Taal::EN,
          "📣 Reminder from Thandi's table\n\n"
          "Who had these?\n"
          "• Burger  R 120,00\n\n"
@@ -249,11 +269,18 @@ TEST(BetaalHerinnering, LinesTotalAndPaymentBlock)
         Taal taal;
         const char *teks;
     } gevalle[] = {
-        {"nobody af", {}, {}, Taal::AF,
+        {"nobody af",
+         {},
+         {},
+         Taal::AF,
          "💸 Herinnering van Thandi: nog uitstaande\n\n\nTotaal uitstaande: R 0,00\nDankie! 🙏"},
-        {"nobody en", {}, {}, Taal::EN,
+        {"nobody en",
+         {},
+         {},
+         Taal::EN,
          "💸 Reminder from Thandi: still outstanding\n\n\nTotal outstanding: R 0,00\nThanks! 🙏"},
-        {"people and three lines", {{QStringLiteral("Ann"), 123456}, {QStringLiteral("Ben"), -200}},
+        {"people and three lines",
+         {{QStringLiteral("Ann"), 123456}, {QStringLiteral("Ben"), -200}},
          {QStringLiteral("FNB 123"), QStringLiteral("Tak 250655"), QStringLiteral("https://pay.example/t")},
          Taal::EN,
          "💸 Reminder from Thandi: still outstanding\n\n"
@@ -264,7 +291,10 @@ TEST(BetaalHerinnering, LinesTotalAndPaymentBlock)
          "   Tak 250655\n"
          "   https://pay.example/t\n"
          "Thanks! 🙏"},
-        {"one line af", {{QStringLiteral("Cara"), 5000}}, {QStringLiteral("PayShap 082")}, Taal::AF,
+        {"one line af",
+         {{QStringLiteral("Cara"), 5000}},
+         {QStringLiteral("PayShap 082")},
+         Taal::AF,
          "💸 Herinnering van Thandi: nog uitstaande\n\n"
          "• Cara: R 50,00\n\n"
          "Totaal uitstaande: R 50,00\n\n"

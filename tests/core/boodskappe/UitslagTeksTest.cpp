@@ -24,10 +24,18 @@ Settlement tweeMense()
     s.paidCents = 18295;
     s.people = {PersonBill{QStringLiteral("Ann"),
                            {{QStringLiteral("Burger"), 12000, 1}, {QStringLiteral("Afslag"), -250, 2}},
-                           11750, 1763, 1782, 15295, 0},
+                           11750,
+                           1763,
+                           1782,
+                           15295,
+                           0},
                 PersonBill{QStringLiteral("Ben"),
                            {{QStringLiteral("Castle (1 of 3)"), 3000, 1}, {QStringLiteral("Afslag"), -250, 2}},
-                           2750, 0, 250, 3000, 0}};
+                           2750,
+                           0,
+                           250,
+                           3000,
+                           0}};
     return s;
 }
 
@@ -51,18 +59,32 @@ TEST(UitslagTeks, LineByLine)
         Taal taal;
         const char *teks;
     } gevalle[] = {
-        {"nobody, no VAT", niemand, {0, false}, 1500, {}, Taal::AF,
+        {"nobody, no VAT",
+         niemand,
+         {0, false},
+         1500,
+         {},
+         Taal::AF,
          "🧾 Thandi se tafel: wie betaal wat\n"
          "Rekening R 205,00 + 15% brenvala\n\n\n"
          "Totaal: R 0,00\n"
          "— bereken met Brenvala"},
-        {"nobody, negative VAT rate counts as none", niemand, {-1, false}, 0, {}, Taal::EN,
+        {"nobody, negative VAT rate counts as none",
+         niemand,
+         {-1, false},
+         0,
+         {},
+         Taal::EN,
          "🧾 Thandi's table: who pays what\n"
          "Bill R 205,00 + 0% tip\n\n\n"
          "Total: R 0,00\n"
          "— calculated with Brenvala"},
-        {"VAT added, warning, payment lines", tweeMense(), {1500, false}, 1250,
-         {QStringLiteral("FNB 123"), QStringLiteral("Tak 250655")}, Taal::EN,
+        {"VAT added, warning, payment lines",
+         tweeMense(),
+         {1500, false},
+         1250,
+         {QStringLiteral("FNB 123"), QStringLiteral("Tak 250655")},
+         Taal::EN,
          "🧾 Thandi's table: who pays what\n"
          "Bill R 205,00 + 15% VAT + 12,5% tip\n\n"
          "• Ann: R 152,95\n"
@@ -76,7 +98,12 @@ TEST(UitslagTeks, LineByLine)
          "💳 FNB 123\n"
          "   Tak 250655\n"
          "— calculated with Brenvala"},
-        {"VAT added af", tweeMense(), {1500, false}, 1250, {}, Taal::AF,
+        {"VAT added af",
+         tweeMense(),
+         {1500, false},
+         1250,
+         {},
+         Taal::AF,
          "🧾 Thandi se tafel: wie betaal wat\n"
          "Rekening R 205,00 + 15% BTW + 12,5% brenvala\n\n"
          "• Ann: R 152,95\n"
@@ -88,7 +115,12 @@ TEST(UitslagTeks, LineByLine)
          "Totaal: R 182,95\n"
          "⚠️ R 60,00 nog nie gekies nie\n"
          "— bereken met Brenvala"},
-        {"unclaimed shared: no warning", gedeel, {1500, false}, 1250, {}, Taal::AF,
+        {"unclaimed shared: no warning",
+         gedeel,
+         {1500, false},
+         1250,
+         {},
+         Taal::AF,
          "🧾 Thandi se tafel: wie betaal wat\n"
          "Rekening R 205,00 + 15% BTW + 12,5% brenvala\n\n"
          "• Ann: R 152,95\n"
@@ -99,14 +131,24 @@ TEST(UitslagTeks, LineByLine)
          "    Afslag (÷2)  -R 2,50\n\n"
          "Totaal: R 182,95\n"
          "— bereken met Brenvala"},
-        {"VAT included, person without lines", een, {1500, true}, 1000, {QStringLiteral("FNB 123")}, Taal::AF,
+        {"VAT included, person without lines",
+         een,
+         {1500, true},
+         1000,
+         {QStringLiteral("FNB 123")},
+         Taal::AF,
          "🧾 Thandi se tafel: wie betaal wat\n"
          "Rekening R 1 234,56 (insl. BTW) + 10% brenvala\n\n"
          "• Ann: R 1 358,02\n\n"
          "Totaal: R 1 358,02\n\n"
          "💳 FNB 123\n"
          "— bereken met Brenvala"},
-        {"VAT included en", een, {1500, true}, 1000, {}, Taal::EN,
+        {"VAT included en",
+         een,
+         {1500, true},
+         1000,
+         {},
+         Taal::EN,
          "🧾 Thandi's table: who pays what\n"
          "Bill R 1 234,56 (incl. VAT) + 10% tip\n\n"
          "• Ann: R 1 358,02\n\n"

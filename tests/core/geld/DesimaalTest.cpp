@@ -9,15 +9,28 @@
 namespace brenvala {
 namespace {
 
-Desimaal d(const char *s) { return Desimaal::lees(QString::fromLatin1(s)); }
-QString nulle(qsizetype n) { return QString(n, u'0'); }
+Desimaal d(const char *s)
+{
+    return Desimaal::lees(QString::fromLatin1(s));
+}
+QString nulle(qsizetype n)
+{
+    return QString(n, u'0');
+}
 
 TEST(Desimaal, ReadsPlainTextExactlyAndWritesItWithoutExponent)
 {
     const std::pair<const char *, const char *> gevalle[] = {
-        {"0", "0"},        {"12", "12"},           {"12.50", "12.50"},  {"-3", "-3"},
-        {".5", "0.5"},     {"12.", "12"},          {"0.0012", "0.0012"}, {"-0", "0"},
-        {"-0.000", "0.000"}, {"000123.4500", "123.4500"},
+        {"0", "0"},
+        {"12", "12"},
+        {"12.50", "12.50"},
+        {"-3", "-3"},
+        {".5", "0.5"},
+        {"12.", "12"},
+        {"0.0012", "0.0012"},
+        {"-0", "0"},
+        {"-0.000", "0.000"},
+        {"000123.4500", "123.4500"},
         {"1234567890123456789012345678901234", "1234567890123456789012345678901234"},
     };
     for (const auto &[in, uit] : gevalle) {
@@ -33,14 +46,16 @@ TEST(Desimaal, MoreThan34SignificantDigitsAreRoundedOnReading)
     EXPECT_EQ(d("12345678901234567890123456789012344999").plat(),
               QStringLiteral("12345678901234567890123456789012340000"));
     EXPECT_EQ(d("0.99999999999999999999999999999999995").plat(), QStringLiteral("1.000000000000000000000000000000000"));
-    EXPECT_EQ(d("-1.00000000000000000000000000000000050").plat(), QStringLiteral("-1.000000000000000000000000000000001"));
+    EXPECT_EQ(d("-1.00000000000000000000000000000000050").plat(),
+              QStringLiteral("-1.000000000000000000000000000000001"));
 }
 
 TEST(Desimaal, RefusesAnyOtherShapeOnReading)
 {
     // The library itself would read "+5", "1e5", "inf" and leading blanks, and give NaN
     // without a flag for the rest.
-    for (const char *s : {"", "-", ".", "1,5", "5 ", " 5", "abc", "+5", "1e5", "inf", "NaN", "1.2.3", "--1", "\xd9\xa3"}) {
+    for (const char *s :
+         {"", "-", ".", "1,5", "5 ", " 5", "abc", "+5", "1e5", "inf", "NaN", "1.2.3", "--1", "\xd9\xa3"}) {
         SCOPED_TRACE(s);
         EXPECT_THROW(Desimaal::lees(QString::fromUtf8(s)), std::invalid_argument);
     }

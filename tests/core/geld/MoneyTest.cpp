@@ -10,7 +10,10 @@ namespace brenvala {
 namespace {
 
 // · in the tables stands for U+00A0.
-QString nbsp(const char *s) { return QString::fromUtf8(s).replace(QStringLiteral("·"), QStringLiteral("\u00A0")); }
+QString nbsp(const char *s)
+{
+    return QString::fromUtf8(s).replace(QStringLiteral("·"), QStringLiteral("\u00A0"));
+}
 
 struct Getik {
     const char *typed;
@@ -107,9 +110,9 @@ TEST(Money, FormatsAmounts)
 TEST(Money, FormatsRates)
 {
     const std::pair<qint32, const char *> gevalle[] = {
-        {0, "0%"},       {5, "0,05%"},     {10, "0,1%"},      {50, "0,5%"},  {100, "1%"},
-        {1005, "10,05%"}, {1205, "12,05%"}, {1250, "12,5%"},  {1500, "15%"}, {1550, "15,5%"},
-        {-1250, "-12,5%"}, {std::numeric_limits<qint32>::min(), "-21474836,48%"},
+        {0, "0%"},     {5, "0,05%"},     {10, "0,1%"},      {50, "0,5%"},
+        {100, "1%"},   {1005, "10,05%"}, {1205, "12,05%"},  {1250, "12,5%"},
+        {1500, "15%"}, {1550, "15,5%"},  {-1250, "-12,5%"}, {std::numeric_limits<qint32>::min(), "-21474836,48%"},
     };
     for (const auto &[bp, teks] : gevalle) {
         SCOPED_TRACE(bp);

@@ -1,5 +1,5 @@
-#include "core/geld/Taalstaat.h"
 #include "core/geld/Tip.h"
+#include "core/geld/Taalstaat.h"
 
 #include "QStringDruk.h"
 
@@ -9,7 +9,10 @@
 
 namespace brenvala {
 
-void PrintTo(const TipResult &r, std::ostream *os) { *os << r.toString().toStdString(); }
+void PrintTo(const TipResult &r, std::ostream *os)
+{
+    *os << r.toString().toStdString();
+}
 
 namespace {
 
@@ -122,8 +125,8 @@ TEST(Vat, SplitsIncludedAndAddedVat)
 TEST(Tip, CentsRoundHalfUpWithoutClamping)
 {
     EXPECT_EQ(Tip::cents(45000, 1500), 6750);
-    EXPECT_EQ(Tip::cents(3333, 1500), 500);  // 499,95 rounds up
-    EXPECT_EQ(Tip::cents(3332, 1500), 500);  // 499,8
+    EXPECT_EQ(Tip::cents(3333, 1500), 500); // 499,95 rounds up
+    EXPECT_EQ(Tip::cents(3332, 1500), 500); // 499,8
     EXPECT_EQ(Tip::cents(-10000, 1500), -1499); // negative products truncate toward zero
     EXPECT_EQ(Tip::cents(10000, -1500), -1499);
     EXPECT_EQ(Tip::cents(MAX64, MAX32), MAX64);
@@ -154,8 +157,9 @@ TEST(RoundTo, StepsNamesAndLabelsFollowTheLanguage)
 TEST(TipRecords, TextFormAndHash)
 {
     const TipInput in{45000, 1500, 3, RoundTo::R10, 1500, true};
-    EXPECT_EQ(in.toString(), QStringLiteral("TipInput(billCents=45000, tipBasisPoints=1500, people=3, roundTo=R10, "
-                                            "vatBasisPoints=1500, vatInclusive=true)"));
+    EXPECT_EQ(in.toString(),
+              QStringLiteral("TipInput(billCents=45000, tipBasisPoints=1500, people=3, roundTo=R10, "
+                             "vatBasisPoints=1500, vatInclusive=true)"));
     TipInput ander = in;
     ander.people = 4;
     EXPECT_NE(in, ander);

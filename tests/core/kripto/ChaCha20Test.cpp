@@ -30,11 +30,10 @@ const QByteArray sonskerm = "Ladies and Gentlemen of the class of '99: If I coul
 TEST(ChaCha20, XorRfc8439)
 {
     const QByteArray nonce = QByteArray::fromHex("000000000000004a00000000");
-    const QByteArray verwag = QByteArray::fromHex(
-        "6e2e359a2568f98041ba0728dd0d6981e97e7aec1d4360c20a27afccfd9fae0b"
-        "f91b65c5524733ab8f593dabcd62b3571639d624e65152ab8f530c359f0861d8"
-        "07ca0dbf500d6a6156a38e088a22b65e52bc514d16ccf806818ce91ab7793736"
-        "5af90bbf74a35be6b40b8eedf2785e42874d");
+    const QByteArray verwag = QByteArray::fromHex("6e2e359a2568f98041ba0728dd0d6981e97e7aec1d4360c20a27afccfd9fae0b"
+                                                  "f91b65c5524733ab8f593dabcd62b3571639d624e65152ab8f530c359f0861d8"
+                                                  "07ca0dbf500d6a6156a38e088a22b65e52bc514d16ccf806818ce91ab7793736"
+                                                  "5af90bbf74a35be6b40b8eedf2785e42874d");
     const QByteArray sifer = ChaCha20::xor_(rfcSleutel(), nonce, sonskerm, 1);
     EXPECT_EQ(sifer.toHex(), verwag.toHex());
     EXPECT_EQ(ChaCha20::xor_(rfcSleutel(), nonce, sifer, 1), sonskerm);
@@ -44,8 +43,7 @@ TEST(ChaCha20, TellerPerBlok)
 {
     const QByteArray nonce(12, '\x07');
     const QByteArray data(65, '\0'); // zeros: the result is the key stream itself
-    struct Geval
-    {
+    struct Geval {
         int32_t teller;
         int32_t volgende;
     };
@@ -64,8 +62,7 @@ TEST(ChaCha20, LengteVereistes)
 {
     const QByteArray k = rfcSleutel();
     const QByteArray n(12, '\0');
-    struct Geval
-    {
+    struct Geval {
         const char *naam;
         QByteArray sleutel;
         QByteArray nonce;

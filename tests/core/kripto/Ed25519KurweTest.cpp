@@ -25,14 +25,19 @@ Bytes32 heks(const char *h)
     return o;
 }
 
-bool gelyk(const Fe &a, const Fe &b) { return pak(a) == pak(b); }
+bool gelyk(const Fe &a, const Fe &b)
+{
+    return pak(a) == pak(b);
+}
 
-Fe limbe(uint64_t a0, uint64_t a1, uint64_t a2, uint64_t a3, uint64_t a4) { return Fe{{a0, a1, a2, a3, a4}}; }
+Fe limbe(uint64_t a0, uint64_t a1, uint64_t a2, uint64_t a3, uint64_t a4)
+{
+    return Fe{{a0, a1, a2, a3, a4}};
+}
 
 TEST(Ed25519Veld, KanoniekeEnkodering)
 {
-    struct Geval
-    {
+    struct Geval {
         const char *naam;
         const char *in;
         const char *uit;

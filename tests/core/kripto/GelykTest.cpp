@@ -8,8 +8,7 @@ namespace {
 
 TEST(Gelyk, Gevalle)
 {
-    struct Geval
-    {
+    struct Geval {
         const char *naam;
         QByteArray a;
         QByteArray b;

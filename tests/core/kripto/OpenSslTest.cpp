@@ -38,7 +38,10 @@ private:
     std::mt19937_64 m_gen;
 };
 
-const auto *u8(const QByteArray &a) { return reinterpret_cast<const unsigned char *>(a.constData()); }
+const auto *u8(const QByteArray &a)
+{
+    return reinterpret_cast<const unsigned char *>(a.constData());
+}
 
 QByteArray opensslHash(const EVP_MD *md, const QByteArray &data)
 {
@@ -73,7 +76,8 @@ QByteArray opensslChaCha20(const QByteArray &sleutel, const QByteArray &nonce, c
     QByteArray uit(data.size() + 64, '\0');
     int n = 0;
     EXPECT_EQ(EVP_EncryptInit_ex(ctx.get(), EVP_chacha20(), nullptr, u8(sleutel), u8(iv)), 1);
-    EXPECT_EQ(EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(uit.data()), &n, u8(data), int(data.size())), 1);
+    EXPECT_EQ(
+        EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(uit.data()), &n, u8(data), int(data.size())), 1);
     uit.truncate(n);
     return uit;
 }
@@ -161,7 +165,7 @@ TEST(OpenSsl, ChaCha20)
         const uint64_t voorWrap = (uint64_t(1) << 32) - teller;
         const qsizetype sny = qsizetype(std::min<uint64_t>(uint64_t(data.size()), voorWrap * 64));
         const QByteArray verwag = opensslChaCha20(sleutel, nonce, data.left(sny), teller)
-                                  + opensslChaCha20(sleutel, nonce, data.mid(sny), 0);
+            + opensslChaCha20(sleutel, nonce, data.mid(sny), 0);
         ASSERT_EQ(ChaCha20::xor_(sleutel, nonce, data, int32_t(teller)), verwag);
     }
 }

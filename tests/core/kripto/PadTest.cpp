@@ -57,13 +57,12 @@ TEST(KriptoPad, StroomInStukke)
     for (qsizetype i = 0; i < data.size(); ++i)
         data[i] = char(i * 131 + (i >> 7));
     const QByteArray sleutel = "sleutel";
-    struct Geval
-    {
+    struct Geval {
         qsizetype lengte;
         qsizetype stuk; // piece size; the last piece may be shorter
     };
-    const Geval gevalle[] = {{0, 1}, {1, 1}, {55, 7}, {56, 56}, {63, 1}, {64, 63}, {65, 64}, {111, 3},
-                             {112, 100}, {127, 128}, {128, 65}, {129, 127}, {1000, 129}, {3000, 1000}};
+    const Geval gevalle[] = {{0, 1},   {1, 1},     {55, 7},    {56, 56},  {63, 1},    {64, 63},    {65, 64},
+                             {111, 3}, {112, 100}, {127, 128}, {128, 65}, {129, 127}, {1000, 129}, {3000, 1000}};
     for (const auto &g : gevalle) {
         SCOPED_TRACE(testing::Message() << g.lengte << " in pieces of " << g.stuk);
         const QByteArray m = data.left(g.lengte);

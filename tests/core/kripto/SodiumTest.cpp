@@ -13,7 +13,10 @@ using namespace brenvala;
 
 namespace {
 
-const auto *u8(const QByteArray &a) { return reinterpret_cast<const unsigned char *>(a.constData()); }
+const auto *u8(const QByteArray &a)
+{
+    return reinterpret_cast<const unsigned char *>(a.constData());
+}
 
 QByteArray grepe(std::mt19937_64 &gen, qsizetype n)
 {

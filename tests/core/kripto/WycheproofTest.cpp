@@ -27,14 +27,18 @@ QJsonObject lees(const char *naam, QString &pad)
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-QByteArray hex(const QJsonValue &v) { return QByteArray::fromHex(v.toString().toLatin1()); }
+QByteArray hex(const QJsonValue &v)
+{
+    return QByteArray::fromHex(v.toString().toLatin1());
+}
 
 TEST(Wycheproof, Ed25519)
 {
     QString pad;
     const QJsonObject lêer = lees("ed25519_test.json", pad);
-    ASSERT_FALSE(lêer.isEmpty()) << "ed25519_test.json not found or unreadable (set BRENVALA_SHARED_DIR at configure time): "
-                                 << pad.toStdString();
+    ASSERT_FALSE(lêer.isEmpty())
+        << "ed25519_test.json not found or unreadable (set BRENVALA_SHARED_DIR at configure time): "
+        << pad.toStdString();
     ASSERT_GT(lêer.value(QStringLiteral("numberOfTests")).toInt(), 0);
 
     // Every vector's expected result agrees with our rule (S < L, lenient key decoding,
@@ -63,8 +67,9 @@ TEST(Wycheproof, HmacSha256)
 {
     QString pad;
     const QJsonObject lêer = lees("hmac_sha256_test.json", pad);
-    ASSERT_FALSE(lêer.isEmpty()) << "hmac_sha256_test.json not found or unreadable (set BRENVALA_SHARED_DIR at configure time): "
-                                 << pad.toStdString();
+    ASSERT_FALSE(lêer.isEmpty())
+        << "hmac_sha256_test.json not found or unreadable (set BRENVALA_SHARED_DIR at configure time): "
+        << pad.toStdString();
     ASSERT_GT(lêer.value(QStringLiteral("numberOfTests")).toInt(), 0);
 
     int getoets = 0;
@@ -74,8 +79,12 @@ TEST(Wycheproof, HmacSha256)
         for (const auto &gevalWaarde : groep.value(QStringLiteral("tests")).toArray()) {
             const QJsonObject geval = gevalWaarde.toObject();
             const int id = geval.value(QStringLiteral("tcId")).toInt();
-            SCOPED_TRACE(QStringLiteral("tcId %1: %2").arg(id).arg(geval.value(QStringLiteral("comment")).toString()).toStdString());
-            const QByteArray mac = HmacSha256::mac(hex(geval.value(QStringLiteral("key"))), hex(geval.value(QStringLiteral("msg"))));
+            SCOPED_TRACE(QStringLiteral("tcId %1: %2")
+                             .arg(id)
+                             .arg(geval.value(QStringLiteral("comment")).toString())
+                             .toStdString());
+            const QByteArray mac = HmacSha256::mac(hex(geval.value(QStringLiteral("key"))),
+                                                   hex(geval.value(QStringLiteral("msg"))));
             const bool pas = gelyk(mac.left(tagGrepe), hex(geval.value(QStringLiteral("tag"))));
             EXPECT_EQ(pas, geval.value(QStringLiteral("result")).toString() == QLatin1String("valid"));
             ++getoets;

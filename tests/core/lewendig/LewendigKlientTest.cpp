@@ -74,13 +74,22 @@ TEST(LewendigKlient, BladsyLees)
         qint64 na, tot, laaste;
         int boodskappe;
     } gevalle[] = {
-        {"twee, tot 8, laaste 12", 200, "{\"boodskappe\":[" + boodskap(7, "g", g) + "," + boodskap(9, "h", h) + "],\"tot\":8,\"laaste\":12}", 0, 9, 12, 2},
-        {"laaste 8 knip tot", 200, "{\"boodskappe\":[" + boodskap(7, "g", g) + "," + boodskap(9, "h", h) + "],\"tot\":8,\"laaste\":8}", 0, 8, 8, 2},
+        {"twee, tot 8, laaste 12", 200,
+         "{\"boodskappe\":[" + boodskap(7, "g", g) + "," + boodskap(9, "h", h) + "],\"tot\":8,\"laaste\":12}", 0, 9, 12,
+         2},
+        {"laaste 8 knip tot", 200,
+         "{\"boodskappe\":[" + boodskap(7, "g", g) + "," + boodskap(9, "h", h) + "],\"tot\":8,\"laaste\":8}", 0, 8, 8,
+         2},
         {"leeg 20", 200, "{\"boodskappe\":[],\"tot\":20,\"laaste\":20}", 3, 20, 20, 0},
         {"sonder laaste", 200, "{\"boodskappe\":[" + boodskap(7, "g", g) + "],\"tot\":7}", 4, 4, 4, 1},
-        {"ander veldorde onsigbaar", 200, "{\"boodskappe\":[{\"baan\":\"g\",\"n\":7,\"ct\":\"" + g.toStdString() + "\"}],\"tot\":7,\"laaste\":7}", 0, 7, 7, 0},
-        {"spasies onsigbaar", 200, "{\"boodskappe\":[{\"n\": 7,\"baan\":\"g\",\"ct\":\"" + g.toStdString() + "\"}],\"tot\":7,\"laaste\":7}", 0, 7, 7, 0},
-        {"tien syfers onsigbaar", 200, "{\"boodskappe\":[" + boodskap(1234567890, "g", g) + "],\"tot\":5,\"laaste\":9}", 2, 5, 9, 0},
+        {"ander veldorde onsigbaar", 200,
+         "{\"boodskappe\":[{\"baan\":\"g\",\"n\":7,\"ct\":\"" + g.toStdString() + "\"}],\"tot\":7,\"laaste\":7}", 0, 7,
+         7, 0},
+        {"spasies onsigbaar", 200,
+         "{\"boodskappe\":[{\"n\": 7,\"baan\":\"g\",\"ct\":\"" + g.toStdString() + "\"}],\"tot\":7,\"laaste\":7}", 0, 7,
+         7, 0},
+        {"tien syfers onsigbaar", 200, "{\"boodskappe\":[" + boodskap(1234567890, "g", g) + "],\"tot\":5,\"laaste\":9}",
+         2, 5, 9, 0},
         {"500", 500, "{\"boodskappe\":[" + boodskap(7, "g", g) + "],\"tot\":7,\"laaste\":7}", 6, 6, 6, 0},
     };
     for (const auto &gv : gevalle) {
@@ -94,13 +103,16 @@ TEST(LewendigKlient, BladsyLees)
     }
 
     SkripBediener bediener([&](const auto &) -> SkripBediener::Antwoord {
-        return {200, "{\"boodskappe\":[" + boodskap(1, "g", g) + "," + boodskap(2, "h", h) + "," + boodskap(3, "h", hAlsG) + "],\"tot\":3,\"laaste\":3}"};
+        return {200,
+                "{\"boodskappe\":[" + boodskap(1, "g", g) + "," + boodskap(2, "h", h) + "," + boodskap(3, "h", hAlsG)
+                    + "],\"tot\":3,\"laaste\":3}"};
     });
     const auto p = wagVir(LewendigKlient(bediener.basis()).haal(s, QString(), 0));
     ASSERT_EQ(p.boodskappe.size(), 3);
     EXPECT_EQ(p.boodskappe[0], (LewendigKlient::Bladsy::Boodskap{1, false, QStringLiteral("QZV1:1:QZK:g")}));
     EXPECT_EQ(p.boodskappe[1], (LewendigKlient::Bladsy::Boodskap{2, true, QStringLiteral("QZV1:1:QZA:h")}));
-    EXPECT_EQ(p.boodskappe[2], (LewendigKlient::Bladsy::Boodskap{3, true, std::nullopt})) << "sealed for the other lane";
+    EXPECT_EQ(p.boodskappe[2], (LewendigKlient::Bladsy::Boodskap{3, true, std::nullopt}))
+        << "sealed for the other lane";
 }
 
 // A 200 that holds no readable page is a failed fetch, never an empty page: a body over
@@ -108,8 +120,8 @@ TEST(LewendigKlient, BladsyLees)
 TEST(LewendigKlient, OnleesbareBladsyMisluk)
 {
     const auto s = sleutels();
-    const std::string groot = "{\"boodskappe\":[" + boodskap(7, "g", QString(60000, QLatin1Char('a'))) + std::string(1100000, ' ')
-        + "],\"tot\":7,\"laaste\":7}";
+    const std::string groot = "{\"boodskappe\":[" + boodskap(7, "g", QString(60000, QLatin1Char('a')))
+        + std::string(1100000, ' ') + "],\"tot\":7,\"laaste\":7}";
     for (const std::string &liggaam : {std::string(), groot, std::string("<html>fout</html>"), std::string("{}"),
                                        std::string("{\"boodskappe\":[]}"), std::string("{\"tot\":4,\"laaste\":9}")}) {
         SCOPED_TRACE(liggaam.substr(0, 40));

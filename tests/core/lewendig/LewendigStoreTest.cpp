@@ -26,7 +26,8 @@ QString tafelId(const QString &kode)
     return kode.mid(43, 32);
 }
 
-class LewendigStoreTest : public ::testing::Test {
+class LewendigStoreTest : public ::testing::Test
+{
 protected:
     VasteKlok klok;
     Toestel gasheer{GEEN_RELAY};
@@ -138,7 +139,12 @@ TEST_F(LewendigStoreTest, BeginKontroleerTokenTeenKode)
 TEST_F(LewendigStoreTest, DooieTafelBlyDood)
 {
     const QString kode = gasheer.store->nuweGasheerTafel();
-    EXPECT_TRUE(gas.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {QString(), QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QString()})).apply());
+    EXPECT_TRUE(gas.prefs.edit()
+                    .putString(LewendigStore::SLEUTEL,
+                               reël(S, kode,
+                                    {QString(), QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"),
+                                     QStringLiteral("1"), QString()}))
+                    .apply());
     gas.herbegin();
     ASSERT_TRUE(tafel(gas).dood);
     gas.store->begin(S, kode, false);
@@ -179,8 +185,9 @@ TEST_F(LewendigStoreTest, StuurUitboksEnTellers)
     ASSERT_TRUE(gas.store->stuur(S, QStringLiteral("QZK:een")));
     ASSERT_TRUE(gas.store->stuur(S, QStringLiteral("QZA:twee")));
     const qint64 n = klok.nou();
-    EXPECT_EQ(tafel(gas).uitboks,
-              (QStringList{QStringLiteral("QZV1:%1:QZK:een").arg(n + 1), QStringLiteral("QZV1:%1:QZA:twee").arg(n + 2)}));
+    EXPECT_EQ(
+        tafel(gas).uitboks,
+        (QStringList{QStringLiteral("QZV1:%1:QZK:een").arg(n + 1), QStringLiteral("QZV1:%1:QZA:twee").arg(n + 2)}));
     EXPECT_EQ(tafel(gas).teller, n + 2);
 
     // At most 20 entries, the newest kept.
@@ -212,11 +219,15 @@ TEST_F(LewendigStoreTest, BewaardeReëls)
     gas.store->begin(S, kode, false);
     gas.store->stuur(S, QStringLiteral("QZK:a"));
     const QString n = QString::number(klok.nou());
-    EXPECT_EQ(gasheer.gestoor(), reël(S, kode, {QStringLiteral("1"), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString(),
-                                                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()}));
-    EXPECT_EQ(gas.gestoor(), reël(S, kode, {QString(), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                             QStringLiteral("QZV1:") + n + QStringLiteral(":QZK:a"), QStringLiteral("0"), n,
-                                             QStringLiteral("0"), QString()}));
+    EXPECT_EQ(gasheer.gestoor(),
+              reël(S, kode,
+                   {QStringLiteral("1"), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString(),
+                    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()}));
+    EXPECT_EQ(gas.gestoor(),
+              reël(S, kode,
+                   {QString(), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                    QStringLiteral("QZV1:") + n + QStringLiteral(":QZK:a"), QStringLiteral("0"), n, QStringLiteral("0"),
+                    QString()}));
     const LewendigeTafel voor = tafel(gas);
     gas.herbegin();
     EXPECT_EQ(tafel(gas), voor);
@@ -228,12 +239,20 @@ TEST_F(LewendigStoreTest, LaaiVerdraagSwakReëls)
     const QString n = QString::number(klok.nou());
     const QString f16 = QStringLiteral("0123456789abcdef");
     const QStringList reëls{
-        reël(QStringLiteral("agt"), kode, {QString(), n, QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("QZV1:1:a") + QChar(0x1E) + QChar(0x1E) + QStringLiteral("QZV1:2:b")}),
-        reël(QStringLiteral("sewe"), kode, {QString(), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}),
-        reël(QStringLiteral("slegkode"), kode.left(117), {QString(), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()}),
-        reël(QStringLiteral("sleggeskep"), kode, {QString(), QStringLiteral("gister"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()}),
-        reël(QStringLiteral("vol"), kode, {QString(), n, QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QString(), QStringLiteral("1"),
-                                            QStringLiteral("nee"), QStringLiteral("9"), f16 + QStringLiteral(",abc,") + f16 + QStringLiteral("0,") + f16})};
+        reël(QStringLiteral("agt"), kode,
+             {QString(), n, QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("0"),
+              QStringLiteral("QZV1:1:a") + QChar(0x1E) + QChar(0x1E) + QStringLiteral("QZV1:2:b")}),
+        reël(QStringLiteral("sewe"), kode,
+             {QString(), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}),
+        reël(QStringLiteral("slegkode"), kode.left(117),
+             {QString(), n, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()}),
+        reël(QStringLiteral("sleggeskep"), kode,
+             {QString(), QStringLiteral("gister"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+              QString()}),
+        reël(QStringLiteral("vol"), kode,
+             {QString(), n, QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"), QString(),
+              QStringLiteral("1"), QStringLiteral("nee"), QStringLiteral("9"),
+              f16 + QStringLiteral(",abc,") + f16 + QStringLiteral("0,") + f16})};
     EXPECT_TRUE(gas.prefs.edit().putString(LewendigStore::SLEUTEL, reëls.join(QStringLiteral("\r\n"))).apply());
     gas.herbegin();
     ASSERT_EQ(gas.store->tafels().size(), 2);
@@ -259,11 +278,13 @@ TEST_F(LewendigStoreTest, TweeReëlsVirEenSessie)
     const QString nuut = QString::number(klok.nou());
     const QString oud = QString::number(klok.nou() - 5000);
     const QStringList rest{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()};
-    EXPECT_TRUE(gas.prefs.edit().putString(LewendigStore::SLEUTEL,
-                               QStringList{reël(S, kode, QStringList{QString(), oud, QStringLiteral("1")} + rest.mid(1)),
-                                           reël(S, kode, QStringList{QString(), nuut, QStringLiteral("2")} + rest.mid(1))}
-                                   .join(QLatin1Char('\n')))
-        .apply());
+    EXPECT_TRUE(
+        gas.prefs.edit()
+            .putString(LewendigStore::SLEUTEL,
+                       QStringList{reël(S, kode, QStringList{QString(), oud, QStringLiteral("1")} + rest.mid(1)),
+                                   reël(S, kode, QStringList{QString(), nuut, QStringLiteral("2")} + rest.mid(1))}
+                           .join(QLatin1Char('\n')))
+            .apply());
     gas.herbegin();
     ASSERT_EQ(gas.store->tafels().size(), 1);
     EXPECT_EQ(tafel(gas).laasteN, 1) << "the older one sorts later and wins";
@@ -280,7 +301,8 @@ TEST_F(LewendigStoreTest, GasheerSonderTokenLaaiDood)
 }
 
 // A credential store that counts what it is asked, over another one.
-class TelGeheime final : public GeheimeStoor {
+class TelGeheime final : public GeheimeStoor
+{
 public:
     explicit TelGeheime(GeheimeStoor &onder) : m_onder(onder) {}
     bool stoor(const QString &naam, const QString &waarde) override
@@ -430,7 +452,11 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureVerhuisDadelik)
     const QString t = token(kode);
     gasheer.geheime.items.clear();
     const QString n = QString::number(klok.nou());
-    EXPECT_TRUE(gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, n, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QString()})).apply());
+    EXPECT_TRUE(
+        gasheer.prefs.edit()
+            .putString(LewendigStore::SLEUTEL,
+                       reël(S, kode, {t, n, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QString()}))
+            .apply());
     gasheer.herbegin();
     EXPECT_EQ(tafel(gasheer).gasheerToken, t);
     EXPECT_FALSE(tafel(gasheer).dood);
@@ -450,7 +476,12 @@ TEST_F(LewendigStoreTest, TokenInVoorkeureSonderGeheimeStoor)
     const QString t = token(kode);
     gasheer.geheime.items.clear();
     gasheer.geheime.weier = true;
-    EXPECT_TRUE(gasheer.prefs.edit().putString(LewendigStore::SLEUTEL, reël(S, kode, {t, QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString()})).apply());
+    EXPECT_TRUE(gasheer.prefs.edit()
+                    .putString(LewendigStore::SLEUTEL,
+                               reël(S, kode,
+                                    {t, QString::number(klok.nou()), QStringLiteral("0"), QStringLiteral("0"),
+                                     QStringLiteral("0"), QString()}))
+                    .apply());
     gasheer.herbegin();
     EXPECT_TRUE(tafel(gasheer).isGasheer());
     EXPECT_TRUE(gasheer.store->stuur(S, QStringLiteral("QZA:x")));

@@ -11,7 +11,8 @@
 namespace brenvala::test {
 
 // A settable clock behind nouMillis for the life of the object.
-class VasteKlok {
+class VasteKlok
+{
 public:
     explicit VasteKlok(qint64 begin = 1700000000000) : m_nou(begin)
     {

@@ -31,9 +31,10 @@ TEST(Omslag, ToeEnOop)
 
 TEST(Omslag, OopWeierAnderVorms)
 {
-    for (const QString &t : {QStringLiteral("QZV1::QZK:a"), QStringLiteral("QZV1:5:"), QStringLiteral("QZV1:1234567890123456789:a"),
-                             Omslag::toe(-5, u"QZK:a"), QStringLiteral(" QZV1:5:a"), QStringLiteral("xQZV1:5:a"),
-                             QStringLiteral("QZV1:5"), QStringLiteral("QZV1:٥:a"), QString()}) {
+    for (const QString &t :
+         {QStringLiteral("QZV1::QZK:a"), QStringLiteral("QZV1:5:"), QStringLiteral("QZV1:1234567890123456789:a"),
+          Omslag::toe(-5, u"QZK:a"), QStringLiteral(" QZV1:5:a"), QStringLiteral("xQZV1:5:a"), QStringLiteral("QZV1:5"),
+          QStringLiteral("QZV1:٥:a"), QString()}) {
         SCOPED_TRACE(t.toStdString());
         EXPECT_FALSE(Omslag::oop(t).has_value());
     }
@@ -55,13 +56,14 @@ TEST(Omslag, TekenEnNagaan)
     QString ander = geteken;
     ander[ander.size() - 1] = QLatin1Char('w');
     EXPECT_FALSE(Omslag::nagaan(pub, ID, ander));
-    EXPECT_FALSE(Omslag::nagaan(pub, ID, geteken.left(5) + geteken.mid(6)));                           // 85 characters
-    EXPECT_FALSE(Omslag::nagaan(pub, ID, geteken.left(5) + QLatin1Char('A') + geteken.mid(5)));        // 87 characters
+    EXPECT_FALSE(Omslag::nagaan(pub, ID, geteken.left(5) + geteken.mid(6))); // 85 characters
+    EXPECT_FALSE(Omslag::nagaan(pub, ID, geteken.left(5) + QLatin1Char('A') + geteken.mid(5))); // 87 characters
     EXPECT_FALSE(Omslag::nagaan(pub, ID, omslag));
     for (int i = 0; i < 64; i += 21) {
         QByteArray h = B64::decode(QStringView(geteken).mid(5, 86));
         h[i] = static_cast<char>(h[i] ^ 1);
-        EXPECT_FALSE(Omslag::nagaan(pub, ID, QStringLiteral("QZS1:") + B64::encode(h) + QLatin1Char(':') + omslag)) << i;
+        EXPECT_FALSE(Omslag::nagaan(pub, ID, QStringLiteral("QZS1:") + B64::encode(h) + QLatin1Char(':') + omslag))
+            << i;
     }
 }
 

@@ -39,7 +39,8 @@ std::string bladsy(const std::vector<Boodskap> &lys, qint64 tot, qint64 laaste)
     return j + "],\"tot\":" + std::to_string(tot) + ",\"laaste\":" + std::to_string(laaste) + "}";
 }
 
-class SinkroniseerTest : public ::testing::Test {
+class SinkroniseerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -141,7 +142,8 @@ TEST_F(SinkroniseerTest, UitboksMetEenGeweier)
     EXPECT_TRUE(tafel(gas).uitboks.isEmpty());
     EXPECT_TRUE(tafel(gas).gestuur);
     EXPECT_TRUE(gas.store->afgelewer(S));
-    EXPECT_EQ(Omslag::kode(*s.maakOop(QString::fromStdString(bediener.versoeke()[2].liggaam), u"g")), QStringLiteral("QZX:drie"));
+    EXPECT_EQ(Omslag::kode(*s.maakOop(QString::fromStdString(bediener.versoeke()[2].liggaam), u"g")),
+              QStringLiteral("QZX:drie"));
 
     gas.store->stuur(S, QStringLiteral("QZK:vier"));
     EXPECT_FALSE(gas.store->afgelewer(S)) << "a new message is queued";
@@ -225,7 +227,8 @@ TEST_F(SinkroniseerTest, GasheerTellersMoetGroei)
     antwoord([&](const Versoek &) -> Antwoord {
         return {200, bladsy({{1, true, a}, {2, true, weer}, {3, true, ouer}, {4, true, b}, {5, true, a}}, 5, 5)};
     });
-    EXPECT_EQ(pas(gas), (QList<LewendigeBoodskap>{{S, true, QStringLiteral("QZA:een")}, {S, true, QStringLiteral("QZA:twee")}}));
+    EXPECT_EQ(pas(gas),
+              (QList<LewendigeBoodskap>{{S, true, QStringLiteral("QZA:een")}, {S, true, QStringLiteral("QZA:twee")}}));
     EXPECT_EQ(tafel(gas).gasheerTeller, 101);
     EXPECT_EQ(tafel(gas).gesien.size(), 2);
 }
@@ -237,10 +240,16 @@ TEST_F(SinkroniseerTest, VervalsteGasheerBoodskap)
     const QString anderKode = vreemd.store->nuweGasheerTafel();
     const QString anderToken = vreemd.token();
     const QByteArray anderPubliek = brenvala::test::publiekVan(anderKode);
-    const QString vals1 = s.seel(Omslag::teken(TafelSleutels::tekenSaad(anderToken), anderPubliek, s.id(), Omslag::toe(50, u"QZA:vals")), u"h", QByteArray(12, 1));
+    const QString vals1 = s.seel(
+        Omslag::teken(TafelSleutels::tekenSaad(anderToken), anderPubliek, s.id(), Omslag::toe(50, u"QZA:vals")), u"h",
+        QByteArray(12, 1));
     const QString vals2 = s.seel(Omslag::toe(51, u"QZA:vals"), u"h", QByteArray(12, 2));
-    const QString vals3 = s.seel(Omslag::teken(TafelSleutels::tekenSaad(token), publiek, anderKode.mid(43, 32), Omslag::toe(52, u"QZA:vals")), u"h", QByteArray(12, 3));
-    antwoord([&](const Versoek &) -> Antwoord { return {200, bladsy({{1, true, vals1}, {2, true, vals2}, {3, true, vals3}}, 3, 3)}; });
+    const QString vals3 = s.seel(
+        Omslag::teken(TafelSleutels::tekenSaad(token), publiek, anderKode.mid(43, 32), Omslag::toe(52, u"QZA:vals")),
+        u"h", QByteArray(12, 3));
+    antwoord([&](const Versoek &) -> Antwoord {
+        return {200, bladsy({{1, true, vals1}, {2, true, vals2}, {3, true, vals3}}, 3, 3)};
+    });
     EXPECT_TRUE(pas(gas).isEmpty());
     EXPECT_EQ(tafel(gas).gasheerTeller, 0);
     EXPECT_EQ(tafel(gas).laasteN, 3);

@@ -35,8 +35,7 @@ struct SkripBediener::Binne {
     }
 };
 
-SkripBediener::SkripBediener(Hanteerder h)
-    : d(std::make_unique<Binne>())
+SkripBediener::SkripBediener(Hanteerder h) : d(std::make_unique<Binne>())
 {
     d->hanteerder = std::move(h);
     auto f = [this](const httplib::Request &q, httplib::Response &r) { d->hanteer(q, r); };

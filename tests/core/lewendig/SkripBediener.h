@@ -14,7 +14,8 @@ namespace brenvala::test {
 
 // A loopback HTTP server whose answers a test writes: every request is recorded and
 // answered by the current handler. It runs on a thread of its own.
-class SkripBediener {
+class SkripBediener
+{
 public:
     struct Versoek {
         std::string metode;

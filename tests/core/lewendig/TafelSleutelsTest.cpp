@@ -64,7 +64,10 @@ TEST(TafelSleutels, SeelEnMaakOop)
     struct Geval {
         QString teks;
         int grepe;
-    } gevalle[] = {{QString(), 0}, {QStringLiteral("a"), 1}, {QStringLiteral("QZK:abc"), 7}, {QStringLiteral("ë€😀"), 9},
+    } gevalle[] = {{QString(), 0},
+                   {QStringLiteral("a"), 1},
+                   {QStringLiteral("QZK:abc"), 7},
+                   {QStringLiteral("ë€😀"), 9},
                    {QString(200, QLatin1Char('x')), 200}};
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.teks.toStdString());

@@ -34,7 +34,8 @@ TEST(DatumTeks, PatroneInBeideTale)
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.patroon);
-        EXPECT_EQ(datumTeks(g.ms, QString::fromUtf8(g.patroon), g.taal, QString::fromUtf8(g.sone)), QString::fromUtf8(g.verwag));
+        EXPECT_EQ(datumTeks(g.ms, QString::fromUtf8(g.patroon), g.taal, QString::fromUtf8(g.sone)),
+                  QString::fromUtf8(g.verwag));
     }
 }
 

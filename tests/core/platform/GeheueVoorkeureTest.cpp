@@ -24,11 +24,11 @@ TEST(GeheueVoorkeure, AnderSoortGetterIsTipeFout)
 {
     GeheueVoorkeure store;
     EXPECT_TRUE(store.edit()
-        .putInt(QStringLiteral("i"), 5)
-        .putLong(QStringLiteral("l"), 5)
-        .putString(QStringLiteral("s"), QStringLiteral("true"))
-        .putBoolean(QStringLiteral("b"), true)
-        .apply());
+                    .putInt(QStringLiteral("i"), 5)
+                    .putLong(QStringLiteral("l"), 5)
+                    .putString(QStringLiteral("s"), QStringLiteral("true"))
+                    .putBoolean(QStringLiteral("b"), true)
+                    .apply());
     EXPECT_THROW(store.getLong(QStringLiteral("i"), 0), TipeFout);
     EXPECT_THROW(store.getInt(QStringLiteral("l"), 0), TipeFout);
     EXPECT_THROW(store.getBoolean(QStringLiteral("s"), false), TipeFout);

@@ -23,7 +23,8 @@ TEST(VeiligeGrepe, GeeDieGevraagdeAantalEnHerhaalNie)
 
 TEST(VeiligeGrepe, BronIsVervangbaarEnHerstelbaar)
 {
-    const GrepeBron vorige = stelGrepeBron([](unsigned char *b, qsizetype n) { std::memset(b, 0xAB, static_cast<size_t>(n)); });
+    const GrepeBron vorige = stelGrepeBron(
+        [](unsigned char *b, qsizetype n) { std::memset(b, 0xAB, static_cast<size_t>(n)); });
     EXPECT_FALSE(vorige);
     EXPECT_EQ(veiligeGrepe(6), QByteArray(6, '\xAB'));
 

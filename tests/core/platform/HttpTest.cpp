@@ -20,7 +20,8 @@ namespace brenvala::test {
 namespace {
 
 // A small HTTP server on a loopback port, on its own thread.
-class ToetsBediener {
+class ToetsBediener
+{
 public:
     explicit ToetsBediener(const char *gasheer = "127.0.0.1", int anderPoort = 0)
     {
@@ -109,7 +110,10 @@ public:
         m_draad.join();
     }
 
-    QString url(const char *pad) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(poort).arg(QLatin1String(pad)); }
+    QString url(const char *pad) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(poort).arg(QLatin1String(pad));
+    }
 
     std::string laasteVersoek() const
     {
@@ -149,9 +153,13 @@ HttpAntwoord versoek(const QString &metode, const QString &url, QMap<QString, QS
     return wagVir(httpVersoek(metode, url, std::move(koppe), std::move(liggaam)));
 }
 
-int tel(const QString &teks, const QString &stuk) { return static_cast<int>(teks.count(stuk, Qt::CaseInsensitive)); }
+int tel(const QString &teks, const QString &stuk)
+{
+    return static_cast<int>(teks.count(stuk, Qt::CaseInsensitive));
+}
 
-class Http : public ::testing::Test {
+class Http : public ::testing::Test
+{
 protected:
     ToetsBediener bediener;
 };
@@ -167,7 +175,8 @@ TEST_F(Http, KoppeEnLiggaam)
         EXPECT_EQ(a.status, 200);
         EXPECT_TRUE(a.liggaam.startsWith(QStringLiteral("POST\n")));
         EXPECT_EQ(tel(a.liggaam, QStringLiteral("Content-Type:")), 1);
-        EXPECT_TRUE(a.liggaam.contains(QStringLiteral("Content-Type: text/plain; charset=utf-8\n"), Qt::CaseInsensitive));
+        EXPECT_TRUE(
+            a.liggaam.contains(QStringLiteral("Content-Type: text/plain; charset=utf-8\n"), Qt::CaseInsensitive));
         EXPECT_TRUE(a.liggaam.contains(QStringLiteral("X-Brenvala-Lid: lid-teken\n"), Qt::CaseInsensitive));
         EXPECT_TRUE(a.liggaam.contains(QStringLiteral("User-Agent: Brenvala\n")));
         EXPECT_TRUE(a.liggaam.endsWith(QStringLiteral("\n\nhallo \u00eb")));
@@ -198,7 +207,8 @@ TEST_F(Http, FoutstatusHouLiggaam)
     // Every status the relay answers with reaches the caller as it is.
     for (const int status : {400, 401, 403, 409, 411, 413, 429, 500, 503}) {
         SCOPED_TRACE(status);
-        const HttpAntwoord b = versoek(QStringLiteral("GET"), bediener.url(("/status/" + std::to_string(status)).c_str()));
+        const HttpAntwoord b = versoek(QStringLiteral("GET"),
+                                       bediener.url(("/status/" + std::to_string(status)).c_str()));
         EXPECT_EQ(b.status, status);
         EXPECT_EQ(b.liggaam, QStringLiteral("status %1").arg(status));
     }
@@ -226,7 +236,7 @@ TEST_F(Http, SlegsStrengeUtf8)
         const char *pad;
         bool leeg;
     } gevalle[] = {
-        {"/utf8/goed", false}, {"/utf8/ongeldig", true}, {"/utf8/oorlang", true},
+        {"/utf8/goed", false},     {"/utf8/ongeldig", true}, {"/utf8/oorlang", true},
         {"/utf8/surrogaat", true}, {"/utf8/afgekap", true},
     };
     for (const auto &g : gevalle) {
@@ -319,14 +329,16 @@ TEST(HttpLoopback, HttpNaNieLoopbackAdresStuurNiks)
     }
     if (ander.isEmpty())
         GTEST_SKIP() << "no address other than loopback";
-    const HttpAntwoord a = versoek(QStringLiteral("GET"), QStringLiteral("http://%1:%2/eggo").arg(ander).arg(bediener.poort));
+    const HttpAntwoord a = versoek(QStringLiteral("GET"),
+                                   QStringLiteral("http://%1:%2/eggo").arg(ander).arg(bediener.poort));
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(bediener.versoeke, 0);
 }
 
 TEST_F(Http, LoopbackNameEnGeenBediener)
 {
-    EXPECT_EQ(versoek(QStringLiteral("GET"), QStringLiteral("http://localhost:%1/eggo").arg(bediener.poort)).status, 200);
+    EXPECT_EQ(versoek(QStringLiteral("GET"), QStringLiteral("http://localhost:%1/eggo").arg(bediener.poort)).status,
+              200);
     // Nothing listens on port 1: a network failure, no error raised.
     const HttpAntwoord niks = versoek(QStringLiteral("GET"), QStringLiteral("https://127.0.0.1:1/"));
     EXPECT_EQ(niks.status, 0);

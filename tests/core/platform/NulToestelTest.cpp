@@ -1,5 +1,5 @@
-#include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/NulToestel.h"
+#include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/Strokie.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ TEST(NulToestel, DoenNiksEnGeeVasteWaardes)
     toestel.toast(QStringLiteral("kort"));
     toestel.toast(QStringLiteral("lank"), true);
     toestel.deelTeks(QStringLiteral("t"), QStringLiteral("titel"));
-    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), "a,b\r\n", QStringLiteral("titel"));
+    toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), "a,b\r\n",
+                     QStringLiteral("titel"));
     toestel.deelStrokie(Strokie{}, std::nullopt, QStringLiteral("titel"));
     toestel.kopieer(QStringLiteral("kode"), QStringLiteral("QZ1:abc"));
     toestel.epos(QStringLiteral("a@b.example"), QStringLiteral("o"), QStringLiteral("t"));

@@ -20,9 +20,11 @@ Strokie strokie(QList<StrokiePersoon> mense, QList<QString> betaal)
 
 TEST(Strokie, AsPlainText)
 {
-    const QList<StrokiePersoon> twee = {
-        {QStringLiteral("Ann"), QStringLiteral("R 152,95"), true, {{QStringLiteral("Burger"), QStringLiteral("R 120,00")}}},
-        {QStringLiteral("Ben"), QStringLiteral("R 30,00"), false, {}}};
+    const QList<StrokiePersoon> twee = {{QStringLiteral("Ann"),
+                                         QStringLiteral("R 152,95"),
+                                         true,
+                                         {{QStringLiteral("Burger"), QStringLiteral("R 120,00")}}},
+                                        {QStringLiteral("Ben"), QStringLiteral("R 30,00"), false, {}}};
     const struct {
         const char *naam;
         Strokie s;
@@ -45,16 +47,19 @@ TEST(Strokie, AsPlainText)
 
 TEST(Strokie, ValueSemantics)
 {
-    const StrokiePersoon ann{QStringLiteral("Ann"), QStringLiteral("R 1,00"), false, {{QStringLiteral("Bier"), QStringLiteral("R 1,00")}}};
+    const StrokiePersoon ann{
+        QStringLiteral("Ann"), QStringLiteral("R 1,00"), false, {{QStringLiteral("Bier"), QStringLiteral("R 1,00")}}};
     StrokiePersoon ander = ann;
     ander.items[0].second = QStringLiteral("R 2,00");
     EXPECT_EQ(strokie({ann}, {}), strokie({ann}, {}));
     EXPECT_NE(strokie({ann}, {}), strokie({ander}, {}));
     EXPECT_EQ(qHash(strokie({ann}, {})), qHash(strokie({ann}, {})));
     EXPECT_EQ(QSet<Strokie>({strokie({ann}, {}), strokie({ann}, {}), strokie({ander}, {})}).size(), 2);
-    EXPECT_EQ(toString(ann), QStringLiteral("StrokiePersoon(naam=Ann, bedrag=R 1,00, betaal=false, items=[(Bier, R 1,00)])"));
-    EXPECT_EQ(toString(Strokie{"T", "O", {}, {"Totaal", "R 0,00"}, {}, {"x"}}),
-              QStringLiteral("Strokie(titel=T, onderskrif=O, opsomming=[], totaal=(Totaal, R 0,00), mense=[], betaal=[x])"));
+    EXPECT_EQ(toString(ann),
+              QStringLiteral("StrokiePersoon(naam=Ann, bedrag=R 1,00, betaal=false, items=[(Bier, R 1,00)])"));
+    EXPECT_EQ(
+        toString(Strokie{"T", "O", {}, {"Totaal", "R 0,00"}, {}, {"x"}}),
+        QStringLiteral("Strokie(titel=T, onderskrif=O, opsomming=[], totaal=(Totaal, R 0,00), mense=[], betaal=[x])"));
 }
 
 } // namespace

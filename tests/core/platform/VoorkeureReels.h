@@ -15,7 +15,8 @@ namespace brenvala::test {
 
 using VoorkeureMaker = std::function<std::unique_ptr<Voorkeure>()>;
 
-class VoorkeureReels : public ::testing::TestWithParam<VoorkeureMaker> {
+class VoorkeureReels : public ::testing::TestWithParam<VoorkeureMaker>
+{
 protected:
     void SetUp() override { store = GetParam()(); }
     std::unique_ptr<Voorkeure> store;
@@ -36,13 +37,13 @@ TEST_P(VoorkeureReels, ElkeSoortKomTerugSoosGestoor)
 {
     const QString teks = QStringLiteral("Café \u00a0R 1 234,50 \U0001F600 \u001f\u001e");
     EXPECT_TRUE(store->edit()
-        .putString(QStringLiteral("s"), teks)
-        .putString(QStringLiteral("leeg"), QString(""))
-        .putBoolean(QStringLiteral("b"), true)
-        .putBoolean(QStringLiteral("f"), false)
-        .putInt(QStringLiteral("i"), std::numeric_limits<qint32>::min())
-        .putLong(QStringLiteral("l"), std::numeric_limits<qint64>::max())
-        .apply());
+                    .putString(QStringLiteral("s"), teks)
+                    .putString(QStringLiteral("leeg"), QString(""))
+                    .putBoolean(QStringLiteral("b"), true)
+                    .putBoolean(QStringLiteral("f"), false)
+                    .putInt(QStringLiteral("i"), std::numeric_limits<qint32>::min())
+                    .putLong(QStringLiteral("l"), std::numeric_limits<qint64>::max())
+                    .apply());
     EXPECT_EQ(store->getString(QStringLiteral("s"), std::nullopt), teks);
     EXPECT_EQ(store->getString(QStringLiteral("leeg"), QStringLiteral("x")), QString(""));
     EXPECT_TRUE(store->getBoolean(QStringLiteral("b"), false));
@@ -140,7 +141,9 @@ TEST_P(VoorkeureReels, SleutelsIsHoofletterGevoelig)
 TEST_P(VoorkeureReels, CommitDoenWatApplyDoen)
 {
     auto ed = store->edit();
-    ed.putString(QStringLiteral("geskiedenis"), QStringLiteral("x")).putLong(QStringLiteral("laas"), 42).remove(QStringLiteral("laas"));
+    ed.putString(QStringLiteral("geskiedenis"), QStringLiteral("x"))
+        .putLong(QStringLiteral("laas"), 42)
+        .remove(QStringLiteral("laas"));
     EXPECT_TRUE(ed.commit());
     EXPECT_EQ(store->getString(QStringLiteral("geskiedenis"), std::nullopt), QStringLiteral("x"));
     EXPECT_FALSE(store->contains(QStringLiteral("laas")));

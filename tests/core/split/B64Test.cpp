@@ -40,12 +40,12 @@ TEST(B64, LeftoverBitsAreDroppedWithoutCheck)
 
 TEST(B64, RejectsCharactersOutsideTheAlphabet)
 {
-    for (const char16_t* s : {u"QQ==", u"a+b", u"a/b", u"ab c", u"ab\n", u"\u00e9A", u"\u0660"}) {
+    for (const char16_t *s : {u"QQ==", u"a+b", u"a/b", u"ab c", u"ab\n", u"\u00e9A", u"\u0660"}) {
         SCOPED_TRACE(QString::fromUtf16(s).toStdString());
         try {
             B64::decode(s);
             ADD_FAILURE() << "no error";
-        } catch (const std::invalid_argument& e) {
+        } catch (const std::invalid_argument &e) {
             EXPECT_STREQ(e.what(), "ongeldige karakter");
         }
     }

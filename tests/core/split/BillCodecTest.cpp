@@ -15,27 +15,32 @@ const QString LEWENDIG = QString(43, QLatin1Char('k')) + QStringLiteral("0123456
     + QString(43, QLatin1Char('_'));
 
 // A bill code from a raw message text, to reach what the encoder never writes.
-QString rou(const QString& teks)
+QString rou(const QString &teks)
 {
     return Codec::omraam(Codec::BILL_PREFIX, teks);
 }
-QString rouKeuse(const QString& teks)
+QString rouKeuse(const QString &teks)
 {
     return Codec::omraam(Codec::CLAIM_PREFIX, teks);
 }
-QString teksVan(const QString& kode, QLatin1String prefix)
+QString teksVan(const QString &kode, QLatin1String prefix)
 {
     return Codec::ontraam(kode, prefix, Codec::PLAASLIK_MAX);
 }
 
 TableBill voorbeeld()
 {
-    return TableBill{QStringLiteral("ABC234"), QStringLiteral("Anna"), 1500,
+    return TableBill{QStringLiteral("ABC234"),
+                     QStringLiteral("Anna"),
+                     1500,
                      {{QStringLiteral("Burger"), 12000, 1, false},
                       {QStringLiteral("Bier"), 10000, 4, false},
                       {QStringLiteral("Water"), 1000, 1, true},
                       {QStringLiteral("Afslag"), -2000, 1, false}},
-                     1500, true, {QStringLiteral("FNB 62000000000"), QStringLiteral("PayShap anna@fnb")}, QString()};
+                     1500,
+                     true,
+                     {QStringLiteral("FNB 62000000000"), QStringLiteral("PayShap anna@fnb")},
+                     QString()};
 }
 
 TEST(BillCodec, RoundTripOfACleanBill)
@@ -60,8 +65,9 @@ TEST(BillCodec, WritesTheLayoutByteForByte)
     b.items = {{QStringLiteral(" Bier\u001F "), 10000, 4, false}, {QStringLiteral("Water"), 1000, 1, true}};
     b.betaalInfo = {QStringLiteral("FNB\u001C1"), QStringLiteral("x")};
     EXPECT_EQ(teksVan(Codec::encodeBill(b), Codec::BILL_PREFIX),
-              QStringLiteral("1") + US + "ABC234" + US + "Anna" + US + "1500" + US + "1500" + US + "1" + US + "FNB 1" + FS
-                  + "x" + RS + "Bier" + US + "10000" + US + "4" + RS + "Water" + US + "1000" + US + "1" + US + "1");
+              QStringLiteral("1") + US + "ABC234" + US + "Anna" + US + "1500" + US + "1500" + US + "1" + US + "FNB 1"
+                  + FS + "x" + RS + "Bier" + US + "10000" + US + "4" + RS + "Water" + US + "1000" + US + "1" + US
+                  + "1");
     b.lewendig = LEWENDIG;
     const auto kop = teksVan(Codec::encodeBill(b), Codec::BILL_PREFIX).split(RS)[0].split(US);
     EXPECT_EQ(kop.size(), 8);
@@ -84,7 +90,7 @@ TEST(BillCodec, ReadsShortAndOddHeaders)
     EXPECT_TRUE(b->lewendig.isEmpty());
 
     struct {
-        const char* naam;
+        const char *naam;
         QString kop;
         qint32 vat;
         bool ingesluit;
@@ -96,9 +102,10 @@ TEST(BillCodec, ReadsShortAndOddHeaders)
         {"live code with a line feed", US + "0" + US + "1" + US + US + LEWENDIG + "\n", 0, true, {}},
         {"good live code, extra fields", US + "0" + US + "1" + US + US + LEWENDIG + US + "x", 0, true, LEWENDIG},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        const auto d = Codec::decodeBill(rou(QStringLiteral("1") + US + "T1" + US + "Host" + US + "1000" + g.kop), false);
+        const auto d = Codec::decodeBill(rou(QStringLiteral("1") + US + "T1" + US + "Host" + US + "1000" + g.kop),
+                                         false);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->vatBp, g.vat);
         EXPECT_EQ(d->vatInclusive, g.ingesluit);
@@ -109,16 +116,17 @@ TEST(BillCodec, ReadsShortAndOddHeaders)
 TEST(BillCodec, ReadsItemFields)
 {
     const QString kop = QStringLiteral("1") + US + "T1" + US + "Host" + US + "0";
-    const auto b = Codec::decodeBill(
-        rou(kop + RS + "A" + US + "100" + US + "x" + RS + "B" + US + "0" + US + "1" + US + "1" + RS + "C" + US + "-5" + US
-            + "1" + US + "1" + RS + "D" + US + "300" + US + "2" + US + "1" + US + "ekstra" + RS + "" + US + "+7"),
-        false);
+    const auto b = Codec::decodeBill(rou(kop + RS + "A" + US + "100" + US + "x" + RS + "B" + US + "0" + US + "1" + US
+                                         + "1" + RS + "C" + US + "-5" + US + "1" + US + "1" + RS + "D" + US + "300" + US
+                                         + "2" + US + "1" + US + "ekstra" + RS + "" + US + "+7"),
+                                     false);
     ASSERT_TRUE(b);
-    EXPECT_EQ(b->items, (QList<BillItem>{{QStringLiteral("A"), 100, 1, false},
-                                         {QStringLiteral("B"), 0, 1, false},
-                                         {QStringLiteral("C"), -5, 1, false},
-                                         {QStringLiteral("D"), 300, 2, true},
-                                         {QString(), 7, 1, false}}));
+    EXPECT_EQ(b->items,
+              (QList<BillItem>{{QStringLiteral("A"), 100, 1, false},
+                               {QStringLiteral("B"), 0, 1, false},
+                               {QStringLiteral("C"), -5, 1, false},
+                               {QStringLiteral("D"), 300, 2, true},
+                               {QString(), 7, 1, false}}));
     const auto lank = Codec::decodeBill(rou(kop + RS + QString(81, QLatin1Char('n')) + US + "1"), false);
     ASSERT_TRUE(lank);
     EXPECT_EQ(lank->items[0].name.size(), 80);
@@ -127,7 +135,7 @@ TEST(BillCodec, ReadsItemFields)
 // Each limit at its edge decodes and one past it gives no bill.
 TEST(BillCodec, LimitsAtAndPastTheirEdges)
 {
-    const auto kop = [](const QString& tip, const QString& vat) {
+    const auto kop = [](const QString &tip, const QString &vat) {
         return QStringLiteral("1") + US + "T1" + US + "Host" + US + tip + US + vat;
     };
     const QString k = kop(QStringLiteral("0"), QStringLiteral("0"));
@@ -138,7 +146,7 @@ TEST(BillCodec, LimitsAtAndPastTheirEdges)
         return t;
     };
     struct {
-        const char* naam;
+        const char *naam;
         QString teks;
         bool ontvang;
         bool plaaslik;
@@ -172,7 +180,7 @@ TEST(BillCodec, LimitsAtAndPastTheirEdges)
         {"version 01", QStringLiteral("01") + US + "T1" + US + "H" + US + "0", false, false},
         {"empty text", QString(), false, false},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         EXPECT_EQ(Codec::decodeBill(rou(g.teks), false).has_value(), g.ontvang);
         EXPECT_EQ(Codec::decodeBill(rou(g.teks), true).has_value(), g.plaaslik);
@@ -237,7 +245,8 @@ TEST(BillCodec, FindsTheFirstBillCodeInText)
 
 TEST(ClaimCodec, RoundTripAndLayout)
 {
-    const Claim c{QStringLiteral("ABC234"), QStringLiteral("Ben"), {3, 1, 7}, QStringLiteral("DEV234"), {{1, 2}, {5, 3}, {7, 0}}};
+    const Claim c{
+        QStringLiteral("ABC234"), QStringLiteral("Ben"), {3, 1, 7}, QStringLiteral("DEV234"), {{1, 2}, {5, 3}, {7, 0}}};
     EXPECT_EQ(teksVan(Codec::encodeClaim(c), Codec::CLAIM_PREFIX),
               QStringLiteral("1") + US + "ABC234" + US + "Ben" + US + "1:2,3,7" + US + "DEV234");
     const auto d = Codec::decodeClaim(Codec::encodeClaim(c));
@@ -254,7 +263,7 @@ TEST(ClaimCodec, ReadsThePicksField)
 {
     const QString kop = QStringLiteral("1") + US + "T1" + US + "Ben" + US;
     struct {
-        const char* keuses;
+        const char *keuses;
         std::optional<std::pair<std::set<qint32>, std::map<qint32, qint32>>> uit;
     } gevalle[] = {
         {"3,1,3", std::pair{std::set<qint32>{1, 3}, std::map<qint32, qint32>{}}},
@@ -276,7 +285,7 @@ TEST(ClaimCodec, ReadsThePicksField)
         {"a", std::nullopt},
         {"99999999999", std::nullopt},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.keuses);
         const auto c = Codec::decodeClaim(rouKeuse(kop + QString::fromLatin1(g.keuses)));
         ASSERT_EQ(c.has_value(), g.uit.has_value());
@@ -289,14 +298,14 @@ TEST(ClaimCodec, ReadsThePicksField)
 
 TEST(ClaimCodec, PersonSessionAndSender)
 {
-    const auto lees = [](const QString& teks) { return Codec::decodeClaim(rouKeuse(teks)); };
+    const auto lees = [](const QString &teks) { return Codec::decodeClaim(rouKeuse(teks)); };
     EXPECT_FALSE(lees(QStringLiteral("1") + US + "T1" + US + "Ben"));
     EXPECT_FALSE(lees(QStringLiteral("1") + US + "T1" + US + " \u200B " + US + "1"));
     EXPECT_FALSE(lees(QStringLiteral("1") + US + "T-1" + US + "Ben" + US + "1"));
     EXPECT_FALSE(lees(QStringLiteral("2") + US + "T1" + US + "Ben" + US + "1"));
     EXPECT_FALSE(Codec::decodeClaim(u""));
-    const auto c = lees(QStringLiteral("1") + US + " T1 " + US + QString(90, 'b') + US + "1" + US
-                        + QString(20, 'v') + US + "ekstra");
+    const auto c = lees(QStringLiteral("1") + US + " T1 " + US + QString(90, 'b') + US + "1" + US + QString(20, 'v')
+                        + US + "ekstra");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->sessionId, QStringLiteral("T1"));
     EXPECT_EQ(c->person, QString(80, 'b'));

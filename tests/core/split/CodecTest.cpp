@@ -11,13 +11,13 @@ using namespace brenvala;
 namespace {
 
 template <typename F>
-std::string foutWoord(F&& f)
+std::string foutWoord(F &&f)
 {
     try {
         f();
-    } catch (const GetalFout&) {
+    } catch (const GetalFout &) {
         return "getal";
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::invalid_argument &e) {
         return e.what();
     }
     return "geen";
@@ -26,7 +26,7 @@ std::string foutWoord(F&& f)
 TEST(CodecFindCode, FindsCodesInsideText)
 {
     struct {
-        const char* naam;
+        const char *naam;
         QString teks;
         QString prefix;
         std::optional<QString> kode;
@@ -41,10 +41,11 @@ TEST(CodecFindCode, FindsCodesInsideText)
         {"lower case prefix", QStringLiteral("qz1:abc"), QStringLiteral("QZ1:"), std::nullopt},
         {"other prefix", QStringLiteral("QZK:abc"), QStringLiteral("QZ1:"), std::nullopt},
         {"empty text", QString(), QStringLiteral("QZ1:"), std::nullopt},
-        {"ends at non-ascii letter", QStringLiteral("QZA:ab\u00e9cd"), QStringLiteral("QZA:"), QStringLiteral("QZA:ab")},
+        {"ends at non-ascii letter", QStringLiteral("QZA:ab\u00e9cd"), QStringLiteral("QZA:"),
+         QStringLiteral("QZA:ab")},
         {"prefix inside a run", QStringLiteral("xxQZ1:QZ1:abc"), QStringLiteral("QZ1:"), QStringLiteral("QZ1:QZ1")},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         EXPECT_EQ(Codec::findCode(g.teks, g.prefix), g.kode);
     }
@@ -53,14 +54,15 @@ TEST(CodecFindCode, FindsCodesInsideText)
 TEST(CodecClean, ReplacesControlsRemovesInvisiblesAndTrims)
 {
     struct {
-        const char* naam;
+        const char *naam;
         QString in;
         QString uit;
     } gevalle[] = {
         {"separator between words", QStringLiteral("  Bier\u001FWyn\u200B  "), QStringLiteral("Bier Wyn")},
         {"only blanks and controls", QStringLiteral(" \u001E\t\u001C\u2028 "), QString()},
         {"zwj stays", QStringLiteral("a\u200Db"), QStringLiteral("a\u200Db")},
-        {"invisibles go", QStringLiteral("a\u00AD\u061C\u180E\u200C\u200E\u200F\u202A\u202E\u2060\u206F\uFFF9\uFFFB\uFEFFb"),
+        {"invisibles go",
+         QStringLiteral("a\u00AD\u061C\u180E\u200C\u200E\u200F\u202A\u202E\u2060\u206F\uFFF9\uFFFB\uFEFFb"),
          QStringLiteral("ab")},
         {"c1 controls and line breaks become blanks", QStringLiteral("a\u0085b\u007Fc\u2029d\nd"),
          QStringLiteral("a b c d d")},
@@ -69,7 +71,7 @@ TEST(CodecClean, ReplacesControlsRemovesInvisiblesAndTrims)
         {"inner runs stay", QStringLiteral("a   b"), QStringLiteral("a   b")},
         {"nbsp inside stays", QStringLiteral("R\u00A05"), QStringLiteral("R\u00A05")},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         EXPECT_EQ(Codec::clean(g.in), g.uit);
     }
@@ -92,8 +94,9 @@ TEST(CodecTafelKode, AcceptsOnlyOneToSixteenAsciiLettersAndDigits)
     EXPECT_EQ(Codec::tafelKode(u" AB12cd "), QStringLiteral("AB12cd"));
     EXPECT_EQ(Codec::tafelKode(u"a"), QStringLiteral("a"));
     EXPECT_EQ(Codec::tafelKode(QString(16, QLatin1Char('Z'))), QString(16, QLatin1Char('Z')));
-    for (const QString& s : {QStringLiteral("AB-12"), QString(), QString(17, QLatin1Char('Z')),
-                            QStringLiteral("\u00e9t\u00e9"), QStringLiteral("AB 12"), QStringLiteral("\u0661\u0662")}) {
+    for (const QString &s :
+         {QStringLiteral("AB-12"), QString(), QString(17, QLatin1Char('Z')), QStringLiteral("\u00e9t\u00e9"),
+          QStringLiteral("AB 12"), QStringLiteral("\u0661\u0662")}) {
         SCOPED_TRACE(s.toStdString());
         EXPECT_EQ(foutWoord([&] { Codec::tafelKode(s); }), "tafel-kode");
     }
@@ -102,11 +105,11 @@ TEST(CodecTafelKode, AcceptsOnlyOneToSixteenAsciiLettersAndDigits)
 TEST(CodecBedrag, ReadsIntegersWithinTheLimits)
 {
     struct {
-        const char* s;
+        const char *s;
         bool negatiefMag;
         bool plaaslik;
         std::optional<qint64> waarde;
-        const char* fout;
+        const char *fout;
     } gevalle[] = {
         {"-5", false, false, {}, "bedrag"},
         {"-5", true, false, -5, ""},
@@ -131,7 +134,7 @@ TEST(CodecBedrag, ReadsIntegersWithinTheLimits)
         {"-", true, true, {}, "getal"},
         {"+-1", true, true, {}, "getal"},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.s);
         const QString s = QString::fromLatin1(g.s);
         if (g.waarde) {

@@ -27,9 +27,14 @@ TEST(Logboek, ARefusedCodeLogsItsReasonButNoneOfItsContent)
     const QtMessageHandler vorige = qInstallMessageHandler(vang);
     boodskappe().clear();
 
-    const TableBill bill{QStringLiteral("ABC234"), QStringLiteral("Thandeka"), 1500,
-                         {{QStringLiteral("Boerewors"), 98765, 1, false}}, 1500, true,
-                         {QStringLiteral("FNB 62000000000")}, QString()};
+    const TableBill bill{QStringLiteral("ABC234"),
+                         QStringLiteral("Thandeka"),
+                         1500,
+                         {{QStringLiteral("Boerewors"), 98765, 1, false}},
+                         1500,
+                         true,
+                         {QStringLiteral("FNB 62000000000")},
+                         QString()};
     QString kode = Codec::encodeBill(bill);
     kode.chop(3); // a code cut short in the copying
     const struct {

@@ -48,7 +48,8 @@ TEST(Plat, SoosStelEnKaart)
         }
     }
     // A list gives its first pair of a key, as std::map's does.
-    EXPECT_EQ((PlatKaart<int, int>{{3, 1}, {1, 2}, {3, 9}}), (PlatKaart<int, int>(std::map<int, int>{{3, 1}, {1, 2}, {3, 9}})));
+    EXPECT_EQ((PlatKaart<int, int>{{3, 1}, {1, 2}, {3, 9}}),
+              (PlatKaart<int, int>(std::map<int, int>{{3, 1}, {1, 2}, {3, 9}})));
     EXPECT_EQ((PlatStel<int>{5, 1, 5, 3}), (PlatStel<int>(std::set<int>{1, 3, 5})));
 }
 

@@ -67,11 +67,12 @@ TEST(Records, EqualityHashAndText)
     EXPECT_EQ(toString(a), QStringLiteral("Claim(sessionId=T1, person=Anna, itemIds=[1, 3], van=D1, aantal={1=2})"));
     EXPECT_EQ(toString(BillItem{QStringLiteral("Bier"), -5, 2, true}),
               QStringLiteral("BillItem(name=Bier, cents=-5, qty=2, almal=true)"));
-    QSet<TableBill> stel{rekening({{QStringLiteral("x"), 1, 1, false}}), rekening({{QStringLiteral("x"), 1, 1, false}})};
+    QSet<TableBill> stel{rekening({{QStringLiteral("x"), 1, 1, false}}),
+                         rekening({{QStringLiteral("x"), 1, 1, false}})};
     EXPECT_EQ(stel.size(), 1);
 }
 
-SettledPerson persoon(const char* naam)
+SettledPerson persoon(const char *naam)
 {
     return SettledPerson{QString::fromUtf8(naam), 100, 100, 0, 0, false, {}};
 }
@@ -92,21 +93,31 @@ TEST(SettledBill, PersonNamedNeedsExactlyOneMatch)
 TEST(SettledBill, ToSettledCopiesAndMarksPaidByWholeLowerCaseName)
 {
     Settlement s;
-    s.people = {PersonBill{QStringLiteral("Anna"), {{QStringLiteral("Bier (1 van 4)"), 2500, 1}}, 2500, 326, 250, 3000, 250},
-                PersonBill{QStringLiteral(" Ben"), {}, 0, 0, 0, 0, 0},
-                PersonBill{QStringLiteral("\u00c9MILE"), {}, 0, 0, 0, 0, 0}};
+    s.people = {
+        PersonBill{QStringLiteral("Anna"), {{QStringLiteral("Bier (1 van 4)"), 2500, 1}}, 2500, 326, 250, 3000, 250},
+        PersonBill{QStringLiteral(" Ben"), {}, 0, 0, 0, 0, 0},
+        PersonBill{QStringLiteral("\u00c9MILE"), {}, 0, 0, 0, 0, 0}};
     s.billCents = 2500;
     s.vatInclusive = false;
     TableBill bill = rekening({}, 1200, 1400, true);
     bill.sessionId = QStringLiteral("ABC");
     bill.hostName = QStringLiteral("Gasheer");
     bill.betaalInfo = {QStringLiteral("FNB")};
-    const SettledBill b = toSettled(s, bill, 1000, 1500, {QStringLiteral("anna"), QStringLiteral("ben"), QStringLiteral("\u00e9mile")}, 42);
-    EXPECT_EQ(b, (SettledBill{QStringLiteral("ABC"), QStringLiteral("Gasheer"), 42, 1000, 1500, false, 2500,
-                              {{QStringLiteral("Anna"), 3000, 2500, 326, 250, true, {{QStringLiteral("Bier (1 van 4)"), 2500, 1}}},
-                               {QStringLiteral(" Ben"), 0, 0, 0, 0, false, {}},
-                               {QStringLiteral("\u00c9MILE"), 0, 0, 0, 0, true, {}}},
-                              {}}));
+    const SettledBill b = toSettled(s, bill, 1000, 1500,
+                                    {QStringLiteral("anna"), QStringLiteral("ben"), QStringLiteral("\u00e9mile")}, 42);
+    EXPECT_EQ(b,
+              (SettledBill{
+                  QStringLiteral("ABC"),
+                  QStringLiteral("Gasheer"),
+                  42,
+                  1000,
+                  1500,
+                  false,
+                  2500,
+                  {{QStringLiteral("Anna"), 3000, 2500, 326, 250, true, {{QStringLiteral("Bier (1 van 4)"), 2500, 1}}},
+                   {QStringLiteral(" Ben"), 0, 0, 0, 0, false, {}},
+                   {QStringLiteral("\u00c9MILE"), 0, 0, 0, 0, true, {}}},
+                  {}}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "core/split/SessionId.h"
 #include "core/platform/VeiligeGrepe.h"
 #include "core/split/Codec.h"
 #include "core/split/Qr.h"
-#include "core/split/SessionId.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(SessionId, SixCharactersFromTheAlphabet)
 
 TEST(SessionId, EachByteModuloThirtyTwo)
 {
-    const auto vorige = stelGrepeBron([](unsigned char* b, qsizetype n) {
+    const auto vorige = stelGrepeBron([](unsigned char *b, qsizetype n) {
         const unsigned char waardes[] = {0, 31, 32, 255, 8, 200};
         for (qsizetype i = 0; i < n; ++i)
             b[i] = waardes[i % 6];

@@ -1,6 +1,6 @@
+#include "core/split/SettleMemo.h"
 #include "core/geld/Taalstaat.h"
 #include "core/split/Settle.h"
-#include "core/split/SettleMemo.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,9 @@ TEST(SettleMemo, SettlesAgainOnlyWhenAnInputChanges)
         g.verander(i);
         const Settlement s = memo.settle(i);
         EXPECT_EQ(memo.berekeninge(), ++verwag);
-        EXPECT_EQ(s, Settle::settle(i.bill, i.claims, i.tipBp, i.roundTo, i.splitUnclaimed, i.vatBp, i.vatInclusive,
-                                    i.gelyk, i.taal));
+        EXPECT_EQ(s,
+                  Settle::settle(i.bill, i.claims, i.tipBp, i.roundTo, i.splitUnclaimed, i.vatBp, i.vatInclusive,
+                                 i.gelyk, i.taal));
         memo.settle(basis);
         ++verwag;
     }

@@ -1,5 +1,5 @@
-#include "core/geld/Taalstaat.h"
 #include "core/split/Settle.h"
+#include "core/geld/Taalstaat.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -12,7 +12,8 @@ using namespace brenvala;
 
 namespace {
 
-class Taalgreep {
+class Taalgreep
+{
 public:
     explicit Taalgreep(Taal t) : vorige_(Taalstaat::instansie().huidige()) { Taalstaat::instansie().setHuidige(t); }
     ~Taalgreep() { Taalstaat::instansie().setHuidige(vorige_); }
@@ -21,12 +22,12 @@ private:
     Taal vorige_;
 };
 
-BillItem item(const char* naam, qint64 cents, qint32 qty = 1, bool almal = false)
+BillItem item(const char *naam, qint64 cents, qint32 qty = 1, bool almal = false)
 {
     return BillItem{QString::fromUtf8(naam), cents, qty, almal};
 }
 
-Claim claim(const char* wie, const std::set<qint32>& ids, const std::map<qint32, qint32>& aantal = {})
+Claim claim(const char *wie, const std::set<qint32> &ids, const std::map<qint32, qint32> &aantal = {})
 {
     return Claim{QStringLiteral("T1"), QString::fromUtf8(wie), ids, {}, aantal};
 }
@@ -37,12 +38,12 @@ TableBill rekening(QList<BillItem> items)
 }
 
 // Only the item lines: tip 0, no rounding, VAT 0 included.
-Settlement deel(const TableBill& b, const QList<Claim>& c, bool splitUnclaimed = false)
+Settlement deel(const TableBill &b, const QList<Claim> &c, bool splitUnclaimed = false)
 {
     return Settle::settle(b, c, 0, RoundTo::NONE, splitUnclaimed, 0, true, false);
 }
 
-PersonLine lyn(const char* naam, qint64 cents, qint32 met)
+PersonLine lyn(const char *naam, qint64 cents, qint32 met)
 {
     return PersonLine{QString::fromUtf8(naam), cents, met};
 }
@@ -56,14 +57,15 @@ TEST(Settle, WorkedExample)
     const Settlement s = Settle::settle(b, c, 1000, RoundTo::R5, true, 1500, true, false);
 
     ASSERT_EQ(s.people.size(), 3);
-    EXPECT_EQ(s.people[0].lines, (QList<PersonLine>{lyn("Burger", 6000, 2), lyn("Bier (1 van 4)", 2500, 1),
-                                                     lyn("Water", 333, 3), lyn("Skyfies", 1167, 3),
-                                                     lyn("Afslag", -754, 3)}));
-    EXPECT_EQ(s.people[1].lines, (QList<PersonLine>{lyn("Burger", 6000, 2), lyn("Bier (2 van 4)", 5000, 1),
-                                                     lyn("Water", 333, 3), lyn("Skyfies", 1167, 3),
-                                                     lyn("Afslag", -944, 3)}));
-    EXPECT_EQ(s.people[2].lines, (QList<PersonLine>{lyn("Bier (1 van 4)", 2500, 1), lyn("Water", 334, 3),
-                                                     lyn("Skyfies", 1166, 3), lyn("Afslag", -302, 3)}));
+    EXPECT_EQ(s.people[0].lines,
+              (QList<PersonLine>{lyn("Burger", 6000, 2), lyn("Bier (1 van 4)", 2500, 1), lyn("Water", 333, 3),
+                                 lyn("Skyfies", 1167, 3), lyn("Afslag", -754, 3)}));
+    EXPECT_EQ(s.people[1].lines,
+              (QList<PersonLine>{lyn("Burger", 6000, 2), lyn("Bier (2 van 4)", 5000, 1), lyn("Water", 333, 3),
+                                 lyn("Skyfies", 1167, 3), lyn("Afslag", -944, 3)}));
+    EXPECT_EQ(s.people[2].lines,
+              (QList<PersonLine>{lyn("Bier (1 van 4)", 2500, 1), lyn("Water", 334, 3), lyn("Skyfies", 1166, 3),
+                                 lyn("Afslag", -302, 3)}));
     const PersonBill anna{QStringLiteral("Anna"), s.people[0].lines, 9246, 1206, 1254, 10500, 329};
     const PersonBill ben{QStringLiteral("Ben"), s.people[1].lines, 11556, 1507, 1444, 13000, 288};
     const PersonBill carl{QStringLiteral("Carl"), s.people[2].lines, 3698, 482, 802, 4500, 432};
@@ -73,7 +75,8 @@ TEST(Settle, WorkedExample)
 
 TEST(Settle, NoClaims)
 {
-    const TableBill b = rekening({item("A", 500), item("B", 0), item("W", 300, 1, true), item("D", -100), item("E", 200, 3)});
+    const TableBill b = rekening(
+        {item("A", 500), item("B", 0), item("W", 300, 1, true), item("D", -100), item("E", 200, 3)});
     const Settlement s = Settle::settle(b, {}, 1500, RoundTo::R10, true, 1500, false, false);
     EXPECT_EQ(s, (Settlement{{}, {0, 1, 4}, 700, 900, 0, 0, 0, false, 0, {}}));
 }
@@ -85,7 +88,7 @@ TEST(Settle, EqualSplitIgnoresPicks)
     {
         Taalgreep af(Taal::AF);
         const Settlement s = Settle::settle(b, c, 0, RoundTo::NONE, true, 0, true, true);
-        for (const auto& p : s.people)
+        for (const auto &p : s.people)
             EXPECT_EQ(p.lines, QList<PersonLine>{lyn("Gelyke deel", 333, 3)});
         EXPECT_TRUE(s.unclaimedIds.isEmpty());
         EXPECT_TRUE(s.oorgekies.isEmpty());
@@ -121,8 +124,7 @@ TEST(Settle, LeftoverUnitsWithoutWholePickers)
     }
     Taalgreep en(Taal::EN);
     const Settlement s = deel(b, c, true);
-    EXPECT_EQ(s.people[0].lines,
-              (QList<PersonLine>{lyn("Bier (1 of 3)", 300, 1), lyn("Bier (2 of 3 left)", 300, 2)}));
+    EXPECT_EQ(s.people[0].lines, (QList<PersonLine>{lyn("Bier (1 of 3)", 300, 1), lyn("Bier (2 of 3 left)", 300, 2)}));
     EXPECT_EQ(s.unclaimedCents, 600);
 }
 
@@ -149,8 +151,8 @@ TEST(Settle, OverClaimedUnits)
 TEST(Settle, WholePickersShareTheLeftover)
 {
     Taalgreep af(Taal::AF);
-    const Settlement s =
-        deel(rekening({item("Bier", 12000, 4)}), {claim("Anna", {0}, {{0, 1}}), claim("Ben", {0}), claim("Carl", {0})});
+    const Settlement s = deel(rekening({item("Bier", 12000, 4)}),
+                              {claim("Anna", {0}, {{0, 1}}), claim("Ben", {0}), claim("Carl", {0})});
     EXPECT_EQ(s.people[0].lines, QList<PersonLine>{lyn("Bier (1 van 4)", 3000, 1)});
     EXPECT_EQ(s.people[1].lines, QList<PersonLine>{lyn("Bier (3 van 4)", 4500, 2)});
     EXPECT_EQ(s.people[2].lines, QList<PersonLine>{lyn("Bier (3 van 4)", 4500, 2)});
@@ -159,7 +161,8 @@ TEST(Settle, WholePickersShareTheLeftover)
 
 TEST(Settle, DiscountCappedAtWhatPeoplePicked)
 {
-    const Settlement s = deel(rekening({item("Kos", 1000), item("Afslag", -1500)}), {claim("Anna", {0}), claim("Ben", {})});
+    const Settlement s = deel(rekening({item("Kos", 1000), item("Afslag", -1500)}),
+                              {claim("Anna", {0}), claim("Ben", {})});
     EXPECT_EQ(s.people[0].lines, (QList<PersonLine>{lyn("Kos", 1000, 1), lyn("Afslag", -1000, 1)}));
     EXPECT_TRUE(s.people[1].lines.isEmpty());
     EXPECT_EQ(s.people[0].totalCents, 0);
@@ -169,8 +172,9 @@ TEST(Settle, DiscountCappedAtWhatPeoplePicked)
 
 TEST(Settle, DiscountWithoutPositiveSubtotalsIsSpreadEqually)
 {
-    const Settlement s = Settle::settle(rekening({item("Afslag", -100)}), {claim("A", {}), claim("B", {}), claim("C", {})},
-                                        1500, RoundTo::R5, false, 1500, false, false);
+    const Settlement s = Settle::settle(rekening({item("Afslag", -100)}),
+                                        {claim("A", {}), claim("B", {}), claim("C", {})}, 1500, RoundTo::R5, false,
+                                        1500, false, false);
     const QList<qint64> dele{-33, -33, -34};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(s.people[i].lines, QList<PersonLine>{lyn("Afslag", dele[i], 3)});
@@ -226,20 +230,21 @@ TEST(Settle, EverySplitAddsUpExactly)
     const TableBill b = rekening(items);
     const Settlement s = deel(b, c);
     qint64 som = 0;
-    for (const auto& p : s.people)
+    for (const auto &p : s.people)
         som += p.subtotalCents;
     EXPECT_EQ(som, b.totalCents() - s.unclaimedCents);
     const Settlement alles = deel(b, c, true);
     som = 0;
-    for (const auto& p : alles.people)
+    for (const auto &p : alles.people)
         som += p.subtotalCents;
     EXPECT_EQ(som, b.totalCents());
 }
 
 // Random tables of every shape settle to the results recorded in settle_toevallig.txt (one
-// SHA-256 of toString(settlement) per table), each person's lines held without spare room. A change to how settling computes must keep
-// every line, label and total; BRENVALA_SKRYF_GOUD=1 writes the file afresh.
-class Toeval {
+// SHA-256 of toString(settlement) per table), each person's lines held without spare room. A change to how settling
+// computes must keep every line, label and total; BRENVALA_SKRYF_GOUD=1 writes the file afresh.
+class Toeval
+{
 public:
     explicit Toeval(uint64_t saad) : gen_(saad) {}
     // 0..n-1 from the raw generator, the same with every standard library.
@@ -265,8 +270,15 @@ struct Geval {
 Geval toevalligeTafel(uint64_t saad)
 {
     Toeval t(saad);
-    Geval g{rekening({}), {}, qint32(t.onder(2500)), ALLE_ROUNDTO[size_t(t.onder(4))], t.kans(50),
-            qint32(t.onder(2000)), t.kans(70), t.kans(10), t.kans(50) ? Taal::AF : Taal::EN};
+    Geval g{rekening({}),
+            {},
+            qint32(t.onder(2500)),
+            ALLE_ROUNDTO[size_t(t.onder(4))],
+            t.kans(50),
+            qint32(t.onder(2000)),
+            t.kans(70),
+            t.kans(10),
+            t.kans(50) ? Taal::AF : Taal::EN};
     const qint64 items = t.onder(30);
     for (qint64 i = 0; i < items; ++i) {
         qint64 cents = t.onder(60000);
@@ -303,10 +315,10 @@ TEST(Settle, ToevalligeTafelsSoosOpgeteken)
         const Settlement s = Settle::settle(g.bill, g.claims, g.tipBp, g.roundTo, g.splitUnclaimed, g.vatBp,
                                             g.vatInclusive, g.gelyk);
         // Each person's lines were reserved at their exact number.
-        for (const PersonBill& p : s.people)
+        for (const PersonBill &p : s.people)
             ASSERT_EQ(p.lines.capacity(), p.lines.size()) << "table " << saad << ", " << p.name.toStdString();
-        uitkoms << QStringLiteral("%1 %2").arg(saad).arg(QString::fromLatin1(
-                       QCryptographicHash::hash(toString(s).toUtf8(), QCryptographicHash::Sha256).toHex()));
+        uitkoms << QStringLiteral("%1 %2").arg(saad).arg(
+            QString::fromLatin1(QCryptographicHash::hash(toString(s).toUtf8(), QCryptographicHash::Sha256).toHex()));
     }
     if (qEnvironmentVariableIntValue("BRENVALA_SKRYF_GOUD") == 1) {
         QFile f(pad);
@@ -323,8 +335,8 @@ TEST(Settle, ToevalligeTafelsSoosOpgeteken)
             const Geval g = toevalligeTafel(uint64_t(i + 1));
             ADD_FAILURE() << "table " << (i + 1) << " settles differently; its claims and result:\n"
                           << toString(g.bill).toStdString() << "\n"
-                          << toString(Settle::settle(g.bill, g.claims, g.tipBp, g.roundTo, g.splitUnclaimed,
-                                                     g.vatBp, g.vatInclusive, g.gelyk))
+                          << toString(Settle::settle(g.bill, g.claims, g.tipBp, g.roundTo, g.splitUnclaimed, g.vatBp,
+                                                     g.vatInclusive, g.gelyk))
                                  .toStdString();
             break;
         }

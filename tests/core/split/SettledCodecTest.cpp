@@ -1,5 +1,5 @@
-#include "core/split/Codec.h"
 #include "core/split/SettledCodec.h"
+#include "core/split/Codec.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ const QString RS(Codec::REKORD);
 const QString FS(Codec::LYS);
 const QString GS(Codec::GROEP);
 
-QString rou(const QString& teks)
+QString rou(const QString &teks)
 {
     return Codec::omraam(Codec::SETTLED_PREFIX, teks);
 }
@@ -26,8 +26,14 @@ SettledBill voorbeeld()
                        1500,
                        true,
                        24500,
-                       {{QStringLiteral("Anna"), 10500, 9246, 1206, 1254, false,
-                         {{QStringLiteral("Burger"), 6000, 2}, {QStringLiteral("Bier (1 van 4)"), 2500, 1},
+                       {{QStringLiteral("Anna"),
+                         10500,
+                         9246,
+                         1206,
+                         1254,
+                         false,
+                         {{QStringLiteral("Burger"), 6000, 2},
+                          {QStringLiteral("Bier (1 van 4)"), 2500, 1},
                           {QStringLiteral("Afslag"), -754, 3}}},
                         {QStringLiteral("Ben"), 13000, 11556, 1507, 1444, true, {}}},
                        {QStringLiteral("FNB 62000000000")}};
@@ -41,24 +47,24 @@ TEST(SettledCodec, RoundTripAndLayout)
     EXPECT_EQ(Codec::ontraam(SettledCodec::encode(b), Codec::SETTLED_PREFIX, Codec::ONTVANG_MAX),
               QStringLiteral("1") + US + "ABC234" + US + "Anna" + US + "1766112000000" + US + "1000" + US + "1500" + US
                   + "1" + US + "24500" + US + "FNB 62000000000" + RS + "Anna" + US + "10500" + US + "9246" + US + "1206"
-                  + US + "1254" + US + "0" + US + "Burger" + FS + "6000" + FS + "2" + GS + "Bier (1 van 4)" + FS + "2500"
-                  + FS + "1" + GS + "Afslag" + FS + "-754" + FS + "3" + RS + "Ben" + US + "13000" + US + "11556" + US
-                  + "1507" + US + "1444" + US + "1" + US);
+                  + US + "1254" + US + "0" + US + "Burger" + FS + "6000" + FS + "2" + GS + "Bier (1 van 4)" + FS
+                  + "2500" + FS + "1" + GS + "Afslag" + FS + "-754" + FS + "3" + RS + "Ben" + US + "13000" + US
+                  + "11556" + US + "1507" + US + "1444" + US + "1" + US);
     SettledBill leeg = b;
     leeg.people.clear();
     leeg.betaalInfo.clear();
     EXPECT_EQ(SettledCodec::decode(SettledCodec::encode(leeg), false), leeg);
 }
 
-QString kop(const QString& tip = QStringLiteral("0"), const QString& vat = QStringLiteral("0"),
-            const QString& totaal = QStringLiteral("0"))
+QString kop(const QString &tip = QStringLiteral("0"), const QString &vat = QStringLiteral("0"),
+            const QString &totaal = QStringLiteral("0"))
 {
     return QStringLiteral("1") + US + "T1" + US + "Host" + US + "5" + US + tip + US + vat + US + "1" + US + totaal;
 }
 
-QString persoon(const QString& totaal = QStringLiteral("0"), const QString& sub = QStringLiteral("0"),
-                const QString& vat = QStringLiteral("0"), const QString& tip = QStringLiteral("0"),
-                const QString& lyne = QString())
+QString persoon(const QString &totaal = QStringLiteral("0"), const QString &sub = QStringLiteral("0"),
+                const QString &vat = QStringLiteral("0"), const QString &tip = QStringLiteral("0"),
+                const QString &lyne = QString())
 {
     return RS + "P" + US + totaal + US + sub + US + vat + US + tip + US + "0" + US + lyne;
 }
@@ -82,13 +88,14 @@ QString lyne(int n)
 TEST(SettledCodec, LimitsAtAndPastTheirEdges)
 {
     struct {
-        const char* naam;
+        const char *naam;
         QString teks;
         bool ontvang;
         bool plaaslik;
     } gevalle[] = {
         {"eight head fields", kop(), true, true},
-        {"seven head fields", QStringLiteral("1") + US + "T1" + US + "H" + US + "5" + US + "0" + US + "0" + US + "1", false, false},
+        {"seven head fields", QStringLiteral("1") + US + "T1" + US + "H" + US + "5" + US + "0" + US + "0" + US + "1",
+         false, false},
         {"200 people", kop() + mense(200), true, true},
         {"201 people", kop() + mense(201), false, true},
         {"500 lines", kop() + persoon("0", "0", "0", "0", lyne(500)), true, true},
@@ -111,16 +118,23 @@ TEST(SettledCodec, LimitsAtAndPastTheirEdges)
         {"shared with 0", kop() + persoon("0", "0", "0", "0", "d" + FS + "1" + FS + "0"), false, false},
         {"shared with 1000", kop() + persoon("0", "0", "0", "0", "d" + FS + "1" + FS + "1000"), false, false},
         {"line of two fields", kop() + persoon("0", "0", "0", "0", "d" + FS + "1"), false, false},
-        {"line with extra fields", kop() + persoon("0", "0", "0", "0", "d" + FS + "1" + FS + "1" + FS + "x"), true, true},
+        {"line with extra fields", kop() + persoon("0", "0", "0", "0", "d" + FS + "1" + FS + "1" + FS + "x"), true,
+         true},
         {"person of six fields", kop() + RS + "P" + US + "0" + US + "0" + US + "0" + US + "0" + US + "0", false, false},
         {"person with extra fields", kop() + persoon() + US + "x", true, true},
         {"trailing record separator", kop() + persoon() + RS, false, false},
-        {"session id with hyphen", QStringLiteral("1") + US + "T-1" + US + "H" + US + "5" + US + "0" + US + "0" + US + "1" + US + "0", false, false},
-        {"date not a number", QStringLiteral("1") + US + "T1" + US + "H" + US + "x" + US + "0" + US + "0" + US + "1" + US + "0", false, false},
-        {"negative date", QStringLiteral("1") + US + "T1" + US + "H" + US + "-5" + US + "0" + US + "0" + US + "1" + US + "0", true, true},
+        {"session id with hyphen",
+         QStringLiteral("1") + US + "T-1" + US + "H" + US + "5" + US + "0" + US + "0" + US + "1" + US + "0", false,
+         false},
+        {"date not a number",
+         QStringLiteral("1") + US + "T1" + US + "H" + US + "x" + US + "0" + US + "0" + US + "1" + US + "0", false,
+         false},
+        {"negative date",
+         QStringLiteral("1") + US + "T1" + US + "H" + US + "-5" + US + "0" + US + "0" + US + "1" + US + "0", true,
+         true},
         {"version 2", QStringLiteral("2") + kop().mid(1), false, false},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         EXPECT_EQ(SettledCodec::decode(rou(g.teks), false).has_value(), g.ontvang);
         EXPECT_EQ(SettledCodec::decode(rou(g.teks), true).has_value(), g.plaaslik);
@@ -143,8 +157,8 @@ TEST(SettledCodec, FlagsAndOptionalFields)
 
 TEST(SettledCodec, InflateCapAndTheFirstSettlementCode)
 {
-    const QString begin = kop() + RS + "P" + US + "0" + US + "0" + US + "0" + US + "0" + US + "0" + US + "d" + FS + "1" + FS
-        + "1" + US;
+    const QString begin = kop() + RS + "P" + US + "0" + US + "0" + US + "0" + US + "0" + US + "0" + US + "d" + FS + "1"
+        + FS + "1" + US;
     const QString oor = begin + QString(Codec::ONTVANG_MAX - int(begin.size()) + 1, QLatin1Char('x'));
     EXPECT_FALSE(SettledCodec::decode(rou(oor), false));
     EXPECT_TRUE(SettledCodec::decode(rou(oor), true));

@@ -1,6 +1,6 @@
+#include "core/split/Skakel.h"
 #include "core/platform/WebOorsprong.h"
 #include "core/split/Codec.h"
-#include "core/split/Skakel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@ using namespace brenvala;
 
 namespace {
 
-class SkakelTest : public testing::Test {
+class SkakelTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -7,7 +7,7 @@ using namespace brenvala;
 namespace {
 
 struct Geval {
-    const char* naam;
+    const char *naam;
     QString teks;
     QByteArray grepe;
 };
@@ -20,12 +20,14 @@ TEST(Utf8, EncodeWritesReplacementForLoneSurrogates)
         {"plain", QStringLiteral("Bier"), QByteArray("Bier")},
         {"pair", QString(hoog) + laag, QByteArray("\xF0\x9F\x98\x80")},
         {"high at end", QStringLiteral("a") + hoog, QByteArray("a\xEF\xBF\xBD")},
-        {"low alone", QString(laag) + QStringLiteral("b"), QByteArray("\xEF\xBF\xBD" "b")},
+        {"low alone", QString(laag) + QStringLiteral("b"),
+         QByteArray("\xEF\xBF\xBD"
+                    "b")},
         {"two highs", QString(hoog) + hoog, QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD")},
         {"reversed pair", QString(laag) + hoog, QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD")},
         {"bom kept", QString(QChar(0xFEFF)) + QStringLiteral("x"), QByteArray("\xEF\xBB\xBFx")},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         EXPECT_EQ(naUtf8(g.teks), g.grepe);
     }
@@ -37,7 +39,7 @@ TEST(Utf8, DecodeKeepsLeadingBomAndReplacesMalformed)
 {
     const QString fffd(QChar(0xFFFD));
     struct {
-        const char* naam;
+        const char *naam;
         QByteArray grepe;
         QString teks; // empty for rows where only "starts with, holds U+FFFD" is fixed
         QString begin;
@@ -45,12 +47,16 @@ TEST(Utf8, DecodeKeepsLeadingBomAndReplacesMalformed)
         {"leading bom", QByteArray("\xEF\xBB\xBFQZ"), QString(QChar(0xFEFF)) + QStringLiteral("QZ"), {}},
         {"two boms", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"), QString(QChar(0xFEFF)) + QChar(0xFEFF), {}},
         {"only bom", QByteArray("\xEF\xBB\xBF"), QString(QChar(0xFEFF)), {}},
-        {"stray continuation", QByteArray("a\x80" "b"), QStringLiteral("a") + fffd + QStringLiteral("b"), {}},
+        {"stray continuation",
+         QByteArray("a\x80"
+                    "b"),
+         QStringLiteral("a") + fffd + QStringLiteral("b"),
+         {}},
         {"cut sequence at end", QByteArray("a\xE2\x82"), {}, QStringLiteral("a")},
         {"encoded surrogate", QByteArray("\xED\xA0\x80"), {}, {}},
         {"overlong", QByteArray("\xC0\xAFx"), {}, {}},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         const QString t = vanUtf8(g.grepe);
         if (!g.teks.isEmpty()) {

@@ -31,7 +31,7 @@ TEST(Verdeel, SpareCentsGoToPositiveWeightsFromTheRotationStart)
         {100, {}, 3, {}},
         {0, {5, 7}, 1, {0, 0}},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(g.total);
         EXPECT_EQ(Settle::verdeel(g.total, g.gewigte, g.draai), g.dele);
     }
@@ -71,7 +71,7 @@ TEST(MulDiv, Failures)
     const auto woord = [](qint64 a, qint64 b, qint64 c) {
         try {
             mulDiv(a, b, c);
-        } catch (const std::invalid_argument& e) {
+        } catch (const std::invalid_argument &e) {
             return std::string(e.what());
         }
         return std::string("geen");

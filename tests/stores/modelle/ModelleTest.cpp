@@ -26,21 +26,24 @@ namespace brenvala {
 namespace {
 
 // What a model told its views, one line per signal.
-class Opnemer {
+class Opnemer
+{
 public:
-    explicit Opnemer(QAbstractItemModel& m) : m_model(m)
+    explicit Opnemer(QAbstractItemModel &m) : m_model(m)
     {
-        QObject::connect(&m, &QAbstractItemModel::rowsInserted, &m_konteks,
-                         [this](const QModelIndex&, int a, int b) { lyne << QStringLiteral("insert %1-%2").arg(a).arg(b); });
-        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, &m_konteks,
-                         [this](const QModelIndex&, int a, int b) { lyne << QStringLiteral("remove %1-%2").arg(a).arg(b); });
+        QObject::connect(&m, &QAbstractItemModel::rowsInserted, &m_konteks, [this](const QModelIndex &, int a, int b) {
+            lyne << QStringLiteral("insert %1-%2").arg(a).arg(b);
+        });
+        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, &m_konteks, [this](const QModelIndex &, int a, int b) {
+            lyne << QStringLiteral("remove %1-%2").arg(a).arg(b);
+        });
         QObject::connect(&m, &QAbstractItemModel::rowsMoved, &m_konteks,
-                         [this](const QModelIndex&, int a, int, const QModelIndex&, int na) {
+                         [this](const QModelIndex &, int a, int, const QModelIndex &, int na) {
                              lyne << QStringLiteral("move %1->%2").arg(a).arg(na);
                          });
         QObject::connect(&m, &QAbstractItemModel::modelReset, &m_konteks, [this] { lyne << QStringLiteral("reset"); });
         QObject::connect(&m, &QAbstractItemModel::dataChanged, &m_konteks,
-                         [this](const QModelIndex& a, const QModelIndex& b, const QList<int>& rolle) {
+                         [this](const QModelIndex &a, const QModelIndex &b, const QList<int> &rolle) {
                              QStringList name;
                              for (int r : rolle)
                                  name << QString::fromUtf8(m_model.roleNames().value(r));
@@ -53,18 +56,18 @@ public:
     QStringList lyne;
 
 private:
-    QAbstractItemModel& m_model;
+    QAbstractItemModel &m_model;
     QObject m_konteks;
 };
 
-QVariant rol(const QAbstractItemModel& m, int ry, const char* naam)
+QVariant rol(const QAbstractItemModel &m, int ry, const char *naam)
 {
     return m.data(m.index(ry, 0), m.roleNames().key(naam));
 }
 
 struct Geval {
-    const char* naam;
-    std::function<void(SplitStore&)> doen;
+    const char *naam;
+    std::function<void(SplitStore &)> doen;
     QStringList verwag;
 };
 
@@ -91,19 +94,25 @@ TEST(DraftModel, EachDraftChangeIsTheSmallestRowChange)
     EXPECT_EQ(rol(model, 0, "key"), key(0));
 
     const Geval gevalle[] = {
-        {"add a line", [](SplitStore& s) { s.addItem(); }, {"insert 3-3"}},
-        {"type a name", [&](SplitStore& s) { s.updateItem(key(3), QStringLiteral("Koffie"), std::nullopt); }, {"data 3-3 name"}},
+        {"add a line", [](SplitStore &s) { s.addItem(); }, {"insert 3-3"}},
+        {"type a name",
+         [&](SplitStore &s) { s.updateItem(key(3), QStringLiteral("Koffie"), std::nullopt); },
+         {"data 3-3 name"}},
         {"type a price",
-         [&](SplitStore& s) { s.updateItem(key(3), std::nullopt, QStringLiteral("25")); },
+         [&](SplitStore &s) { s.updateItem(key(3), std::nullopt, QStringLiteral("25")); },
          {"data 3-3 cents,deelbaar,priceText"}},
-        {"more units", [&](SplitStore& s) { s.setQty(key(0), 2); }, {"data 0-0 qty,verdeelbaar"}},
-        {"share with everyone", [&](SplitStore& s) { s.toggleAlmal(key(0)); }, {"data 0-0 almal"}},
-        {"remove a line", [&](SplitStore& s) { s.removeItem(key(2)); }, {"remove 2-2"}},
-        {"split into units", [&](SplitStore& s) { s.splitUnits(key(1)); }, {"remove 1-1", "insert 1-3"}},
-        {"nothing changes", [&](SplitStore& s) { s.setQty(key(0), 2); }, {}},
-        {"a new scan", [](SplitStore& s) { s.setScanned({{"Pizza", 9000, 1, false}}, std::nullopt); }, {"remove 0-4", "insert 0-0"}},
+        {"more units", [&](SplitStore &s) { s.setQty(key(0), 2); }, {"data 0-0 qty,verdeelbaar"}},
+        {"share with everyone", [&](SplitStore &s) { s.toggleAlmal(key(0)); }, {"data 0-0 almal"}},
+        {"remove a line", [&](SplitStore &s) { s.removeItem(key(2)); }, {"remove 2-2"}},
+        {"split into units", [&](SplitStore &s) { s.splitUnits(key(1)); }, {"remove 1-1", "insert 1-3"}},
+        {"nothing changes", [&](SplitStore &s) { s.setQty(key(0), 2); }, {}},
+        {"a new scan",
+         [](SplitStore &s) {
+             s.setScanned({{"Pizza", 9000, 1, false}}, std::nullopt);
+         },
+         {"remove 0-4", "insert 0-0"}},
     };
-    for (const Geval& g : gevalle) {
+    for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
         g.doen(store);
         EXPECT_EQ(opnemer.neem(), g.verwag);
@@ -131,22 +140,35 @@ TEST(ClaimsModel, PeopleRowsFollowClaimsPicksAndPaidMarks)
     store.setScanned({{"Burger", 12000, 1, false}, {"Bier", 4000, 2, false}, {"Brood", 3000, 1, true}}, std::nullopt);
     store.sendToTable(BtwInstelling{}, {});
     const QString sessie = store.hostBill()->sessionId;
-    const auto claim = [&](const QString& wie, const std::set<qint32>& ids, const std::map<qint32, qint32>& aantal = {}) {
+    const auto claim = [&](const QString &wie, const std::set<qint32> &ids,
+                           const std::map<qint32, qint32> &aantal = {}) {
         return Claim{sessie, wie, ids, QString(), aantal};
     };
 
     const Geval gevalle[] = {
-        {"a first person", [&](SplitStore& s) { s.upsertClaim(claim("Ann", {0})); }, {"insert 0-0"}},
+        {"a first person", [&](SplitStore &s) { s.upsertClaim(claim("Ann", {0})); }, {"insert 0-0"}},
         // Bread is shared by everyone: each person's estimate carries a part of it.
-        {"a second person", [&](SplitStore& s) { s.upsertClaim(claim("Ben", {1}, {{1, 1}})); }, {"data 0-0 skattingCents", "insert 1-1"}},
-        {"names only", [](SplitStore& s) { s.voegNameBy({"Cas", "Dee"}); }, {"data 0-0 skattingCents", "data 1-1 skattingCents", "insert 2-3"}},
+        {"a second person",
+         [&](SplitStore &s) {
+             s.upsertClaim(claim("Ben", {1}, {{1, 1}}));
+         },
+         {"data 0-0 skattingCents", "insert 1-1"}},
+        {"names only",
+         [](SplitStore &s) {
+             s.voegNameBy({"Cas", "Dee"});
+         },
+         {"data 0-0 skattingCents", "data 1-1 skattingCents", "insert 2-3"}},
         {"a person picks again",
-         [&](SplitStore& s) { s.upsertClaim(claim("Cas", {0, 1}, {{1, 1}})); },
+         [&](SplitStore &s) {
+             s.upsertClaim(claim("Cas", {0, 1}, {{1, 1}}));
+         },
          {"data 0-0 skattingCents", "data 2-2 aantal,geenKeuses,itemCount,itemIds,itemNames,skattingCents"}},
-        {"marked as paid", [](SplitStore& s) { s.togglePaid("ann"); }, {"data 0-0 betaal"}},
-        {"a person leaves", [](SplitStore& s) { s.removeClaim("Dee"); }, {"remove 3-3", "data 0-0 skattingCents", "data 1-1 skattingCents", "data 2-2 skattingCents"}},
+        {"marked as paid", [](SplitStore &s) { s.togglePaid("ann"); }, {"data 0-0 betaal"}},
+        {"a person leaves",
+         [](SplitStore &s) { s.removeClaim("Dee"); },
+         {"remove 3-3", "data 0-0 skattingCents", "data 1-1 skattingCents", "data 2-2 skattingCents"}},
     };
-    for (const Geval& g : gevalle) {
+    for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
         g.doen(store);
         EXPECT_EQ(opnemer.neem(), g.verwag);
@@ -179,7 +201,7 @@ TEST(HistoryModel, EntriesFollowTheHistoryNewestFirst)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     Opnemer opnemer(model);
 
-    const auto afhandeling = [](const QString& sessie, qint64 datum) {
+    const auto afhandeling = [](const QString &sessie, qint64 datum) {
         const SettledPerson ben{"Ben", 1000, 1000, 0, 0, false, {SettledLine{"Burger", 1000, 1}}};
         return SettledBill{sessie, "ann", datum, 1000, 1500, true, 4000, {ben}, {}};
     };
@@ -215,8 +237,9 @@ TEST(HostItemsModel, ItemRowsSayWhoPickedWhatAndWhatIsLeft)
     Opnemer opnemer(model);
     EXPECT_EQ(model.rowCount(), 0);
 
-    store.setScanned({{"Burger", 12000, 1, false}, {"Bier", 4000, 3, false}, {"Brood", 3000, 1, true}, {"Afslag", -500, 1, false}},
-                     std::nullopt);
+    store.setScanned(
+        {{"Burger", 12000, 1, false}, {"Bier", 4000, 3, false}, {"Brood", 3000, 1, true}, {"Afslag", -500, 1, false}},
+        std::nullopt);
     store.sendToTable(BtwInstelling{}, {});
     EXPECT_EQ(opnemer.neem(), QStringList{"insert 0-3"});
     const QString sessie = store.hostBill()->sessionId;
@@ -228,16 +251,20 @@ TEST(HostItemsModel, ItemRowsSayWhoPickedWhatAndWhatIsLeft)
 
     const Geval gevalle[] = {
         {"a person picks the burger",
-         [&](SplitStore& s) { s.upsertClaim(Claim{sessie, "Ann", {0}, QString(), {}}); },
+         [&](SplitStore &s) {
+             s.upsertClaim(Claim{sessie, "Ann", {0}, QString(), {}});
+         },
          {"data 0-0 gekiesDeur,onopgeeis"}},
         {"two units of beer",
-         [&](SplitStore& s) { s.upsertClaim(Claim{sessie, "Ben", {0, 1}, QString(), {{1, 2}}}); },
+         [&](SplitStore &s) {
+             s.upsertClaim(Claim{sessie, "Ben", {0, 1}, QString(), {{1, 2}}});
+         },
          // One unit is left, so the settlement still counts the beer as nobody's.
          {"data 0-0 gekiesDeur", "data 1-1 gekiesDeur,stuksGekies,stuksOor"}},
-        {"beer shared by everyone", [](SplitStore& s) { s.stelAlmal(1, true); }, {"data 1-1 almal,kiesbaar,onopgeeis"}},
-        {"a person leaves", [](SplitStore& s) { s.removeClaim("Ann"); }, {"data 0-0 gekiesDeur"}},
+        {"beer shared by everyone", [](SplitStore &s) { s.stelAlmal(1, true); }, {"data 1-1 almal,kiesbaar,onopgeeis"}},
+        {"a person leaves", [](SplitStore &s) { s.removeClaim("Ann"); }, {"data 0-0 gekiesDeur"}},
     };
-    for (const Geval& g : gevalle) {
+    for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
         g.doen(store);
         EXPECT_EQ(opnemer.neem(), g.verwag);
@@ -251,7 +278,8 @@ TEST(HostItemsModel, ItemRowsSayWhoPickedWhatAndWhatIsLeft)
 
     // The claims go first, then the bill.
     store.resetHost();
-    EXPECT_EQ(opnemer.neem(), (QStringList{"data 0-0 gekiesDeur,onopgeeis", "data 1-1 gekiesDeur,stuksGekies,stuksOor", "remove 0-3"}));
+    EXPECT_EQ(opnemer.neem(),
+              (QStringList{"data 0-0 gekiesDeur,onopgeeis", "data 1-1 gekiesDeur,stuksGekies,stuksOor", "remove 0-3"}));
 }
 
 // QML sees the four as types of their module (so a screen can declare a required
@@ -267,12 +295,14 @@ TEST(Modelle, AreTypesOfTheirQmlModuleThatQmlCannotCreate)
     std::unique_ptr<QObject> ding(tipes.create());
     EXPECT_TRUE(ding) << tipes.status() << tipes.errorString().toStdString();
 
-    for (const char* tipe : {"DraftModel", "ClaimsModel", "HistoryModel", "HostItemsModel"}) {
+    for (const char *tipe : {"DraftModel", "ClaimsModel", "HistoryModel", "HostItemsModel"}) {
         SCOPED_TRACE(tipe);
         QQmlComponent maak(&engine);
-        maak.setData(QByteArray("import Brenvala.Modelle\n") + tipe + " {}\n", QUrl::fromLocalFile(QStringLiteral("/brenvala/Maak.qml")));
+        maak.setData(QByteArray("import Brenvala.Modelle\n") + tipe + " {}\n",
+                     QUrl::fromLocalFile(QStringLiteral("/brenvala/Maak.qml")));
         EXPECT_TRUE(maak.isError());
-        EXPECT_TRUE(maak.errorString().contains(QStringLiteral("follows the app's"))) << maak.errorString().toStdString();
+        EXPECT_TRUE(maak.errorString().contains(QStringLiteral("follows the app's")))
+            << maak.errorString().toStdString();
     }
 }
 

@@ -14,28 +14,32 @@ namespace {
 struct Ry {
     int sleutel;
     QString teks;
-    bool operator==(const Ry&) const = default;
+    bool operator==(const Ry &) const = default;
 };
 
-class ToetsModel final : public SleutelLysModel<Ry, int> {
+class ToetsModel final : public SleutelLysModel<Ry, int>
+{
 public:
     using SleutelLysModel::SleutelLysModel;
     using SleutelLysModel::stel;
-    QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "sleutel"}, {Qt::UserRole + 1, "teks"}}; }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{Qt::UserRole, "sleutel"}, {Qt::UserRole + 1, "teks"}};
+    }
 
 protected:
-    int sleutel(const Ry& ry) const override { return ry.sleutel; }
-    QVariant waarde(const Ry& ry, int rol) const override
+    int sleutel(const Ry &ry) const override { return ry.sleutel; }
+    QVariant waarde(const Ry &ry, int rol) const override
     {
         return rol == Qt::UserRole ? QVariant(ry.sleutel) : rol == Qt::UserRole + 1 ? QVariant(ry.teks) : QVariant();
     }
 };
 
-QList<Ry> rye(const QString& beskrywing)
+QList<Ry> rye(const QString &beskrywing)
 {
     // "1a 2b" is key 1 with text a, key 2 with text b.
     QList<Ry> uit;
-    for (const QString& d : beskrywing.split(u' ', Qt::SkipEmptyParts))
+    for (const QString &d : beskrywing.split(u' ', Qt::SkipEmptyParts))
         uit << Ry{d.left(1).toInt(), d.mid(1)};
     return uit;
 }
@@ -43,8 +47,8 @@ QList<Ry> rye(const QString& beskrywing)
 TEST(SleutelLysModel, AnyListBecomesAnyOtherWithoutAResetForUniqueKeys)
 {
     const struct {
-        const char* van;
-        const char* na;
+        const char *van;
+        const char *na;
         int resets;
     } gevalle[] = {
         {"", "1a 2b", 0},
@@ -56,7 +60,7 @@ TEST(SleutelLysModel, AnyListBecomesAnyOtherWithoutAResetForUniqueKeys)
         {"1a 1b", "1a", 1},
         {"1a", "2b 2c", 1},
     };
-    for (const auto& g : gevalle) {
+    for (const auto &g : gevalle) {
         SCOPED_TRACE(std::string(g.van) + " -> " + g.na);
         ToetsModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -66,7 +70,7 @@ TEST(SleutelLysModel, AnyListBecomesAnyOtherWithoutAResetForUniqueKeys)
         model.stel(rye(QString::fromLatin1(g.na)));
         EXPECT_EQ(model.rye(), rye(QString::fromLatin1(g.na)));
         EXPECT_EQ(resets.count(), g.resets);
-        for (const auto& sein : data)
+        for (const auto &sein : data)
             EXPECT_EQ(sein.at(2).value<QList<int>>(), QList<int>{Qt::UserRole + 1});
     }
 }

@@ -50,7 +50,8 @@ struct Golwe {
             const double hoek = gen.generateDouble() * 2 * pi;
             const double lengte = kortste + gen.generateDouble() * (langste - kortste);
             const double g = 0.5 + gen.generateDouble();
-            golwe.push_back({std::cos(hoek) * 2 * pi / lengte, std::sin(hoek) * 2 * pi / lengte, gen.generateDouble() * 2 * pi, g});
+            golwe.push_back(
+                {std::cos(hoek) * 2 * pi / lengte, std::sin(hoek) * 2 * pi / lengte, gen.generateDouble() * 2 * pi, g});
             som += g;
         }
         for (Golf &g : golwe)
@@ -79,7 +80,8 @@ void vaagRye(QImage &beeld, int r)
                 som += ry[size_t(std::clamp(i, 0, w - 1)) * 4 + size_t(k)];
             for (int x = 0; x < w; ++x) {
                 b[qsizetype(x) * 4 + k] = uchar(som / (2 * r + 1));
-                som += ry[size_t(std::min(x + r + 1, w - 1)) * 4 + size_t(k)] - ry[size_t(std::max(x - r, 0)) * 4 + size_t(k)];
+                som += ry[size_t(std::min(x + r + 1, w - 1)) * 4 + size_t(k)]
+                    - ry[size_t(std::max(x - r, 0)) * 4 + size_t(k)];
             }
         }
     }
@@ -230,7 +232,8 @@ QImage fotoBeeld(const Papier &papier, const Opname &o)
     QPointF skuif;
     for (;; s *= 0.97) {
         const QRectF k = omvang(o.naby > 0.5 ? bedrae : QRectF(0, 0, wp, hp), s);
-        const double rx = std::max(0.0, raam.width() - k.width()) / 2, ry = std::max(0.0, raam.height() - k.height()) / 2;
+        const double rx = std::max(0.0, raam.width() - k.width()) / 2,
+                     ry = std::max(0.0, raam.height() - k.height()) / 2;
         skuif = QPointF(fw / 2 - k.center().x() + sx * rx, fh / 2 - k.center().y() + sy * ry);
         if (s < 0.2 || raam.contains(omvang(bedrae, s).translated(skuif)))
             break;
@@ -280,16 +283,22 @@ QImage fotoBeeld(const Papier &papier, const Opname &o)
                 * (1 - o.verbleik * 0.25 * (0.5 + 0.5 * std::sin(p.x() * 2 * pi / strepeLengte + strepeFase)));
             const double tu = u * std::cos(houtHoek) + v * std::sin(houtHoek);
             const double tafel = 0.85 + 0.15 * std::sin(tu * 0.013 + 2.5 * std::sin(tu * 0.0021 + v * 0.0007));
-            knope[size_t(j) * size_t(gw) + size_t(i)] = {float(p.x()), float(p.y()), float(lig), float(plooi),
-                                                         float(vul), float(tafel)};
+            knope[size_t(j) * size_t(gw) + size_t(i)] = {float(p.x()), float(p.y()), float(lig),
+                                                         float(plooi), float(vul),   float(tafel)};
         }
     }
 
     std::array<double, 3> tafelKleur{};
     switch (o.tafel) {
-    case 1: tafelKleur = {0.2, 0.21, 0.23}; break;
-    case 2: tafelKleur = {0.86, 0.86, 0.83}; break;
-    default: tafelKleur = {0.45, 0.3, 0.18}; break;
+    case 1:
+        tafelKleur = {0.2, 0.21, 0.23};
+        break;
+    case 2:
+        tafelKleur = {0.86, 0.86, 0.83};
+        break;
+    default:
+        tafelKleur = {0.45, 0.3, 0.18};
+        break;
     }
     const std::array<double, 3> papierTint{1.0, 0.99, 0.965};
 
@@ -319,7 +328,8 @@ QImage fotoBeeld(const Papier &papier, const Opname &o)
             const double alfa = std::clamp(rand, 0.0, 1.0);
             double druk = 0;
             if (alfa > 0) {
-                const int x0 = std::clamp(int(std::floor(x)), 0, wpi - 2), y0 = std::clamp(int(std::floor(y)), 0, hpi - 2);
+                const int x0 = std::clamp(int(std::floor(x)), 0, wpi - 2),
+                          y0 = std::clamp(int(std::floor(y)), 0, hpi - 2);
                 const float dx = std::clamp(x - float(x0), 0.0f, 1.0f), dy = std::clamp(y - float(y0), 0.0f, 1.0f);
                 const uchar *r0 = dots + qsizetype(y0) * dotsLyn + x0;
                 const uchar *r1 = r0 + dotsLyn;
@@ -332,7 +342,8 @@ QImage fotoBeeld(const Papier &papier, const Opname &o)
             const double t = meng(&Knoop::tafel) * lig;
             int kanaal[3];
             for (int k = 0; k < 3; ++k)
-                kanaal[k] = std::clamp(int(255 * (alfa * grys * papierTint[size_t(k)] + (1 - alfa) * t * tafelKleur[size_t(k)])), 0, 255);
+                kanaal[k] = std::clamp(
+                    int(255 * (alfa * grys * papierTint[size_t(k)] + (1 - alfa) * t * tafelKleur[size_t(k)])), 0, 255);
             ry[u] = qRgb(kanaal[0], kanaal[1], kanaal[2]);
         }
     }

@@ -87,24 +87,22 @@ const char *const mods[][2] = {
 };
 
 const char *const name[] = {
-    "DIE OU MEULE BISTRO", "KWAAI KOS KOMBUIS", "THE HUNGRY HIPPO", "MZANSI GRILL HOUSE", "KAROO KAFEE",
-    "TAFELBERG TAVERNA", "BO-KAAP KITCHEN", "SEEPUNT VISHUIS", "JOZI SPUR STEAK RANCH", "WATERFRONT DELI",
+    "DIE OU MEULE BISTRO", "KWAAI KOS KOMBUIS", "THE HUNGRY HIPPO", "MZANSI GRILL HOUSE",    "KAROO KAFEE",
+    "TAFELBERG TAVERNA",   "BO-KAAP KITCHEN",   "SEEPUNT VISHUIS",  "JOZI SPUR STEAK RANCH", "WATERFRONT DELI",
 };
 const char *const strate[] = {
     "Kerkstraat 12, Stellenbosch", "45 Long Street, Cape Town", "Voortrekkerweg 88, Bloemfontein",
-    "12 Florida Road, Durban", "Main Road 3, Knysna", "7 Vilakazi Street, Soweto",
+    "12 Florida Road, Durban",     "Main Road 3, Knysna",       "7 Vilakazi Street, Soweto",
 };
 const char *const kelners[] = {"Thandi", "Pieter", "Sipho", "Annelie", "Lerato", "Johan", "Zanele", "Marius"};
 
-class Kans {
+class Kans
+{
 public:
-    explicit Kans(quint32 saad)
-        : m_gen(saad)
-    {
-    }
+    explicit Kans(quint32 saad) : m_gen(saad) {}
     int tot(int n) { return int(m_gen.bounded(n)); }
     bool ja(double p) { return m_gen.generateDouble() < p; }
-    template<typename T, size_t N>
+    template <typename T, size_t N>
     const T &een(const T (&lys)[N])
     {
         return lys[size_t(tot(int(N)))];
@@ -134,13 +132,10 @@ QString bedrag(qint64 cents, const Formaat &f)
     return s;
 }
 
-class Bladsy {
+class Bladsy
+{
 public:
-    explicit Bladsy(Rekening &r)
-        : m_r(r)
-        , m_kol(r.drukker.kolomme())
-    {
-    }
+    explicit Bladsy(Rekening &r) : m_r(r), m_kol(r.drukker.kolomme()) {}
     int kolomme(bool groot = false) const { return groot ? m_kol / 2 : m_kol; }
     void links(const QString &s, bool groot = false, bool vet = false)
     {
@@ -182,10 +177,18 @@ Rekening maakRekening(quint32 saad)
     // 80 mm paper with the 12 × 24 font, 58 mm with it, or either with the small 9 × 17 one.
     switch (k.tot(5)) {
     case 0:
-    case 1: r.drukker = {576, 12, 24}; break;
-    case 2: r.drukker = {384, 12, 24}; break;
-    case 3: r.drukker = {384, 9, 17}; break;
-    default: r.drukker = {576, 9, 17}; break;
+    case 1:
+        r.drukker = {576, 12, 24};
+        break;
+    case 2:
+        r.drukker = {384, 12, 24};
+        break;
+    case 3:
+        r.drukker = {384, 9, 17};
+        break;
+    default:
+        r.drukker = {576, 9, 17};
+        break;
     }
     r.drukker.kolNul = k.ja(0.5);
     Bladsy b(r);
@@ -195,15 +198,21 @@ Rekening maakRekening(quint32 saad)
     const bool punt = k.ja(af ? 0.2 : 0.5);
     f.desimaal = punt ? QLatin1Char('.') : QLatin1Char(',');
     switch (k.tot(3)) {
-    case 0: f.duisend = QStringLiteral(" "); break;
-    case 1: f.duisend = punt ? QStringLiteral(",") : QStringLiteral("."); break;
-    default: break;
+    case 0:
+        f.duisend = QStringLiteral(" ");
+        break;
+    case 1:
+        f.duisend = punt ? QStringLiteral(",") : QStringLiteral(".");
+        break;
+    default:
+        break;
     }
     f.minAgter = k.ja(0.3);
     const bool randItems = k.ja(0.2);
     const bool randTotaal = k.ja(0.6);
     QStringList soort;
-    soort << QStringLiteral("%1 columns").arg(kol) << (r.drukker.kolNul ? QStringLiteral("dotted zero") : QStringLiteral("plain zero"))
+    soort << QStringLiteral("%1 columns").arg(kol)
+          << (r.drukker.kolNul ? QStringLiteral("dotted zero") : QStringLiteral("plain zero"))
           << (af ? QStringLiteral("af") : QStringLiteral("en"))
           << (punt ? QStringLiteral("point") : QStringLiteral("comma"));
 
@@ -213,8 +222,11 @@ Rekening maakRekening(quint32 saad)
     b.sentreer(QStringLiteral("Tel: 0%1 %2 %3").arg(21 + k.tot(40)).arg(100 + k.tot(900)).arg(1000 + k.tot(9000)));
     b.sentreer(t("BTW Nr: ", "VAT No: ") + QString::number(4000000000LL + k.tot(999999999)));
     b.leeg();
-    b.regs(t("Tafel: ", "Table: ") + QString::number(1 + k.tot(40)), t("Kelner: ", "Waiter: ") + QString::fromUtf8(k.een(kelners)));
-    b.regs(QStringLiteral("2024/%1/%2").arg(1 + k.tot(12), 2, 10, QLatin1Char('0')).arg(1 + k.tot(28), 2, 10, QLatin1Char('0')),
+    b.regs(t("Tafel: ", "Table: ") + QString::number(1 + k.tot(40)),
+           t("Kelner: ", "Waiter: ") + QString::fromUtf8(k.een(kelners)));
+    b.regs(QStringLiteral("2024/%1/%2")
+               .arg(1 + k.tot(12), 2, 10, QLatin1Char('0'))
+               .arg(1 + k.tot(28), 2, 10, QLatin1Char('0')),
            QStringLiteral("%1:%2").arg(12 + k.tot(10)).arg(k.tot(60), 2, 10, QLatin1Char('0')));
     b.links(t("Rekening #", "Bill #") + QString::number(1000 + k.tot(9000)));
     b.streep();
@@ -267,7 +279,8 @@ Rekening maakRekening(quint32 saad)
             const int eenheidKol = std::max(int(e.size()), 8);
             const int naamKol = kol - 3 - eenheidKol - 1 - bedragKol - 1;
             gedruk = naam.left(naamKol);
-            b.links(QStringLiteral("%1 %2 %3 %4").arg(q, -2).arg(gedruk, -naamKol).arg(e, eenheidKol).arg(p, bedragKol));
+            b.links(
+                QStringLiteral("%1 %2 %3 %4").arg(q, -2).arg(gedruk, -naamKol).arg(e, eenheidKol).arg(p, bedragKol));
             break;
         }
         case Styl::Eenheid:

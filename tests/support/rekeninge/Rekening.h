@@ -18,13 +18,13 @@ struct Item {
 struct Reel {
     QString teks;
     bool groot = false; // double height and width
-    bool vet = false;   // emphasised
+    bool vet = false; // emphasised
 };
 
 // The printer: its paper's printable width and its font's cell, in dots.
 struct Drukker {
     int breedte = 576; // printable dots (80 mm paper; 384 for 58 mm)
-    int selB = 12;     // a character cell
+    int selB = 12; // a character cell
     int selH = 24;
     bool kolNul = false; // the font's zero has a dot inside, as many tills' fonts do
     int kolomme() const { return breedte / selB; }

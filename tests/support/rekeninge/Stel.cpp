@@ -36,14 +36,16 @@ QJsonObject waarheid(const Geval &g)
 {
     QJsonArray items;
     for (const Item &i : g.rekening.items)
-        items.append(QJsonObject{{QStringLiteral("name"), i.naam}, {QStringLiteral("qty"), i.qty},
+        items.append(QJsonObject{{QStringLiteral("name"), i.naam},
+                                 {QStringLiteral("qty"), i.qty},
                                  {QStringLiteral("cents"), double(i.cents)}});
     QJsonArray lyne;
     for (const Reel &r : g.rekening.reels)
         lyne.append(r.teks);
     const Opname &o = g.opname;
-    const QString foto = QStringLiteral("%1x%2, turned %3°, tilt %4/%5, near %6, light %7, shadow %8, blur %9, grain %10, "
-                                        "JPEG %11, faded %12, crumpled %13, table %14")
+    const QString foto = QStringLiteral(
+                             "%1x%2, turned %3°, tilt %4/%5, near %6, light %7, shadow %8, blur %9, grain %10, "
+                             "JPEG %11, faded %12, crumpled %13, table %14")
                              .arg(o.foto.width())
                              .arg(o.foto.height())
                              .arg(o.draai, 0, 'f', 1)

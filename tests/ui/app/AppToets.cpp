@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QQmlComponent>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QTest>
 
 #include <functional>
@@ -18,12 +18,14 @@ using namespace brenvala::test;
 
 namespace {
 
-class AppToets : public ::testing::Test {
+class AppToets : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         f.maak(std::nullopt);
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        skerms = std::make_unique<ui::SkermTabel>(
+            ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         wortel = laaiApp(toets, f, *skerms);
         ASSERT_TRUE(wortel);
         toets.wag(50);
@@ -250,7 +252,8 @@ TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
         QObject houer;
         QObject *model = ry.model(RoeteTreffer{ry.soort, {}}, &houer);
         ASSERT_TRUE(model);
-        std::unique_ptr<QObject> skerm(komponent.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}}));
+        std::unique_ptr<QObject> skerm(
+            komponent.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}}));
         ASSERT_TRUE(skerm) << komponent.errorString().toStdString();
         EXPECT_EQ(skerm->property("model").value<QObject *>(), model);
     }

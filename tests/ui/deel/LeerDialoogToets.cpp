@@ -156,7 +156,8 @@ TEST(LeerDialoog, OpeningTakesTheHighlightedRow)
     Antwoorde a;
     d.kies(oop(g.pad(), {QStringLiteral("*.png"), QStringLiteral("*.jpg")}), a.terug());
     EXPECT_FALSE(d.stoor());
-    EXPECT_EQ(name(d), (QStringList{QStringLiteral("sub"), QStringLiteral("brenvala-strokie.png"), QStringLiteral("X.PNG")}));
+    EXPECT_EQ(name(d),
+              (QStringList{QStringLiteral("sub"), QStringLiteral("brenvala-strokie.png"), QStringLiteral("X.PNG")}));
     EXPECT_FALSE(d.kanAanvaar());
     d.merk(2);
     EXPECT_TRUE(d.kanAanvaar());
@@ -270,7 +271,8 @@ TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
             toets.wag(50);
 
             // The name shows from its start.
-            QQuickItem *invoer = toets.vind(QStringLiteral("leerNaam"))->findChild<QQuickItem *>(QStringLiteral("invoer"));
+            QQuickItem *invoer =
+                toets.vind(QStringLiteral("leerNaam"))->findChild<QQuickItem *>(QStringLiteral("invoer"));
             ASSERT_TRUE(invoer);
             EXPECT_EQ(invoer->property("cursorPosition").toInt(), 0);
             EXPECT_EQ(invoer->property("selectedText").toString(), QStringLiteral("brenvala-geskiedenis-2026"));
@@ -285,7 +287,8 @@ TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
             }
             for (QQuickItem *i : onder(pad))
                 if (i->inherits("QQuickText") && i->isVisible()) {
-                    EXPECT_LE(i->property("contentWidth").toReal(), i->width() + 0.5) << i->property("text").toString().toStdString();
+                    EXPECT_LE(i->property("contentWidth").toReal(), i->width() + 0.5)
+                        << i->property("text").toString().toStdString();
                 }
 
             // Rows: the name above its details, apart; a highlighted row reads.

@@ -1,6 +1,6 @@
 #include "QmlToets.h"
-#include "Skoot.h"
 #include "ShellToets.h"
+#include "Skoot.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "platform/linux/qr/ZxingLeser.h"
@@ -37,7 +37,8 @@ struct Kant {
     {
         foon.maak(std::nullopt);
         foon.stelNaam(naam);
-        tabel = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
+        tabel = std::make_unique<ui::SkermTabel>(
+            ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
     }
     // Puts `roetes` on the stack and shows the top one's screen.
     QObject *wys(const QStringList &roetes, bool donker = false)
@@ -58,7 +59,11 @@ struct Kant {
     }
     QQuickItem *vind(const QString &naam) const { return toets->vind(naam); }
     QString teks(const QString &naam) const { return vind(naam)->property("text").toString(); }
-    void klik(const QString &naam) { toets->klik(vind(naam)); toets->wag(20); }
+    void klik(const QString &naam)
+    {
+        toets->klik(vind(naam));
+        toets->wag(20);
+    }
     void klikInRy(int id, const QString &naam)
     {
         QQuickItem *ry = vind(QStringLiteral("ry%1").arg(id));
@@ -69,8 +74,10 @@ struct Kant {
     void skoot(const QString &naam, bool donker)
     {
         toets->wag(400); // the cards' colours have faded in
-        brenvala::test::skoot(*toets, QStringLiteral(GAS_SKOTE "/%1-%2.png").arg(naam, donker ? QStringLiteral("donker") : QStringLiteral("lig")),
-                              donker);
+        brenvala::test::skoot(
+            *toets,
+            QStringLiteral(GAS_SKOTE "/%1-%2.png").arg(naam, donker ? QStringLiteral("donker") : QStringLiteral("lig")),
+            donker);
     }
 
     FopKlok klok;
@@ -82,7 +89,8 @@ struct Kant {
     QQuickItem *skerm = nullptr;
 };
 
-class GasSkerm : public ::testing::Test {
+class GasSkerm : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -154,7 +162,8 @@ TEST_F(GasSkerm, PastedBillPickedAndSentReachesTheHost)
     // 120 + 2 of 4 of 120 = 60 + 90 = 270; the VAT is included and 15 % tip on top.
     EXPECT_EQ(gas.teks(QStringLiteral("telling")), QStringLiteral("3 items gekies"));
     EXPECT_EQ(gas.teks(QStringLiteral("skatting")), QStringLiteral("\u2248 R\u00A0310,50"));
-    EXPECT_EQ(gas.teks(QStringLiteral("ingesluit")), QStringLiteral("insl. 15% brenvala\n+ jou deel van items vir almal"));
+    EXPECT_EQ(gas.teks(QStringLiteral("ingesluit")),
+              QStringLiteral("insl. 15% brenvala\n+ jou deel van items vir almal"));
     gas.klik(QStringLiteral("stuur"));
     EXPECT_EQ(gas.foon.split.guestPicks(), (std::set<qint32>{0, 1, 2}));
     EXPECT_EQ(gas.foon.app->navigasie().stapel().last(), QStringLiteral("gas-stuur"));
@@ -191,7 +200,8 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     const QString pad = gids.filePath(QStringLiteral("tafel.png"));
     ASSERT_TRUE(ui::qrBeeld(Codec::encodeBill(rekening())).scaled(400, 400).save(pad));
 
-    auto *m = qobject_cast<gas::QrScanModel *>(gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
+    auto *m = qobject_cast<gas::QrScanModel *>(
+        gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
     ASSERT_TRUE(m);
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
     EXPECT_EQ(gas.teks(QStringLiteral("plakWenk")),
@@ -286,9 +296,11 @@ TEST_F(GasSkerm, HalfMadePicksSurviveATripAndARejoinWithFewerItems)
     gas.foon.app->inname().verwerk(Codec::encodeBill(rekening()));
     kiesDrie();
     // To the scan screen and back: the page made again shows the same picks.
-    gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies"), QStringLiteral("skandeer-rekening")});
+    gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies"),
+             QStringLiteral("skandeer-rekening")});
     gas.foon.app->navigasie().terug();
-    auto *m = qobject_cast<gas::KiesModel *>(gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
+    auto *m = qobject_cast<gas::KiesModel *>(
+        gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
     EXPECT_EQ(m->geldigGekies(), (QList<qint32>{0, 1, 2}));
     EXPECT_EQ(gas.teks(QStringLiteral("skatting")), QStringLiteral("\u2248 R\u00A0310,50"));
 
@@ -310,8 +322,10 @@ TEST_F(GasSkerm, HalfMadePicksSurviveATripAndARejoinWithFewerItems)
 TEST_F(GasSkerm, TwoGuestsOfOneNameAreToldApartOnTheHostOnly)
 {
     const QString s = rekening().sessionId;
-    gasheer.foon.app->gasheer().keuseGeskandeer(Codec::encodeClaim(Claim{s, QStringLiteral("Sipho"), {0}, QStringLiteral("toestel-a"), {}}));
-    gasheer.foon.app->gasheer().keuseGeskandeer(Codec::encodeClaim(Claim{s, QStringLiteral("Sipho"), {2}, QStringLiteral("toestel-b"), {}}));
+    gasheer.foon.app->gasheer().keuseGeskandeer(
+        Codec::encodeClaim(Claim{s, QStringLiteral("Sipho"), {0}, QStringLiteral("toestel-a"), {}}));
+    gasheer.foon.app->gasheer().keuseGeskandeer(
+        Codec::encodeClaim(Claim{s, QStringLiteral("Sipho"), {2}, QStringLiteral("toestel-b"), {}}));
     QStringList name;
     for (const Claim &c : gasheer.foon.split.claims())
         name << c.person;
@@ -319,7 +333,8 @@ TEST_F(GasSkerm, TwoGuestsOfOneNameAreToldApartOnTheHostOnly)
 
     // The guest named Sipho takes in the settlement and files the share of "Sipho".
     gas.foon.app->inname().verwerk(Codec::encodeBill(rekening()));
-    SettledBill afh = afhandeling(s, QStringLiteral("Thandi"), {QStringLiteral("Thandi"), QStringLiteral("Sipho"), QStringLiteral("Sipho 2")});
+    SettledBill afh = afhandeling(s, QStringLiteral("Thandi"),
+                                  {QStringLiteral("Thandi"), QStringLiteral("Sipho"), QStringLiteral("Sipho 2")});
     gas.foon.app->inname().verwerk(SettledCodec::encode(afh));
     const auto e = gas.foon.history.get(QStringLiteral("GAS:") + s);
     ASSERT_TRUE(e);

@@ -169,7 +169,8 @@ TEST(KiesModel, TheNameIsCutWholeTrimmedOnSendAndBlankRefused)
     Tafel t;
     auto m = t.gas(voorbeeld(0, true), {}, {});
     std::optional<QString> gestuur;
-    QObject::connect(m.get(), &KiesModel::stuurGevra, [&](const QString &n, const KiesModel::Ids &, const KiesModel::Aantal &) { gestuur = n; });
+    QObject::connect(m.get(), &KiesModel::stuurGevra,
+                     [&](const QString &n, const KiesModel::Ids &, const KiesModel::Aantal &) { gestuur = n; });
     m->stelNaam(QString(29, u'a') + QStringLiteral("\U0001F600"));
     EXPECT_EQ(m->naam(), QString(29, u'a')); // never half a surrogate pair
     m->stelNaam(QStringLiteral("   "));
@@ -189,7 +190,8 @@ TEST(KiesModel, StaleIdsAreSkippedAndAnotherSessionStartsAgain)
     auto m = t.gas(voorbeeld(0, true), {0, 1, 2, 7, -1}, {{7, 2}});
     QAbstractItemModelTester tester(m->rye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     KiesModel::Ids ids;
-    QObject::connect(m.get(), &KiesModel::stuurGevra, [&](const QString &, const KiesModel::Ids &i, const KiesModel::Aantal &) { ids = i; });
+    QObject::connect(m.get(), &KiesModel::stuurGevra,
+                     [&](const QString &, const KiesModel::Ids &i, const KiesModel::Aantal &) { ids = i; });
     // The line for everyone (2), an id past the end (7) and -1 never count.
     EXPECT_EQ(m->geldigGekies(), (QList<qint32>{0, 1}));
     // The same session re-joined with one line: the picks stay but only 0 counts.
@@ -219,10 +221,13 @@ TEST(KiesModel, TheDiscountSaysHowTheMoneyIsShared)
     TableBill bill = voorbeeld(0, true);
     bill.items << BillItem{QStringLiteral("Afslag"), -500, 1, false};
     auto m = t.gas(bill, {}, {});
-    EXPECT_EQ(m->afslag(), QStringLiteral("Afslag van R\u00A05,00 op die rekening word volgens elkeen se items verdeel."));
+    EXPECT_EQ(m->afslag(),
+              QStringLiteral("Afslag van R\u00A05,00 op die rekening word volgens elkeen se items verdeel."));
     {
         TaalVir en(Taal::EN);
-        EXPECT_EQ(m->afslag(), QStringLiteral("A discount of R\u00A05,00 on the bill is shared in proportion to what each person picked."));
+        EXPECT_EQ(m->afslag(),
+                  QStringLiteral(
+                      "A discount of R\u00A05,00 on the bill is shared in proportion to what each person picked."));
         EXPECT_EQ(m->kop(), QStringLiteral("Thandi's table · 4 items · R\u00A025,00"));
     }
     bill.items.removeLast();

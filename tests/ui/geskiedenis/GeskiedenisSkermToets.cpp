@@ -1,6 +1,6 @@
 #include "QmlToets.h"
-#include "Skoot.h"
 #include "ShellToets.h"
+#include "Skoot.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "core/split/SettledCodec.h"
@@ -24,11 +24,11 @@ using namespace brenvala::test;
 
 namespace {
 
-constexpr qint64 NOU = 1'797'336'000'000;           // 15 Dec 2026 12:00 UTC
-constexpr qint64 DES_10 = 1'796'931'000'000;        // 10 Dec 2026 19:30
-constexpr qint64 DES_3 = 1'796'303'100'000;         // 3 Dec 2026 13:05
-constexpr qint64 NOV_20 = 1'795'205'700'000;        // 20 Nov 2026 20:15
-constexpr qint64 NOV_5 = 1'793'901'600'000;         // 5 Nov 2026 18:00
+constexpr qint64 NOU = 1'797'336'000'000; // 15 Dec 2026 12:00 UTC
+constexpr qint64 DES_10 = 1'796'931'000'000; // 10 Dec 2026 19:30
+constexpr qint64 DES_3 = 1'796'303'100'000; // 3 Dec 2026 13:05
+constexpr qint64 NOV_20 = 1'795'205'700'000; // 20 Nov 2026 20:15
+constexpr qint64 NOV_5 = 1'793'901'600'000; // 5 Nov 2026 18:00
 const QString NBSP = QStringLiteral("\u00a0");
 
 SettledPerson persoon(const QString &naam, qint64 sent, QList<SettledLine> lyne = {})
@@ -86,8 +86,9 @@ QList<HistoryEntry> geskiedenis()
     return {
         inskrywing(Rol::GASHEER, QStringLiteral("AAA111"), QStringLiteral("Thandi"), DES_10, QStringLiteral("Thandi"),
                    rekening(QStringLiteral("AAA111"), QStringLiteral("Thandi"),
-                            {persoon(QStringLiteral("Thandi"), 5000, {SettledLine{QStringLiteral("Burger"), 4000, 1},
-                                                                      SettledLine{QStringLiteral("Nachos"), 348, 2}}),
+                            {persoon(QStringLiteral("Thandi"), 5000,
+                                     {SettledLine{QStringLiteral("Burger"), 4000, 1},
+                                      SettledLine{QStringLiteral("Nachos"), 348, 2}}),
                              persoon(QStringLiteral("Sipho"), 10000), persoon(QStringLiteral("Lerato"), 7500),
                              persoon(QStringLiteral("Baba"), 0)})),
         inskrywing(Rol::GAS, QStringLiteral("BBB222"), QStringLiteral("lerato"), DES_3, QStringLiteral(" thandi "),
@@ -95,15 +96,16 @@ QList<HistoryEntry> geskiedenis()
                             {persoon(QStringLiteral("lerato"), 9000), persoon(QStringLiteral("Thandi"), 8000)},
                             {QStringLiteral("FNB 62000000000, tak 250655"),
                              QStringLiteral("Betaal: https://pay.example.co.za/t/abc?x=1")})),
-        inskrywing(Rol::GAS, QStringLiteral("CCC333"), QStringLiteral("\U0001F600Zola"), NOV_20, QStringLiteral("Thandi"),
-                   std::nullopt, 12345),
+        inskrywing(Rol::GAS, QStringLiteral("CCC333"), QStringLiteral("\U0001F600Zola"), NOV_20,
+                   QStringLiteral("Thandi"), std::nullopt, 12345),
         inskrywing(Rol::GASHEER, QStringLiteral("DDD444"), QStringLiteral("Thandi"), NOV_5, QStringLiteral("Thandi"),
                    rekening(QStringLiteral("DDD444"), QStringLiteral("Thandi"),
                             {persoon(QStringLiteral("Thandi"), 3000), persoon(QStringLiteral("Sipho"), 3000)})),
     };
 }
 
-class GeskiedenisSkerm : public ::testing::Test {
+class GeskiedenisSkerm : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -162,7 +164,8 @@ protected:
     void skoot(const QString &naam)
     {
         toets->wag(300);
-        brenvala::test::skoot(*toets, QStringLiteral(GESKIEDENIS_SKOTE "/%1.png").arg(naam), ui::Kleur::instance()->donker());
+        brenvala::test::skoot(*toets, QStringLiteral(GESKIEDENIS_SKOTE "/%1.png").arg(naam),
+                              ui::Kleur::instance()->donker());
     }
 
     FopKlok klok;
@@ -179,7 +182,8 @@ const QString WAG = QStringLiteral("GAS:CCC333");
 
 TEST_F(GeskiedenisSkerm, ListShowsTheMonthsSettledTotalAndOneCardPerBillByMonth)
 {
-    auto *m = qobject_cast<ui::geskiedenis::GeskiedenisModel *>(wys({QStringLiteral("tip"), QStringLiteral("geskiedenis")}));
+    auto *m = qobject_cast<ui::geskiedenis::GeskiedenisModel *>(
+        wys({QStringLiteral("tip"), QStringLiteral("geskiedenis")}));
     ASSERT_TRUE(m);
     QAbstractItemModelTester tester(m->kaarte(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_FALSE(vind(QStringLiteral("leeg"))->isVisible());
@@ -257,10 +261,13 @@ TEST_F(GeskiedenisSkerm, HostDetailShowsTheShareAndMarksPeoplePaidAndBack)
     // The own lines as stored, a shared line marked, the VAT included and the tip's rate.
     QStringList lyne;
     for (int i = 0; i < m->lyne()->rowCount(); ++i)
-        lyne << m->lyne()->index(i, 0).data(Qt::UserRole + 1).toString() + u'|' + m->lyne()->index(i, 0).data(Qt::UserRole + 2).toString();
-    EXPECT_EQ(lyne, (QStringList{QStringLiteral("Burger|R\u00a040,00"), QStringLiteral("Nachos  \u00f72|R\u00a03,48"), QStringLiteral("|"),
-                                 QStringLiteral("Subtotaal|R\u00a043,47"), QStringLiteral("  waarvan BTW|R\u00a00,00"),
-                                 QStringLiteral("Brenvala 12,5%|R\u00a06,53"), QStringLiteral("TOTAAL|R\u00a050,00")}));
+        lyne << m->lyne()->index(i, 0).data(Qt::UserRole + 1).toString() + u'|'
+                + m->lyne()->index(i, 0).data(Qt::UserRole + 2).toString();
+    EXPECT_EQ(lyne,
+              (QStringList{QStringLiteral("Burger|R\u00a040,00"), QStringLiteral("Nachos  \u00f72|R\u00a03,48"),
+                           QStringLiteral("|"), QStringLiteral("Subtotaal|R\u00a043,47"),
+                           QStringLiteral("  waarvan BTW|R\u00a00,00"), QStringLiteral("Brenvala 12,5%|R\u00a06,53"),
+                           QStringLiteral("TOTAAL|R\u00a050,00")}));
 
     // The rows draw what the model holds.
     QStringList getoon;
@@ -339,8 +346,10 @@ TEST_F(GeskiedenisSkerm, GuestDetailShowsWhereToPayAndOpensOnlyTheCheckedLink)
     QStringList boom;
     brenvala::test::spraakBoom(QAccessible::queryAccessibleInterface(toets->venster()), boom);
     const QString naam = entry(GAS).settled->people[0].name;
-    EXPECT_TRUE(boom.filter(QString::number(int(QAccessible::CheckBox)) + u' ' + naam + u',').isEmpty()) << boom.join(u'|').toStdString();
-    EXPECT_TRUE(boom.contains(brenvala::test::spraakNode(QAccessible::StaticText, naam))) << boom.join(u'|').toStdString();
+    EXPECT_TRUE(boom.filter(QString::number(int(QAccessible::CheckBox)) + u' ' + naam + u',').isEmpty())
+        << boom.join(u'|').toStdString();
+    EXPECT_TRUE(boom.contains(brenvala::test::spraakNode(QAccessible::StaticText, naam)))
+        << boom.join(u'|').toStdString();
 
     // The first link decides: one that fails the check draws no button.
     HistoryEntry e = entry(GAS);
@@ -380,7 +389,8 @@ TEST_F(GeskiedenisSkerm, AwaitedBillShowsTheEstimateAndOnlyTheSwitchAndRemove)
 {
     wys({QStringLiteral("tip"), QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:") + WAG});
     EXPECT_TRUE(vind(QStringLiteral("wagKaart"))->isVisible());
-    EXPECT_TRUE(teks(QStringLiteral("wagTeks")).startsWith(QStringLiteral("Jou skatting is R\u00a0123,45 (insl. brenvala).")));
+    EXPECT_TRUE(
+        teks(QStringLiteral("wagTeks")).startsWith(QStringLiteral("Jou skatting is R\u00a0123,45 (insl. brenvala).")));
     EXPECT_FALSE(vind(QStringLiteral("eieKaart"))->isVisible());
     EXPECT_FALSE(vind(QStringLiteral("stuurWeer"))->isVisible());
     EXPECT_TRUE(vind(QStringLiteral("ekBetaal"))->isVisible());
@@ -455,8 +465,8 @@ TEST_F(GeskiedenisSkerm, NameMatchingPerScreen)
         const char *myName;
         QStringList mense;
         const char *etiket; // the own-share label
-        int jy;             // the row marked "(jy)", -1 for none
-        int uitstaande;     // who the host may remind
+        int jy; // the row marked "(jy)", -1 for none
+        int uitstaande; // who the host may remind
     };
     const Geval gevalle[] = {
         {"Thandi", {"Thandi", "Sipho"}, "Jou deel: Thandi", 0, 1},
@@ -472,11 +482,14 @@ TEST_F(GeskiedenisSkerm, NameMatchingPerScreen)
         for (const QString &n : g.mense)
             mense << persoon(n, 1000);
         foon.history.upsert(inskrywing(Rol::GASHEER, QStringLiteral("EEE555"), QStringLiteral("Thandi"), DES_10,
-                                       QString::fromUtf8(g.myName), rekening(QStringLiteral("EEE555"), QStringLiteral("Thandi"), mense)));
+                                       QString::fromUtf8(g.myName),
+                                       rekening(QStringLiteral("EEE555"), QStringLiteral("Thandi"), mense)));
         ui::geskiedenis::GeskiedenisDetailModel m(foon.history, foon.toestel, QStringLiteral("GASHEER:EEE555"));
         EXPECT_EQ(m.eieEtiket(), QString::fromUtf8(g.etiket));
         for (int i = 0; i < m.mense()->rowCount(); ++i)
-            EXPECT_EQ(m.mense()->index(i, 0).data(Qt::UserRole + 1).toString().endsWith(QStringLiteral(" (jy)")), i == g.jy) << i;
+            EXPECT_EQ(m.mense()->index(i, 0).data(Qt::UserRole + 1).toString().endsWith(QStringLiteral(" (jy)")),
+                      i == g.jy)
+                << i;
         EXPECT_EQ(m.uitstaande().size(), g.uitstaande);
     }
 }

@@ -1,5 +1,5 @@
-#include "core/geld/Taalstaat.h"
 #include "ui/instellings/InstellingsModel.h"
+#include "core/geld/Taalstaat.h"
 #include "ui/instellings/ProfielModel.h"
 
 #include <QSignalSpy>
@@ -44,15 +44,16 @@ TEST(ProfielVorm, FieldsKeepWhatTheirRuleLetsThrough)
         {"selfoon cut at 20", &ProfielModel::stelSelfoon, &ProfielModel::selfoon, QString(30, u'1'), QString(20, u'1')},
         {"rek keeps other digits", &ProfielModel::stelRekeningnommer, &ProfielModel::rekeningnommer,
          u"62-12 "_qs + arabies, u"6212 "_qs + arabies},
-        {"rek cut at 24", &ProfielModel::stelRekeningnommer, &ProfielModel::rekeningnommer, QString(30, u'9'), QString(24, u'9')},
+        {"rek cut at 24", &ProfielModel::stelRekeningnommer, &ProfielModel::rekeningnommer, QString(30, u'9'),
+         QString(24, u'9')},
         {"tak digits only", &ProfielModel::stelTakkode, &ProfielModel::takkode, u"25 06-55x12345"_qs, u"2506551234"_qs},
         {"payshap drops white space", &ProfielModel::stelPayshap, &ProfielModel::payshap,
          u" 082 123\u00a0@cap\u3000itec"_qs, u"082123@capitec"_qs},
         {"payshap cut at 51", &ProfielModel::stelPayshap, &ProfielModel::payshap, QString(60, u'x'), QString(51, u'x')},
         {"skakel trimmed", &ProfielModel::stelBetaalskakel, &ProfielModel::betaalskakel,
          u"\u2003https://pay.example/x "_qs, u"https://pay.example/x"_qs},
-        {"skakel keeps U+0085", &ProfielModel::stelBetaalskakel, &ProfielModel::betaalskakel,
-         u"\u0085https://a.co"_qs, u"\u0085https://a.co"_qs},
+        {"skakel keeps U+0085", &ProfielModel::stelBetaalskakel, &ProfielModel::betaalskakel, u"\u0085https://a.co"_qs,
+         u"\u0085https://a.co"_qs},
         {"skakel cut at 180", &ProfielModel::stelBetaalskakel, &ProfielModel::betaalskakel,
          u"https://a.co/"_qs + QString(300, u'p'), (u"https://a.co/"_qs + QString(300, u'p')).left(180)},
     };
@@ -173,7 +174,7 @@ TEST(ProfielVorm, TheFormOutlivesItsScreen)
 {
     QVariantMap bewaar;
     ui::SkermStoor stoor{[&](const QString &k) { return bewaar.value(k); },
-                                [&](const QString &k, const QVariant &v) { bewaar.insert(k, v); }};
+                         [&](const QString &k, const QVariant &v) { bewaar.insert(k, v); }};
     {
         ProfielModel m(Profiel{.naam = u"Ou"_qs}, false, stoor);
         m.stelNaam(u"Nuut"_qs);
@@ -217,9 +218,15 @@ TEST(BtwAfdeling, RateEdits)
         int bp; // -1: nothing handed on
     };
     const QList<Geval> gevalle = {
-        {u""_qs, u""_qs, 0},          {u"50"_qs, u"50"_qs, 5000},       {u"50,01"_qs, u"50,01"_qs, -1},
-        {u"50,0"_qs, u"50,0"_qs, 5000}, {u"123456"_qs, u"12345"_qs, -1},  {u","_qs, u"0,"_qs, 0},
-        {u"0015"_qs, u"15"_qs, 1500},  {u"1.5"_qs, u"1,5"_qs, 150},      {u"7,125"_qs, u"7,12"_qs, 712},
+        {u""_qs, u""_qs, 0},
+        {u"50"_qs, u"50"_qs, 5000},
+        {u"50,01"_qs, u"50,01"_qs, -1},
+        {u"50,0"_qs, u"50,0"_qs, 5000},
+        {u"123456"_qs, u"12345"_qs, -1},
+        {u","_qs, u"0,"_qs, 0},
+        {u"0015"_qs, u"15"_qs, 1500},
+        {u"1.5"_qs, u"1,5"_qs, 150},
+        {u"7,125"_qs, u"7,12"_qs, 712},
         {u"1a5%"_qs, u"15"_qs, 1500},
     };
     for (const Geval &g : gevalle) {

@@ -1,7 +1,7 @@
 #include "AppLaai.h"
-#include "Skoot.h"
 #include "QmlToets.h"
 #include "ShellToets.h"
+#include "Skoot.h"
 
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "ui/app/SkermTabel.h"
@@ -22,7 +22,8 @@ using namespace brenvala::test;
 namespace {
 
 // A loopback web origin that counts the requests it answers.
-class Bediener : public QObject {
+class Bediener : public QObject
+{
 public:
     Bediener()
     {
@@ -47,7 +48,8 @@ private:
     QTcpServer m_server;
 };
 
-class InstellingsSkerm : public ::testing::Test {
+class InstellingsSkerm : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -64,7 +66,8 @@ protected:
         skerms.reset();
         f.app.reset();
         f.maak(QStringLiteral("http://127.0.0.1:9"), true, web.oorsprong());
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        skerms = std::make_unique<ui::SkermTabel>(
+            ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         toets = std::make_unique<QmlToets>(QSize{393, 852});
         wortel = laaiApp(*toets, f, *skerms);
         ASSERT_TRUE(wortel);
@@ -155,7 +158,8 @@ protected:
         if (lyf)
             lyf->setProperty("contentY", 0);
         toets->wag();
-        brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/%1.png").arg(naam), ui::Kleur::instance()->donker());
+        brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/%1.png").arg(naam),
+                              ui::Kleur::instance()->donker());
     }
 
     FopKlok klok;
@@ -176,7 +180,9 @@ TEST_F(InstellingsSkerm, LanguageAndThemeReachTheWholeApp)
     EXPECT_EQ(f.algemeen.getString(AlgemeneInstellings::TAAL, {}).value_or(QString()), QStringLiteral("en"));
     EXPECT_TRUE(toets->vind(QStringLiteral("taalEn"))->property("gekies").toBool());
     EXPECT_FALSE(toets->vind(QStringLiteral("taalAf"))->property("gekies").toBool());
-    EXPECT_TRUE(wagTot([&] { return teks(QStringLiteral("voet")) == QStringLiteral("No account, no ads. Your data stays on your computer."); }));
+    EXPECT_TRUE(wagTot([&] {
+        return teks(QStringLiteral("voet")) == QStringLiteral("No account, no ads. Your data stays on your computer.");
+    }));
 
     EXPECT_FALSE(wortel->property("donker").toBool());
     klik(QStringLiteral("tema_DONKER"));
@@ -247,7 +253,10 @@ TEST_F(InstellingsSkerm, InternetSwitchesStopTheLoopAndTheCheck)
     toets->wag(400); // the page's entrance
     EXPECT_TRUE(toets->vind(QStringLiteral("lewendigeTafels"))->property("aan").toBool());
     const QString gasheer = QUrl(web.oorsprong()).host();
-    EXPECT_TRUE(toets->vind(QStringLiteral("lewendigeTafels"))->property("teks").toString().contains(QStringLiteral(", via ") + gasheer + QStringLiteral(". End")));
+    EXPECT_TRUE(toets->vind(QStringLiteral("lewendigeTafels"))
+                    ->property("teks")
+                    .toString()
+                    .contains(QStringLiteral(", via ") + gasheer + QStringLiteral(". End")));
 
     klik(QStringLiteral("lewendigeTafels"));
     EXPECT_FALSE(f.app->instellings().lewendig());
@@ -278,15 +287,18 @@ TEST_F(InstellingsSkerm, ALongPastedLinkIsRefusedAndSaysSo)
     const QString lank = QStringLiteral("https://brenvala.example/") + QString(400, u'x');
     plak(QStringLiteral("aflaai"), lank);
     EXPECT_EQ(veld(QStringLiteral("aflaai")), lank.left(300));
-    EXPECT_EQ(teks(QStringLiteral("aflaaiTerugvoer")), QStringLiteral("Die skakel is langer as 300 tekens. Dit word nie gestoor nie."));
+    EXPECT_EQ(teks(QStringLiteral("aflaaiTerugvoer")),
+              QStringLiteral("Die skakel is langer as 300 tekens. Dit word nie gestoor nie."));
     EXPECT_EQ(f.toestand.aflaai().value_or(QString()), inKrag);
 
     plak(QStringLiteral("aflaai"), QStringLiteral("  https://my.example/app "));
     EXPECT_EQ(teks(QStringLiteral("aflaaiTerugvoer")), QStringLiteral("Gestoor ✓"));
     EXPECT_EQ(f.toestand.aflaai(), std::optional<QString>(QStringLiteral("https://my.example/app")));
-    EXPECT_EQ(f.algemeen.getString(AlgemeneInstellings::AFLAAI_SKAKEL, {}).value_or(QString()), QStringLiteral("https://my.example/app"));
+    EXPECT_EQ(f.algemeen.getString(AlgemeneInstellings::AFLAAI_SKAKEL, {}).value_or(QString()),
+              QStringLiteral("https://my.example/app"));
     plak(QStringLiteral("aflaai"), QStringLiteral("http://x.example"));
-    EXPECT_EQ(teks(QStringLiteral("aflaaiTerugvoer")), QStringLiteral("Dit lyk nie soos 'n https-skakel nie. Dit word nie gestoor nie."));
+    EXPECT_EQ(teks(QStringLiteral("aflaaiTerugvoer")),
+              QStringLiteral("Dit lyk nie soos 'n https-skakel nie. Dit word nie gestoor nie."));
     EXPECT_EQ(f.toestand.aflaai(), std::optional<QString>(QStringLiteral("https://my.example/app")));
 }
 
@@ -384,14 +396,16 @@ TEST_F(InstellingsSkerm, Skote)
             QQuickItem *lyf = lyfVan(toets->vind(QStringLiteral("profielRy")));
             lyf->setProperty("contentY", 1500);
             toets->wag(30);
-            brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/instellings-onder-%1.png").arg(agter), tema == QStringLiteral("DONKER"));
+            brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/instellings-onder-%1.png").arg(agter),
+                                  tema == QStringLiteral("DONKER"));
             nav().stel({QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("profiel")});
             ASSERT_TRUE(sigbaar(QStringLiteral("naam")));
             skiet(QStringLiteral("profiel-") + agter, QStringLiteral("naam"));
             QQuickItem *profielLyf = lyfVan(toets->vind(QStringLiteral("naam")));
             profielLyf->setProperty("contentY", 900);
             toets->wag(30);
-            brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/profiel-onder-%1.png").arg(agter), tema == QStringLiteral("DONKER"));
+            brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/profiel-onder-%1.png").arg(agter),
+                                  tema == QStringLiteral("DONKER"));
         }
     }
 }

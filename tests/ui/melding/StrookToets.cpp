@@ -102,13 +102,14 @@ TEST_F(DeelPaneelStrook, EveryWayOutClosesThePanel)
     toets.wag();
     toets.klikBy({195, 20}); // the dimmed backdrop
     EXPECT_FALSE(DeelPaneel::instance()->oop());
-    DeelPaneel::instance()->wysLeer(QStringLiteral("brenvala-history.csv"), QByteArrayLiteral("x"), QStringLiteral("t"));
+    DeelPaneel::instance()->wysLeer(QStringLiteral("brenvala-history.csv"), QByteArrayLiteral("x"),
+                                    QStringLiteral("t"));
     toets.wag();
     EXPECT_FALSE(toets.vind(QStringLiteral("deelKopieer"))->isVisible());
     toets.klik(toets.vind(QStringLiteral("deelStoor")));
-    EXPECT_EQ(bediener.gedoen, (QStringList{QStringLiteral("kopieer:🧾 Our bill\n<b>Total</b>"), QStringLiteral("epos:a"),
-                                            QStringLiteral("stoor:brenvala.txt:b"),
-                                            QStringLiteral("stoor:brenvala-history.csv:x")}));
+    EXPECT_EQ(bediener.gedoen,
+              (QStringList{QStringLiteral("kopieer:🧾 Our bill\n<b>Total</b>"), QStringLiteral("epos:a"),
+                           QStringLiteral("stoor:brenvala.txt:b"), QStringLiteral("stoor:brenvala-history.csv:x")}));
 }
 
 // The open panel takes the focus from the screen below, Tab and Shift+Tab go round its

@@ -1,7 +1,7 @@
 #include "QmlToets.h"
-#include "Skoot.h"
-#include "SigbareTekste.h"
 #include "ShellToets.h"
+#include "SigbareTekste.h"
+#include "Skoot.h"
 
 #include "core/Bou.h"
 #include "core/platform/WebOorsprong.h"
@@ -24,8 +24,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QHostInfo>
+#include <QPalette>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -52,7 +52,8 @@ public slots:
 };
 
 // The whole root screen with the tour and what's-new slots filled as the host fills them.
-class OorSkerm : public ::testing::Test {
+class OorSkerm : public ::testing::Test
+{
 protected:
     void SetUp() override { EXPECT_TRUE(QDir().mkpath(QStringLiteral(OOR_SKOTE))); }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
@@ -63,7 +64,8 @@ protected:
         f.toestel.kode = bouNommer;
         linux_host::pasBeginInstellingsToe(f.algemeen, f.toestand, bouNommer);
         f.maak(std::nullopt);
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        skerms = std::make_unique<ui::SkermTabel>(
+            ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         toets = std::make_unique<QmlToets>(grootte);
         wortel = toets->laai(u"App { anchors.fill: parent; toer: Component { EersteToer {} }\n"
                              "  watsNuut: Component { WatsNuut {} } }"_qs,
@@ -123,8 +125,8 @@ protected:
     void skoot(const QString &naam, bool dialoog = false)
     {
         toets->wag(300);
-        brenvala::test::skoot(*toets, QStringLiteral(OOR_SKOTE "/") + naam + u".png"_qs, ui::Kleur::instance()->donker(), {},
-                              dialoog ? 0 : 0.25);
+        brenvala::test::skoot(*toets, QStringLiteral(OOR_SKOTE "/") + naam + u".png"_qs,
+                              ui::Kleur::instance()->donker(), {}, dialoog ? 0 : 0.25);
     }
     // Goes to `roete` over home, past the tour.
     void na(const QString &roete)
@@ -148,7 +150,8 @@ TEST_F(OorSkerm, DieEersteBeginWysDieToerMetSyBladsyeTerugEnKlaar)
     ASSERT_TRUE(toer());
     EXPECT_EQ(bladsy(), 0);
     EXPECT_FALSE(sigbaar(u"toerTerug"_qs));
-    EXPECT_EQ(toer()->property("model").value<QObject *>()->property("bladsyBeskrywing").toString(), u"Bladsy 1 van 4"_qs);
+    EXPECT_EQ(toer()->property("model").value<QObject *>()->property("bladsyBeskrywing").toString(),
+              u"Bladsy 1 van 4"_qs);
     QQuickItem *vorentoe = vind(u"toerVorentoe"_qs);
     EXPECT_EQ(vorentoe->property("teks").toString(), u"Volgende \u2192"_qs);
     EXPECT_NEAR(vorentoe->width(), vind(u"bladsye"_qs)->width(), 0.5);
@@ -230,8 +233,8 @@ TEST_F(OorSkerm, TabBlyInDieToer)
         QQuickItem *fokus = toets->venster()->activeFocusItem();
         ASSERT_TRUE(fokus);
         gesien << fokus->objectName();
-        EXPECT_TRUE(toerItem->isAncestorOf(fokus)) << "Tab reached " << fokus->objectName().toStdString()
-                                                   << " under the tour";
+        EXPECT_TRUE(toerItem->isAncestorOf(fokus))
+            << "Tab reached " << fokus->objectName().toStdString() << " under the tour";
     }
     EXPECT_TRUE(gesien.contains(u"slaanOor"_qs)) << gesien.join(u' ').toStdString();
     EXPECT_TRUE(gesien.contains(u"toerVorentoe"_qs)) << gesien.join(u' ').toStdString();
@@ -336,8 +339,9 @@ TEST_F(OorSkerm, OorWysWeergaweEnBouEnMaakDieRyeOop)
 
     klik(u"terugvoer"_qs);
     ASSERT_EQ(f.toestel.eposse.size(), 1);
-    EXPECT_EQ(f.toestel.eposse[0], (QStringList{ui::ONTWIKKELAAR_EPOS, u"Terugvoer oor Brenvala 2.14 (57)"_qs,
-                                                u"Terugvoer oor Brenvala 2.14 (57)\nRekenaar: \n\n"_qs}));
+    EXPECT_EQ(f.toestel.eposse[0],
+              (QStringList{ui::ONTWIKKELAAR_EPOS, u"Terugvoer oor Brenvala 2.14 (57)"_qs,
+                           u"Terugvoer oor Brenvala 2.14 (57)\nRekenaar: \n\n"_qs}));
 
     klik(u"privaatheid"_qs);
     EXPECT_EQ(f.app->navigasie().roete(), u"privaatheid"_qs);

@@ -27,9 +27,10 @@ protected:
 };
 
 // A screen that comes and goes the way routes do (a Loader), and one hidden under it.
-const QString SKERMS = u"Item { width: 300; height: 300; property bool qr: false; property bool wys: true\n"
-                       "  Loader { active: parent.qr; sourceComponent: Item { HouSkermHelder { objectName: 'hou' } } }\n"
-                       "  Item { visible: parent.wys; HouSkermHelder { objectName: 'ander'; visible: false } } }"_qs;
+const QString SKERMS =
+    u"Item { width: 300; height: 300; property bool qr: false; property bool wys: true\n"
+    "  Loader { active: parent.qr; sourceComponent: Item { HouSkermHelder { objectName: 'hou' } } }\n"
+    "  Item { visible: parent.wys; HouSkermHelder { objectName: 'ander'; visible: false } } }"_qs;
 
 TEST_F(HouSkermToets, HouVanIngaanTotWeggaan)
 {

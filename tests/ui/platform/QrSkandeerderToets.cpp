@@ -58,9 +58,10 @@ protected:
     std::shared_ptr<HandLeser> leser = std::make_shared<HandLeser>();
 };
 
-const QString SKERM = u"Item { width: 300; height: 400; property bool oop: true; property var kodes: []\n"
-                      "  Loader { active: parent.oop; width: 300; height: 353\n"
-                      "    sourceComponent: QrSkandeerder { objectName: 'skandeer'; onGelees: kode => kodes.push(kode) } } }"_qs;
+const QString SKERM =
+    u"Item { width: 300; height: 400; property bool oop: true; property var kodes: []\n"
+    "  Loader { active: parent.oop; width: 300; height: 353\n"
+    "    sourceComponent: QrSkandeerder { objectName: 'skandeer'; onGelees: kode => kodes.push(kode) } } }"_qs;
 
 TEST_F(QrSkandeerderToets, EenKodeEenKeerEnStopByWeggaan)
 {
@@ -103,12 +104,15 @@ TEST_F(QrSkandeerderToets, WeierTeksWitOpDonker)
     EXPECT_TRUE(skandeer->property("geweier").toBool());
     auto *weier = toets.vind(u"weier"_qs);
     ASSERT_TRUE(weier->isVisible());
-    EXPECT_EQ(weier->property("text").toString(), u"Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap."_qs);
+    EXPECT_EQ(
+        weier->property("text").toString(),
+        u"Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap."_qs);
     EXPECT_EQ(weier->property("color").value<QColor>(), QColor(Qt::white));
     EXPECT_EQ(kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
     TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
-    EXPECT_EQ(weier->property("text").toString(), u"Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message."_qs);
+    EXPECT_EQ(weier->property("text").toString(),
+              u"Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message."_qs);
 }
 
 // The software renderer draws each frame handed over as a picture, filling the box and

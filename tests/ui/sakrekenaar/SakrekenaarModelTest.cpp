@@ -209,8 +209,8 @@ TEST_F(Sakrekenaar, MemoryIndicatorKeysAndHandOver)
     }
     // Large memories stay in grouped plain digits, never in exponent form.
     druk(*m, QStringLiteral("[MC][AC]123456789") + MAAL + "1000000000=[M+]");
-    EXPECT_EQ(m->geheueTeks(), QStringLiteral("M 123") + NBSP + "456" + NBSP + "789" + NBSP + "000" + NBSP + "000" + NBSP
-                                   + "000");
+    EXPECT_EQ(m->geheueTeks(),
+              QStringLiteral("M 123") + NBSP + "456" + NBSP + "789" + NBSP + "000" + NBSP + "000" + NBSP + "000");
     druk(*m, QStringLiteral("[MC]"));
     EXPECT_FALSE(m->heeftGeheue());
     EXPECT_EQ(m->geheueTeks(), QString());
@@ -371,7 +371,9 @@ TEST_F(Sakrekenaar, StripTilesAndTipDialogClampToTheirRanges)
         int naKies;
         int naSkuif;
     };
-    const Geval gevalle[] = {{25, 1250, 45.0, 1250, 2250}, {5000, -25, 70.0, 0, 3000}, {-300, 4000, 29.5, 3000, 1500},
+    const Geval gevalle[] = {{25, 1250, 45.0, 1250, 2250},
+                             {5000, -25, 70.0, 0, 3000},
+                             {-300, 4000, 29.5, 3000, 1500},
                              {1500, 0, -3.0, 0, 0}};
     for (const Geval &g : gevalle) {
         tuis.setTip(g.begin);

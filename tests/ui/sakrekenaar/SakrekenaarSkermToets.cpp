@@ -47,16 +47,17 @@ protected:
     QQuickItem *laai(QmlToets &toets, bool sonderRol = true, bool donker = false)
     {
         model = std::make_unique<SakrekenaarModel>(tuis, stoor());
-        return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 760; donker: %1\n"
-                                         "  required property SakrekenaarModel sak\n"
-                                         "  Rectangle { anchors.fill: parent; color: Kleur.papier }\n"
-                                         "  Flickable { anchors.fill: parent; contentHeight: lyf.height\n"
-                                         "    SakrekenaarInhoud { id: lyf; objectName: 'lyf'; x: 16; y: 16; width: 358\n"
-                                         "      height: sonderRol ? 728 : implicitHeight\n"
-                                         "      sonderRol: %2; model: wortel.sak } } }")
-                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false"),
-                                   sonderRol ? QStringLiteral("true") : QStringLiteral("false")),
-                          {{QStringLiteral("sak"), QVariant::fromValue<QObject *>(model.get())}});
+        return toets.laai(
+            QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 760; donker: %1\n"
+                           "  required property SakrekenaarModel sak\n"
+                           "  Rectangle { anchors.fill: parent; color: Kleur.papier }\n"
+                           "  Flickable { anchors.fill: parent; contentHeight: lyf.height\n"
+                           "    SakrekenaarInhoud { id: lyf; objectName: 'lyf'; x: 16; y: 16; width: 358\n"
+                           "      height: sonderRol ? 728 : implicitHeight\n"
+                           "      sonderRol: %2; model: wortel.sak } } }")
+                .arg(donker ? QStringLiteral("true") : QStringLiteral("false"),
+                     sonderRol ? QStringLiteral("true") : QStringLiteral("false")),
+            {{QStringLiteral("sak"), QVariant::fromValue<QObject *>(model.get())}});
     }
 
     void druk(QmlToets &toets, const QStringList &sleutels)

@@ -6,9 +6,9 @@
 #include "shell/WortelInstellings.h"
 #include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
+#include "stores/StrokieUitslag.h"
 #include "stores/modelle/DraftModel.h"
 #include "ui/skandeer/ItemRyModel.h"
-#include "stores/StrokieUitslag.h"
 #include "ui/skandeer/SkandeerModel.h"
 #include "ui/tafel/TafelHubModel.h"
 
@@ -35,11 +35,13 @@ std::string s(const QString &t)
 TEST(TafelStatus, ValueText)
 {
     const TafelStatus leeg;
-    EXPECT_EQ(s(leeg.teks()), "TafelStatus(gasheerItems=0, gasheerTotaal=0, gasheerKode=null, keuses=0, gasVan=null, "
-                              "gasKode=null, gasGekies=0)");
+    EXPECT_EQ(s(leeg.teks()),
+              "TafelStatus(gasheerItems=0, gasheerTotaal=0, gasheerKode=null, keuses=0, gasVan=null, "
+              "gasKode=null, gasGekies=0)");
     const TafelStatus vol{3, 24500, QStringLiteral("ABC234"), 2, QStringLiteral("Sipho"), std::nullopt, 5};
-    EXPECT_EQ(s(vol.teks()), "TafelStatus(gasheerItems=3, gasheerTotaal=24500, gasheerKode=ABC234, keuses=2, "
-                             "gasVan=Sipho, gasKode=null, gasGekies=5)");
+    EXPECT_EQ(s(vol.teks()),
+              "TafelStatus(gasheerItems=3, gasheerTotaal=24500, gasheerKode=ABC234, keuses=2, "
+              "gasVan=Sipho, gasKode=null, gasGekies=5)");
     // An absent text differs from an empty one.
     TafelStatus leegKode = leeg;
     leegKode.gasheerKode = QString();
@@ -55,7 +57,8 @@ struct HubGeval {
     const char *gasheerEtiket, *gasheerTitel, *gasheerTeks, *gasEtiket, *gasTitel, *gasTeks;
 };
 
-class HubTekste : public ::testing::TestWithParam<HubGeval> {};
+class HubTekste : public ::testing::TestWithParam<HubGeval>
+{};
 
 TEST_P(HubTekste, CardsFollowTheStatus)
 {
@@ -63,7 +66,9 @@ TEST_P(HubTekste, CardsFollowTheStatus)
     TaalVas taal(g.taal);
     ui::TafelHubModel hub;
     hub.setStatus(g.status);
-    const auto nbsp = [](const char *t) { return s(QString::fromUtf8(t).replace(QStringLiteral("R "), QStringLiteral("R") + NBSP)); };
+    const auto nbsp = [](const char *t) {
+        return s(QString::fromUtf8(t).replace(QStringLiteral("R "), QStringLiteral("R") + NBSP));
+    };
     EXPECT_EQ(s(hub.gasheerEtiket()), g.gasheerEtiket);
     EXPECT_EQ(s(hub.gasheerTitel()), nbsp(g.gasheerTitel));
     EXPECT_EQ(s(hub.gasheerTeks()), g.gasheerTeks);
@@ -76,32 +81,69 @@ const auto KODE = QStringLiteral("ABC234");
 
 INSTANTIATE_TEST_SUITE_P(
     Gevalle, HubTekste,
-    ::testing::Values(
-        HubGeval{"leeg", {}, Taal::AF, "EK HET DIE REKENING", "Skandeer en stuur na die tafel",
-                 "Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp.",
-                 "IEMAND ANDERS HET DIE REKENING", "Sluit aan en kies jou items",
-                 "Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."},
-        HubGeval{"konsep", {3, 24500, {}, 0, {}, {}, 0}, Taal::AF, "JOU REKENING · AAN DIE GANG", "3 items · R 245,00",
-                 "Nog nie na die tafel gestuur nie.", "IEMAND ANDERS HET DIE REKENING", "Sluit aan en kies jou items",
-                 "Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."},
-        HubGeval{"gestuur0", {2, 20000, KODE, 0, {}, KODE, 0}, Taal::EN, "YOUR BILL · IN PROGRESS",
-                 "2 items · R 200,00 · code ABC234", "0 picks received.", "SOMEONE ELSE HAS THE BILL",
-                 "Join and pick your items", "Scan their QR code or paste the message they sent."},
-        HubGeval{"gestuur1", {1, 100, KODE, 1, QStringLiteral("Sipho"), {}, 1}, Taal::AF, "JOU REKENING · AAN DIE GANG",
-                 "1 item · R 1,00 · kode ABC234", "1 keuse ontvang.", "JY IS BY 'N TAFEL", "Sipho se tafel",
-                 "1 item gekies."},
-        HubGeval{"gestuur2", {1, 100, KODE, 2, QStringLiteral("Sipho"), QStringLiteral("XYZ789"), 5}, Taal::EN,
-                 "YOUR BILL · IN PROGRESS", "1 item · R 1,00 · code ABC234", "2 picks received.", "YOU'RE AT A TABLE",
-                 "Sipho's table · XYZ789", "5 items picked."},
-        HubGeval{"kodeSonderItems", {0, 0, KODE, 0, {}, {}, 0}, Taal::AF, "EK HET DIE REKENING",
-                 "Skandeer en stuur na die tafel",
-                 "Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp.",
-                 "IEMAND ANDERS HET DIE REKENING", "Sluit aan en kies jou items",
-                 "Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."},
-        HubGeval{"gasNiksGekies", {0, 0, {}, 0, QStringLiteral("Lerato"), QStringLiteral("XYZ789"), 0}, Taal::AF,
-                 "EK HET DIE REKENING", "Skandeer en stuur na die tafel",
-                 "Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp.", "JY IS BY 'N TAFEL",
-                 "Lerato se tafel · XYZ789", "Jy het nog niks gekies nie."}),
+    ::testing::Values(HubGeval{"leeg",
+                               {},
+                               Taal::AF,
+                               "EK HET DIE REKENING",
+                               "Skandeer en stuur na die tafel",
+                               "Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp.",
+                               "IEMAND ANDERS HET DIE REKENING",
+                               "Sluit aan en kies jou items",
+                               "Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."},
+                      HubGeval{"konsep",
+                               {3, 24500, {}, 0, {}, {}, 0},
+                               Taal::AF,
+                               "JOU REKENING · AAN DIE GANG",
+                               "3 items · R 245,00",
+                               "Nog nie na die tafel gestuur nie.",
+                               "IEMAND ANDERS HET DIE REKENING",
+                               "Sluit aan en kies jou items",
+                               "Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."},
+                      HubGeval{"gestuur0",
+                               {2, 20000, KODE, 0, {}, KODE, 0},
+                               Taal::EN,
+                               "YOUR BILL · IN PROGRESS",
+                               "2 items · R 200,00 · code ABC234",
+                               "0 picks received.",
+                               "SOMEONE ELSE HAS THE BILL",
+                               "Join and pick your items",
+                               "Scan their QR code or paste the message they sent."},
+                      HubGeval{"gestuur1",
+                               {1, 100, KODE, 1, QStringLiteral("Sipho"), {}, 1},
+                               Taal::AF,
+                               "JOU REKENING · AAN DIE GANG",
+                               "1 item · R 1,00 · kode ABC234",
+                               "1 keuse ontvang.",
+                               "JY IS BY 'N TAFEL",
+                               "Sipho se tafel",
+                               "1 item gekies."},
+                      HubGeval{"gestuur2",
+                               {1, 100, KODE, 2, QStringLiteral("Sipho"), QStringLiteral("XYZ789"), 5},
+                               Taal::EN,
+                               "YOUR BILL · IN PROGRESS",
+                               "1 item · R 1,00 · code ABC234",
+                               "2 picks received.",
+                               "YOU'RE AT A TABLE",
+                               "Sipho's table · XYZ789",
+                               "5 items picked."},
+                      HubGeval{"kodeSonderItems",
+                               {0, 0, KODE, 0, {}, {}, 0},
+                               Taal::AF,
+                               "EK HET DIE REKENING",
+                               "Skandeer en stuur na die tafel",
+                               "Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp.",
+                               "IEMAND ANDERS HET DIE REKENING",
+                               "Sluit aan en kies jou items",
+                               "Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."},
+                      HubGeval{"gasNiksGekies",
+                               {0, 0, {}, 0, QStringLiteral("Lerato"), QStringLiteral("XYZ789"), 0},
+                               Taal::AF,
+                               "EK HET DIE REKENING",
+                               "Skandeer en stuur na die tafel",
+                               "Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp.",
+                               "JY IS BY 'N TAFEL",
+                               "Lerato se tafel · XYZ789",
+                               "Jy het nog niks gekies nie."}),
     [](const auto &p) { return std::string(p.param.wat); });
 
 TEST(TafelHub, QuestionsCloseBeforeTheirActionAndCancelCallsNothing)
@@ -158,7 +200,8 @@ TEST(Totaalstrook, WarnsOnlyWhenTheBillsTotalDiffers)
         << "as Money::format writes a negative amount";
     TaalVas en(Taal::EN);
     EXPECT_EQ(s(ui::totaalstrook::waarskuwing(24999, 25000)),
-              s(QStringLiteral("The bill says R") + NBSP + QStringLiteral("250,00. Check whether an item was missed or misread.")));
+              s(QStringLiteral("The bill says R") + NBSP
+                + QStringLiteral("250,00. Check whether an item was missed or misread.")));
 }
 
 // ---- Draft row ----
@@ -205,7 +248,8 @@ TEST(ItemRy, TextsOfTheLine)
 
 // A photo reader for tests: a launch is recorded, and the test ends the reading the
 // way the app-level reader does (busy true, busy false, then the outcome).
-class ToetsLeser final : public StrokieLeser {
+class ToetsLeser final : public StrokieLeser
+{
 public:
     ToetsLeser(OpBesig besig, OpKlaar klaar) : m_besig(std::move(besig)), m_klaar(std::move(klaar)) {}
     void kamera() override { ++kameras; }
@@ -222,7 +266,8 @@ public:
     OpKlaar m_klaar;
 };
 
-class Skandeer : public ::testing::Test {
+class Skandeer : public ::testing::Test
+{
 protected:
     GeheueVoorkeure algemeen, sessie, bank;
     SplitStore store{algemeen, sessie};
@@ -276,7 +321,8 @@ TEST_F(Skandeer, ReadingOutcomesThroughTheReaderSeam)
 
     // Lines typed by hand, then a reading with items replaces them with the total read.
     tikTweeItems();
-    leser.lees(ParsedReceipt{{{QStringLiteral("Pizza"), 15000, 1, false}, {QStringLiteral("Cola"), 3000, 2, false}}, 18500});
+    leser.lees(
+        ParsedReceipt{{{QStringLiteral("Pizza"), 15000, 1, false}, {QStringLiteral("Cola"), 3000, 2, false}}, 18500});
     EXPECT_FALSE(store.leesBesig());
     ASSERT_EQ(store.draft().size(), 2);
     EXPECT_EQ(s(store.draft().at(0).name), "Pizza");
@@ -335,7 +381,8 @@ TEST_F(Skandeer, SendNeedsANameThenOpensTheTableOnce)
     EXPECT_EQ(rekening.vatBp, 1000);
     EXPECT_FALSE(rekening.vatInclusive);
     EXPECT_EQ(rekening.betaalInfo, profiel.profiel().betaalReels(rekening.sessionId));
-    EXPECT_TRUE(rekening.betaalInfo.join(u'\n').contains(QStringLiteral("62000000001"))) << rekening.betaalInfo.join(u'|').toStdString();
+    EXPECT_TRUE(rekening.betaalInfo.join(u'\n').contains(QStringLiteral("62000000001")))
+        << rekening.betaalInfo.join(u'|').toStdString();
     EXPECT_TRUE(model.gesluit());
     EXPECT_EQ(s(model.stuurEtiket()), "Terug na die tafel →");
 

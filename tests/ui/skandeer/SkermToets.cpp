@@ -19,7 +19,8 @@ namespace {
 const QString NBSP = QStringLiteral("\u00a0");
 
 // A photo reader that records its launches; the test ends a reading itself.
-class ToetsLeser final : public StrokieLeser {
+class ToetsLeser final : public StrokieLeser
+{
 public:
     void kamera() override { ++kameras; }
     void galery() override { ++galerye; }
@@ -28,7 +29,8 @@ public:
 };
 
 // The whole app offscreen, over the real stores and shell in memory.
-class SkandeerSkerm : public ::testing::Test {
+class SkandeerSkerm : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -73,7 +75,8 @@ protected:
             ui::Kleur::instance()->setDonker(donker);
             // The mode switch's fill follows a palette change in an animation.
             toets.wag(250);
-            const QString leer = QStringLiteral(SKANDEER_SKOTE "/%1-%2.png").arg(naam, donker ? u"donker"_qs : u"lig"_qs);
+            const QString leer =
+                QStringLiteral(SKANDEER_SKOTE "/%1-%2.png").arg(naam, donker ? u"donker"_qs : u"lig"_qs);
             prente[donker] = brenvala::test::skoot(toets, leer, donker);
         }
         EXPECT_GT(brenvala::test::verskil(prente[0], prente[1]), 0.5) << "the palette changed little";
@@ -201,7 +204,8 @@ TEST_F(SkandeerSkerm, LockedListUnlocksAtOnceAndReadingsWarnOfTheBillsTotal)
     EXPECT_TRUE(alle(QStringLiteral("itemNaam")).isEmpty());
     QQuickItem *waarskuwing = sigbaar(QStringLiteral("waarskuwing"));
     ASSERT_TRUE(waarskuwing);
-    EXPECT_TRUE(waarskuwing->property("text").toString().startsWith(QStringLiteral("Die rekening sê R") + NBSP + QStringLiteral("190,00")));
+    EXPECT_TRUE(waarskuwing->property("text").toString().startsWith(QStringLiteral("Die rekening sê R") + NBSP
+                                                                    + QStringLiteral("190,00")));
     skiet(QStringLiteral("geslote"));
 
     toets.klik(sigbaar(QStringLiteral("ontsluit")));
@@ -213,7 +217,8 @@ TEST_F(SkandeerSkerm, LockedListUnlocksAtOnceAndReadingsWarnOfTheBillsTotal)
 
     // The discard question: cancel keeps everything; confirm empties the draft.
     toets.klik(sigbaar(QStringLiteral("gooiWeg")));
-    ASSERT_TRUE(wagTot([&] { return wortel->findChild<QObject *>(QStringLiteral("skandeerGooiWegDialoog")) != nullptr; }));
+    ASSERT_TRUE(
+        wagTot([&] { return wortel->findChild<QObject *>(QStringLiteral("skandeerGooiWegDialoog")) != nullptr; }));
     auto *dialoog = wortel->findChild<QObject *>(QStringLiteral("skandeerGooiWegDialoog"));
     auto *inhoud = dialoog->property("contentItem").value<QQuickItem *>();
     toets.klik(inhoud->findChild<QQuickItem *>(QStringLiteral("bevestig")));
@@ -223,7 +228,8 @@ TEST_F(SkandeerSkerm, LockedListUnlocksAtOnceAndReadingsWarnOfTheBillsTotal)
 
 TEST_F(SkandeerSkerm, RowUnitsSplitAndShareWithEveryone)
 {
-    f.split.setScanned({{QStringLiteral("Bier"), 4550, 1, false}, {QStringLiteral("Afslag"), -1000, 1, false}}, std::nullopt);
+    f.split.setScanned({{QStringLiteral("Bier"), 4550, 1, false}, {QStringLiteral("Afslag"), -1000, 1, false}},
+                       std::nullopt);
     f.app->navigasie().push(QStringLiteral("skandeer"));
     ASSERT_TRUE(wagTot([&] { return alle(QStringLiteral("itemStuks")).size() == 2; }));
     // Taps land where the page rests once it has slid in.
@@ -236,7 +242,8 @@ TEST_F(SkandeerSkerm, RowUnitsSplitAndShareWithEveryone)
 
     toets.klik(stuks->findChild<QQuickItem *>(QStringLiteral("meer")));
     ASSERT_TRUE(wagTot([&] { return f.split.draft().at(0).qty == 2; }));
-    EXPECT_EQ(stuks->findChild<QQuickItem *>(QStringLiteral("etiket"))->property("text").toString(), QStringLiteral("2 stuks"));
+    EXPECT_EQ(stuks->findChild<QQuickItem *>(QStringLiteral("etiket"))->property("text").toString(),
+              QStringLiteral("2 stuks"));
     ASSERT_TRUE(wagTot([&] { return alle(QStringLiteral("itemVerdeel")).size() == 1; }));
 
     // One tap on the share row flips the line once.

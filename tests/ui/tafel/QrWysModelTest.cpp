@@ -16,7 +16,8 @@ TEST(QrWysModel, PasEnAflaaiModus)
         std::optional<bool> pas;
         bool verwag;
     };
-    for (const Geval &g : {Geval{1800, std::nullopt, true}, Geval{1801, std::nullopt, false}, Geval{10, false, false}}) {
+    for (const Geval &g :
+         {Geval{1800, std::nullopt, true}, Geval{1801, std::nullopt, false}, Geval{10, false, false}}) {
         QrWysModel m;
         QrWysInhoud i;
         i.kode = QString(g.lengte, u'A');

@@ -34,7 +34,8 @@ std::string lyne(const QStringList &l)
     return l.join(u'\n').toStdString();
 }
 
-class TafelModelTest : public ::testing::Test {
+class TafelModelTest : public ::testing::Test
+{
 protected:
     void SetUp() override { f.maak(std::nullopt); }
 
@@ -84,26 +85,78 @@ TEST_F(TafelModelTest, EenTafelVanBeginTotAlmalGekiesHet)
     const QString id = b.sessionId;
     const QList<std::pair<std::function<void()>, Beeld>> verloop = {
         {[] {},
-         {"leeg", 0, u"0/4 items"_qs, 0.0, true, false, false, true, false, false, {},
-          {u"Burger | R\u00a0120,00"_qs, u"3× Bier | R\u00a090,00"_qs, u"Slaai | R\u00a060,00"_qs, u"Koffie | R\u00a025,00"_qs}}},
+         {"leeg",
+          0,
+          u"0/4 items"_qs,
+          0.0,
+          true,
+          false,
+          false,
+          true,
+          false,
+          false,
+          {},
+          {u"Burger | R\u00a0120,00"_qs, u"3× Bier | R\u00a090,00"_qs, u"Slaai | R\u00a060,00"_qs,
+           u"Koffie | R\u00a025,00"_qs}}},
         {[&] { f.split.upsertClaim(keuse(id, u"Sipho"_qs, {0})); },
-         {"een gas", 1, u"1/4 items"_qs, 0.25, true, false, true, true, true, true,
+         {"een gas",
+          1,
+          u"1/4 items"_qs,
+          0.25,
+          true,
+          false,
+          true,
+          true,
+          true,
+          true,
           {u"S | Sipho | 1 item · tik om te wysig | ≈ R\u00a0150,00"_qs},
           {u"3× Bier | R\u00a090,00"_qs, u"Slaai | R\u00a060,00"_qs, u"Koffie | R\u00a025,00"_qs}}},
-        {[&] { f.split.upsertClaim(Claim{id, u"Lerato"_qs, {1, 2}, u"l"_qs, {{1, 1}}}); },
-         {"twee gaste", 2, u"2/4 items"_qs, 0.5, true, true, true, true, true, true,
+        {[&] {
+             f.split.upsertClaim(Claim{id, u"Lerato"_qs, {1, 2}, u"l"_qs, {{1, 1}}});
+         },
+         {"twee gaste",
+          2,
+          u"2/4 items"_qs,
+          0.5,
+          true,
+          true,
+          true,
+          true,
+          true,
+          true,
           {u"S | Sipho | 1 item · tik om te wysig | ≈ R\u00a0135,00"_qs,
            u"L | Lerato | 2 items · tik om te wysig | ≈ R\u00a0105,00"_qs},
           {u"3× Bier (2 oor) | R\u00a090,00"_qs, u"Koffie | R\u00a025,00"_qs}}},
         {[&] { f.split.voegNameBy({u"ann"_qs}); },
-         {"naam sonder keuse", 3, u"2/4 items"_qs, 0.5, true, true, true, true, true, true,
+         {"naam sonder keuse",
+          3,
+          u"2/4 items"_qs,
+          0.5,
+          true,
+          true,
+          true,
+          true,
+          true,
+          true,
           {u"S | Sipho | 1 item · tik om te wysig | ≈ R\u00a0130,00"_qs,
            u"L | Lerato | 2 items · tik om te wysig | ≈ R\u00a0100,00"_qs,
            u"A | ann | Nog niks gekies nie · tik om vir hulle te kies | ≈ R\u00a010,00"_qs},
           {u"3× Bier (2 oor) | R\u00a090,00"_qs, u"Koffie | R\u00a025,00"_qs}}},
         // The host's own picks, stored trimmed, match the name typed with a blank.
-        {[&] { f.split.setLocalClaim(u"Thandi"_qs, {1, 4}, std::nullopt, {}); f.split.setLocalClaim(u"ann"_qs, {1}, u"ann"_qs, {}); },
-         {"almal", 4, u"4/4 items"_qs, 1.0, false, true, false, true, false, true,
+        {[&] {
+             f.split.setLocalClaim(u"Thandi"_qs, {1, 4}, std::nullopt, {});
+             f.split.setLocalClaim(u"ann"_qs, {1}, u"ann"_qs, {});
+         },
+         {"almal",
+          4,
+          u"4/4 items"_qs,
+          1.0,
+          false,
+          true,
+          false,
+          true,
+          false,
+          true,
           {u"S | Sipho | 1 item · tik om te wysig | ≈ R\u00a0127,50"_qs,
            u"L | Lerato | 2 items · tik om te wysig | ≈ R\u00a097,50"_qs,
            u"A | ann | 1 item · tik om te wysig | ≈ R\u00a037,50"_qs,
@@ -142,7 +195,8 @@ TEST_F(TafelModelTest, KaartEnDeelVanDieRekening)
     EXPECT_EQ(m->kode(), b.sessionId);
     EXPECT_EQ(m->itemsTeks(), u"5 items"_qs);
     EXPECT_EQ(m->totaalTeks(), u"R\u00a0325,00"_qs);
-    for (const std::optional<QString> &skakel : {std::optional<QString>(), std::optional<QString>(u"https://brenvala.example/kry"_qs)}) {
+    for (const std::optional<QString> &skakel :
+         {std::optional<QString>(), std::optional<QString>(u"https://brenvala.example/kry"_qs)}) {
         f.toestand.setAflaai(skakel);
         f.toestel.gedeel.clear();
         m->deelRekening();
@@ -184,7 +238,7 @@ TEST_F(TafelModelTest, VormeSnyStoorEnMaakToe)
     vyfItems();
     QVariantMap gestoor;
     ui::SkermStoor stoor{[&](const QString &k) { return gestoor.value(k); },
-                                [&](const QString &k, const QVariant &v) { gestoor[k] = v; }};
+                         [&](const QString &k, const QVariant &v) { gestoor[k] = v; }};
     auto m = maak(stoor);
     QSignalSpy kies(m.get(), &TafelModel::kiesVir);
     EXPECT_FALSE(m->kiesVirOop());

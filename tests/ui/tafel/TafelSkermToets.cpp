@@ -1,11 +1,11 @@
 #include "AppLaai.h"
-#include "Skoot.h"
 #include "SigbareTekste.h"
+#include "Skoot.h"
 
-#include "core/boodskappe/TafelBoodskappe.h"
-#include "platform/linux/qr/ZxingQr.h"
 #include "RelayProses.h"
 #include "TestSupport.h"
+#include "core/boodskappe/TafelBoodskappe.h"
+#include "platform/linux/qr/ZxingQr.h"
 #include "ui/app/SkermTabel.h"
 #include "ui/kit/QrBron.h"
 #include "ui/platform/HouSkerm.h"
@@ -59,7 +59,8 @@ public:
     QString log;
 };
 
-class TafelSkerm : public ::testing::Test {
+class TafelSkerm : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -90,11 +91,12 @@ protected:
     // A screen in the theme root, tall enough to show all of it.
     QQuickItem *laai(QmlToets &toets, const QString &skerm, const QString &tipe, QObject *model, bool donker = false)
     {
-        return toets.laai(u"BrenvalaTheme { id: t; property %1 m; property bool wys: true; width: 393; height: %4; donker: %2\n"
-                          "  Loader { anchors.fill: parent; active: t.wys; sourceComponent: Component { %3 { model: t.m } } } }"_qs
-                              .arg(tipe, donker ? u"true"_qs : u"false"_qs, skerm)
-                              .arg(toets.venster()->height()),
-                          {{u"m"_qs, QVariant::fromValue(model)}});
+        return toets.laai(
+            u"BrenvalaTheme { id: t; property %1 m; property bool wys: true; width: 393; height: %4; donker: %2\n"
+            "  Loader { anchors.fill: parent; active: t.wys; sourceComponent: Component { %3 { model: t.m } } } }"_qs
+                .arg(tipe, donker ? u"true"_qs : u"false"_qs, skerm)
+                .arg(toets.venster()->height()),
+            {{u"m"_qs, QVariant::fromValue(model)}});
     }
 
     QStringList persone(QmlToets &toets) { return sigbareTekste(toets.vind(u"persone"_qs)); }
@@ -146,8 +148,8 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
     EXPECT_EQ(f.toestel.laasteToast(), u"Sipho se keuse is ontvang ✓"_qs);
     plak(toets, Claim{rekening.sessionId, u"<b>Lerato</b>"_qs, {1, 2}, u"l"_qs, {{1, 1}}});
     EXPECT_EQ(lyne(persone(toets)),
-              lyne({u"S"_qs, u"≈ R"_qs + NBSP + u"135,00"_qs, u"Sipho"_qs, u"1 item · tik om te wysig"_qs,
-                    u"<"_qs, u"≈ R"_qs + NBSP + u"105,00"_qs, u"<b>Lerato</b>"_qs, u"2 items · tik om te wysig"_qs}));
+              lyne({u"S"_qs, u"≈ R"_qs + NBSP + u"135,00"_qs, u"Sipho"_qs, u"1 item · tik om te wysig"_qs, u"<"_qs,
+                    u"≈ R"_qs + NBSP + u"105,00"_qs, u"<b>Lerato</b>"_qs, u"2 items · tik om te wysig"_qs}));
     EXPECT_EQ(toets.vind(u"teller"_qs)->property("text").toString(), u"2/4 items"_qs);
     EXPECT_TRUE(toets.vind(u"ongekiesAfdeling"_qs)->isVisible());
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(u"ongekiesAfdeling"_qs))),
@@ -179,8 +181,9 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
     // The reminder names who is missing; the last unpicked line is made shared.
     klik(toets, u"herinner"_qs);
     ASSERT_FALSE(f.toestel.gedeel.isEmpty());
-    EXPECT_EQ(f.toestel.gedeel.last().first,
-              herinnerKiesBoodskap(*f.split.hostBill(), {u"Ann"_qs, u"Ben"_qs, u"Cara"_qs}, {1}, std::nullopt, Taal::AF));
+    EXPECT_EQ(
+        f.toestel.gedeel.last().first,
+        herinnerKiesBoodskap(*f.split.hostBill(), {u"Ann"_qs, u"Ben"_qs, u"Cara"_qs}, {1}, std::nullopt, Taal::AF));
     EXPECT_EQ(f.toestel.gedeel.last().second, u"Herinner die tafel"_qs);
     klik(toets, u"skakel1"_qs);
     EXPECT_FALSE(toets.vind(u"ongekiesAfdeling"_qs)->isVisible());
@@ -235,7 +238,8 @@ TEST_F(TafelSkerm, KiesVirVeldKomInSig)
     QQuickItem *oop = toets.vind(u"kiesVirOop"_qs);
     QQuickItem *lyf = toets.vind(u"lyf"_qs);
     ASSERT_TRUE(oop && lyf);
-    ASSERT_GT(oop->mapRectToItem(lyf, oop->boundingRect()).bottom() + 120, lyf->height()) << "the card opens below the fold";
+    ASSERT_GT(oop->mapRectToItem(lyf, oop->boundingRect()).bottom() + 120, lyf->height())
+        << "the card opens below the fold";
     klik(toets, u"kiesVirOop"_qs);
     toets.wag(50);
     QQuickItem *veld = toets.vind(u"kiesVirVeld"_qs);
@@ -409,8 +413,9 @@ TEST_F(TafelSkerm, Skote)
         for (bool donker : {false, true}) {
             QmlToets toets({393, hoogte});
             ASSERT_TRUE(laai(toets, skerm, tipe, m, donker));
-            brenvala::test::skoot(toets, u"%1/%2-%3.png"_qs.arg(QStringLiteral(TAFEL_SKOTE), naam, donker ? u"donker"_qs : u"lig"_qs),
-                                  donker);
+            brenvala::test::skoot(
+                toets, u"%1/%2-%3.png"_qs.arg(QStringLiteral(TAFEL_SKOTE), naam, donker ? u"donker"_qs : u"lig"_qs),
+                donker);
         }
     };
     QObject houerObjek;

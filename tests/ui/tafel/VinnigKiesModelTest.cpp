@@ -21,13 +21,15 @@ QStringList rol(QAbstractItemModel *m, const QByteArray &naam)
     return uit;
 }
 
-class VinnigKiesModelTest : public ::testing::Test {
+class VinnigKiesModelTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         f.maak(std::nullopt);
-        f.split.setScanned({{u"Burger"_qs, 12000, 1, false}, {u"Bier"_qs, 9000, 4, false}, {u"Brood"_qs, 3000, 1, true}},
-                           std::nullopt);
+        f.split.setScanned(
+            {{u"Burger"_qs, 12000, 1, false}, {u"Bier"_qs, 9000, 4, false}, {u"Brood"_qs, 3000, 1, true}},
+            std::nullopt);
         f.split.sendToTable(BtwInstelling{1500, true}, {});
         id = f.split.hostBill()->sessionId;
     }

@@ -2,8 +2,8 @@
 #include "../SigbareTekste.h"
 #include "../Skoot.h"
 #include "OpnameToestel.h"
-#include "TipModelle.h"
 #include "TaalVas.h"
+#include "TipModelle.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "ui/kit/Kleur.h"
@@ -20,9 +20,9 @@
 
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
-using brenvala::test::TipModelle;
 using brenvala::test::QmlToets;
 using brenvala::test::sigbareTekste;
+using brenvala::test::TipModelle;
 
 namespace {
 
@@ -48,16 +48,20 @@ protected:
     {
         modelle.instellings().uitlegGekies(uitleg);
         tip::TipModel *m = modelle.nuut();
-        return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: %1; height: %2; donker: %3\n"
-                                         "  required property TipModel tip\n"
-                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
-                              .arg(grootte.width())
-                              .arg(grootte.height())
-                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false")),
-                          TipModelle::eienskap(m));
+        return toets.laai(
+            QStringLiteral("BrenvalaTheme { id: wortel; width: %1; height: %2; donker: %3\n"
+                           "  required property TipModel tip\n"
+                           "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
+                .arg(grootte.width())
+                .arg(grootte.height())
+                .arg(donker ? QStringLiteral("true") : QStringLiteral("false")),
+            TipModelle::eienskap(m));
     }
 
-    QObject *model(QmlToets &toets) { return toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>(); }
+    QObject *model(QmlToets &toets)
+    {
+        return toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
+    }
 
     // The visible item of that name (the standard body stays behind the compact one).
     static QQuickItem *sigbaar(QmlToets &toets, const QString &naam)
@@ -126,7 +130,7 @@ TEST_F(KompakSkerm, SmallButtonsKeepTheirLimits)
         bool meerAan;
     };
     const Geval gevalle[] = {
-        {1500, "tipMinder", 1450, true, true}, {50, "tipMinder", 0, false, true},   {0, "tipMeer", 50, true, true},
+        {1500, "tipMinder", 1450, true, true}, {50, "tipMinder", 0, false, true},     {0, "tipMeer", 50, true, true},
         {2950, "tipMeer", 3000, true, false},  {3000, "tipMinder", 2950, true, true}, {25, "tipMinder", 0, false, true},
         {2975, "tipMeer", 3000, true, false},  {1250, "tipMeer", 1300, true, true},
     };
@@ -183,7 +187,8 @@ TEST_F(KompakSkerm, VatButtonSwitchesAddedAndIncluded)
               QStringLiteral("BTW ingesluit"));
     toets.klik(sigbaar(toets, QStringLiteral("kompakBtw")));
     EXPECT_FALSE(model(toets)->property("btwIngesluit").toBool());
-    EXPECT_EQ(sigbaar(toets, QStringLiteral("kompakBtwTitel"))->property("text").toString(), QStringLiteral("+ 15% BTW"));
+    EXPECT_EQ(sigbaar(toets, QStringLiteral("kompakBtwTitel"))->property("text").toString(),
+              QStringLiteral("+ 15% BTW"));
     EXPECT_EQ(lyne(sigbaar(toets, QStringLiteral("kompakStrokie"))),
               "Rekening (sonder BTW)|R 100,00|BTW 15%|R 15,00|Brenvala 15%|R 17,25|TOTAAL|R 132,25");
     // The title text and the switch toggle like the rest of the row.
@@ -210,7 +215,8 @@ TEST_F(KompakSkerm, ShortWindowDropsTheFineTuneRowAndTheBillLine)
         const bool kort = hoogte < 720;
         EXPECT_EQ(toets.vind(QStringLiteral("fynRy"))->isVisible(), !kort);
         EXPECT_EQ(lyne(sigbaar(toets, QStringLiteral("kompakStrokie"))),
-                  kort ? "Brenvala 15%|R 30,00|TOTAAL|R 230,00" : "Rekening|R 200,00|Brenvala 15%|R 30,00|TOTAAL|R 230,00");
+                  kort ? "Brenvala 15%|R 30,00|TOTAAL|R 230,00"
+                       : "Rekening|R 200,00|Brenvala 15%|R 30,00|TOTAAL|R 230,00");
         QQuickItem *blad = sigbaar(toets, QStringLiteral("kompakBlad"));
         EXPECT_FALSE(blad->property("interactive").toBool());
         // Everything fits: the share button ends inside the window.
@@ -245,7 +251,9 @@ TEST_F(KompakSkerm, LayoutMenuByKeyboardAndTheIconStays)
             const QColor kleur = brenvala::test::kleurBy(toets.prent(), ikoon, {3, 3});
             return k.contains(i) && kleur == brenvala::ui::Kleur::instance()->ink();
         };
-        auto fokus = [&toets] { return toets.venster()->activeFocusItem() ? toets.venster()->activeFocusItem()->objectName() : QString(); };
+        auto fokus = [&toets] {
+            return toets.venster()->activeFocusItem() ? toets.venster()->activeFocusItem()->objectName() : QString();
+        };
         EXPECT_TRUE(ikoonBinne());
         for (int keer = 0; keer < 2; ++keer) {
             knoppie()->forceActiveFocus(Qt::TabFocusReason);
@@ -262,7 +270,8 @@ TEST_F(KompakSkerm, LayoutMenuByKeyboardAndTheIconStays)
             QTest::keyClick(toets.venster(), Qt::Key_Up);
             const int bo = std::max(std::min(uitleg + 1, 2) - 2, 0);
             EXPECT_EQ(fokus(), QStringLiteral("uitleg%1").arg(bo));
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(toets.venster()->activeFocusItem())->state().checked, bo == uitleg);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(toets.venster()->activeFocusItem())->state().checked,
+                      bo == uitleg);
             if (keer == 0) {
                 // For looking at: the menu walked with the keyboard, its ring on the entry.
                 brenvala::test::skoot(toets, QStringLiteral(TIP_SKOTE "/uitleg-kieslys-%1.png").arg(uitleg), false);
@@ -357,7 +366,8 @@ TEST_F(KompakSkerm, TheCalculatorTakesTheKeyboard)
     QTest::keyClick(toets.venster(), Qt::Key_Return);
     toets.wag();
     EXPECT_EQ(m->property("rekening").toString(), QStringLiteral("1900,00"));
-    EXPECT_EQ(sigbaar(toets, QStringLiteral("antwoord"))->property("text").toString(), QStringLiteral("R 1\u00a0900,00"));
+    EXPECT_EQ(sigbaar(toets, QStringLiteral("antwoord"))->property("text").toString(),
+              QStringLiteral("R 1\u00a0900,00"));
 
     // With a key of the pad focused, and with a header button focused.
     for (const char *naam : {"sleutel:7", "uitlegKnoppie"}) {

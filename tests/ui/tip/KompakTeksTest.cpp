@@ -1,6 +1,6 @@
+#include "ui/tip/KompakTeks.h"
 #include "shell/AppToestand.h"
 #include "shell/WortelInstellings.h"
-#include "ui/tip/KompakTeks.h"
 #include "ui/tip/TipModel.h"
 
 #include "OpnameToestel.h"
@@ -56,8 +56,9 @@ TEST(UitlegTeks, TitlesFollowTheLanguageInMenuOrder)
     EXPECT_EQ(uitlegTitel(0), QStringLiteral("Standard"));
     EXPECT_EQ(uitlegTitel(1), QStringLiteral("Compact"));
     EXPECT_EQ(uitlegTitel(2), QStringLiteral("Calculator"));
-    EXPECT_EQ(uitlegBeskrywing(2), QStringLiteral("A full calculator: add, subtract, multiply, divide, %, brackets and "
-                                                  "memory. The answer is the bill."));
+    EXPECT_EQ(uitlegBeskrywing(2),
+              QStringLiteral("A full calculator: add, subtract, multiply, divide, %, brackets and "
+                             "memory. The answer is the bill."));
     EXPECT_EQ(uitlegKnoppieNaam(2), QStringLiteral("Layout: Calculator. Tap to change"));
     EXPECT_EQ(uitlegTitel(3), QString());
     EXPECT_EQ(uitlegTitel(-1), QString());
@@ -72,7 +73,7 @@ TEST(UitlegTeks, VatButtonTitles)
         const char *en;
     };
     const Geval gevalle[] = {
-        {0, true, "Geen BTW nie", "No VAT"},     {-5, false, "Geen BTW nie", "No VAT"},
+        {0, true, "Geen BTW nie", "No VAT"},           {-5, false, "Geen BTW nie", "No VAT"},
         {1500, true, "BTW ingesluit", "VAT included"}, {1500, false, "+ 15% BTW", "+ 15% VAT"},
         {1250, false, "+ 12,5% BTW", "+ 12,5% VAT"},   {1205, false, "+ 12,05% BTW", "+ 12,05% VAT"},
     };
@@ -158,7 +159,7 @@ TEST(KompakModel, TipStepsClampAndTick)
         int verwag;
     };
     const Geval gevalle[] = {
-        {1500, -50, 1450}, {1500, 50, 1550}, {50, -50, 0},       {2950, 50, 3000},
+        {1500, -50, 1450}, {1500, 50, 1550}, {50, -50, 0},      {2950, 50, 3000},
         {25, -50, 0},      {2975, 50, 3000}, {3200, -50, 3000}, {-40, 50, 10},
     };
     for (const auto &g : gevalle) {

@@ -1,6 +1,6 @@
+#include "ui/tip/StrokieRyModel.h"
 #include "core/geld/Taalstaat.h"
 #include "core/geld/Tip.h"
-#include "ui/tip/StrokieRyModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -23,10 +23,11 @@ QList<StrokieRy> rye(const StrokieRyModel &m)
     for (int i = 0; i < m.rowCount(); ++i) {
         const QModelIndex ix = m.index(i);
         const int soort = m.data(ix, StrokieRyModel::SoortRol).toInt();
-        uit.append({soort == StrokieRyModel::Lyn    ? StrokieRy::Soort::Lyn
-                    : soort == StrokieRyModel::Nota ? StrokieRy::Soort::BtwNota
-                                                    : StrokieRy::Soort::Afrond,
-                    m.data(ix, StrokieRyModel::EtiketRol).toString(), m.data(ix, StrokieRyModel::BedragRol).toString()});
+        uit.append({soort == StrokieRyModel::Lyn        ? StrokieRy::Soort::Lyn
+                        : soort == StrokieRyModel::Nota ? StrokieRy::Soort::BtwNota
+                                                        : StrokieRy::Soort::Afrond,
+                    m.data(ix, StrokieRyModel::EtiketRol).toString(),
+                    m.data(ix, StrokieRyModel::BedragRol).toString()});
     }
     return uit;
 }

@@ -99,7 +99,10 @@ TEST_F(TipModelTest, LeavingBeforeTheWaitEndsKeepsThePreviousTip)
 
 TEST_F(TipModelTest, StoredValuesAreUsedAsTheyAre)
 {
-    EXPECT_TRUE(voorkeure.edit().putInt(QStringLiteral("tipBp"), 5000).putString(QStringLiteral("roundTo"), QStringLiteral("R7")).apply());
+    EXPECT_TRUE(voorkeure.edit()
+                    .putInt(QStringLiteral("tipBp"), 5000)
+                    .putString(QStringLiteral("roundTo"), QStringLiteral("R7"))
+                    .apply());
     auto model = maak({QStringLiteral("100"), 1, std::nullopt});
     EXPECT_EQ(model->tip(), 5000);
     EXPECT_EQ(model->uitslag().tipCents, 5000);
@@ -198,11 +201,14 @@ TEST_F(TipModelTest, SliderPresetsAndStepperTickAndLimit)
 TEST_F(TipModelTest, StepsEitherWayAreOfferedOnlyInsideTheBounds)
 {
     auto model = maak();
-    struct Geval { int tip; bool minder, meer; int naMinder, naMeer; };
+    struct Geval {
+        int tip;
+        bool minder, meer;
+        int naMinder, naMeer;
+    };
     // A stored tip off the step's grid steps to the bound, never past it.
-    for (const Geval &g : {Geval{0, false, true, 0, 50}, Geval{25, true, true, 0, 75},
-                           Geval{50, true, true, 0, 100}, Geval{2975, true, true, 2925, 3000},
-                           Geval{3000, true, false, 2950, 3000}}) {
+    for (const Geval &g : {Geval{0, false, true, 0, 50}, Geval{25, true, true, 0, 75}, Geval{50, true, true, 0, 100},
+                           Geval{2975, true, true, 2925, 3000}, Geval{3000, true, false, 2950, 3000}}) {
         model->setTip(g.tip);
         EXPECT_EQ(model->kanMinderTip(), g.minder) << g.tip;
         EXPECT_EQ(model->kanMeerTip(), g.meer) << g.tip;
@@ -212,7 +218,10 @@ TEST_F(TipModelTest, StepsEitherWayAreOfferedOnlyInsideTheBounds)
         model->meerTip();
         EXPECT_EQ(model->tip(), g.naMeer) << g.tip;
     }
-    struct Mense { int n; bool minder, meer; };
+    struct Mense {
+        int n;
+        bool minder, meer;
+    };
     for (const Mense &m : {Mense{1, false, true}, Mense{98, true, true}, Mense{99, true, false}}) {
         model->stelMense(m.n);
         EXPECT_EQ(model->kanMinderMense(), m.minder) << m.n;

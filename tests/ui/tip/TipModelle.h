@@ -36,7 +36,10 @@ public:
     }
 
     // The root's property for QmlToets::laai: "required property TipModel tip".
-    static QVariantMap eienskap(tip::TipModel *m) { return {{QStringLiteral("tip"), QVariant::fromValue<QObject *>(m)}}; }
+    static QVariantMap eienskap(tip::TipModel *m)
+    {
+        return {{QStringLiteral("tip"), QVariant::fromValue<QObject *>(m)}};
+    }
 
 private:
     Toestel &m_toestel;

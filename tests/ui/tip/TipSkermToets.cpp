@@ -2,8 +2,8 @@
 #include "../SigbareTekste.h"
 #include "../Skoot.h"
 #include "OpnameToestel.h"
-#include "TipModelle.h"
 #include "TaalVas.h"
+#include "TipModelle.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "ui/kit/Kleur.h"
@@ -16,20 +16,20 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QDir>
-#include <QTest>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace brenvala;
 using brenvala::test::OpnameToestel;
-using brenvala::test::TipModelle;
 using brenvala::test::QmlToets;
 using brenvala::test::sigbareTekste;
 using brenvala::test::spraakBoom;
 using brenvala::test::spraakNode;
+using brenvala::test::TipModelle;
 using brenvala::test::verwagteTeks;
 
 namespace {
@@ -59,12 +59,13 @@ protected:
     // The tip screen inside the theme root, in a window tall enough for all of it.
     QQuickItem *laai(QmlToets &toets, bool donker = false, int breedte = 390)
     {
-        return toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: %2; height: 1900; donker: %1\n"
-                                         "  required property TipModel tip\n"
-                                         "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
-                              .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
-                              .arg(breedte),
-                          TipModelle::eienskap(modelle.nuut()));
+        return toets.laai(
+            QStringLiteral("BrenvalaTheme { id: wortel; width: %2; height: 1900; donker: %1\n"
+                           "  required property TipModel tip\n"
+                           "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }")
+                .arg(donker ? QStringLiteral("true") : QStringLiteral("false"))
+                .arg(breedte),
+            TipModelle::eienskap(modelle.nuut()));
     }
 
     // Types the bill and picks 15 %, three people and R5, as in a restaurant.
@@ -134,9 +135,9 @@ TEST_F(TipSkerm, VatSwitchedOffAddsVatOnTheReceipt)
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("btwKaart")), false)),
               "Add 15% VAT|The amount above excludes VAT");
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")), false)),
-              metNbsp({"*** YOUR SLIP ***", "Bill (excl. VAT)", "R 350,00", "VAT 15%", "R 52,50", "Tip 15%",
-                       "R 62,50", "Rounded — actual tip is 15,53%", "TOTAL", "R 465,00", "EACH OF THE 3 PAYS",
-                       "R 155,00", "of which R 20,83 is tip"}));
+              metNbsp({"*** YOUR SLIP ***", "Bill (excl. VAT)", "R 350,00", "VAT 15%", "R 52,50", "Tip 15%", "R 62,50",
+                       "Rounded — actual tip is 15,53%", "TOTAL", "R 465,00", "EACH OF THE 3 PAYS", "R 155,00",
+                       "of which R 20,83 is tip"}));
     toets.klik(toets.vind(QStringLiteral("deel")));
     ASSERT_EQ(toestel.gedeel.size(), 2);
     EXPECT_EQ(toestel.gedeel[0].toUtf8().toStdString(),
@@ -329,7 +330,8 @@ TEST_F(TipSkerm, ScreenReaderReadsTheReceiptAndWorksTheControls)
 
         QAccessibleInterface *minder = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("minder")));
         EXPECT_TRUE(minder->state().disabled);
-        EXPECT_EQ(minder->text(QAccessible::Name), af ? QStringLiteral("Een persoon minder") : QStringLiteral("One person fewer"));
+        EXPECT_EQ(minder->text(QAccessible::Name),
+                  af ? QStringLiteral("Een persoon minder") : QStringLiteral("One person fewer"));
         QAccessibleInterface *deel = QAccessible::queryAccessibleInterface(toets.vind(QStringLiteral("deel")));
         EXPECT_TRUE(deel->state().disabled);
         EXPECT_FALSE(deel->state().focusable);
@@ -337,16 +339,41 @@ TEST_F(TipSkerm, ScreenReaderReadsTheReceiptAndWorksTheControls)
         vulIn(toets);
         QStringList boom;
         spraakBoom(QAccessible::queryAccessibleInterface(toets.venster()), boom);
-        const QStringList verwag = af
-            ? QStringList{"Brenvala", "Wat los ons vir die kelner?", "1", "Wat staan op die rekening?", "2",
-                          "Hoeveel brenvala?", "15%", "3", "mense", "*** JOU STROKIE ***", "Rekening R 350,00",
-                          "Brenvala 15% R 55,00", "TOTAAL R 405,00", "ELKEEN VAN DIE 3 BETAAL", "R 135,00",
-                          "waarvan R 18,33 brenvala"}
-            : QStringList{"Brenvala", "What do we leave the waiter?", "1", "What's on the bill?", "2", "How much tip?",
-                          "15%", "3", "people", "*** YOUR SLIP ***", "Bill R 350,00", "Tip 15% R 55,00",
-                          "TOTAL R 405,00", "EACH OF THE 3 PAYS", "R 135,00", "of which R 18,33 is tip"};
+        const QStringList verwag = af ? QStringList{"Brenvala",
+                                                    "Wat los ons vir die kelner?",
+                                                    "1",
+                                                    "Wat staan op die rekening?",
+                                                    "2",
+                                                    "Hoeveel brenvala?",
+                                                    "15%",
+                                                    "3",
+                                                    "mense",
+                                                    "*** JOU STROKIE ***",
+                                                    "Rekening R 350,00",
+                                                    "Brenvala 15% R 55,00",
+                                                    "TOTAAL R 405,00",
+                                                    "ELKEEN VAN DIE 3 BETAAL",
+                                                    "R 135,00",
+                                                    "waarvan R 18,33 brenvala"}
+                                      : QStringList{"Brenvala",
+                                                    "What do we leave the waiter?",
+                                                    "1",
+                                                    "What's on the bill?",
+                                                    "2",
+                                                    "How much tip?",
+                                                    "15%",
+                                                    "3",
+                                                    "people",
+                                                    "*** YOUR SLIP ***",
+                                                    "Bill R 350,00",
+                                                    "Tip 15% R 55,00",
+                                                    "TOTAL R 405,00",
+                                                    "EACH OF THE 3 PAYS",
+                                                    "R 135,00",
+                                                    "of which R 18,33 is tip"};
         for (const QString &teks : verwag)
-            EXPECT_TRUE(boom.contains(teksNode(nbsp(teks)))) << teks.toStdString() << "\n" << boom.join(u'\n').toStdString();
+            EXPECT_TRUE(boom.contains(teksNode(nbsp(teks)))) << teks.toStdString() << "\n"
+                                                             << boom.join(u'\n').toStdString();
         // Decoration and the hidden parts stay out: the "R" before the bill, the faint "0,00".
         EXPECT_FALSE(boom.contains(teksNode(QStringLiteral("R"))));
         EXPECT_FALSE(boom.contains(teksNode(QStringLiteral("0,00"))));
@@ -395,8 +422,9 @@ TEST_F(TipSkerm, KeyboardWalksTheScreenInReadingOrder)
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("100"));
     toets.vind(QStringLiteral("skerm"))->forceActiveFocus();
     toets.wag();
-    const QStringList orde{"uitlegKnoppie", "beginOor", "geskiedenis", "instellings", "modusPrivaat", "rekeningInvoer",
-                           "btwKaart", "vooraf1500", "tipSkuif", "meer", "rond0", "deel"};
+    const QStringList orde{"uitlegKnoppie", "beginOor",       "geskiedenis", "instellings",
+                           "modusPrivaat",  "rekeningInvoer", "btwKaart",    "vooraf1500",
+                           "tipSkuif",      "meer",           "rond0",       "deel"};
     QStringList gesien;
     QQuickItem *blad = toets.vind(QStringLiteral("blad"));
     for (int i = 0; i < orde.size(); ++i) {
@@ -536,8 +564,9 @@ TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
                 const qreal wyd = item->property("contentWidth").toReal();
                 const qreal x = item->property("horizontalAlignment").toInt() == Qt::AlignRight
                     ? links + item->width() - wyd
-                    : item->property("horizontalAlignment").toInt() == Qt::AlignHCenter ? links + (item->width() - wyd) / 2
-                                                                                       : links;
+                    : item->property("horizontalAlignment").toInt() == Qt::AlignHCenter
+                    ? links + (item->width() - wyd) / 2
+                    : links;
                 EXPECT_GE(x, strokieBoks.left()) << item->property("text").toString().toStdString();
                 EXPECT_LE(x + wyd, strokieBoks.right()) << item->property("text").toString().toStdString();
             }
@@ -547,9 +576,13 @@ TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
             const QImage voor = toets.prent();
             pil->forceActiveFocus(Qt::TabFocusReason);
             const QImage prent = brenvala::test::skoot(
-                toets, QStringLiteral(TIP_SKOTE "/tip-%1-%2.png").arg(breedte).arg(donker ? QStringLiteral("donker") : QStringLiteral("lig")),
+                toets,
+                QStringLiteral(TIP_SKOTE "/tip-%1-%2.png")
+                    .arg(breedte)
+                    .arg(donker ? QStringLiteral("donker") : QStringLiteral("lig")),
                 donker);
-            brenvala::test::kykNaFokusRing(voor, prent, pil, donker ? ui::donkerPalet().tamatie : ui::ligPalet().tamatie);
+            brenvala::test::kykNaFokusRing(voor, prent, pil,
+                                           donker ? ui::donkerPalet().tamatie : ui::ligPalet().tamatie);
             ui::TemaStaat::instance()->setSkermBreedte(393);
         }
     }

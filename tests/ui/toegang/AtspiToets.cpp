@@ -12,18 +12,18 @@
 #include "ui/melding/Meldings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QFont>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDir>
-#include <QFile>
-#include <QFileSystemWatcher>
-#include <QFont>
 #include <QProcess>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <set>
@@ -81,10 +81,14 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
     const Geval gevalle[] = {
         {brenvala::Taal::AF,
          {"Rekening R 350,00", "Brenvala 10% R 35,00", "TOTAAL R 385,00", "JY BETAAL", "R 385,00"},
-         "Een persoon minder", "Brenvala", {"Brenvala 15% R 52,50", "TOTAAL R 402,50", "R 402,50"}},
+         "Een persoon minder",
+         "Brenvala",
+         {"Brenvala 15% R 52,50", "TOTAAL R 402,50", "R 402,50"}},
         {brenvala::Taal::EN,
          {"Bill R 350,00", "Tip 10% R 35,00", "TOTAL R 385,00", "YOU PAY", "R 385,00"},
-         "One person fewer", "Tip", {"Tip 15% R 52,50", "TOTAL R 402,50", "R 402,50"}},
+         "One person fewer",
+         "Tip",
+         {"Tip 15% R 52,50", "TOTAL R 402,50", "R 402,50"}},
     };
     brenvala::GeheueVoorkeure voorkeure;
     brenvala::NulToestel toestel(voorkeure);
@@ -93,10 +97,11 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
         SCOPED_TRACE(int(g.taal));
         QmlToets toets({390, 1900});
         brenvala::ui::TaalstaatQml::instance()->setHuidige(int(g.taal));
-        ASSERT_TRUE(toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
-                                              "  required property TipModel tip\n"
-                                              "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }"),
-                               brenvala::test::TipModelle::eienskap(modelle.nuut())));
+        ASSERT_TRUE(
+            toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
+                                      "  required property TipModel tip\n"
+                                      "  TipScreen { objectName: 'skerm'; anchors.fill: parent; model: wortel.tip } }"),
+                       brenvala::test::TipModelle::eienskap(modelle.nuut())));
         toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
         toets.klik(toets.vind(QStringLiteral("vooraf1000")));
         toets.wag(400);
@@ -204,16 +209,18 @@ private:
 // The app's window content as the host lays it out: the routes, the share panel and the toasts.
 QQuickItem *laaiVenster(QmlToets &toets, brenvala::test::Foon &f, brenvala::ui::SkermTabel &skerms)
 {
-    return toets.laai(QStringLiteral("Item { id: w; anchors.fill: parent\n"
-                                     "  required property AppBeheer beheer; required property AppToestand toestand\n"
-                                     "  required property SkermTabel skerms\n"
-                                     "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms\n"
-                                     "    toer: Component { EersteToer {} } }\n"
-                                     "  DeelPaneelStrook { anchors.fill: parent; onder: app }\n"
-                                     "  MeldingStrook { anchors.fill: parent } }"),
-                      {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
-                       {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
-                       {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
+    return toets.laai(
+        QStringLiteral(
+            "Item { id: w; anchors.fill: parent\n"
+            "  required property AppBeheer beheer; required property AppToestand toestand\n"
+            "  required property SkermTabel skerms\n"
+            "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms\n"
+            "    toer: Component { EersteToer {} } }\n"
+            "  DeelPaneelStrook { anchors.fill: parent; onder: app }\n"
+            "  MeldingStrook { anchors.fill: parent } }"),
+        {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
+         {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
+         {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
 }
 
 // One phone at a table in the language given, its window shown and in front: a hosted
@@ -327,20 +334,34 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
         ASSERT_TRUE(leser.gereed());
 
         const QString afgehandel = QStringLiteral("afgehandel:GASHEER:") + bill.sessionId;
-        const QStringList roetes{
-            QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("profiel"), QStringLiteral("privaatheid"),
-            QStringLiteral("oor"), QStringLiteral("lisensies"), QStringLiteral("skandeer"), QStringLiteral("tafel"),
-            QStringLiteral("vinnig-kies"), QStringLiteral("qr-rekening"), QStringLiteral("skandeer-keuse"),
-            QStringLiteral("kies-vir:Sipho"), QStringLiteral("uitslag"), QStringLiteral("sluitaan"),
-            QStringLiteral("skandeer-rekening"), QStringLiteral("gas-kies"), QStringLiteral("gas-stuur"),
-            afgehandel, QStringLiteral("geskiedenis"), QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId};
+        const QStringList roetes{QStringLiteral("tip"),
+                                 QStringLiteral("instellings"),
+                                 QStringLiteral("profiel"),
+                                 QStringLiteral("privaatheid"),
+                                 QStringLiteral("oor"),
+                                 QStringLiteral("lisensies"),
+                                 QStringLiteral("skandeer"),
+                                 QStringLiteral("tafel"),
+                                 QStringLiteral("vinnig-kies"),
+                                 QStringLiteral("qr-rekening"),
+                                 QStringLiteral("skandeer-keuse"),
+                                 QStringLiteral("kies-vir:Sipho"),
+                                 QStringLiteral("uitslag"),
+                                 QStringLiteral("sluitaan"),
+                                 QStringLiteral("skandeer-rekening"),
+                                 QStringLiteral("gas-kies"),
+                                 QStringLiteral("gas-stuur"),
+                                 afgehandel,
+                                 QStringLiteral("geskiedenis"),
+                                 QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId};
         QStringList vorige;
         for (const QString &roete : roetes) {
             SCOPED_TRACE(roete.toStdString());
             if (roete == afgehandel)
                 f.app->gasheer().afgehandel(test::afhandeling(bill.sessionId));
             else
-                f.app->navigasie().stel(roete == QLatin1String("tip") ? QStringList{roete} : QStringList{QStringLiteral("tip"), roete});
+                f.app->navigasie().stel(roete == QLatin1String("tip") ? QStringList{roete}
+                                                                      : QStringList{QStringLiteral("tip"), roete});
             QQuickItem *blad = nullptr;
             ASSERT_TRUE(test::wagTot([&] {
                 blad = toets.vind(QStringLiteral("skerm:") + roete);
@@ -356,7 +377,8 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                     weg << t;
             }
             QJsonObject verwag = gevind(op);
-            verwag.insert(QStringLiteral("venster"), titel.isEmpty() ? QStringLiteral("Brenvala") : QStringLiteral("Brenvala \u2014 ") + titel);
+            verwag.insert(QStringLiteral("venster"),
+                          titel.isEmpty() ? QStringLiteral("Brenvala") : QStringLiteral("Brenvala \u2014 ") + titel);
             verwag.insert(QStringLiteral("paneel"), titel.isEmpty() ? QStringLiteral("Brenvala") : titel);
             verwag.insert(QStringLiteral("nie"), json(weg));
             const QStringList foute = leser.vra(verwag);
@@ -364,7 +386,8 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
             if (roete == QLatin1String("tafel")) {
                 // The table code is read, under its label, as the Part names the screen.
                 EXPECT_EQ(titel, taal == int(Taal::AF) ? QStringLiteral("Die tafel") : QStringLiteral("The table"));
-                EXPECT_TRUE(op.tekste.contains(f.split.hostBill()->sessionId.left(3)) || !op.tekste.filter(bill.sessionId.left(3)).isEmpty())
+                EXPECT_TRUE(op.tekste.contains(f.split.hostBill()->sessionId.left(3))
+                            || !op.tekste.filter(bill.sessionId.left(3)).isEmpty())
                     << op.tekste.join(u'|').toStdString();
             }
             vorige = op.tekste;
@@ -394,7 +417,8 @@ public:
     void galery() override
     {
         brenvala::ui::LeerVraag v;
-        v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"), QStringLiteral("Choose a photo of the bill"));
+        v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"),
+                               QStringLiteral("Choose a photo of the bill"));
         v.voorstel = m_gids;
         v.filterNaam = brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"));
         v.patrone = {QStringLiteral("*.jpg"), QStringLiteral("*.png")};
@@ -408,7 +432,8 @@ private:
 
 std::string wie(const QQuickItem *item)
 {
-    return item ? (item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString()) : "nothing";
+    return item ? (item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString())
+                : "nothing";
 }
 
 bool binne(const QQuickItem *item, const QQuickItem *houer)
@@ -474,11 +499,13 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             // focus is.
             opener->forceActiveFocus(Qt::TabFocusReason);
             if (g.stoor)
-                d->kies(ui::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")), [](const std::optional<QString> &) {});
+                d->kies(ui::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")),
+                        [](const std::optional<QString> &) {});
             else
                 QTest::keyClick(toets.venster(), Qt::Key_Space);
             QQuickItem *dialoog = nullptr;
-            ASSERT_TRUE(test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }));
+            ASSERT_TRUE(
+                test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }));
             d->gaanNa(gids.path());
             QQuickItem *ry = nullptr;
             ASSERT_TRUE(test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }));
@@ -487,7 +514,8 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             OpDieBlad op;
             versamel(dialoog, op);
             EXPECT_GE(op.knoppe.filter(QStringLiteral("Kaartjies")).size(), 1) << op.knoppe.join(u'|').toStdString();
-            EXPECT_EQ(op.knoppe.filter(QStringLiteral("rekening.png")).size(), g.stoor ? 0 : 1) << op.knoppe.join(u'|').toStdString();
+            EXPECT_EQ(op.knoppe.filter(QStringLiteral("rekening.png")).size(), g.stoor ? 0 : 1)
+                << op.knoppe.join(u'|').toStdString();
             const QString naamEtiket = taal == int(Taal::AF) ? QStringLiteral("Lêernaam") : QStringLiteral("File name");
             EXPECT_EQ(op.velde.keys(), g.stoor ? QStringList{naamEtiket} : QStringList());
             // A placeholder that says what the label beside it says names nothing new.
@@ -509,7 +537,8 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             toets.vind(QStringLiteral("leerLys"))->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(toets.venster(), Qt::Key_Down);
             EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() == ry; }));
-            foute = leser.vra(QJsonObject{{QStringLiteral("fokus"), spraakNaam(ry)}, {QStringLiteral("gekies"), QJsonArray{spraakNaam(ry)}}});
+            foute = leser.vra(QJsonObject{{QStringLiteral("fokus"), spraakNaam(ry)},
+                                          {QStringLiteral("gekies"), QJsonArray{spraakNaam(ry)}}});
             EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
 
             // Tab and Shift+Tab go round the dialog's controls, never to the screen under it.
@@ -517,7 +546,8 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             for (int i = 0; i < 14; ++i) {
                 QQuickItem *van = toets.venster()->activeFocusItem();
                 QTest::keyClick(toets.venster(), Qt::Key_Tab, i % 5 == 4 ? Qt::ShiftModifier : Qt::NoModifier);
-                EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() != van; })) << "Tab held on " << wie(van);
+                EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() != van; }))
+                    << "Tab held on " << wie(van);
                 QQuickItem *by = toets.venster()->activeFocusItem();
                 EXPECT_TRUE(binne(by, dialoog)) << "Tab left the dialog for " << wie(by);
                 besoek.insert(by);
@@ -546,8 +576,9 @@ class Orca
 public:
     static bool daar()
     {
-        return QFile::exists(QStringLiteral("/usr/bin/orca")) && QFile::exists(QStringLiteral("/usr/bin/speech-dispatcher"))
-               && QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_dummy"));
+        return QFile::exists(QStringLiteral("/usr/bin/orca"))
+            && QFile::exists(QStringLiteral("/usr/bin/speech-dispatcher"))
+            && QFile::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_dummy"));
     }
     Orca()
     {
@@ -719,7 +750,8 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             sleutels.druk(KP_9);
             orca.wagVirNog(voor);
         }
-        EXPECT_FALSE(orca.gese().mid(n).filter(kode).isEmpty()) << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+        EXPECT_FALSE(orca.gese().mid(n).filter(kode).isEmpty())
+            << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
 
         // A toast is spoken without the focus moving.
         n = orca.gese().size();
@@ -740,7 +772,8 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             naam->findChild<QQuickItem *>(QStringLiteral("invoer"))->forceActiveFocus(Qt::TabFocusReason);
             const QString etiket = af ? QStringLiteral("Naam") : QStringLiteral("Name");
             EXPECT_TRUE(orca.wagVir(etiket, n)) << orca.gese().mid(n).join(u'\n').toStdString();
-            EXPECT_FALSE(orca.gese().mid(n).filter(QStringLiteral("Thandi")).isEmpty()) << orca.gese().mid(n).join(u'\n').toStdString();
+            EXPECT_FALSE(orca.gese().mid(n).filter(QStringLiteral("Thandi")).isEmpty())
+                << orca.gese().mid(n).join(u'\n').toStdString();
         }
         n = orca.gese().size();
         QQuickItem *wissel = toets.vind(QStringLiteral("wissel"));
@@ -749,7 +782,8 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         toets.wag(20);
         const QString skatting = toets.vind(QStringLiteral("skatting"))->property("text").toString();
         const QString bedrag = skatting.mid(skatting.indexOf(u'R'));
-        EXPECT_TRUE(orca.wagVir(bedrag, n)) << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+        EXPECT_TRUE(orca.wagVir(bedrag, n))
+            << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
     }
     ui::TaalstaatQml::instance()->setHuidige(0);
 }
@@ -770,14 +804,18 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
     ASSERT_TRUE(laaiVenster(toets, f, *skerms));
     toets.venster()->requestActivate();
     ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }));
-    const QString titel = toets.vind(QStringLiteral("bladsy0"))->findChild<QQuickItem *>(QStringLiteral("titel"))->property("text").toString();
+    const QString titel = toets.vind(QStringLiteral("bladsy0"))
+                              ->findChild<QQuickItem *>(QStringLiteral("titel"))
+                              ->property("text")
+                              .toString();
     Leser leser;
     ASSERT_TRUE(leser.gereed());
-    QStringList foute = leser.vra(QJsonObject{{QStringLiteral("paneel"), titel},
-                                              {QStringLiteral("tekste"), QJsonArray{titel}},
-                                              {QStringLiteral("knoppe"), QJsonArray{QStringLiteral("Slaan oor")}},
-                                              {QStringLiteral("nie"), QJsonArray{QStringLiteral("Wat staan op die rekening?"),
-                                                                               QStringLiteral("Instellings")}}});
+    QStringList foute = leser.vra(
+        QJsonObject{{QStringLiteral("paneel"), titel},
+                    {QStringLiteral("tekste"), QJsonArray{titel}},
+                    {QStringLiteral("knoppe"), QJsonArray{QStringLiteral("Slaan oor")}},
+                    {QStringLiteral("nie"),
+                     QJsonArray{QStringLiteral("Wat staan op die rekening?"), QStringLiteral("Instellings")}}});
     EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     toets.klik(toets.vind(QStringLiteral("slaanOor")));
     foute = leser.vra(QJsonObject{{QStringLiteral("venster"), QStringLiteral("Brenvala")},
@@ -806,7 +844,8 @@ TEST(Atspi, EachChangeIsSentOnce)
     ASSERT_TRUE(w);
     QProcess teller;
     teller.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    teller.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEL_SKRIP), QString::number(QCoreApplication::applicationPid())});
+    teller.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(TEL_SKRIP), QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(teller.waitForStarted());
     auto lyn = [&teller] {
         QEventLoop lus;
@@ -831,7 +870,8 @@ TEST(Atspi, EachChangeIsSentOnce)
                              {QStringLiteral("object:property-change:accessible-value Glip 0"), 1},
                              {QStringLiteral("object:state-changed:showing Twee 1"), 1}};
     for (auto i = verwag.begin(); i != verwag.end(); ++i)
-        EXPECT_EQ(tel.value(i.key()).toInt(), 1) << i.key().toStdString() << " in " << QJsonDocument(tel).toJson().toStdString();
+        EXPECT_EQ(tel.value(i.key()).toInt(), 1)
+            << i.key().toStdString() << " in " << QJsonDocument(tel).toJson().toStdString();
 }
 
 } // namespace

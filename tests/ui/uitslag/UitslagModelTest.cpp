@@ -33,7 +33,8 @@ struct KaartTeks {
 
 // The worked bill: a shared burger, beer by units, water for everyone, an unpicked
 // item and a discount, VAT included at 15%.
-class Uitslag : public ::testing::Test {
+class Uitslag : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -62,8 +63,10 @@ protected:
                                 },
                                 [skakel = std::move(skakel)] { return skakel; }};
         auto m = std::make_unique<UitslagModel>(f.split, f.toestel, std::move(bron));
-        tester = std::make_unique<QAbstractItemModelTester>(m->persone(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-        totaleTester = std::make_unique<QAbstractItemModelTester>(m->totaalRye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(m->persone(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+        totaleTester = std::make_unique<QAbstractItemModelTester>(
+            m->totaalRye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         return m;
     }
 
@@ -74,9 +77,11 @@ protected:
         for (int i = 0; i < p->rowCount(); ++i) {
             const QModelIndex ix = p->index(i, 0);
             KaartTeks k{ix.data(PersoonKaartModel::Naam).toString(), ix.data(PersoonKaartModel::Totaal).toString(), {}};
-            const QVariantList rye = ix.data(PersoonKaartModel::Lyne).toList() + ix.data(PersoonKaartModel::Somme).toList();
+            const QVariantList rye = ix.data(PersoonKaartModel::Lyne).toList()
+                + ix.data(PersoonKaartModel::Somme).toList();
             for (const QVariant &v : rye)
-                k.lyne << v.toMap().value(u"etiket"_qs).toString() + u" | "_qs + v.toMap().value(u"bedrag"_qs).toString();
+                k.lyne << v.toMap().value(u"etiket"_qs).toString() + u" | "_qs
+                        + v.toMap().value(u"bedrag"_qs).toString();
             uit << k;
         }
         return uit;
@@ -88,7 +93,8 @@ protected:
         const UitslagRyModel &rye = *m.totaalRye();
         for (int i = 0; i < rye.rowCount(); ++i) {
             const QModelIndex ix = rye.index(i);
-            uit << ix.data(UitslagRyModel::EtiketRol).toString() + u" | "_qs + ix.data(UitslagRyModel::BedragRol).toString();
+            uit << ix.data(UitslagRyModel::EtiketRol).toString() + u" | "_qs
+                    + ix.data(UitslagRyModel::BedragRol).toString();
         }
         return uit;
     }
@@ -115,21 +121,25 @@ TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
     ASSERT_EQ(af.size(), 3);
     EXPECT_EQ(af[0].naam, u"Anna"_qs);
     EXPECT_EQ(af[0].totaal, r("R 105,00"));
-    EXPECT_EQ(af[0].lyne, (QStringList{u"Burger"_qs + d + u"2 | "_qs + r("R 60,00"), u"Bier (1 van 4) | "_qs + r("R 25,00"),
-                                       u"Water"_qs + d + u"3 | "_qs + r("R 3,33"), u"Skyfies"_qs + d + u"3 | "_qs + r("R 11,67"),
-                                       u"Afslag"_qs + d + u"3 | "_qs + r("-R 7,54"), u"Subtotaal | "_qs + r("R 92,46"),
-                                       u"  waarvan BTW | "_qs + r("R 12,06"), u"Brenvala 10% | "_qs + r("R 12,54")}));
+    EXPECT_EQ(af[0].lyne,
+              (QStringList{u"Burger"_qs + d + u"2 | "_qs + r("R 60,00"), u"Bier (1 van 4) | "_qs + r("R 25,00"),
+                           u"Water"_qs + d + u"3 | "_qs + r("R 3,33"), u"Skyfies"_qs + d + u"3 | "_qs + r("R 11,67"),
+                           u"Afslag"_qs + d + u"3 | "_qs + r("-R 7,54"), u"Subtotaal | "_qs + r("R 92,46"),
+                           u"  waarvan BTW | "_qs + r("R 12,06"), u"Brenvala 10% | "_qs + r("R 12,54")}));
     EXPECT_EQ(af[1].totaal, r("R 130,00"));
-    EXPECT_EQ(af[1].lyne.mid(5), (QStringList{u"Subtotaal | "_qs + r("R 115,56"), u"  waarvan BTW | "_qs + r("R 15,07"),
-                                              u"Brenvala 10% | "_qs + r("R 14,44")}));
+    EXPECT_EQ(af[1].lyne.mid(5),
+              (QStringList{u"Subtotaal | "_qs + r("R 115,56"), u"  waarvan BTW | "_qs + r("R 15,07"),
+                           u"Brenvala 10% | "_qs + r("R 14,44")}));
     EXPECT_EQ(af[2].totaal, r("R 45,00"));
-    EXPECT_EQ(af[2].lyne, (QStringList{u"Bier (1 van 4) | "_qs + r("R 25,00"), u"Water"_qs + d + u"3 | "_qs + r("R 3,34"),
-                                       u"Skyfies"_qs + d + u"3 | "_qs + r("R 11,66"), u"Afslag"_qs + d + u"3 | "_qs + r("-R 3,02"),
-                                       u"Subtotaal | "_qs + r("R 36,98"), u"  waarvan BTW | "_qs + r("R 4,82"),
-                                       u"Brenvala 10% | "_qs + r("R 8,02")}));
-    EXPECT_EQ(totale(*m), (QStringList{u"Rekening | "_qs + r("R 245,00"), u"  waarvan BTW 15%: "_qs + r("R 31,95") + u" | "_qs,
-                                       u"Brenvala | "_qs + r("R 35,00"), u"Almal saam betaal | "_qs + r("R 280,00"),
-                                       r("R 10,49") + u" daarvan is ekstra brenvala deur die afronding. | "_qs}));
+    EXPECT_EQ(af[2].lyne,
+              (QStringList{u"Bier (1 van 4) | "_qs + r("R 25,00"), u"Water"_qs + d + u"3 | "_qs + r("R 3,34"),
+                           u"Skyfies"_qs + d + u"3 | "_qs + r("R 11,66"), u"Afslag"_qs + d + u"3 | "_qs + r("-R 3,02"),
+                           u"Subtotaal | "_qs + r("R 36,98"), u"  waarvan BTW | "_qs + r("R 4,82"),
+                           u"Brenvala 10% | "_qs + r("R 8,02")}));
+    EXPECT_EQ(totale(*m),
+              (QStringList{u"Rekening | "_qs + r("R 245,00"), u"  waarvan BTW 15%: "_qs + r("R 31,95") + u" | "_qs,
+                           u"Brenvala | "_qs + r("R 35,00"), u"Almal saam betaal | "_qs + r("R 280,00"),
+                           r("R 10,49") + u" daarvan is ekstra brenvala deur die afronding. | "_qs}));
     EXPECT_TRUE(m->toonOngekies());
     EXPECT_EQ(m->ongekiesTitel(), u"1 item ("_qs + r("R 35,00") + u") nog nie gekies nie"_qs);
     EXPECT_EQ(m->ongekiesSub(), u"Word gelykop tussen almal verdeel."_qs);
@@ -142,8 +152,9 @@ TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
     EXPECT_EQ(m->berekeninge(), 2);
     const QList<KaartTeks> en = kaarte(*m);
     EXPECT_EQ(en[0].lyne[1], u"Bier (1 of 4) | "_qs + r("R 25,00"));
-    EXPECT_EQ(en[0].lyne.mid(5), (QStringList{u"Subtotal | "_qs + r("R 92,46"), u"  incl. VAT | "_qs + r("R 12,06"),
-                                              u"Tip 10% | "_qs + r("R 12,54")}));
+    EXPECT_EQ(en[0].lyne.mid(5),
+              (QStringList{u"Subtotal | "_qs + r("R 92,46"), u"  incl. VAT | "_qs + r("R 12,06"),
+                           u"Tip 10% | "_qs + r("R 12,54")}));
     EXPECT_EQ(totale(*m).last(), r("R 10,49") + u" of it is extra tip from rounding. | "_qs);
     EXPECT_EQ(m->ongekiesTitel(), u"1 item ("_qs + r("R 35,00") + u") not picked yet"_qs);
     EXPECT_EQ(m->titel(), u"Who pays what"_qs);
@@ -187,7 +198,9 @@ TEST_F(Uitslag, DieDeelteksGreepVirGreep)
     betaal.clear();
     Taalstaat::instansie().setHuidige(Taal::EN);
     const QString en = m->uitslagTeks();
-    EXPECT_TRUE(en.startsWith(u"🧾 Thandi's table: who pays what\nBill R 245,00 (incl. VAT) + 10% tip\n\n• Anna: R "_qs)) << en.toStdString();
+    EXPECT_TRUE(
+        en.startsWith(u"🧾 Thandi's table: who pays what\nBill R 245,00 (incl. VAT) + 10% tip\n\n• Anna: R "_qs))
+        << en.toStdString();
     EXPECT_TRUE(en.contains(u"    Bier (2 of 4)  R 50,00\n"_qs));
     EXPECT_TRUE(en.endsWith(u"\n\nTotal: R "_qs + Money::format(m->settlement().paidCents, false)
                             + u"\n⚠️ R 35,00 not picked yet\n— calculated with Brenvala"_qs))
@@ -210,13 +223,15 @@ TEST_F(Uitslag, OpsiesRekenWeerAfBetaalMerkeNie)
     EXPECT_EQ(m->berekeninge(), 3);
     m->stelVerdeelOngekies(false);
     EXPECT_EQ(m->berekeninge(), 4);
-    EXPECT_EQ(totale(*m).last(), u"Nog "_qs + r("R 35,00") + u" kort. Kies die oorblywende items of verdeel dit. | "_qs);
+    EXPECT_EQ(totale(*m).last(),
+              u"Nog "_qs + r("R 35,00") + u" kort. Kies die oorblywende items of verdeel dit. | "_qs);
     EXPECT_EQ(m->ongekiesSub(), u"Verdeel dit gelykop tussen almal?"_qs);
     m->kiesGelyk(true);
     EXPECT_EQ(m->berekeninge(), 5);
     EXPECT_FALSE(m->toonOngekies());
-    EXPECT_EQ(m->gelykWenk(),
-              u"Die hele rekening plus brenvala word gelykop tussen die 3 mense verdeel. Wat elkeen gekies het, maak nie saak nie."_qs);
+    EXPECT_EQ(
+        m->gelykWenk(),
+        u"Die hele rekening plus brenvala word gelykop tussen die 3 mense verdeel. Wat elkeen gekies het, maak nie saak nie."_qs);
     EXPECT_EQ(kaarte(*m)[0].lyne.first().section(u" | "_qs, 0, 0), u"Gelyke deel  \u00f73"_qs);
     EXPECT_EQ(f.split.resultTipBp(), 1500);
     EXPECT_FALSE(f.split.splitUnclaimed());
@@ -261,7 +276,8 @@ TEST_F(Uitslag, WieNogMoetBetaalSonderDieGasheer)
     f.split.togglePaid(u"Ben"_qs);
     f.split.togglePaid(u"Carl"_qs);
     EXPECT_TRUE(m->herinnerTeks().isEmpty());
-    EXPECT_EQ(m->afhandelTeks().section(u"\n\n"_qs, 1, 1), u"3 van 4 het al betaal. Jy kan later nog mense as betaal merk."_qs);
+    EXPECT_EQ(m->afhandelTeks().section(u"\n\n"_qs, 1, 1),
+              u"3 van 4 het al betaal. Jy kan later nog mense as betaal merk."_qs);
 }
 
 TEST_F(Uitslag, AfhandelGeeDieAfgehandeldeRekening)
@@ -322,8 +338,9 @@ TEST_F(Uitslag, OorgekiesteItemsBenoem)
 {
     f.split.upsertClaim(Claim{sessie, u"Dineo"_qs, {1}, u"d"_qs, {{1, 3}}});
     auto m = maak();
-    EXPECT_EQ(m->oorWaarskuwing(),
-              u"⚠️ Mense het saam meer stuks gekies as wat op die rekening is: Bier. Die prys word volgens hul stuks verdeel; kyk dit dalk na."_qs);
+    EXPECT_EQ(
+        m->oorWaarskuwing(),
+        u"⚠️ Mense het saam meer stuks gekies as wat op die rekening is: Bier. Die prys word volgens hul stuks verdeel; kyk dit dalk na."_qs);
     m->kiesGelyk(true);
     EXPECT_TRUE(m->oorWaarskuwing().isEmpty());
 }

@@ -1,7 +1,7 @@
 #include "AppLaai.h"
-#include "Skoot.h"
 #include "QmlToets.h"
 #include "ShellToets.h"
+#include "Skoot.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "core/geld/Taalstaat.h"
@@ -17,9 +17,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
-#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,8 @@ std::string lyne(const QStringList &l)
 }
 
 // The host's phone with the worked bill of a table of three, and a guest's phone.
-class UitslagSkerm : public ::testing::Test {
+class UitslagSkerm : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -114,11 +115,11 @@ protected:
 
     QQuickItem *laai(QmlToets &toets, QObject *model, bool donker = false)
     {
-        return toets.laai(u"BrenvalaTheme { id: t; property UitslagModel m; width: 393; height: %2; donker: %1\n"
-                          "  ResultScreen { anchors.fill: parent; model: t.m } }"_qs
-                              .arg(donker ? u"true"_qs : u"false"_qs)
-                              .arg(toets.venster()->height()),
-                          {{u"m"_qs, QVariant::fromValue(model)}});
+        return toets.laai(
+            u"BrenvalaTheme { id: t; property UitslagModel m; width: 393; height: %2; donker: %1\n"
+            "  ResultScreen { anchors.fill: parent; model: t.m } }"_qs.arg(donker ? u"true"_qs : u"false"_qs)
+                .arg(toets.venster()->height()),
+            {{u"m"_qs, QVariant::fromValue(model)}});
     }
 
     void klik(QmlToets &toets, const QString &naam)
@@ -145,16 +146,19 @@ TEST_F(UitslagSkerm, DieGasheerHandelAfEnDieGasKryDit)
     ASSERT_TRUE(laai(toets, m));
 
     const QString d = u"  \u00f7"_qs;
-    EXPECT_EQ(lyne(teksVan(toets, u"persoon0"_qs)),
-              lyne({u"Anna"_qs, u"Merk betaal"_qs, r("R 105,00"), u"Burger"_qs + d + u"2"_qs, r("R 60,00"),
-                    u"Bier (1 van 4)"_qs, r("R 25,00"), u"Water"_qs + d + u"3"_qs, r("R 3,33"), u"Skyfies"_qs + d + u"3"_qs,
-                    r("R 11,67"), u"Afslag"_qs + d + u"3"_qs, r("-R 7,54"), u"Subtotaal"_qs, r("R 92,46"),
-                    u"  waarvan BTW"_qs, r("R 12,06"), u"Brenvala 10%"_qs, r("R 12,54")}));
+    EXPECT_EQ(
+        lyne(teksVan(toets, u"persoon0"_qs)),
+        lyne({u"Anna"_qs, u"Merk betaal"_qs, r("R 105,00"), u"Burger"_qs + d + u"2"_qs, r("R 60,00"),
+              u"Bier (1 van 4)"_qs, r("R 25,00"), u"Water"_qs + d + u"3"_qs, r("R 3,33"), u"Skyfies"_qs + d + u"3"_qs,
+              r("R 11,67"), u"Afslag"_qs + d + u"3"_qs, r("-R 7,54"), u"Subtotaal"_qs, r("R 92,46"),
+              u"  waarvan BTW"_qs, r("R 12,06"), u"Brenvala 10%"_qs, r("R 12,54")}));
     EXPECT_EQ(lyne(teksVan(toets, u"totale"_qs)),
-              lyne({u"Rekening"_qs, r("R 245,00"), u"  waarvan BTW 15%: "_qs + r("R 31,95"), u"Brenvala"_qs, r("R 35,00"),
-                    u"Almal saam betaal"_qs, r("R 280,00"), r("R 10,49") + u" daarvan is ekstra brenvala deur die afronding."_qs}));
-    EXPECT_EQ(lyne(teksVan(toets, u"ongekies"_qs)),
-              lyne({u"1 item ("_qs + r("R 35,00") + u") nog nie gekies nie"_qs, u"Word gelykop tussen almal verdeel."_qs}));
+              lyne({u"Rekening"_qs, r("R 245,00"), u"  waarvan BTW 15%: "_qs + r("R 31,95"), u"Brenvala"_qs,
+                    r("R 35,00"), u"Almal saam betaal"_qs, r("R 280,00"),
+                    r("R 10,49") + u" daarvan is ekstra brenvala deur die afronding."_qs}));
+    EXPECT_EQ(
+        lyne(teksVan(toets, u"ongekies"_qs)),
+        lyne({u"1 item ("_qs + r("R 35,00") + u") nog nie gekies nie"_qs, u"Word gelykop tussen almal verdeel."_qs}));
     EXPECT_EQ(toets.vind(u"perPersoon"_qs)->property("teks").toString(), u"Per persoon (3)"_qs);
     EXPECT_EQ(toets.vind(u"herinner"_qs)->property("teks").toString(), u"💸 Herinner wie nog moet betaal (3)"_qs);
     EXPECT_FALSE(toets.vind(u"betaalQr"_qs)->isVisible());
@@ -165,7 +169,8 @@ TEST_F(UitslagSkerm, DieGasheerHandelAfEnDieGasKryDit)
     EXPECT_EQ(teksVan(toets, u"persoon0"_qs).last(), r("R 17,54"));
     klik(toets, u"verdeelOngekies"_qs);
     EXPECT_FALSE(f.split.splitUnclaimed());
-    EXPECT_EQ(teksVan(toets, u"totale"_qs).last(), u"Nog "_qs + r("R 35,00") + u" kort. Kies die oorblywende items of verdeel dit."_qs);
+    EXPECT_EQ(teksVan(toets, u"totale"_qs).last(),
+              u"Nog "_qs + r("R 35,00") + u" kort. Kies die oorblywende items of verdeel dit."_qs);
     klik(toets, u"gelyk"_qs);
     EXPECT_FALSE(toets.vind(u"ongekies"_qs)->isVisible());
     EXPECT_TRUE(toets.vind(u"gelykWenk"_qs)->isVisible());
@@ -314,7 +319,9 @@ TEST_F(UitslagSkerm, Skote)
         QmlToets toets({393, 2900});
         ASSERT_TRUE(laai(toets, ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer), donker));
         toets.wag();
-        brenvala::test::skoot(toets, u"%1/uitslag-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs), donker);
+        brenvala::test::skoot(
+            toets, u"%1/uitslag-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs),
+            donker);
     }
 }
 
@@ -329,7 +336,8 @@ TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
         SCOPED_TRACE(donker);
         QObject houer;
         QmlToets toets({393, 852});
-        auto *m = qobject_cast<ui::uitslag::UitslagModel *>(ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer));
+        auto *m = qobject_cast<ui::uitslag::UitslagModel *>(
+            ui::uitslag::uitslagModel(bronne(), Roetes::pas(u"uitslag"_qs), &houer));
         ASSERT_TRUE(m);
         ASSERT_TRUE(toets.laai(u"BrenvalaTheme { id: t; property UitslagModel m; width: 393; height: 852; donker: %1\n"
                                "  ResultScreen { id: skerm; anchors.fill: parent; model: t.m }\n"
@@ -352,7 +360,8 @@ TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
         EXPECT_EQ(kopieer->property("text").toString(), u"Kopieer prent"_qs);
         EXPECT_GE(kopieer->mapToScene(QPointF(0, 0)).y(), prentVak.bottom());
         const QImage skerm = toets.prent();
-        EXPECT_TRUE(skerm.save(u"%1/deel-prent-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
+        EXPECT_TRUE(skerm.save(
+            u"%1/deel-prent-%2.png"_qs.arg(QStringLiteral(UITSLAG_SKOTE), donker ? u"donker"_qs : u"lig"_qs)));
         brenvala::test::kykNaTekste(toets);
         // The receipt's picture drawn, not a blank box.
         const QImage strokie = skerm.copy(prentVak.toRect());

@@ -132,7 +132,8 @@ std::optional<QRect> swakBedrae(const Voorbereid &v, const QList<HerkendeWoord> 
         return std::nullopt;
     // From the leftmost amount read well, or about seven characters in from the margin.
     const double van = links < std::numeric_limits<double>::max() ? links - 0.5 * h : kant - 7 * h;
-    const QRect gebied(QPoint(std::max(0, int(van)), 0), QPoint(std::min(v.grys.width() - 1, int(kant + h)), v.grys.height() - 1));
+    const QRect gebied(QPoint(std::max(0, int(van)), 0),
+                       QPoint(std::min(v.grys.width() - 1, int(kant + h)), v.grys.height() - 1));
     if (gebied.width() < 2 * h)
         return std::nullopt;
     return gebied;

@@ -117,7 +117,8 @@ void vlak(QImage &grys, int blok)
             const int i0 = int(fx), i1 = std::min(bx - 1, i0 + 1);
             const double dx = fx - i0;
             const auto l = [&](int i, int j) { return double(lig[size_t(j) * size_t(bx) + size_t(i)]); };
-            const double b = (l(i0, j0) * (1 - dx) + l(i1, j0) * dx) * (1 - dy) + (l(i0, j1) * (1 - dx) + l(i1, j1) * dx) * dy;
+            const double b = (l(i0, j0) * (1 - dx) + l(i1, j0) * dx) * (1 - dy)
+                + (l(i0, j1) * (1 - dx) + l(i1, j1) * dx) * dy;
             ry[x] = uchar(std::min(255.0, ry[x] * 255.0 / b));
         }
     }
@@ -229,7 +230,8 @@ void leegBinneruimtes(QImage &grys, double hoogte)
                 ++n;
                 const int buur[4][2] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
                 for (const auto &b : buur) {
-                    if (b[0] < k.x0 || b[0] > k.x1 || b[1] < k.y0 || b[1] > k.y1 || at(b[0], b[1]) != 0 || !papier(b[0], b[1]))
+                    if (b[0] < k.x0 || b[0] > k.x1 || b[1] < k.y0 || b[1] > k.y1 || at(b[0], b[1]) != 0
+                        || !papier(b[0], b[1]))
                         continue;
                     at(b[0], b[1]) = merk;
                     stapel.push_back(b[0]);
@@ -287,7 +289,8 @@ void leegBinneruimtes(QImage &grys, double hoogte)
         bool merk = false;
         for (int y = binne.y0; y <= binne.y1 && !merk; ++y)
             for (int x = binne.x0; x <= binne.x1; ++x)
-                if (donker[size_t(y) * size_t(w) + size_t(x)] && (x - cx) * (x - cx) / (a * a) + (y - cy) * (y - cy) / (b * b) < 1) {
+                if (donker[size_t(y) * size_t(w) + size_t(x)]
+                    && (x - cx) * (x - cx) / (a * a) + (y - cy) * (y - cy) / (b * b) < 1) {
                     merk = true;
                     break;
                 }

@@ -19,7 +19,8 @@ using Foto = std::variant<GeenFoto, QString, QImage>;
 // Where a receipt photo comes from: a dialog on the desktop, a prepared picture in tests.
 // `kies` opens the picker and returns; `antwoord` is called once on the main thread,
 // with the photo, or with nothing when the user cancelled.
-class FotoBron {
+class FotoBron
+{
 public:
     using Antwoord = std::function<void(std::optional<Foto>)>;
 

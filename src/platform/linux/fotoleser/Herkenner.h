@@ -14,18 +14,19 @@ struct HerkendeWoord {
     QString teks;
     QRect kas;
     float vertroue = 0; // the recogniser's confidence, 0 … 100
-    int reel = 0;       // the line it was read in, counted from 0 in reading order
+    int reel = 0; // the line it was read in, counted from 0 in reading order
 };
 
 // How the recogniser finds the lines of a picture.
 enum class Bladuitleg {
-    Blok,       // the picture is one block of lines, one under the other
+    Blok, // the picture is one block of lines, one under the other
     Outomaties, // columns, blocks and pictures found by the recogniser itself
 };
 
 // Text recognition of an upright 8-bit grey picture: the words it holds, line by line.
 // Throws LeesFout on failure. One instance is used by one thread at a time.
-class Herkenner {
+class Herkenner
+{
 public:
     Herkenner() = default;
     Herkenner(const Herkenner &) = delete;

@@ -26,11 +26,7 @@ void later(QObject *konteks, FotoBron::Antwoord antwoord, std::optional<Foto> fo
 
 } // namespace
 
-GaleryKieser::GaleryKieser(ui::LeerKieser *kieser, QObject *parent)
-    : QObject(parent)
-    , m_kieser(kieser)
-{
-}
+GaleryKieser::GaleryKieser(ui::LeerKieser *kieser, QObject *parent) : QObject(parent), m_kieser(kieser) {}
 
 GaleryKieser::~GaleryKieser()
 {
@@ -42,7 +38,8 @@ ui::LeerVraag GaleryKieser::vraag()
 {
     ui::LeerVraag v;
     v.soort = ui::LeerVraag::Soort::Oop;
-    v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"), QStringLiteral("Choose a photo of the bill"));
+    v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"),
+                           QStringLiteral("Choose a photo of the bill"));
     v.voorstel = ui::LeerVraag::gids(QStandardPaths::PicturesLocation);
     v.filterNaam = brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"));
     v.patrone = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"), QStringLiteral("*.webp"),
@@ -61,9 +58,9 @@ void GaleryKieser::kies(Antwoord antwoord)
 }
 
 KameraKieser::KameraKieser(FotoBron &galery, std::function<bool()> kameraDaar, QObject *parent)
-    : QObject(parent)
-    , m_galery(galery)
-    , m_kameraDaar(kameraDaar ? std::move(kameraDaar) : std::function<bool()>([this] { return kern() && kern()->kameraDaar(); }))
+    : QObject(parent), m_galery(galery),
+      m_kameraDaar(kameraDaar ? std::move(kameraDaar)
+                              : std::function<bool()>([this] { return kern() && kern()->kameraDaar(); }))
 {
 }
 
@@ -98,7 +95,8 @@ void KameraKieser::kies(Antwoord antwoord)
         return;
     }
     QObject *o = komponent.createWithInitialProperties({
-        {QStringLiteral("titel"), brenvala::tr(QStringLiteral("Neem 'n foto van die rekening"), QStringLiteral("Take a photo of the bill"))},
+        {QStringLiteral("titel"),
+         brenvala::tr(QStringLiteral("Neem 'n foto van die rekening"), QStringLiteral("Take a photo of the bill"))},
         {QStringLiteral("neemTeks"), brenvala::tr(QStringLiteral("Neem"), QStringLiteral("Take"))},
         {QStringLiteral("kanselleerTeks"), brenvala::tr(QStringLiteral("Kanselleer"), QStringLiteral("Cancel"))},
         {QStringLiteral("sagteware"), tekenMetSagteware()},
@@ -141,7 +139,10 @@ void KameraKieser::neem()
         m_vang->neem();
 }
 
-void KameraKieser::kanselleer() { klaar(std::nullopt); }
+void KameraKieser::kanselleer()
+{
+    klaar(std::nullopt);
+}
 
 void KameraKieser::klaar(std::optional<Foto> foto)
 {

@@ -12,7 +12,6 @@
 
 class QQmlEngine;
 
-
 namespace brenvala::linux_host {
 
 class KameraKern;
@@ -20,7 +19,8 @@ class KameraVang;
 
 // "Kies uit galery": the app's file chooser (the desktop's own where one runs) on the
 // Pictures folder, for JPEG, PNG, WebP and BMP.
-class GaleryKieser final : public QObject, public FotoBron {
+class GaleryKieser final : public QObject, public FotoBron
+{
     Q_OBJECT
 
 public:
@@ -44,7 +44,8 @@ private:
 // "Neem 'n foto": a window with the default camera's live picture and two buttons,
 // take and cancel. The still is captured into memory and never written to disk. With
 // no camera it opens the gallery instead.
-class KameraKieser final : public QObject, public FotoBron {
+class KameraKieser final : public QObject, public FotoBron
+{
     Q_OBJECT
 
 public:

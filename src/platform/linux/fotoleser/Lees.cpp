@@ -16,7 +16,7 @@ namespace brenvala::linux_host::fotoleser {
 
 namespace {
 
-template<typename T>
+template <typename T>
 double mediaan(std::vector<T> v)
 {
     const auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
@@ -154,7 +154,8 @@ double sekerheid(const QList<HerkendeWoord> &woorde)
 {
     double tekens = 0, seker = 0;
     for (const HerkendeWoord &w : woorde) {
-        const auto n = double(std::count_if(w.teks.begin(), w.teks.end(), [](QChar c) { return c.isLetterOrNumber(); }));
+        const auto n = double(
+            std::count_if(w.teks.begin(), w.teks.end(), [](QChar c) { return c.isLetterOrNumber(); }));
         tekens += n;
         seker += n * w.vertroue;
     }

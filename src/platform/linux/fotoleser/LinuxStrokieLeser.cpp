@@ -10,12 +10,8 @@ namespace brenvala::linux_host {
 
 LinuxStrokieLeser::LinuxStrokieLeser(FotoBron &kameraBron, FotoBron &galeryBron, OpBesig onBesig, OpKlaar onKlaar,
                                      MaakHerkenner maak, QObject *parent)
-    : QObject(parent)
-    , m_kamera(kameraBron)
-    , m_galery(galeryBron)
-    , m_onBesig(std::move(onBesig))
-    , m_onKlaar(std::move(onKlaar))
-    , m_maak(maak ? std::move(maak) : MaakHerkenner(laaiTesseract))
+    : QObject(parent), m_kamera(kameraBron), m_galery(galeryBron), m_onBesig(std::move(onBesig)),
+      m_onKlaar(std::move(onKlaar)), m_maak(maak ? std::move(maak) : MaakHerkenner(laaiTesseract))
 {
     m_draad.setObjectName(QStringLiteral("strokie"));
     m_werker = new QObject;
@@ -31,9 +27,15 @@ LinuxStrokieLeser::~LinuxStrokieLeser()
     m_herkenner.reset();
 }
 
-void LinuxStrokieLeser::kamera() { kies(m_kamera); }
+void LinuxStrokieLeser::kamera()
+{
+    kies(m_kamera);
+}
 
-void LinuxStrokieLeser::galery() { kies(m_galery); }
+void LinuxStrokieLeser::galery()
+{
+    kies(m_galery);
+}
 
 void LinuxStrokieLeser::kies(FotoBron &bron)
 {
@@ -69,26 +71,30 @@ void LinuxStrokieLeser::antwoord(std::optional<Foto> foto)
         m_onBesig(true);
     QPointer<LinuxStrokieLeser> self(this);
     oorhandig::gee();
-    QMetaObject::invokeMethod(m_werker, [this, self, foto = std::move(*foto)] {
-        oorhandig::neem();
-        // The reader waits for this thread before it goes, so `this` is alive here.
-        LeesUitslag uitslag = LeesFout{leesFoute::herkenningMisluk()};
-        try {
-            if (!m_herkenner)
-                m_herkenner = m_maak();
-            uitslag = fotoleser::leesFoto(foto, *m_herkenner);
-        } catch (...) {
-            // Making the recogniser failed; the outcome above stands.
-        }
-        oorhandig::gee();
-        QMetaObject::invokeMethod(
-            this, [self, uitslag = std::move(uitslag)] {
-                oorhandig::neem();
-                if (LinuxStrokieLeser *leser = self.data(); leser != nullptr)
-                    leser->lewer(uitslag);
-            },
-            Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_werker,
+        [this, self, foto = std::move(*foto)] {
+            oorhandig::neem();
+            // The reader waits for this thread before it goes, so `this` is alive here.
+            LeesUitslag uitslag = LeesFout{leesFoute::herkenningMisluk()};
+            try {
+                if (!m_herkenner)
+                    m_herkenner = m_maak();
+                uitslag = fotoleser::leesFoto(foto, *m_herkenner);
+            } catch (...) {
+                // Making the recogniser failed; the outcome above stands.
+            }
+            oorhandig::gee();
+            QMetaObject::invokeMethod(
+                this,
+                [self, uitslag = std::move(uitslag)] {
+                    oorhandig::neem();
+                    if (LinuxStrokieLeser *leser = self.data(); leser != nullptr)
+                        leser->lewer(uitslag);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void LinuxStrokieLeser::lewer(const LeesUitslag &uitslag)

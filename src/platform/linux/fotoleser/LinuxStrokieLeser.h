@@ -15,7 +15,8 @@ namespace brenvala::linux_host {
 // The photo reader of the Linux host. Owned at app level beside the split store, so a
 // reading outlives the screen that started it. Pictures are read one at a time on a
 // thread of its own; both callbacks run on the thread that owns the reader.
-class LinuxStrokieLeser final : public QObject, public StrokieLeser {
+class LinuxStrokieLeser final : public QObject, public StrokieLeser
+{
     Q_OBJECT
     Q_PROPERTY(bool besig READ besig NOTIFY besigChanged)
 

@@ -61,11 +61,20 @@ double skerpte(const std::vector<Vorm> &vorms, double hoek, double bak, double h
     for (const Vorm &v : vorms) {
         double px = v.mx(), py = v.my();
         switch (punt) {
-        case Punt::Middel: break;
-        case Punt::Onder: py = v.y1 + 1; break;
-        case Punt::Bo: py = v.y0; break;
-        case Punt::Links: px = v.x0; break;
-        case Punt::Regs: px = v.x1 + 1; break;
+        case Punt::Middel:
+            break;
+        case Punt::Onder:
+            py = v.y1 + 1;
+            break;
+        case Punt::Bo:
+            py = v.y0;
+            break;
+        case Punt::Links:
+            px = v.x0;
+            break;
+        case Punt::Regs:
+            px = v.x1 + 1;
+            break;
         }
         const double y = -px * s + py * c + af;
         const auto i = size_t(std::clamp(y / bak, 0.0, double(bakke.size() - 1)));
@@ -109,10 +118,7 @@ void pas(Ketting &k, const std::vector<Gedraai> &g)
 struct Bande {
     double hoogte, laagste;
     std::vector<std::vector<int>> band;
-    Bande(double h, double van, double tot)
-        : hoogte(h)
-        , laagste(van)
-        , band(size_t(std::max(1.0, (tot - van) / h + 3)))
+    Bande(double h, double van, double tot) : hoogte(h), laagste(van), band(size_t(std::max(1.0, (tot - van) / h + 3)))
     {
     }
     size_t by(double y) const { return size_t(std::clamp((y - laagste) / hoogte + 1, 0.0, double(band.size() - 1))); }
@@ -391,8 +397,12 @@ Ontleding ontleed(const QImage &grys)
             dwarsHoek = a;
         }
     }
-    const int kwart = skerpte(vorms, dwarsHoek, bak, hoogste, Punt::Links) > skerpte(vorms, dwarsHoek, bak, hoogste, Punt::Regs) ? 270 : 90;
-    const int om = skerpte(vorms, hoek, bak, hoogste, Punt::Bo) > skerpte(vorms, hoek, bak, hoogste, Punt::Onder) ? 180 : 0;
+    const int kwart = skerpte(vorms, dwarsHoek, bak, hoogste, Punt::Links)
+            > skerpte(vorms, dwarsHoek, bak, hoogste, Punt::Regs)
+        ? 270
+        : 90;
+    const int om = skerpte(vorms, hoek, bak, hoogste, Punt::Bo) > skerpte(vorms, hoek, bak, hoogste, Punt::Onder) ? 180
+                                                                                                                  : 0;
     if (dwars > DWARS * beste)
         o.regop = {kwart, 360 - kwart};
     else
@@ -410,8 +420,8 @@ Ontleding ontleed(const QImage &grys)
     for (const Ketting &l : lyne(kettings(g, hoogte), g, hoogte)) {
         if (l.vorms.size() < 3 || l.x1 - l.x0 < 2 * hoogte)
             continue;
-        o.lyne.append(DrukReel{terug(l.x0, l.a + l.b * l.x0), terug(l.x1, l.a + l.b * l.x1), l.hoogte / f,
-                               int(l.vorms.size())});
+        o.lyne.append(
+            DrukReel{terug(l.x0, l.a + l.b * l.x0), terug(l.x1, l.a + l.b * l.x1), l.hoogte / f, int(l.vorms.size())});
         beginne.push_back({l.x0, l.a + l.b * l.x0});
         ente.push_back({l.x1, l.a + l.b * l.x1});
         for (int i : l.vorms) {

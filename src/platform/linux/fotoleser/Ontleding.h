@@ -27,14 +27,14 @@ struct Kantlyn {
 // Where and how the print lies in a photo, in the photo's pixels.
 struct Ontleding {
     double hoogte = 0; // median height of the characters; 0 when no print was found
-    double hoek = 0;   // the lines run at this angle, degrees, clockwise
+    double hoek = 0; // the lines run at this angle, degrees, clockwise
     QList<DrukReel> lyne;
     std::optional<Kantlyn> links, regs;
     // Degrees clockwise the photo may need to read upright, the likeliest first, should it
     // not read as it lies.
     QList<int> regop;
-    QRectF gebied;          // what the lines' characters cover
-    QList<QPointF> tekens;  // the centres of the lines' characters
+    QRectF gebied; // what the lines' characters cover
+    QList<QPointF> tekens; // the centres of the lines' characters
 };
 
 // Finds the print's characters, its lines and margins. Looks at a copy of at most

@@ -43,7 +43,8 @@ V3 kleinsteEievektor(std::array<std::array<double, 3>, 3> a)
             for (int q = p + 1; q < 3; ++q) {
                 if (std::abs(a[size_t(p)][size_t(q)]) < 1e-300)
                     continue;
-                const double theta = (a[size_t(q)][size_t(q)] - a[size_t(p)][size_t(p)]) / (2 * a[size_t(p)][size_t(q)]);
+                const double theta = (a[size_t(q)][size_t(q)] - a[size_t(p)][size_t(p)])
+                    / (2 * a[size_t(p)][size_t(q)]);
                 const double t = (theta >= 0 ? 1.0 : -1.0) / (std::abs(theta) + std::sqrt(theta * theta + 1));
                 const double c = 1 / std::sqrt(t * t + 1), s = t * c;
                 for (size_t k = 0; k < 3; ++k) {
@@ -139,7 +140,8 @@ std::optional<Regtrekking> regtrek(const Ontleding &o, double doel, int langste,
         return std::nullopt;
     // Worked in a plane centred on the print, one unit its half diagonal.
     const double d = std::max(1.0, std::hypot(o.gebied.width(), o.gebied.height()) / 2);
-    const Homografie norm = Homografie::skaal(1 / d) * Homografie::skuif(-o.gebied.center().x(), -o.gebied.center().y());
+    const Homografie norm = Homografie::skaal(1 / d)
+        * Homografie::skuif(-o.gebied.center().x(), -o.gebied.center().y());
     const auto n = [&](QPointF p) {
         const QPointF q = norm(p);
         return V3{q.x(), q.y(), 1};
@@ -218,7 +220,8 @@ std::optional<Regtrekking> regtrek(const Ontleding &o, double doel, int langste,
         }
         // The print must stay on one side of the vanishing line, not stretched much.
         double laag = 1e18, hoog = -1e18;
-        for (const QPointF &p : {o.gebied.topLeft(), o.gebied.topRight(), o.gebied.bottomLeft(), o.gebied.bottomRight()}) {
+        for (const QPointF &p :
+             {o.gebied.topLeft(), o.gebied.topRight(), o.gebied.bottomLeft(), o.gebied.bottomRight()}) {
             const V3 q = n(p);
             const double w = h1.m[6] * q[0] + h1.m[7] * q[1] + 1;
             laag = std::min(laag, w);
@@ -283,7 +286,8 @@ std::optional<Regtrekking> regtrek(const Ontleding &o, double doel, int langste,
             break;
         skaal *= langste / grootste;
     }
-    const QSize grootte(std::clamp(int(std::ceil(kas.width())), 1, langste), std::clamp(int(std::ceil(kas.height())), 1, langste));
+    const QSize grootte(std::clamp(int(std::ceil(kas.width())), 1, langste),
+                        std::clamp(int(std::ceil(kas.height())), 1, langste));
     return Regtrekking{Homografie::skuif(-std::floor(kas.left()), -std::floor(kas.top())) * na, grootte,
                        o.hoogte * skaal / d};
 }
@@ -305,7 +309,8 @@ QImage trek(const QImage &grys, const Homografie &na, QSize grootte)
     const QRect deel = bron.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(grys.rect());
     const QPointF m(grootte.width() / 2.0, grootte.height() / 2.0);
     const QPointF p0 = terug(m), px = terug(m + QPointF(1, 0)), py = terug(m + QPointF(0, 1));
-    const double stap = std::sqrt(std::hypot(px.x() - p0.x(), px.y() - p0.y()) * std::hypot(py.x() - p0.x(), py.y() - p0.y()));
+    const double stap = std::sqrt(std::hypot(px.x() - p0.x(), px.y() - p0.y())
+                                  * std::hypot(py.x() - p0.x(), py.y() - p0.y()));
     if (deel.isEmpty()) {
         uit.fill(255);
         return uit;

@@ -30,8 +30,8 @@ int afstand(const QString &a, const QString &b)
     for (qsizetype i = 0; i < a.size(); ++i) {
         ry[0] = int(i) + 1;
         for (qsizetype j = 0; j < b.size(); ++j)
-            ry[size_t(j) + 1] = std::min({vorige[size_t(j) + 1] + 1, ry[size_t(j)] + 1,
-                                          vorige[size_t(j)] + (a[i] == b[j] ? 0 : 1)});
+            ry[size_t(j) + 1] = std::min(
+                {vorige[size_t(j) + 1] + 1, ry[size_t(j)] + 1, vorige[size_t(j)] + (a[i] == b[j] ? 0 : 1)});
         std::swap(vorige, ry);
     }
     return vorige[size_t(b.size())];
@@ -245,7 +245,8 @@ QString verslag(const Telling &t)
             .arg(g.totaal)
             .arg(g.som);
     };
-    s += somReel(QStringLiteral("reader"), t.leser) + QStringLiteral(", exact %1/%2\n").arg(t.leser.presies).arg(t.leser.bonne);
+    s += somReel(QStringLiteral("reader"), t.leser)
+        + QStringLiteral(", exact %1/%2\n").arg(t.leser.presies).arg(t.leser.bonne);
     if (plafon) {
         const Som &p = t.plafon;
         const Som &m = t.leserMetLyne;

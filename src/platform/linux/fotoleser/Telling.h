@@ -19,20 +19,20 @@ namespace brenvala::linux_host::fotoleser {
 struct Waarheid {
     QList<BillItem> items;
     qint64 totaal = 0;
-    QStringList lyne;  // as printed, one a line; empty when not known
+    QStringList lyne; // as printed, one a line; empty when not known
     bool apart = false; // the receipt prints no decimals; scored on its own
 };
 Waarheid leesWaarheid(const QJsonObject &o);
 
 // How well one reading matches the truth.
 struct Punte {
-    qsizetype uit = 0;         // items read
-    qsizetype bedrae = 0;      // read amounts that are known ones (each used once)
-    qsizetype pare = 0;        // of those, with the name too (a few letters apart at most)
+    qsizetype uit = 0; // items read
+    qsizetype bedrae = 0; // read amounts that are known ones (each used once)
+    qsizetype pare = 0; // of those, with the name too (a few letters apart at most)
     qsizetype hoeveelheid = 0; // of the pairs, with the right quantity
-    bool totaal = false;       // the printed total read
-    bool som = false;          // the items read add up to the printed total
-    bool presies = false;      // the amounts read are the known ones, in order
+    bool totaal = false; // the printed total read
+    bool som = false; // the items read add up to the printed total
+    bool presies = false; // the amounts read are the known ones, in order
 };
 Punte beoordeel(const ParsedReceipt &gelees, const Waarheid &waar);
 
@@ -51,7 +51,7 @@ struct BonTelling {
     qsizetype verwag = 0; // item lines known
     Punte leser;
     std::optional<Punte> plafon; // where the printed lines are known
-    qint64 ms = 0;               // time of the reading
+    qint64 ms = 0; // time of the reading
 };
 
 struct Som {
@@ -61,17 +61,17 @@ struct Som {
 
 struct Telling {
     QList<BonTelling> bonne;
-    Som leser;         // over the receipts with decimals
-    Som plafon;        // the ceiling, over the receipts whose lines are known
-    Som leserMetLyne;  // the reader over those same receipts
+    Som leser; // over the receipts with decimals
+    Som plafon; // the ceiling, over the receipts whose lines are known
+    Som leserMetLyne; // the reader over those same receipts
     QList<qint64> tye; // every reading's time, ms
 };
 
 // One picture to score: a file or the bytes of one, with its truth.
 struct Geval {
     QString naam;
-    QString pad;      // a picture file, or
-    QByteArray data;  // the picture itself
+    QString pad; // a picture file, or
+    QByteArray data; // the picture itself
     Waarheid waarheid;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/split/StrokieLeser.h"
 
-
 #include <omp.h>
 
 #include <tesseract/baseapi.h>
@@ -22,10 +21,7 @@ namespace {
 
 } // namespace
 
-TesseractHerkenner::TesseractHerkenner(QString data)
-    : m_data(std::move(data))
-{
-}
+TesseractHerkenner::TesseractHerkenner(QString data) : m_data(std::move(data)) {}
 
 TesseractHerkenner::~TesseractHerkenner()
 {
@@ -40,8 +36,8 @@ void TesseractHerkenner::begin()
     std::vector<std::string> name{"load_system_dawg", "load_freq_dawg", "debug_file"};
     std::vector<std::string> waardes{"0", "0", "/dev/null"};
     const QByteArray gids = m_data.toLocal8Bit();
-    if (api->Init(m_data.isEmpty() ? nullptr : gids.constData(), "afr+eng", tesseract::OEM_LSTM_ONLY, nullptr, 0,
-                  &name, &waardes, false)
+    if (api->Init(m_data.isEmpty() ? nullptr : gids.constData(), "afr+eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &name,
+                  &waardes, false)
         != 0)
         misluk();
     api->SetVariable("debug_file", "/dev/null");
@@ -90,6 +86,9 @@ QList<HerkendeWoord> TesseractHerkenner::herken(const QImage &grysBeeld, Bladuit
     return woorde;
 }
 
-Herkenner *brenvala_maak_tesseract() { return new TesseractHerkenner; }
+Herkenner *brenvala_maak_tesseract()
+{
+    return new TesseractHerkenner;
+}
 
 } // namespace brenvala::linux_host

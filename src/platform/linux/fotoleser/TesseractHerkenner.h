@@ -15,7 +15,8 @@ namespace brenvala::linux_host {
 
 // Tesseract 5 with the Afrikaans and English models, dictionaries off (prices are not
 // words) and its own output silenced. The models are loaded on the first picture.
-class TesseractHerkenner final : public Herkenner {
+class TesseractHerkenner final : public Herkenner
+{
 public:
     // `data`: the tessdata folder; empty for the system's own.
     explicit TesseractHerkenner(QString data = {});

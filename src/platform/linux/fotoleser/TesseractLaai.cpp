@@ -7,8 +7,8 @@ namespace brenvala::linux_host {
 
 std::unique_ptr<Herkenner> laaiTesseract()
 {
-    auto herkenner
-        = maakUitBiblioteek<Herkenner>(BRENVALA_TESSERACT_BIBLIOTEEK, "brenvala_maak_tesseract", "text recognition");
+    auto herkenner = maakUitBiblioteek<Herkenner>(BRENVALA_TESSERACT_BIBLIOTEEK, "brenvala_maak_tesseract",
+                                                  "text recognition");
     if (!herkenner)
         throw LeesFout{leesFoute::herkenningMisluk()};
     return herkenner;

@@ -26,22 +26,22 @@ QImage leesData(const QByteArray &data);
 // The steps that make a photo readable; all of them in the app. Turned off one at a
 // time they show what each is worth.
 struct Stappe {
-    bool reguit = true;      // the print turned level
+    bool reguit = true; // the print turned level
     bool perspektief = true; // a photo taken at an angle straightened
-    bool vlak = true;        // uneven light and shadow evened out
-    bool wit = true;         // what is lighter than the print made white
-    bool nulle = true;       // the marks inside a till font's zeros taken away
-    bool blok = true;        // read as one block of lines, the recogniser's layout where that reads less
-    bool kolom = true;       // the column of amounts read again where amounts are missing
-    bool regop = true;       // a doubtful reading tried again with the photo turned upright
+    bool vlak = true; // uneven light and shadow evened out
+    bool wit = true; // what is lighter than the print made white
+    bool nulle = true; // the marks inside a till font's zeros taken away
+    bool blok = true; // read as one block of lines, the recogniser's layout where that reads less
+    bool kolom = true; // the column of amounts read again where amounts are missing
+    bool regop = true; // a doubtful reading tried again with the photo turned upright
 };
 
 // A picture ready for recognition: 8-bit grey, levelled and straightened, cut to the
 // print, its characters about 30 pixels high and the long side at most LANGSTE_SY.
 struct Voorbereid {
     QImage grys;
-    Homografie na;    // the photo's pixels onto the picture's
-    Ontleding druk;   // the print as found in the photo
+    Homografie na; // the photo's pixels onto the picture's
+    Ontleding druk; // the print as found in the photo
     double hoogte = 0; // of the characters in the picture; 0 when no print was found
 };
 // Throws LeesFout "Kon nie die foto oopmaak nie" for an empty picture.

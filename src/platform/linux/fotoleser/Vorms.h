@@ -12,8 +12,8 @@ namespace brenvala::linux_host::fotoleser {
 struct Vorm {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // inclusive
     int n = 0;
-    qint64 grys = 0;       // the grey of its pixels, summed
-    double rondom = 0;     // the mean grey of the window around its centre
+    qint64 grys = 0; // the grey of its pixels, summed
+    double rondom = 0; // the mean grey of the window around its centre
 
     double kontras() const { return rondom - double(grys) / std::max(1, n); }
     int breedte() const { return x1 - x0 + 1; }

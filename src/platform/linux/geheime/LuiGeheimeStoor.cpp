@@ -4,10 +4,7 @@
 
 namespace brenvala::linux_host {
 
-LuiGeheimeStoor::LuiGeheimeStoor(Maak maak)
-    : m_maak(maak ? std::move(maak) : Maak(laaiSecretService))
-{
-}
+LuiGeheimeStoor::LuiGeheimeStoor(Maak maak) : m_maak(maak ? std::move(maak) : Maak(laaiSecretService)) {}
 
 LuiGeheimeStoor::~LuiGeheimeStoor() = default;
 

@@ -11,7 +11,8 @@ namespace brenvala::linux_host {
 // first asked for or kept. It lives in the library brenvala_geheime (libsecret with
 // GLib's object and I/O libraries), which is loaded only then, so that a start without
 // a live host table loads none of them. When it cannot be made, every call refuses.
-class LuiGeheimeStoor final : public GeheimeStoor {
+class LuiGeheimeStoor final : public GeheimeStoor
+{
 public:
     using Maak = std::function<std::unique_ptr<GeheimeStoor>()>;
 

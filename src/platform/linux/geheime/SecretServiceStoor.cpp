@@ -15,7 +15,14 @@ const SecretSchema *skema()
         "za.brenvala.Geheim",
         SECRET_SCHEMA_NONE,
         {{"naam", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &s;
 }
 
@@ -45,8 +52,8 @@ Eie<SecretCollection> oopVersameling()
         g_error_free(std::exchange(fout, nullptr));
     if (!diens)
         return nullptr;
-    Eie<SecretCollection> v(
-        secret_collection_for_alias_sync(diens.get(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &fout));
+    Eie<SecretCollection> v(secret_collection_for_alias_sync(diens.get(), SECRET_COLLECTION_DEFAULT,
+                                                             SECRET_COLLECTION_NONE, nullptr, &fout));
     if (fout)
         g_error_free(fout);
     if (!v || secret_collection_get_locked(v.get()))
@@ -81,8 +88,8 @@ bool SecretServiceStoor::stoor(const QString &naam, const QString &waarde)
     auto h = eienskappe(n);
     SecretValue *geheim = secret_value_new(w.constData(), w.size(), "text/plain");
     GError *fout = nullptr;
-    Eie<SecretItem> item(secret_item_create_sync(
-        v.get(), skema(), h.get(), n.constData(), geheim, SECRET_ITEM_CREATE_REPLACE, nullptr, &fout));
+    Eie<SecretItem> item(secret_item_create_sync(v.get(), skema(), h.get(), n.constData(), geheim,
+                                                 SECRET_ITEM_CREATE_REPLACE, nullptr, &fout));
     secret_value_unref(geheim);
     if (fout) {
         g_error_free(fout);
@@ -137,6 +144,9 @@ void SecretServiceStoor::vee(const QString &naam)
     g_list_free_full(lys, g_object_unref);
 }
 
-GeheimeStoor *brenvala_maak_secret_service() { return new SecretServiceStoor; }
+GeheimeStoor *brenvala_maak_secret_service()
+{
+    return new SecretServiceStoor;
+}
 
 } // namespace brenvala

@@ -9,7 +9,8 @@ namespace brenvala {
 // Secrets in the freedesktop Secret Service (gnome-keyring, KWallet) through
 // libsecret's synchronous calls, in the default collection. It never prompts:
 // no service, no default collection or a locked one is a refusal.
-class SecretServiceStoor final : public GeheimeStoor {
+class SecretServiceStoor final : public GeheimeStoor
+{
 public:
     bool stoor(const QString &naam, const QString &waarde) override;
     Antwoord vra(const QString &naam) override;

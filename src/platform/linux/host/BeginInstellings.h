@@ -5,7 +5,7 @@
 namespace brenvala {
 class AppToestand;
 class Voorkeure;
-}
+} // namespace brenvala
 
 namespace brenvala::linux_host {
 

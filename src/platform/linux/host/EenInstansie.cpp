@@ -77,12 +77,13 @@ QByteArray EenInstansie::raam(const QByteArray &inhoud)
 }
 
 EenInstansie::EenInstansie(const QString &dataGids, QObject *parent)
-    : QObject(parent)
-    , m_slotPad(dataGids + QStringLiteral("/.brenvala.lock"))
+    : QObject(parent), m_slotPad(dataGids + QStringLiteral("/.brenvala.lock"))
 {
     const QString naam = QStringLiteral("brenvala-")
-        + QString::fromLatin1(
-              QCryptographicHash::hash(QDir(dataGids).absolutePath().toUtf8(), QCryptographicHash::Sha256).toHex().left(24));
+        + QString::fromLatin1(QCryptographicHash::hash(QDir(dataGids).absolutePath().toUtf8(),
+                                                       QCryptographicHash::Sha256)
+                                  .toHex()
+                                  .left(24));
     // In the user's own run-time folder when there is one; else the name alone puts the
     // socket in the temporary folder, where the peer check keeps other users out.
     const QString looptyd = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -118,7 +119,8 @@ EenInstansie::Uitslag EenInstansie::neem(const std::optional<QString> &kortpad)
         if (antwoord == Antwoord::Ja)
             return Uitslag::Oorgegee;
     }
-    qCDebug(lcHost) << "data folder lock" << (slot == Slot::Beset ? "held by a copy that does not answer" : "cannot be written")
+    qCDebug(lcHost) << "data folder lock"
+                    << (slot == Slot::Beset ? "held by a copy that does not answer" : "cannot be written")
                     << "; running in memory";
     // Later starts come here, unless a copy that does not answer still holds the socket.
     if (antwoord == Antwoord::Niemand)
@@ -172,7 +174,8 @@ EenInstansie::Slot EenInstansie::sluit()
     const QByteArray inhoud = QByteArray::number(QCoreApplication::applicationPid()) + "\nbrenvala\n"
         + QSysInfo::machineHostName().toUtf8() + '\n';
     if (::ftruncate(fd, 0) != 0
-        || ::pwrite(fd, inhoud.constData(), static_cast<size_t>(inhoud.size()), 0) != static_cast<ssize_t>(inhoud.size()))
+        || ::pwrite(fd, inhoud.constData(), static_cast<size_t>(inhoud.size()), 0)
+            != static_cast<ssize_t>(inhoud.size()))
         qCDebug(lcHost) << "the data folder lock is held, but who holds it could not be written";
     return Slot::Geneem;
 }

@@ -18,7 +18,8 @@ namespace brenvala::linux_host {
 // On the socket each side sends one frame: "BV", a two-byte big-endian length and that
 // many bytes (at most MAKS_BOODSKAP). A request is "kom" or "kortpad " and a quick-action
 // id; the answer is "ja". Anything else, longer or from another user is dropped unanswered.
-class EenInstansie : public QObject {
+class EenInstansie : public QObject
+{
     Q_OBJECT
 
 public:

@@ -3,9 +3,9 @@
 #include "core/Bou.h"
 #include "core/platform/WebOorsprong.h"
 #include "platform/linux/Gids.h"
+#include "platform/linux/Logboek.h"
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
-#include "platform/linux/Logboek.h"
 #include "platform/linux/host/SleepIn.h"
 #include "platform/linux/host/Tekenaar.h"
 #include "platform/linux/qr/ZxingLeser.h"
@@ -70,13 +70,15 @@ Opdrag leesOpdrag(const QStringList &argumente)
         return opdrag;
     }
     // Qt's own options (QGuiApplication reads them); any other unknown option is an error.
-    static const QStringList qtOpsies{
-        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
-        QStringLiteral("qwindowicon"), QStringLiteral("reverse"), QStringLiteral("session"),
-        QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("display"),
-        QStringLiteral("geometry"), QStringLiteral("name"), QStringLiteral("title"),
-        QStringLiteral("visual"), QStringLiteral("qmljsdebugger")};
+    static const QStringList qtOpsies{QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+                                      QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+                                      QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+                                      QStringLiteral("qwindowicon"),     QStringLiteral("reverse"),
+                                      QStringLiteral("session"),         QStringLiteral("style"),
+                                      QStringLiteral("stylesheet"),      QStringLiteral("display"),
+                                      QStringLiteral("geometry"),        QStringLiteral("name"),
+                                      QStringLiteral("title"),           QStringLiteral("visual"),
+                                      QStringLiteral("qmljsdebugger")};
     for (const QString &naam : ontleder.unknownOptionNames()) {
         if (!qtOpsies.contains(naam)) {
             opdrag.fout = QStringLiteral("unknown option '%1'; see --help").arg(naam);
@@ -84,8 +86,10 @@ Opdrag leesOpdrag(const QStringList &argumente)
         }
     }
     if (ontleder.isSet(hulp) || ontleder.isSet(weergawe)) {
-        std::fputs(qPrintable(ontleder.isSet(hulp) ? ontleder.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenvala"))
-                                                   : QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER)),
+        std::fputs(qPrintable(ontleder.isSet(hulp)
+                                  ? ontleder.helpText().replace(QStringLiteral("<executable_name>"),
+                                                                QStringLiteral("brenvala"))
+                                  : QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER)),
                    stdout);
         opdrag.klaar = true;
         return opdrag;
@@ -96,7 +100,8 @@ Opdrag leesOpdrag(const QStringList &argumente)
             if (k.naam == naam)
                 opdrag.kortpad = k.id;
         if (!opdrag.kortpad) {
-            opdrag.fout = QStringLiteral("unknown quick action '%1'; one of: %2").arg(naam, kortpaaie.join(QStringLiteral(", ")));
+            opdrag.fout =
+                QStringLiteral("unknown quick action '%1'; one of: %2").arg(naam, kortpaaie.join(QStringLiteral(", ")));
             return opdrag;
         }
     }
@@ -124,11 +129,17 @@ void noemApp()
     QGuiApplication::setDesktopFileName(QStringLiteral("brenvala"));
 }
 
-QString ontwikkelaarEpos() { return ui::ONTWIKKELAAR_EPOS; }
+QString ontwikkelaarEpos()
+{
+    return ui::ONTWIKKELAAR_EPOS;
+}
 
 namespace {
 
-QUrl vensterUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/Venster.qml")); }
+QUrl vensterUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Brenvala/Host/Venster.qml"));
+}
 
 // Runs `werk` on a thread of its own and serves this thread's events until it is done:
 // the QML loader thread waits for the main thread at each plugin it sets up. What
@@ -174,7 +185,8 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
                                  {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
     // Waits for a load laaiVensterVoor started.
     engine.load(vensterUrl());
-    auto *venster = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *venster = engine.rootObjects().isEmpty() ? nullptr
+                                                   : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     // The desktop's file dialog belongs to this window (on X11, where it can be named).
     samestelling.leerKieser.setVenster([venster = QPointer<QQuickWindow>(venster)] {
         return venster && QGuiApplication::platformName() == QLatin1String("xcb")
@@ -206,8 +218,8 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
     LinuxApp &s = *m_samestelling;
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
-    m_skerms = std::make_unique<ui::SkermTabel>(
-        ui::SkermTabel::standaard({*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore, &s.strokieLeser}));
+    m_skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(
+        {*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore, &s.strokieLeser}));
 
     if (voorwerk)
         voorwerk->wag();

@@ -66,7 +66,8 @@ QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::
 // window's QML is read meanwhile); the window is shown and the control begun. Torn down
 // in the reverse order. `voorwerk`, when given, is waited for before the window.
 // With `berging` Geheue the preference suites keep their values in memory only.
-class LopendeApp {
+class LopendeApp
+{
 public:
     explicit LopendeApp(const QString &gids, Voorwerk *voorwerk = nullptr,
                         LinuxVoorkeure::Berging berging = LinuxVoorkeure::Berging::Leer);

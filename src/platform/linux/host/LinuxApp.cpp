@@ -65,10 +65,16 @@ void meldSuites(const LinuxApp::Suites &suites)
     ui::Meldings *meldings = ui::Meldings::instance();
     QTimer::singleShot(0, meldings, [meldings, inGeheue] {
         meldings->toast(
-            inGeheue ? brenvala::tr(QStringLiteral("Brenvala kan nie sy lêers skryf nie: wat jy nou verander, is weg wanneer die app toemaak."),
-                                    QStringLiteral("Brenvala can't write its files: what you change now is lost when the app closes."))
-                     : brenvala::tr(QStringLiteral("'n Beskadigde lêer is opsy gesit en 'n nuwe een begin: van jou instellings of geskiedenis kan weg wees."),
-                                    QStringLiteral("A damaged file was put aside and a new one started: some of your settings or history may be gone.")),
+            inGeheue
+                ? brenvala::tr(
+                    QStringLiteral(
+                        "Brenvala kan nie sy lêers skryf nie: wat jy nou verander, is weg wanneer die app toemaak."),
+                    QStringLiteral("Brenvala can't write its files: what you change now is lost when the app closes."))
+                : brenvala::tr(
+                    QStringLiteral(
+                        "'n Beskadigde lêer is opsy gesit en 'n nuwe een begin: van jou instellings of geskiedenis kan weg wees."),
+                    QStringLiteral(
+                        "A damaged file was put aside and a new one started: some of your settings or history may be gone.")),
             true);
     });
 }
@@ -81,8 +87,9 @@ LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids, LinuxVoorkeure::B
     if (berging == LinuxVoorkeure::Berging::Leer && !maakPrivaatGids(dataGids))
         qCDebug(lcHost) << "the data folder could not be made private";
     const auto open = [&dataGids, berging](const QString &suite) {
-        return std::async(std::launch::async,
-                          [suite, dataGids, berging] { return std::make_unique<LinuxVoorkeure>(suite, dataGids, berging); });
+        return std::async(std::launch::async, [suite, dataGids, berging] {
+            return std::make_unique<LinuxVoorkeure>(suite, dataGids, berging);
+        });
     };
     auto voorkeure = open(AlgemeneInstellings::SUITE);
     auto privaat = open(PrivaatInstellings::SUITE);
@@ -98,26 +105,17 @@ LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids, LinuxVoorkeure::B
     return s;
 }
 
-LinuxApp::LinuxApp(const QString &dataGids)
-    : LinuxApp(dataGids, maakSuites(dataGids))
-{
-}
+LinuxApp::LinuxApp(const QString &dataGids) : LinuxApp(dataGids, maakSuites(dataGids)) {}
 
 LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
-    : m_suites(std::move(suites))
-    , voorkeure(*m_suites.voorkeure)
-    , privaatVoorkeure(*m_suites.privaat)
-    , bankVoorkeure(*m_suites.bank)
-    , profielStore(voorkeure, bankVoorkeure)
-    , splitStore(voorkeure, privaatVoorkeure)
-    , historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later)
-    , lewendigKlient(webOorsprong().teks())
-    , lewendigStore(privaatVoorkeure, lewendigKlient, geheime, LewendigStore::Laai::Later)
-    , leerKieser(*ui::LeerDialoog::instance())
-    , toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"), *ui::Meldings::instance(),
-              *ui::DeelPaneel::instance())
-    , kameraKieser(galeryKieser)
-    , strokieLeser(kameraKieser, galeryKieser, strokieBesig(splitStore), strokieKlaar(splitStore, toestel))
+    : m_suites(std::move(suites)), voorkeure(*m_suites.voorkeure), privaatVoorkeure(*m_suites.privaat),
+      bankVoorkeure(*m_suites.bank), profielStore(voorkeure, bankVoorkeure), splitStore(voorkeure, privaatVoorkeure),
+      historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later), lewendigKlient(webOorsprong().teks()),
+      lewendigStore(privaatVoorkeure, lewendigKlient, geheime, LewendigStore::Laai::Later),
+      leerKieser(*ui::LeerDialoog::instance()), toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"),
+                                                        *ui::Meldings::instance(), *ui::DeelPaneel::instance()),
+      kameraKieser(galeryKieser),
+      strokieLeser(kameraKieser, galeryKieser, strokieBesig(splitStore), strokieKlaar(splitStore, toestel))
 {
     ui::LeerKieser::stelApp(&leerKieser);
     splitStore.onNameChanged = [this](const QString &naam) { profielStore.syncNaam(naam); };

@@ -2,9 +2,9 @@
 
 #include "core/lewendig/LewendigKlient.h"
 #include "core/lewendig/LewendigStore.h"
-#include "platform/linux/geheime/LuiGeheimeStoor.h"
 #include "platform/linux/fotoleser/Kiesers.h"
 #include "platform/linux/fotoleser/LinuxStrokieLeser.h"
+#include "platform/linux/geheime/LuiGeheimeStoor.h"
 #include "platform/linux/strokie/LinuxStrokiePrent.h"
 #include "platform/linux/toestel/LinuxToestel.h"
 #include "platform/linux/toestel/PortaalKieser.h"
@@ -29,7 +29,8 @@ QString toestelBeskrywing();
 // order and kept until the process ends. The start-up settings run last. The history and
 // the live tables (with their host tokens) are read when `historyStore.laai()` and
 // `lewendigStore.laai()` are called (or at their first use).
-class LinuxApp {
+class LinuxApp
+{
 public:
     // The three preference suites of a data folder. Each is a file to open and check
     // (and to make on a first start), so they are opened side by side.

@@ -10,9 +10,7 @@
 
 namespace brenvala::linux_host {
 
-SleepIn::SleepIn(QWindow &venster, AppToestand &toestand)
-    : QObject(&venster)
-    , m_toestand(toestand)
+SleepIn::SleepIn(QWindow &venster, AppToestand &toestand) : QObject(&venster), m_toestand(toestand)
 {
     venster.installEventFilter(this);
 }

@@ -13,7 +13,8 @@ namespace brenvala::linux_host {
 // Text dragged from another app and dropped on the window is text shared into the app:
 // it goes to the app state's `inkomend`, which the shell takes in. Only plain text is
 // taken, and always as a copy, so that the other app keeps it.
-class SleepIn : public QObject {
+class SleepIn : public QObject
+{
 public:
     SleepIn(QWindow &venster, AppToestand &toestand);
 

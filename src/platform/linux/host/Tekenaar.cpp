@@ -34,7 +34,8 @@ QStringList x11Uitbreidings()
     if (!xcb)
         return uit;
     const auto vra = reinterpret_cast<decltype(&xcb_query_extension)>(dlsym(xcb, "xcb_query_extension"));
-    const auto antwoord = reinterpret_cast<decltype(&xcb_query_extension_reply)>(dlsym(xcb, "xcb_query_extension_reply"));
+    const auto antwoord = reinterpret_cast<decltype(&xcb_query_extension_reply)>(
+        dlsym(xcb, "xcb_query_extension_reply"));
     if (!vra || !antwoord) {
         dlclose(xcb);
         return uit;
@@ -84,7 +85,8 @@ TekenOmgewing hierdieOmgewing()
     if (o.platform == u"xcb")
         o.x11Uitbreidings = x11Uitbreidings();
     else if (o.platform.startsWith(u"wayland"))
-        o.renderNodus = !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+        o.renderNodus =
+            !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
     return o;
 }
 
@@ -97,8 +99,8 @@ Tekenaar stelTekenaar()
 {
     const TekenOmgewing o = hierdieOmgewing();
     const Tekenaar keuse = kiesTekenaar(o);
-    qCDebug(lcHost) << "renderer:" << (keuse == Tekenaar::Sagteware ? "software" : "Qt's default") << "on"
-                    << o.platform << o.x11Uitbreidings;
+    qCDebug(lcHost) << "renderer:" << (keuse == Tekenaar::Sagteware ? "software" : "Qt's default") << "on" << o.platform
+                    << o.x11Uitbreidings;
     if (keuse == Tekenaar::Sagteware)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return keuse;

@@ -11,19 +11,19 @@ namespace brenvala::linux_host {
 // costs several times what the whole start does, and Qt Quick's own software renderer
 // draws the same screens far sooner.
 enum class Tekenaar {
-    Stelsel,    // Qt's default (OpenGL through the RHI)
-    Sagteware,  // Qt Quick's software renderer
+    Stelsel, // Qt's default (OpenGL through the RHI)
+    Sagteware, // Qt Quick's software renderer
 };
 
 // What the choice is made from: the platform plugin's name, the environment and,
 // under X11, the server's extensions.
 struct TekenOmgewing {
-    QString platform;          // QGuiApplication::platformName()
-    QString quickBackend;      // QT_QUICK_BACKEND
-    QString rhiBackend;        // QSG_RHI_BACKEND
-    QString altydSagteware;    // LIBGL_ALWAYS_SOFTWARE
+    QString platform; // QGuiApplication::platformName()
+    QString quickBackend; // QT_QUICK_BACKEND
+    QString rhiBackend; // QSG_RHI_BACKEND
+    QString altydSagteware; // LIBGL_ALWAYS_SOFTWARE
     QStringList x11Uitbreidings; // those of GLX, NV-GLX, DRI2 and DRI3 the X server has
-    bool renderNodus = false;  // a /dev/dri/renderD* device exists
+    bool renderNodus = false; // a /dev/dri/renderD* device exists
 };
 
 // The renderer for `o`: the software renderer where OpenGL would be a software driver,

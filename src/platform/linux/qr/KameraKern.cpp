@@ -14,7 +14,8 @@ namespace brenvala::linux_host {
 
 namespace {
 
-class Sessie final : public KameraSessie {
+class Sessie final : public KameraSessie
+{
 public:
     Sessie(std::unique_ptr<RaamBron> bron, Terug terug) : m_sessie(std::move(bron))
     {
@@ -29,12 +30,13 @@ private:
     ZxingSessie m_sessie;
 };
 
-class Vang final : public KameraVang {
+class Vang final : public KameraVang
+{
 public:
     Vang(QObject *uitset, Terug terug)
-        : m_sessie(std::make_unique<QMediaCaptureSession>())
-        , m_kamera(std::make_unique<QCamera>(QMediaDevices::defaultVideoInput()))
-        , m_vang(std::make_unique<QImageCapture>())
+        : m_sessie(std::make_unique<QMediaCaptureSession>()),
+          m_kamera(std::make_unique<QCamera>(QMediaDevices::defaultVideoInput())),
+          m_vang(std::make_unique<QImageCapture>())
     {
         m_sessie->setCamera(m_kamera.get());
         m_sessie->setImageCapture(m_vang.get());
@@ -42,8 +44,9 @@ public:
             // An item that takes pictures: the frames go through a sink of our own.
             m_sink = std::make_unique<QVideoSink>();
             m_voorskou.stel(uitset);
-            QObject::connect(m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
-                             [this](const QVideoFrame &raam) { m_voorskou.stuur(raam); }, Qt::DirectConnection);
+            QObject::connect(
+                m_sink.get(), &QVideoSink::videoFrameChanged, m_sink.get(),
+                [this](const QVideoFrame &raam) { m_voorskou.stuur(raam); }, Qt::DirectConnection);
             m_sessie->setVideoSink(m_sink.get());
         } else {
             m_sessie->setVideoOutput(uitset);
@@ -53,10 +56,11 @@ public:
         QObject::connect(m_vang.get(), &QImageCapture::imageCaptured, m_vang.get(),
                          [beeld = std::move(terug.beeld)](int, const QImage &b) { beeld(b); });
         QObject::connect(m_vang.get(), &QImageCapture::errorOccurred, m_vang.get(), [fout = terug.fout] { fout(); });
-        QObject::connect(m_kamera.get(), &QCamera::errorOccurred, m_kamera.get(), [fout = std::move(terug.fout)](QCamera::Error f) {
-            if (f != QCamera::NoError)
-                fout();
-        });
+        QObject::connect(m_kamera.get(), &QCamera::errorOccurred, m_kamera.get(),
+                         [fout = std::move(terug.fout)](QCamera::Error f) {
+                             if (f != QCamera::NoError)
+                                 fout();
+                         });
     }
     ~Vang() override
     {
@@ -98,7 +102,8 @@ private:
     Voorskou m_voorskou;
 };
 
-class Kern final : public KameraKern {
+class Kern final : public KameraKern
+{
 public:
     bool kameraDaar() const override { return !QMediaDevices::videoInputs().isEmpty(); }
     std::unique_ptr<KameraSessie> maakSessie(KameraSessie::Terug terug) override
@@ -119,6 +124,9 @@ private:
 
 } // namespace
 
-KameraKern *brenvala_maak_kamera() { return new Kern; }
+KameraKern *brenvala_maak_kamera()
+{
+    return new Kern;
+}
 
 } // namespace brenvala::linux_host

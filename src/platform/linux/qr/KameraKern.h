@@ -16,7 +16,8 @@ namespace brenvala::linux_host {
 // interfaces' virtual calls. Main thread only.
 
 // One appearance of the QR scanner over the default camera (see ZxingSessie).
-class KameraSessie {
+class KameraSessie
+{
 public:
     // Called at most once with the first code read, and when there is no camera or it
     // failed to start; never after stop.
@@ -32,7 +33,8 @@ public:
 };
 
 // The default camera taking one still into memory for the photo picker.
-class KameraVang {
+class KameraVang
+{
 public:
     struct Terug {
         std::function<void(bool)> gereed;
@@ -50,7 +52,8 @@ public:
     virtual void weg() = 0;
 };
 
-class KameraKern {
+class KameraKern
+{
 public:
     virtual ~KameraKern() = default;
     // Whether the system lists a video input.

@@ -100,7 +100,8 @@ KameraDraad::KameraDraad()
 KameraDraad::~KameraDraad()
 {
     // Everything asked of the thread before this runs first.
-    QMetaObject::invokeMethod(m_anker, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_anker, [] {}, Qt::BlockingQueuedConnection);
     m_draad.quit();
     m_draad.wait();
 }

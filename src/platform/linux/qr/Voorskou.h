@@ -10,7 +10,8 @@ namespace brenvala::linux_host {
 // Where a camera's live picture goes: a QVideoSink (a VideoOutput's, which Qt Quick draws
 // on the GPU path), or an item that takes each frame as a picture through a slot
 // `wys(QImage)` (RaamBeeld, for the software renderer). Frames may come on any thread.
-class Voorskou {
+class Voorskou
+{
 public:
     // `doel`: either kind, or nullptr for none.
     void stel(QObject *doel);

@@ -25,7 +25,8 @@ bool ascii(const QString &teks)
     return true;
 }
 
-class Kern final : public ZxingKern {
+class Kern final : public ZxingKern
+{
 public:
     QImage skryf(const QString &teks, QString &fout) const override
     {
@@ -85,6 +86,9 @@ public:
 
 } // namespace
 
-ZxingKern *brenvala_maak_zxing() { return new Kern; }
+ZxingKern *brenvala_maak_zxing()
+{
+    return new Kern;
+}
 
 } // namespace brenvala::linux_host

@@ -12,7 +12,8 @@ namespace brenvala::linux_host {
 // app loads when it first draws or reads a QR code (`zxing()`), so that ZXing is not
 // loaded on every start. Safe to use from any thread. `fout` gets ZXing's own complaint
 // when it throws (never the text itself: that is a code).
-class ZxingKern {
+class ZxingKern
+{
 public:
     virtual ~ZxingKern() = default;
     // `teks` at error-correction level M, one pixel per module, a white quiet zone two

@@ -17,7 +17,8 @@ public:
     explicit KameraQrSessie(KameraKern *kern)
     {
         if (kern)
-            m_sessie = kern->maakSessie({[this](const QString &kode) { emit gelees(kode); }, [this] { emit misluk(); }});
+            m_sessie = kern->maakSessie(
+                {[this](const QString &kode) { emit gelees(kode); }, [this] { emit misluk(); }});
     }
     ~KameraQrSessie() override { m_sessie.reset(); }
 
@@ -26,7 +27,8 @@ public:
         if (m_sessie)
             m_sessie->begin();
         else if (!std::exchange(m_geweier, true))
-            QMetaObject::invokeMethod(this, [this] { emit misluk(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { emit misluk(); }, Qt::QueuedConnection);
     }
     void stop() override
     {

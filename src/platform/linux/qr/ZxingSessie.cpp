@@ -22,8 +22,7 @@ const ZxingKern &leser()
 
 } // namespace
 
-ZxingSessie::ZxingSessie(std::unique_ptr<RaamBron> bron, QObject *parent)
-    : QObject(parent), m_bron(std::move(bron))
+ZxingSessie::ZxingSessie(std::unique_ptr<RaamBron> bron, QObject *parent) : QObject(parent), m_bron(std::move(bron))
 {
     connect(m_bron.get(), &RaamBron::raam, this, &ZxingSessie::raam);
     connect(m_bron.get(), &RaamBron::misluk, this, [this] {

@@ -48,7 +48,8 @@ void DbusSkermHouer::los()
 
 void DbusSkermHouer::vraPortaal()
 {
-    QDBusMessage boodskap = QDBusMessage::createMethodCall(PORTAAL, PORTAAL_PAD, PORTAAL_INHIBIT, QStringLiteral("Inhibit"));
+    QDBusMessage boodskap = QDBusMessage::createMethodCall(PORTAAL, PORTAAL_PAD, PORTAAL_INHIBIT,
+                                                           QStringLiteral("Inhibit"));
     boodskap << QString() << PORTAAL_LEDIG << QVariantMap{{QStringLiteral("reason"), rede()}};
     m_besig = true;
     auto *wag = new QDBusPendingCallWatcher(m_bus.asyncCall(boodskap), this);
@@ -95,7 +96,8 @@ void DbusSkermHouer::laatLos()
 {
     // Nobody waits for these answers.
     if (m_portaal) {
-        m_bus.send(QDBusMessage::createMethodCall(PORTAAL, m_portaal->path(), PORTAAL_VERSOEK, QStringLiteral("Close")));
+        m_bus.send(
+            QDBusMessage::createMethodCall(PORTAAL, m_portaal->path(), PORTAAL_VERSOEK, QStringLiteral("Close")));
         m_portaal.reset();
     }
     if (m_koekie) {

@@ -158,7 +158,8 @@ struct Verwe {
 };
 
 // One pass over the rows: measures, and draws when it has a painter.
-class Uitleg {
+class Uitleg
+{
 public:
     Uitleg(const Strokie &s, Taal taal, int itemGrens, qsizetype mensGrens, Verwe &v, QPainter *p,
            QList<LinuxStrokiePrent::Ry> *rye)
@@ -189,7 +190,8 @@ public:
                 reel(QStringLiteral("  ") + p.items[k].first, p.items[k].second, m_v.kleinGrys, m_v.kleinGrys, 8);
             if (m_itemGrens >= 1 && p.items.size() > m_itemGrens) {
                 const QString k = QString::number(p.items.size() - m_itemGrens);
-                reel(tr(m_taal, QStringLiteral("  \u2026 en nog ") + k, QStringLiteral("  \u2026 and ") + k + QStringLiteral(" more")),
+                reel(tr(m_taal, QStringLiteral("  \u2026 en nog ") + k,
+                        QStringLiteral("  \u2026 and ") + k + QStringLiteral(" more")),
                      QString(), m_v.kleinGrys, m_v.kleinGrys, 8);
             }
         }

@@ -16,7 +16,8 @@ namespace brenvala::linux_host {
 // faces (DejaVu Serif bold for the title, DejaVu Sans bold for names, DejaVu Sans Mono
 // for the rest), one pixel per point. Drawing and encoding run on a pool of its own,
 // which the destructor waits for.
-class LinuxStrokiePrent final : public StrokiePrent {
+class LinuxStrokiePrent final : public StrokiePrent
+{
 public:
     static constexpr int BREEDTE = 1080;
     static constexpr int MIN_HOOGTE = 716;

@@ -43,7 +43,7 @@ PortaalTema::PortaalTema(QDBusConnection bus, QObject *parent) : QObject(parent)
     // QtDBus finds the slot's argument types by name: QDBusVariant must be known first.
     qRegisterMetaType<QDBusVariant>();
     m_bus.connect(DIENS, PAD, KOPPELVLAK, QStringLiteral("SettingChanged"), this,
-                  SLOT(verander(QString,QString,QDBusVariant)));
+                  SLOT(verander(QString, QString, QDBusVariant)));
     auto *staat = ui::TemaStaat::instance();
     staat->setStelselDonker(isDonker(lees(VOORKOMS, QStringLiteral("color-scheme"))));
     staat->setStelselLetterskaal(letterskaal(lees(GNOME, QStringLiteral("text-scaling-factor"))));

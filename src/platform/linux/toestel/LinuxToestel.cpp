@@ -23,8 +23,8 @@ namespace brenvala::linux_host {
 
 LinuxToestel::LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::Meldings &meldings,
                            ui::DeelPaneel &paneel)
-    : m_voorkeure(voorkeure), m_inligting(std::move(inligting)), m_deelGids(std::move(deelGids)),
-      m_meldings(meldings), m_paneel(paneel)
+    : m_voorkeure(voorkeure), m_inligting(std::move(inligting)), m_deelGids(std::move(deelGids)), m_meldings(meldings),
+      m_paneel(paneel)
 {
     m_paneel.setBediener(this);
     // One at a time, so that the later of two pictures of one name is the one kept.
@@ -80,23 +80,23 @@ void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QStri
                        }
                        // Written off the main thread too; the panel opens back on it.
                        QPointer<QObject> ontvanger(&m_konteks);
-                       m_skrywers.start(oorhandig::werk([this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks,
-                                                         titel, teks] {
-                           const bool geskryf = !skryfPrivaat(gids, strokieLeerNaam(), png).isEmpty();
-                           oorhandig::gee();
-                           QMetaObject::invokeMethod(
-                               QCoreApplication::instance(),
-                               [this, ontvanger, geskryf, png, alTeks, titel, teks] {
-                                   oorhandig::neem();
-                                   if (!ontvanger)
-                                       return;
-                                   if (geskryf)
-                                       m_paneel.wysPrent(strokieLeerNaam(), png, teks.value_or(QString()), titel);
-                                   else
-                                       deelTeksEerder(alTeks, titel);
-                               },
-                               Qt::QueuedConnection);
-                       }));
+                       m_skrywers.start(oorhandig::werk(
+                           [this, ontvanger, gids = m_deelGids, png = std::move(*png), alTeks, titel, teks] {
+                               const bool geskryf = !skryfPrivaat(gids, strokieLeerNaam(), png).isEmpty();
+                               oorhandig::gee();
+                               QMetaObject::invokeMethod(
+                                   QCoreApplication::instance(),
+                                   [this, ontvanger, geskryf, png, alTeks, titel, teks] {
+                                       oorhandig::neem();
+                                       if (!ontvanger)
+                                           return;
+                                       if (geskryf)
+                                           m_paneel.wysPrent(strokieLeerNaam(), png, teks.value_or(QString()), titel);
+                                       else
+                                           deelTeksEerder(alTeks, titel);
+                                   },
+                                   Qt::QueuedConnection);
+                           }));
                    });
 }
 

@@ -164,8 +164,8 @@ void PortaalKieser::kies(const ui::LeerVraag &vraag, Antwoord klaar)
     } else if (!vraag.voorstel.isEmpty()) {
         opsies.insert(QStringLiteral("current_folder"), gidsGrepe(voorstel.absoluteFilePath()));
     }
-    QDBusMessage oproep = QDBusMessage::createMethodCall(DIENS, PAD, KIESER, stoor ? QStringLiteral("SaveFile")
-                                                                                   : QStringLiteral("OpenFile"));
+    QDBusMessage oproep = QDBusMessage::createMethodCall(
+        DIENS, PAD, KIESER, stoor ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
     oproep << (m_venster ? m_venster() : QString()) << vraag.titel << opsies;
     auto *wag = new QDBusPendingCallWatcher(m_bus.asyncCall(oproep, 10 * 60 * 1000), this);
     connect(wag, &QDBusPendingCallWatcher::finished, this, [this, wag, nommer, vraag](QDBusPendingCallWatcher *) {
@@ -194,14 +194,14 @@ void PortaalKieser::volg(const QString &pad)
 {
     los();
     m_versoek = pad;
-    m_bus.connect(DIENS, pad, VERSOEK, QStringLiteral("Response"), this, SLOT(antwoord(uint,QVariantMap)));
+    m_bus.connect(DIENS, pad, VERSOEK, QStringLiteral("Response"), this, SLOT(antwoord(uint, QVariantMap)));
 }
 
 void PortaalKieser::los()
 {
     if (m_versoek.isEmpty())
         return;
-    m_bus.disconnect(DIENS, m_versoek, VERSOEK, QStringLiteral("Response"), this, SLOT(antwoord(uint,QVariantMap)));
+    m_bus.disconnect(DIENS, m_versoek, VERSOEK, QStringLiteral("Response"), this, SLOT(antwoord(uint, QVariantMap)));
     m_versoek.clear();
 }
 

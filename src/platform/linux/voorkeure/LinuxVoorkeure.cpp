@@ -44,14 +44,16 @@ QByteArray utf8(const QString &teks)
 // Keeps a leading byte-order mark, which QString::fromUtf8 would drop.
 QString vanUtf8(const void *data, int grepe)
 {
-    QStringDecoder dekodeerder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder dekodeerder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return dekodeerder.decode(QByteArrayView(static_cast<const char *>(data), grepe));
 }
 
 void bindTeks(sqlite3_stmt *stmt, int plek, const QString &teks)
 {
     const QByteArray grepe = utf8(teks);
-    sqlite3_bind_text64(stmt, plek, grepe.constData(), static_cast<sqlite3_uint64>(grepe.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_bind_text64(stmt, plek, grepe.constData(), static_cast<sqlite3_uint64>(grepe.size()), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
 }
 
 // The leading part of a text read as a number: white space, sign, leading zeros.
@@ -213,9 +215,11 @@ void LinuxVoorkeure::saai(const QString &pad)
         sqlite3_reset(heg);
         if (kode != SQLITE_DONE)
             continue;
-        const bool gelees = toets("PRAGMA bron.quick_check") == SQLITE_OK
-            && voer("INSERT OR REPLACE INTO main.voorkeure (sleutel, soort, waarde) "
-                    "SELECT sleutel, soort, waarde FROM bron.voorkeure WHERE sleutel IS NOT NULL AND soort IS NOT NULL");
+        const bool gelees =
+            toets("PRAGMA bron.quick_check") == SQLITE_OK
+            && voer(
+                "INSERT OR REPLACE INTO main.voorkeure (sleutel, soort, waarde) "
+                "SELECT sleutel, soort, waarde FROM bron.voorkeure WHERE sleutel IS NOT NULL AND soort IS NOT NULL");
         voer("DETACH DATABASE bron");
         if (gelees) {
             qCDebug(lcPlatform) << "preference suite" << m_suite << "starts from its file, read only";
@@ -226,7 +230,10 @@ void LinuxVoorkeure::saai(const QString &pad)
     sqlite3_finalize(heg);
 }
 
-bool LinuxVoorkeure::voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool LinuxVoorkeure::voer(const char *sql)
+{
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 bool LinuxVoorkeure::eersteIsNul(const char *pragma)
 {
@@ -238,7 +245,10 @@ bool LinuxVoorkeure::eersteIsNul(const char *pragma)
     return nul;
 }
 
-bool LinuxVoorkeure::leegLeer() { return eersteIsNul("PRAGMA page_count"); }
+bool LinuxVoorkeure::leegLeer()
+{
+    return eersteIsNul("PRAGMA page_count");
+}
 
 int LinuxVoorkeure::toets(const char *pragma)
 {
@@ -274,14 +284,18 @@ LinuxVoorkeure::Oop LinuxVoorkeure::maakOop(const QString &pad, int ekstra)
     if (!voer("CREATE TABLE IF NOT EXISTS voorkeure ("
               "sleutel TEXT PRIMARY KEY NOT NULL, soort INTEGER NOT NULL, waarde) WITHOUT ROWID"))
         return fout(sqlite3_errcode(m_db));
-    const bool voorberei =
-        sqlite3_prepare_v3(m_db, "SELECT soort, waarde FROM voorkeure WHERE sleutel = ?1", -1,
-                           SQLITE_PREPARE_PERSISTENT, &m_kies, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v3(m_db, "SELECT sleutel FROM voorkeure", -1, SQLITE_PREPARE_PERSISTENT, &m_sleutels, nullptr) == SQLITE_OK
+    const bool voorberei = sqlite3_prepare_v3(m_db, "SELECT soort, waarde FROM voorkeure WHERE sleutel = ?1", -1,
+                                              SQLITE_PREPARE_PERSISTENT, &m_kies, nullptr)
+            == SQLITE_OK
+        && sqlite3_prepare_v3(m_db, "SELECT sleutel FROM voorkeure", -1, SQLITE_PREPARE_PERSISTENT, &m_sleutels,
+                              nullptr)
+            == SQLITE_OK
         && sqlite3_prepare_v3(m_db, "INSERT OR REPLACE INTO voorkeure (sleutel, soort, waarde) VALUES (?1, ?2, ?3)", -1,
-                              SQLITE_PREPARE_PERSISTENT, &m_stel, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v3(m_db, "DELETE FROM voorkeure WHERE sleutel = ?1", -1, SQLITE_PREPARE_PERSISTENT, &m_verwyder,
-                              nullptr) == SQLITE_OK;
+                              SQLITE_PREPARE_PERSISTENT, &m_stel, nullptr)
+            == SQLITE_OK
+        && sqlite3_prepare_v3(m_db, "DELETE FROM voorkeure WHERE sleutel = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                              &m_verwyder, nullptr)
+            == SQLITE_OK;
     if (!voorberei)
         return Oop::Beskadig;
     // Only now, so that a file put aside is left as it was found.
@@ -374,7 +388,10 @@ qint32 LinuxVoorkeure::getInt(const QString &sleutel, qint32 verstek) const
     return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(getal)));
 }
 
-bool LinuxVoorkeure::contains(const QString &sleutel) const { return lees(sleutel).has_value(); }
+bool LinuxVoorkeure::contains(const QString &sleutel) const
+{
+    return lees(sleutel).has_value();
+}
 
 QSet<QString> LinuxVoorkeure::sleutels() const
 {

@@ -23,7 +23,8 @@ namespace brenvala::linux_host {
 // A write that fails (a full disk) keeps its changes: reads see them, the next write
 // tries them again first, and the last try is made when the store closes.
 // Safe to use from several threads (one at a time inside).
-class LinuxVoorkeure final : public Voorkeure {
+class LinuxVoorkeure final : public Voorkeure
+{
 public:
     // Where the values live: the suite's file, or memory only (another copy of the app
     // may be writing the file), starting from what the file holds.

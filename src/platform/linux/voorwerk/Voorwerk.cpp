@@ -32,7 +32,8 @@ void laaiOpstelling()
     FcConfig *opstelling = FcInitLoadConfig();
     if (!opstelling)
         return;
-    const bool goed = FcConfigParseAndLoadFromMemory(opstelling, reinterpret_cast<const FcChar8 *>(sonderWebLetters), FcFalse)
+    const bool goed = FcConfigParseAndLoadFromMemory(opstelling, reinterpret_cast<const FcChar8 *>(sonderWebLetters),
+                                                     FcFalse)
         && FcConfigBuildFonts(opstelling) && FcConfigSetCurrent(opstelling);
     // The current configuration holds a reference of its own.
     FcConfigDestroy(opstelling);
@@ -70,7 +71,10 @@ Voorwerk::Voorwerk()
     });
 }
 
-Voorwerk::~Voorwerk() { wag(); }
+Voorwerk::~Voorwerk()
+{
+    wag();
+}
 
 void Voorwerk::wag()
 {

@@ -17,7 +17,8 @@ namespace brenvala::linux_host {
 //
 // Made before the application object; `wag` before anything draws text. Only one is
 // made per process.
-class Voorwerk {
+class Voorwerk
+{
 public:
     Voorwerk();
     ~Voorwerk();

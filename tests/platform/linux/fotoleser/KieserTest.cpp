@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
@@ -37,7 +37,8 @@ struct Antwoorde {
     }
 };
 
-class GeteldeBron final : public FotoBron {
+class GeteldeBron final : public FotoBron
+{
 public:
     int keer = 0;
     void kies(Antwoord a) override

@@ -129,7 +129,8 @@ TEST(RekeningFoto, PerspektiefLeesSoosPlat)
         SCOPED_TRACE(platLees.items[i].name.toStdString());
         EXPECT_EQ(skuinsLees.items[i].cents, platLees.items[i].cents);
         EXPECT_EQ(skuinsLees.items[i].qty, platLees.items[i].qty);
-        EXPECT_TRUE(naamGelyk(skuinsLees.items[i].name, platLees.items[i].name)) << skuinsLees.items[i].name.toStdString();
+        EXPECT_TRUE(naamGelyk(skuinsLees.items[i].name, platLees.items[i].name))
+            << skuinsLees.items[i].name.toStdString();
     }
     EXPECT_EQ(skuinsLees.totalCents, platLees.totalCents);
 }
@@ -197,7 +198,9 @@ TEST(RekeningFoto, DieStelHaalDieVloer)
     QList<Geval> gevalle;
     for (int i = 0; i < rekeninge::STEL_GROOTTE; ++i) {
         const rekeninge::Geval g = rekeninge::geval(i);
-        gevalle.append(Geval{g.naam, {}, rekeninge::fotografeer(rekeninge::druk(g.rekening), g.opname),
+        gevalle.append(Geval{g.naam,
+                             {},
+                             rekeninge::fotografeer(rekeninge::druk(g.rekening), g.opname),
                              leesWaarheid(rekeninge::waarheid(g))});
     }
     const Telling t = tel(gevalle, herkenner());

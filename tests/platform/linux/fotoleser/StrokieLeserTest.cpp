@@ -20,9 +20,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImageWriter>
-#include <QTransform>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ using namespace brenvala::linux_host;
 namespace {
 
 // A picker that answers with a prepared picture, as the dialog would, from the event loop.
-class VasteBron final : public FotoBron {
+class VasteBron final : public FotoBron
+{
 public:
     std::optional<Foto> antwoord;
     int oopgemaak = 0;
@@ -114,7 +115,8 @@ QString tydelikLeer(const QTemporaryDir &gids, const QString &naam, const QByteA
 }
 
 // Device services that keep the toasts.
-class OpneemToestel final : public NulToestel {
+class OpneemToestel final : public NulToestel
+{
 public:
     using NulToestel::NulToestel;
     QList<QPair<QString, bool>> toasts;
@@ -161,7 +163,8 @@ TEST(StrokieLeser, LeesGetekendeBonneSoosGedruk)
         {"korrelrig", {.geraas = 45}},
         {"min kontras", {.ink = 150, .papier = 215}},
         {"klein druk", {.breedte = 420, .letter = 14}},
-        {"foonfoto", {.breedte = 1700, .letter = 52, .draai = -1.0, .vaag = 1, .geraas = 12, .foto = QSize(3000, 4000)}},
+        {"foonfoto",
+         {.breedte = 1700, .letter = 52, .draai = -1.0, .vaag = 1, .geraas = 12, .foto = QSize(3000, 4000)}},
     };
     QTemporaryDir gids;
     ASSERT_TRUE(gids.isValid());
@@ -172,7 +175,8 @@ TEST(StrokieLeser, LeesGetekendeBonneSoosGedruk)
         // Saved and read back as a camera's JPEG would be.
         const QString pad = tydelikLeer(gids, QStringLiteral("bon.jpg"), jpeg(beeld));
         const LeesUitslag uitslag = fotoleser::leesFoto(Foto(pad), herkenner);
-        ASSERT_TRUE(std::holds_alternative<ParsedReceipt>(uitslag)) << std::get<LeesFout>(uitslag).boodskap.toStdString();
+        ASSERT_TRUE(std::holds_alternative<ParsedReceipt>(uitslag))
+            << std::get<LeesFout>(uitslag).boodskap.toStdString();
         const auto &r = std::get<ParsedReceipt>(uitslag);
         EXPECT_EQ(toString(r).toStdString(), toString(verwagting).toStdString());
     }
@@ -197,7 +201,8 @@ TEST(StrokieLeser, KasteInDieGeleesdePrent)
         const QImage beeld = test::tekenBon(bon, g.opname);
         const fotoleser::Voorbereid v = fotoleser::voorberei(beeld);
         const QList<OcrLine> lyne = fotoleser::herkenFoto(Foto(beeld), herkenner);
-        const auto totaal = std::find_if(lyne.begin(), lyne.end(), [](const OcrLine &l) { return l.text.startsWith(QStringLiteral("TOTAAL")); });
+        const auto totaal = std::find_if(lyne.begin(), lyne.end(),
+                                         [](const OcrLine &l) { return l.text.startsWith(QStringLiteral("TOTAAL")); });
         ASSERT_NE(totaal, lyne.end());
         EXPECT_NEAR(totaal->height(), 30, 8);
         EXPECT_GT(totaal->right - totaal->left, v.grys.width() / 2);
@@ -234,7 +239,8 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
         {"leë leer", tydelikLeer(gids, QStringLiteral("leeg.png"), {}), leesFoute::kanNieOopmaak(), opAf},
         {"afgekapte JPEG", tydelikLeer(gids, QStringLiteral("kort.jpg"), heel.left(heel.size() / 2)),
          leesFoute::kanNieOopmaak(), opAf},
-        {"30 000 × 30 000 pixels", tydelikLeer(gids, QStringLiteral("reus.jpg"), reus), leesFoute::kanNieOopmaak(), opAf},
+        {"30 000 × 30 000 pixels", tydelikLeer(gids, QStringLiteral("reus.jpg"), reus), leesFoute::kanNieOopmaak(),
+         opAf},
         {"geen leer", gids.filePath(QStringLiteral("weg.jpg")), leesFoute::kanNieOopmaak(), opAf},
         {"leë prent", leeg, leesFoute::kanNieOopmaak(), opAf},
         {"geen foto van die kieser", GeenFoto{}, leesFoute::geenFoto(), {}},
@@ -249,8 +255,16 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
         const auto klaar = strokieKlaar(store, toestel);
         VasteBron kamera, galery;
         Opgeneem op;
-        LinuxStrokieLeser leser(kamera, galery, [&](bool b) { op.besig << b; besig(b); },
-                                [&](const LeesUitslag &u) { op.klaar << u; klaar(u); });
+        LinuxStrokieLeser leser(
+            kamera, galery,
+            [&](bool b) {
+                op.besig << b;
+                besig(b);
+            },
+            [&](const LeesUitslag &u) {
+                op.klaar << u;
+                klaar(u);
+            });
         galery.antwoord = g.foto;
         leser.galery();
         ASSERT_TRUE(op.wag());
@@ -261,7 +275,9 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
         EXPECT_FALSE(leser.besig());
         EXPECT_FALSE(store.leesBesig());
         ASSERT_EQ(toestel.toasts.size(), 1);
-        EXPECT_EQ(toestel.toasts[0], qMakePair(QStringLiteral("Couldn't read the photo. Try again, or type the items in yourself."), true));
+        EXPECT_EQ(
+            toestel.toasts[0],
+            qMakePair(QStringLiteral("Couldn't read the photo. Try again, or type the items in yourself."), true));
     }
     Taalstaat::instansie().setHuidige(Taal::AF);
 }
@@ -274,8 +290,9 @@ TEST(StrokieLeser, UitsonderingInDieHerkennerEindigDieLesing)
     };
     VasteBron kamera, galery;
     Opgeneem op;
-    LinuxStrokieLeser leser(kamera, galery, [&](bool b) { op.besig << b; }, [&](const LeesUitslag &u) { op.klaar << u; },
-                            [] { return std::make_unique<Gooi>(); });
+    LinuxStrokieLeser leser(
+        kamera, galery, [&](bool b) { op.besig << b; }, [&](const LeesUitslag &u) { op.klaar << u; },
+        [] { return std::make_unique<Gooi>(); });
     kamera.antwoord = Foto(test::tekenBon(test::restaurantBon(), {}));
     leser.kamera();
     QEventLoop lus;
@@ -326,7 +343,6 @@ TEST(StrokieLeser, KanselleerEnTweedeBeginWordGeïgnoreer)
     EXPECT_EQ(std::get<ParsedReceipt>(t.op.klaar[0]).items.size(), 8);
 }
 
-
 // The app-level reader's outcome reaches the split store and the toasts, not a screen:
 // items replace the draft, no items or a failure leave it with a long toast.
 TEST(StrokieLeser, UitslagBereikDieStoor)
@@ -360,13 +376,16 @@ TEST(StrokieLeser, UitslagBereikDieStoor)
     EXPECT_EQ(besig, (QList<bool>{true, false}));
     EXPECT_EQ(store.draft(), getik);
     ASSERT_EQ(toestel.toasts.size(), 1);
-    EXPECT_EQ(toestel.toasts[0], qMakePair(QStringLiteral("Couldn't read any items. Try again in better light, or type them in yourself."), true));
+    EXPECT_EQ(toestel.toasts[0],
+              qMakePair(QStringLiteral("Couldn't read any items. Try again in better light, or type them in yourself."),
+                        true));
 
     galery.antwoord = Foto(GeenFoto{});
     leser.galery();
     wag();
     ASSERT_EQ(toestel.toasts.size(), 2);
-    EXPECT_EQ(toestel.toasts[1], qMakePair(QStringLiteral("Couldn't read the photo. Try again, or type the items in yourself."), true));
+    EXPECT_EQ(toestel.toasts[1],
+              qMakePair(QStringLiteral("Couldn't read the photo. Try again, or type the items in yourself."), true));
     EXPECT_EQ(store.draft(), getik);
 
     kamera.antwoord = Foto(test::tekenBon(test::restaurantBon(), {.draai = -1.0}));

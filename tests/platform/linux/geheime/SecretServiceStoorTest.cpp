@@ -20,7 +20,8 @@ void sluitVersameling()
     GError *fout = nullptr;
     SecretService *diens = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &fout);
     ASSERT_NE(diens, nullptr);
-    SecretCollection *v = secret_collection_for_alias_sync(diens, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &fout);
+    SecretCollection *v = secret_collection_for_alias_sync(diens, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE,
+                                                           nullptr, &fout);
     ASSERT_NE(v, nullptr);
     GList *lys = g_list_append(nullptr, v);
     secret_service_lock_sync(diens, lys, nullptr, nullptr, &fout);

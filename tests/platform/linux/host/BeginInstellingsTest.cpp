@@ -84,9 +84,9 @@ TEST_F(BeginTest, DownloadLink)
         std::optional<QString> aflaai;
     } gevalle[] = {
         {QStringLiteral("https://voorbeeld.co.za/laai"), QStringLiteral("https://voorbeeld.co.za/laai")},
-        {QString(), std::nullopt},                                // blank: no link, though valid
+        {QString(), std::nullopt}, // blank: no link, though valid
         {QStringLiteral("http://voorbeeld.co.za"), std::nullopt}, // not https
-        {QStringLiteral("https://voorbeeld"), std::nullopt},      // no dotted host
+        {QStringLiteral("https://voorbeeld"), std::nullopt}, // no dotted host
         {QStringLiteral("https://a.co/") + QString(300, QLatin1Char('x')), std::nullopt},
     };
     for (const auto &geval : gevalle) {

@@ -41,7 +41,10 @@ struct VreemdeSlot {
     bool gesluit = false;
 };
 
-QString slotPad(const QTemporaryDir &gids) { return gids.filePath(QStringLiteral(".brenvala.lock")); }
+QString slotPad(const QTemporaryDir &gids)
+{
+    return gids.filePath(QStringLiteral(".brenvala.lock"));
+}
 
 TEST(EenInstansie, ALaterStartHandsItsRequestToTheRunningCopyAndLeaves)
 {
@@ -121,7 +124,8 @@ TEST(EenInstansie, TheLockFileIsTheUsersAloneAndSaysWhoHoldsIt)
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         QFile slot(slotPad(gids));
         ASSERT_TRUE(slot.open(QIODevice::ReadOnly));
-        EXPECT_EQ(slot.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + "\nbrenvala\n"
+        EXPECT_EQ(slot.readAll(),
+                  QByteArray::number(QCoreApplication::applicationPid()) + "\nbrenvala\n"
                       + QSysInfo::machineHostName().toUtf8() + '\n');
     }
     EXPECT_TRUE(QFile::exists(slotPad(gids)));

@@ -58,7 +58,8 @@ void herhaalBinne()
     EXPECT_TRUE(uit.contains(QStringLiteral("[  PASSED  ] 1 test"))) << uit.toStdString();
 }
 
-class EgteSkyf : public ::testing::Test {
+class EgteSkyf : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -64,7 +64,8 @@ TEST_F(KortpadTest, EachQuickActionAtTheFirstStart)
 {
     for (const Geval &g : gevalle()) {
         SCOPED_TRACE(g.naam);
-        const Opdrag opdrag = leesOpdrag({QStringLiteral("brenvala"), QStringLiteral("--kortpad"), QString::fromUtf8(g.naam)});
+        const Opdrag opdrag = leesOpdrag(
+            {QStringLiteral("brenvala"), QStringLiteral("--kortpad"), QString::fromUtf8(g.naam)});
         ASSERT_FALSE(opdrag.fout);
         ASSERT_EQ(opdrag.kortpad, g.id);
         QTemporaryDir gids;
@@ -107,8 +108,9 @@ TEST_F(KortpadTest, TheCommandLineTakesOnlyTheThreeActions)
         const Opdrag o = lees({QStringLiteral("--kortpad"), QString::fromUtf8(onbekend)});
         EXPECT_EQ(o.kortpad, std::nullopt);
         ASSERT_TRUE(o.fout);
-        EXPECT_EQ(*o.fout, QStringLiteral("unknown quick action '%1'; one of: sakrekenaar, skandeer, sluit-aan")
-                               .arg(QString::fromUtf8(onbekend)));
+        EXPECT_EQ(*o.fout,
+                  QStringLiteral("unknown quick action '%1'; one of: sakrekenaar, skandeer, sluit-aan")
+                      .arg(QString::fromUtf8(onbekend)));
     }
     EXPECT_TRUE(lees({QStringLiteral("--kortpad")}).fout);
 }

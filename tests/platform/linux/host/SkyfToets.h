@@ -11,11 +11,12 @@ namespace brenvala::linux_host {
 
 // What the app on a full or read-only disk tells the user, as long toasts read in English.
 inline const QString KAN_NIE_STOOR_NIE = QStringLiteral("long: Couldn't save. Try again.");
-inline const QString IN_GEHEUE =
-    QStringLiteral("long: Brenvala can't write its files: what you change now is lost when the app closes.");
+inline const QString IN_GEHEUE = QStringLiteral(
+    "long: Brenvala can't write its files: what you change now is lost when the app closes.");
 
 // The toasts raised while it lives, long ones marked "long: ".
-class Toasts {
+class Toasts
+{
 public:
     Toasts()
     {

@@ -19,10 +19,7 @@ namespace brenvala::linux_host {
 namespace {
 
 struct SleepInTest : ::testing::Test {
-    void SetUp() override
-    {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brenvala-bus");
-    }
+    void SetUp() override { qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brenvala-bus"); }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
 
     // Drags `data` over the window and drops it; whether the window took it.
@@ -60,8 +57,14 @@ TEST_F(SleepInTest, DroppedTextReachesTheSharedTextIntake)
     ASSERT_NE(app.venster(), nullptr);
     wagVirInname(app);
     AppToestand &toestand = app.samestelling().toestand;
-    const TableBill rekening{QStringLiteral("ABC234"), QStringLiteral("Ann"), 1000,
-                             {{QStringLiteral("Burger"), 12000, 1, false}}, 1500, true, {}, {}};
+    const TableBill rekening{QStringLiteral("ABC234"),
+                             QStringLiteral("Ann"),
+                             1000,
+                             {{QStringLiteral("Burger"), 12000, 1, false}},
+                             1500,
+                             true,
+                             {},
+                             {}};
     const QString boodskap = QStringLiteral("Ann's bill at the table:\n") + Codec::encodeBill(rekening);
 
     // A message: offered as text shared into the app.

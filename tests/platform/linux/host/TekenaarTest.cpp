@@ -49,7 +49,8 @@ TEST(Tekenaar, XvfbDrawsWithTheSoftwareRenderer)
     if (xvfb.isEmpty())
         GTEST_SKIP() << "no Xvfb";
     QProcess bediener;
-    bediener.start(xvfb, {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-screen"_qs, u"0"_qs, u"640x480x24"_qs});
+    bediener.start(xvfb,
+                   {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-screen"_qs, u"0"_qs, u"640x480x24"_qs});
     ASSERT_TRUE(bediener.waitForStarted(10000));
     QByteArray nommer;
     while (!nommer.contains('\n') && bediener.waitForReadyRead(30000))

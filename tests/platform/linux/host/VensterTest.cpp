@@ -47,11 +47,11 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     EXPECT_FALSE(samestelling.toestand.watsNuut());
     ui::LocalToestel::stel(&samestelling.toestel);
 
-    AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore,
-                     samestelling.historyStore, samestelling.profielStore, &samestelling.lewendigStore, {});
+    AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore, samestelling.historyStore,
+                     samestelling.profielStore, &samestelling.lewendigStore, {});
     QQmlApplicationEngine engine;
-    ui::SkermTabel skerms(ui::SkermTabel::standaard({beheer, samestelling.toestel, samestelling.splitStore,
-                                                          samestelling.historyStore, samestelling.profielStore}));
+    ui::SkermTabel skerms(ui::SkermTabel::standaard(
+        {beheer, samestelling.toestel, samestelling.splitStore, samestelling.historyStore, samestelling.profielStore}));
     QQuickWindow *venster = maakVenster(engine, beheer, skerms, samestelling);
     ASSERT_NE(venster, nullptr);
     EXPECT_EQ(venster->width(), 432);
@@ -63,8 +63,8 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     EXPECT_TRUE(samestelling.toestand.voorgrond());
     EXPECT_EQ(beheer.navigasie().stapel(), QStringList{QStringLiteral("tip")});
     // The route's screen is loaded by the root screen's loader.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
     // The default window is wide enough for the whole wordmark, with its dot, beside the
     // header's icons.
     QQuickItem *woord = venster->findChild<QQuickItem *>(QStringLiteral("woordmerk"));
@@ -89,15 +89,18 @@ TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
     HistoryStore &history = lopend.samestelling().historyStore;
     EXPECT_FALSE(history.gelaai());
     std::optional<bool> gelaaiByEersteRaam;
-    QObject::connect(venster, &QQuickWindow::frameSwapped, venster, [&] {
-        if (!gelaaiByEersteRaam)
-            gelaaiByEersteRaam = history.gelaai();
-    }, Qt::DirectConnection);
+    QObject::connect(
+        venster, &QQuickWindow::frameSwapped, venster,
+        [&] {
+            if (!gelaaiByEersteRaam)
+                gelaaiByEersteRaam = history.gelaai();
+        },
+        Qt::DirectConnection);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
     EXPECT_TRUE(QTest::qWaitFor([&] { return history.gelaai(); }, 5000));
     EXPECT_EQ(gelaaiByEersteRaam, std::optional<bool>(false));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
     // The default window is wide enough for the whole wordmark, with its dot, beside the
     // header's icons.
     QQuickItem *woord = venster->findChild<QQuickItem *>(QStringLiteral("woordmerk"));

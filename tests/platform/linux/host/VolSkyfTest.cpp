@@ -1,8 +1,8 @@
 // The app on a full disk, through a seam that makes SQLite's writes under the data folder
 // fail as a full disk's do: it starts and opens its window, tells the user once and keeps
 // working, and stores again what was kept back once there is room.
-#include "SkyfToets.h"
 #include "VolSkyf.h"
+#include "SkyfToets.h"
 
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/Hardloop.h"

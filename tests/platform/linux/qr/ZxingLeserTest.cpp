@@ -13,9 +13,6 @@
 #include <QMediaDevices>
 
 #define ZX_USE_UTF8 1
-#include <ZXing/BitMatrix.h>
-#include <ZXing/CharacterSet.h>
-#include <ZXing/MultiFormatWriter.h>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +20,9 @@
 #include <QTransform>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
+#include <ZXing/BitMatrix.h>
+#include <ZXing/CharacterSet.h>
+#include <ZXing/MultiFormatWriter.h>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(QrLees, GrysUitElkeRaamvorm)
 {
     const QImage toneelBeeld = toneel(KODE);
     const QVideoFrameFormat::PixelFormat vorms[] = {
-        QVideoFrameFormat::Format_NV12, QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_YUYV,
+        QVideoFrameFormat::Format_NV12, QVideoFrameFormat::Format_YUV420P,  QVideoFrameFormat::Format_YUYV,
         QVideoFrameFormat::Format_UYVY, QVideoFrameFormat::Format_BGRA8888, QVideoFrameFormat::Format_XRGB8888};
     for (const auto vorm : vorms) {
         SCOPED_TRACE(int(vorm));

@@ -17,15 +17,15 @@ ZXing::Result lees(const QImage &beeld)
     const QImage groot = beeld.scaled(beeld.width() * 4, beeld.height() * 4).convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints wenke;
     wenke.setFormats(ZXing::BarcodeFormat::QRCode);
-    return ZXing::ReadBarcode({groot.constBits(), groot.width(), groot.height(), ZXing::ImageFormat::Lum,
-                               int(groot.bytesPerLine())},
-                              wenke);
+    return ZXing::ReadBarcode(
+        {groot.constBits(), groot.width(), groot.height(), ZXing::ImageFormat::Lum, int(groot.bytesPerLine())}, wenke);
 }
 
 TEST(ZxingQr, HeenEnTerugOpVlakM)
 {
     const ZxingQr qr;
-    const QString tekste[] = {u"QZ1:eJzLSM3JyVcozy_KSQEAGgQEXQ"_qs, QString(1800, u'A'), u"Thandi se rekening — ê ë 🍕"_qs};
+    const QString tekste[] = {u"QZ1:eJzLSM3JyVcozy_KSQEAGgQEXQ"_qs, QString(1800, u'A'),
+                              u"Thandi se rekening — ê ë 🍕"_qs};
     for (const QString &teks : tekste) {
         SCOPED_TRACE(teks.left(40).toStdString());
         const QImage beeld = qr.qrBeeld(teks);

@@ -95,7 +95,8 @@ class Lessenaar : public testing::Test
 protected:
     void SetUp() override
     {
-        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"nep-lessenaar"_qs));
+        bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"nep-lessenaar"_qs));
         ASSERT_TRUE(bus->isConnected());
     }
     void TearDown() override
@@ -122,7 +123,8 @@ protected:
     void metSkermbeveiliger()
     {
         skerm = std::make_unique<NepSkermbeveiliger>();
-        ASSERT_TRUE(bus->registerObject(u"/org/freedesktop/ScreenSaver"_qs, skerm.get(), QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(
+            bus->registerObject(u"/org/freedesktop/ScreenSaver"_qs, skerm.get(), QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(bus->registerService(u"org.freedesktop.ScreenSaver"_qs));
     }
     std::unique_ptr<QDBusConnection> bus;
@@ -139,7 +141,8 @@ TEST_F(Lessenaar, PortaalHouEnLos)
     ASSERT_TRUE(QTest::qWaitFor([&] { return houer.vas(); }, 5000));
     EXPECT_EQ(portaal->oop(), 1);
     EXPECT_EQ(portaal->vlae, QList<uint>{8u});
-    EXPECT_EQ(portaal->redes, QStringList{brenvala::ui::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown")});
+    EXPECT_EQ(portaal->redes,
+              QStringList{brenvala::ui::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown")});
     // The portal answered: the screensaver is not asked as well.
     EXPECT_TRUE(skerm->apps.isEmpty());
     houer.los();

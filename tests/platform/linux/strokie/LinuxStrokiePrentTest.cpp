@@ -33,7 +33,8 @@ StrokiePersoon persoon(const QString &naam, int items, bool betaal = false)
 
 Strokie kop()
 {
-    return Strokie{QStringLiteral("Thandi se tafel"), QStringLiteral("7 Maart 2025 · 19:05"), {}, {"Totaal", R(0)}, {}, {}};
+    return Strokie{
+        QStringLiteral("Thandi se tafel"), QStringLiteral("7 Maart 2025 · 19:05"), {}, {"Totaal", R(0)}, {}, {}};
 }
 
 Strokie klein()
@@ -138,8 +139,8 @@ TEST(LinuxStrokiePrent, EmptyReceiptGeometry)
     EXPECT_EQ(beeld.pixel(10, 10), 0xFFE4572E);
     EXPECT_EQ(beeld.pixel(540, 100), 0xFFFBF6EE);
     EXPECT_EQ(beeld.pixel(50, 400), 0xFFE4572E);
-    EXPECT_EQ(beeld.pixel(84, 62), 0xFFFBF6EE);   // tip of the first tooth
-    EXPECT_EQ(beeld.pixel(96, 62), 0xFFE4572E);   // between two teeth
+    EXPECT_EQ(beeld.pixel(84, 62), 0xFFFBF6EE); // tip of the first tooth
+    EXPECT_EQ(beeld.pixel(96, 62), 0xFFE4572E); // between two teeth
     EXPECT_EQ(beeld.pixel(84, 716 - 62), 0xFFFBF6EE);
 }
 
@@ -167,7 +168,8 @@ TEST(LinuxStrokiePrent, HeightsAndFittingSteps)
         const LinuxStrokiePrent::Maat m = LinuxStrokiePrent::meet(g.s);
         EXPECT_EQ(m.itemGrens, g.itemGrens);
         EXPECT_EQ(m.mensGrens, g.mensGrens);
-        EXPECT_EQ(m.hoogte, std::min(formule(g.s, m.itemGrens, m.mensGrens, g.ekstraRye), LinuxStrokiePrent::MAKS_HOOGTE));
+        EXPECT_EQ(m.hoogte,
+                  std::min(formule(g.s, m.itemGrens, m.mensGrens, g.ekstraRye), LinuxStrokiePrent::MAKS_HOOGTE));
         EXPECT_GE(m.hoogte, LinuxStrokiePrent::MIN_HOOGTE);
         EXPECT_LE(m.hoogte, LinuxStrokiePrent::MAKS_HOOGTE);
         // One more person would not have fitted.
@@ -183,7 +185,8 @@ TEST(LinuxStrokiePrent, RowsLeftOutAreCounted)
         Taal taal;
         const char *items;
         const char *mense;
-    } gevalle[] = {{Taal::AF, "  … en nog 1", "… en nog 70 mense"}, {Taal::EN, "  … and 1 more", "… and 70 more people"}};
+    } gevalle[] = {{Taal::AF, "  … en nog 1", "… en nog 70 mense"},
+                   {Taal::EN, "  … and 1 more", "… and 70 more people"}};
     for (const auto &g : gevalle) {
         SCOPED_TRACE(int(g.taal));
         QList<LinuxStrokiePrent::Ry> rye;
@@ -247,8 +250,8 @@ TEST(LinuxStrokiePrent, PaymentLinesWrapAndKeepEveryCharacter)
     const QString emoji = QString::fromUtf8("😀");
     s.betaal = {QStringLiteral("Selfoon (PayShap/e-Wallet): 082 123 4567"),
                 QStringLiteral("Betaal aanlyn: https://pay.example.co.za/") + QString(120, QLatin1Char('a')),
-                QStringLiteral("Standard Bank · Rek 123456789012 · Tak 051001"), QStringLiteral("PayShap: thandi@capitec"),
-                QStringLiteral("Betaal aan ") + emoji.repeated(40)};
+                QStringLiteral("Standard Bank · Rek 123456789012 · Tak 051001"),
+                QStringLiteral("PayShap: thandi@capitec"), QStringLiteral("Betaal aan ") + emoji.repeated(40)};
     QList<LinuxStrokiePrent::Ry> rye;
     const QImage beeld = LinuxStrokiePrent::prent(s, Taal::AF, &rye);
     qsizetype i = 0;
@@ -269,12 +272,14 @@ TEST(LinuxStrokiePrent, PaymentLinesWrapAndKeepEveryCharacter)
     }
     QString alles = s.betaal.join(QString());
     EXPECT_EQ(blok.join(QString()).remove(QLatin1Char(' ')), alles.remove(QLatin1Char(' ')));
-    EXPECT_EQ(blok.mid(0, 2), (QStringList{QStringLiteral("Selfoon (PayShap/e-Wallet):"), QStringLiteral("082 123 4567")}));
+    EXPECT_EQ(blok.mid(0, 2),
+              (QStringList{QStringLiteral("Selfoon (PayShap/e-Wallet):"), QStringLiteral("082 123 4567")}));
     EXPECT_EQ(blok.value(2), QStringLiteral("Betaal aanlyn:")) << "a link too long for a row starts a row of its own";
     const qsizetype bank = blok.indexOf(QStringLiteral("Standard Bank · Rek 123456789012 ·"));
     EXPECT_GT(bank, 4) << "the link takes more than two rows";
-    EXPECT_EQ(blok.mid(bank, 3), (QStringList{QStringLiteral("Standard Bank · Rek 123456789012 ·"),
-                                           QStringLiteral("Tak 051001"), QStringLiteral("PayShap: thandi@capitec")}));
+    EXPECT_EQ(blok.mid(bank, 3),
+              (QStringList{QStringLiteral("Standard Bank · Rek 123456789012 ·"), QStringLiteral("Tak 051001"),
+                           QStringLiteral("PayShap: thandi@capitec")}));
     EXPECT_EQ(ekstra, int(blok.size() - s.betaal.size()));
     EXPECT_EQ(beeld.height(), formule(s, 8, 0, ekstra));
     EXPECT_EQ(LinuxStrokiePrent::meet(s).hoogte, beeld.height());

@@ -5,8 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QTest>
 #include <QScopeGuard>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -110,8 +110,7 @@ TEST(Portaal, LeesEnVolgVeranderings)
     EXPECT_TRUE(QTest::qWaitFor([&] { return staat->stelselLetterskaal() == 2.0; }, 5000));
     EXPECT_DOUBLE_EQ(staat->letterskaal(), 1.6);
     QMetaObject::invokeMethod(
-        &portaal, [&] { diens.unregisterObject(u"/org/freedesktop/portal/desktop"_qs); },
-        Qt::BlockingQueuedConnection);
+        &portaal, [&] { diens.unregisterObject(u"/org/freedesktop/portal/desktop"_qs); }, Qt::BlockingQueuedConnection);
     QDBusConnection::disconnectFromBus(u"neg-portaal"_qs);
     herstel();
 }

@@ -11,14 +11,14 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTimer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -94,7 +94,8 @@ protected:
     ui::DeelPaneel paneel{nullptr};
     Vanger vanger;
     Kieser kieser;
-    LinuxToestel toestel{voorkeure, {QStringLiteral("1.0.0"), 7, QStringLiteral("Linux")}, deelGids(), meldings, paneel};
+    LinuxToestel toestel{
+        voorkeure, {QStringLiteral("1.0.0"), 7, QStringLiteral("Linux")}, deelGids(), meldings, paneel};
 };
 
 } // namespace
@@ -178,8 +179,9 @@ TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
     kieser.antwoord = pad;
     toestel.deelTeks(teks, QStringLiteral("Share via"));
     paneel.stoor();
-    EXPECT_EQ(kieser.voorstelle, QStringList{QDir(LinuxToestel::voorstelGids(QStringLiteral("x.txt")))
-                                                 .filePath(ui::DeelPaneel::teksLeerNaam())});
+    EXPECT_EQ(kieser.voorstelle,
+              QStringList{
+                  QDir(LinuxToestel::voorstelGids(QStringLiteral("x.txt"))).filePath(ui::DeelPaneel::teksLeerNaam())});
     QFile leer(pad);
     ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
     EXPECT_EQ(leer.readAll(), teks.toUtf8());
@@ -338,8 +340,12 @@ TEST_F(LinuxToestelTest, ToastsGetNewIdsAndReceiptFallsBackToText)
     EXPECT_EQ(toestel.weergaweKode(), 7);
     EXPECT_EQ(&toestel.voorkeure(), &voorkeure);
 
-    const Strokie strokie{QStringLiteral("Ann se tafel"), QStringLiteral("7 Maart 2025 · 19:05"), {},
-                          {QStringLiteral("Totaal"), QStringLiteral("R 0,00")}, {}, {}};
+    const Strokie strokie{QStringLiteral("Ann se tafel"),
+                          QStringLiteral("7 Maart 2025 · 19:05"),
+                          {},
+                          {QStringLiteral("Totaal"), QStringLiteral("R 0,00")},
+                          {},
+                          {}};
     toestel.deelStrokie(strokie, std::nullopt, QStringLiteral("Deel die uitslag"));
     ASSERT_TRUE(paneel.oop());
     EXPECT_EQ(paneel.teks(), alsTeks(strokie));
@@ -398,7 +404,9 @@ Strokie kleinStrokie()
                    QStringLiteral("7 Maart 2025 · 19:05"),
                    {{QStringLiteral("Rekening"), QStringLiteral("R 300,00")}},
                    {QStringLiteral("Totaal"), QStringLiteral("R 300,00")},
-                   {StrokiePersoon{QStringLiteral("Ann"), QStringLiteral("R 150,00"), true,
+                   {StrokiePersoon{QStringLiteral("Ann"),
+                                   QStringLiteral("R 150,00"),
+                                   true,
                                    {{QStringLiteral("Castle"), QStringLiteral("R 40,00")}}},
                     StrokiePersoon{QStringLiteral("Ben"), QStringLiteral("R 150,00"), false, {}}},
                    {}};
@@ -454,8 +462,9 @@ TEST_F(LinuxToestelTest, ReceiptIsSharedAsAPicture)
     kieser.antwoord = pad;
     paneel.stoor();
     ASSERT_EQ(kieser.voorstelle.size(), 1);
-    EXPECT_EQ(kieser.voorstelle[0],
-              QDir(LinuxToestel::voorstelGids(QStringLiteral("x.png"))).filePath(QStringLiteral("brenvala-strokie.png")));
+    EXPECT_EQ(
+        kieser.voorstelle[0],
+        QDir(LinuxToestel::voorstelGids(QStringLiteral("x.png"))).filePath(QStringLiteral("brenvala-strokie.png")));
     EXPECT_EQ(meldings.teks(), QStringLiteral("Saved: ") + pad);
     QFile leer(pad);
     ASSERT_TRUE(leer.open(QIODevice::ReadOnly));

@@ -22,7 +22,10 @@ class NepVersoek : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
 
 public:
-    NepVersoek(QString pad, QStringList &gesluit, QObject *ouer) : QObject(ouer), m_pad(std::move(pad)), m_gesluit(gesluit) {}
+    NepVersoek(QString pad, QStringList &gesluit, QObject *ouer)
+        : QObject(ouer), m_pad(std::move(pad)), m_gesluit(gesluit)
+    {
+    }
 
 public slots:
     void Close() { m_gesluit << m_pad; }
@@ -69,8 +72,8 @@ public slots:
     void antwoord()
     {
         const Vraag &v = vrae.constLast();
-        QDBusMessage sein =
-            QDBusMessage::createSignal(v.versoek, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        QDBusMessage sein = QDBusMessage::createSignal(v.versoek, QStringLiteral("org.freedesktop.portal.Request"),
+                                                       QStringLiteral("Response"));
         QVariantMap uitslae;
         if (kode == 0)
             uitslae.insert(QStringLiteral("uris"), QStringList{QUrl::fromLocalFile(leer).toString()});
@@ -87,7 +90,8 @@ private:
         const QString versoek = QStringLiteral("/org/freedesktop/portal/desktop/request/") + afsender + u'/'
             + opsies.value(QStringLiteral("handle_token")).toString();
         vrae << Vraag{metode, venster, titel, opsies, versoek};
-        EXPECT_TRUE(m_bus.registerObject(versoek, new NepVersoek(versoek, gesluit, this), QDBusConnection::ExportAllSlots));
+        EXPECT_TRUE(
+            m_bus.registerObject(versoek, new NepVersoek(versoek, gesluit, this), QDBusConnection::ExportAllSlots));
         return QDBusObjectPath(versoek);
     }
 
@@ -159,8 +163,8 @@ TEST(Portaal, DieLessenaarSeKieserVra)
     QDBusConnection diens = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("nep-kieser"));
     ASSERT_TRUE(diens.isConnected());
     NepKieser nep(diens);
-    ASSERT_TRUE(diens.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &nep,
-                                     QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(
+        diens.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &nep, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(diens.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
 
     Terugval terugval;
@@ -180,7 +184,8 @@ TEST(Portaal, DieLessenaarSeKieserVra)
     EXPECT_EQ(v.opsies.value(QStringLiteral("current_folder")).toByteArray(), QByteArray("/home/a/Documents\0", 18));
     EXPECT_EQ(teks(v.opsies.value(QStringLiteral("accept_label"))), stoor.aanvaar);
     EXPECT_TRUE(v.opsies.value(QStringLiteral("modal")).toBool());
-    EXPECT_EQ(filters(v.opsies.value(QStringLiteral("filters"))), QStringList{stoor.filterNaam + QStringLiteral(" *.csv *.CSV")});
+    EXPECT_EQ(filters(v.opsies.value(QStringLiteral("filters"))),
+              QStringList{stoor.filterNaam + QStringLiteral(" *.csv *.CSV")});
     QMetaObject::invokeMethod(&nep, &NepKieser::antwoord);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !a.lys.isEmpty(); }, 5000));
     EXPECT_EQ(a.lys, QStringList{QStringLiteral("/home/a/Documents/uitvoer.csv")});
@@ -195,7 +200,8 @@ TEST(Portaal, DieLessenaarSeKieserVra)
     kieser.kies(oop, a.terug());
     ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 2; }, 5000));
     EXPECT_EQ(nep.vrae[1].metode, QStringLiteral("OpenFile"));
-    EXPECT_EQ(nep.vrae[1].opsies.value(QStringLiteral("current_folder")).toByteArray(), QByteArray("/home/a/Pictures\0", 17));
+    EXPECT_EQ(nep.vrae[1].opsies.value(QStringLiteral("current_folder")).toByteArray(),
+              QByteArray("/home/a/Pictures\0", 17));
     QMetaObject::invokeMethod(&nep, &NepKieser::antwoord);
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.lys.size() == 2; }, 5000));
     EXPECT_EQ(a.lys.last(), QStringLiteral("-"));

@@ -34,19 +34,20 @@ TEST(Herbegin, WaardesOorleefNuweProsesPerDataGids)
     loop(twee, {QStringLiteral("skryf"), QStringLiteral("af")});
 
     const QString leer = een + QStringLiteral("/brenvala/brenvala.sqlite");
-    EXPECT_EQ(loop(een, {QStringLiteral("lees")}),
-              QStringLiteral("en|1250|ja|1700000000123|Ë 62000000000|") + leer);
+    EXPECT_EQ(loop(een, {QStringLiteral("lees")}), QStringLiteral("en|1250|ja|1700000000123|Ë 62000000000|") + leer);
     EXPECT_TRUE(loop(twee, {QStringLiteral("lees")}).startsWith(QStringLiteral("af|1250|ja|")));
     for (const char *suite : {"brenvala", "brenvala_privaat", "brenvala_bank"}) {
         SCOPED_TRACE(suite);
-        EXPECT_TRUE(QFileInfo::exists(een + QStringLiteral("/brenvala/") + QLatin1String(suite) + QStringLiteral(".sqlite")));
+        EXPECT_TRUE(
+            QFileInfo::exists(een + QStringLiteral("/brenvala/") + QLatin1String(suite) + QStringLiteral(".sqlite")));
     }
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(een + QStringLiteral("/brenvala")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
     // An empty data folder starts empty.
-    EXPECT_TRUE(loop(tuis.filePath(QStringLiteral("drie")), {QStringLiteral("lees")}).startsWith(QStringLiteral("-|-1|nee|-1|-|")));
+    EXPECT_TRUE(loop(tuis.filePath(QStringLiteral("drie")), {QStringLiteral("lees")})
+                    .startsWith(QStringLiteral("-|-1|nee|-1|-|")));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "VoorkeureReels.h"
 #include "VolSkyf.h"
+#include "VoorkeureReels.h"
 
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 
@@ -26,7 +26,8 @@ QTemporaryDir &tydelik()
 
 INSTANTIATE_TEST_SUITE_P(Linux, VoorkeureReels, ::testing::Values(VoorkeureMaker([] {
                              static int nommer = 0;
-                             return std::make_unique<LinuxVoorkeure>(QStringLiteral("reels_%1").arg(++nommer), tydelik().path());
+                             return std::make_unique<LinuxVoorkeure>(QStringLiteral("reels_%1").arg(++nommer),
+                                                                     tydelik().path());
                          })));
 
 unsigned modus(const QString &pad)
@@ -38,9 +39,13 @@ unsigned modus(const QString &pad)
 }
 
 // A second connection to the store's file, for looking under the hood.
-class Direk {
+class Direk
+{
 public:
-    explicit Direk(const QString &pad) { sqlite3_open_v2(QFile::encodeName(pad).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr); }
+    explicit Direk(const QString &pad)
+    {
+        sqlite3_open_v2(QFile::encodeName(pad).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    }
     ~Direk() { sqlite3_close_v2(m_db); }
     bool voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     QStringList sleutels()
@@ -58,7 +63,8 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-class Linux : public ::testing::Test {
+class Linux : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(gids.isValid()); }
     QString pad(const QString &naam) const { return gids.filePath(naam); }
@@ -70,7 +76,10 @@ TEST_F(Linux, SleutelsKryVoorvoegselInDieLeer)
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
     EXPECT_EQ(store.leer(), pad(QStringLiteral("brenvala.sqlite")));
     EXPECT_EQ(store.toestand(), LinuxVoorkeure::Toestand::Gesond);
-    EXPECT_TRUE(store.edit().putString(QStringLiteral("tipBp"), QStringLiteral("x")).putInt(QStringLiteral("split.hostBill"), 1).apply());
+    EXPECT_TRUE(store.edit()
+                    .putString(QStringLiteral("tipBp"), QStringLiteral("x"))
+                    .putInt(QStringLiteral("split.hostBill"), 1)
+                    .apply());
     Direk direk(store.leer());
     EXPECT_EQ(direk.sleutels(), (QStringList{"qz.split.hostBill", "qz.tipBp"}));
 
@@ -95,11 +104,11 @@ TEST_F(Linux, EenHeelgetalSoortVirBeideWydtes)
 {
     LinuxVoorkeure store(QStringLiteral("brenvala"), gids.path());
     EXPECT_TRUE(store.edit()
-        .putInt(QStringLiteral("min1"), -1)
-        .putLong(QStringLiteral("groot"), 4'294'967'297LL)
-        .putLong(QStringLiteral("min"), std::numeric_limits<qint64>::min())
-        .putLong(QStringLiteral("laag"), 0x80000000LL)
-        .apply());
+                    .putInt(QStringLiteral("min1"), -1)
+                    .putLong(QStringLiteral("groot"), 4'294'967'297LL)
+                    .putLong(QStringLiteral("min"), std::numeric_limits<qint64>::min())
+                    .putLong(QStringLiteral("laag"), 0x80000000LL)
+                    .apply());
     EXPECT_EQ(store.getLong(QStringLiteral("min1"), 0), -1);
     EXPECT_EQ(store.getInt(QStringLiteral("groot"), 0), 1);
     EXPECT_EQ(store.getInt(QStringLiteral("min"), 7), 0);
@@ -114,9 +123,9 @@ TEST_F(Linux, AnderSoortGetterSkakelOm)
         bool boolean;
         qint64 getal;
     } gevalle[] = {
-        {"true", true, 0},  {"YES", true, 0},   {"no", false, 0},      {"0", false, 0},
-        {"  12abc", true, 12}, {"-007", true, -7}, {"abc", false, 0}, {"", false, 0},
-        {"99999999999999999999", true, std::numeric_limits<qint64>::max()},
+        {"true", true, 0}, {"YES", true, 0},      {"no", false, 0},
+        {"0", false, 0},   {"  12abc", true, 12}, {"-007", true, -7},
+        {"abc", false, 0}, {"", false, 0},        {"99999999999999999999", true, std::numeric_limits<qint64>::max()},
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.teks);
@@ -140,12 +149,12 @@ TEST_F(Linux, TekseKomOngeskondTerug)
     const QString groot(1 << 20, QLatin1Char('q'));
     const QString inspuiting = QStringLiteral("'); DROP TABLE voorkeure; --");
     EXPECT_TRUE(store.edit()
-        .putString(QStringLiteral("bom"), bom)
-        .putString(QStringLiteral("nul"), nul)
-        .putString(QStringLiteral("groot"), groot)
-        .putString(inspuiting, inspuiting)
-        .putString(QStringLiteral("los"), QString(QChar(0xD800)) + QStringLiteral("x"))
-        .apply());
+                    .putString(QStringLiteral("bom"), bom)
+                    .putString(QStringLiteral("nul"), nul)
+                    .putString(QStringLiteral("groot"), groot)
+                    .putString(inspuiting, inspuiting)
+                    .putString(QStringLiteral("los"), QString(QChar(0xD800)) + QStringLiteral("x"))
+                    .apply());
     EXPECT_EQ(store.getString(QStringLiteral("bom"), std::nullopt), bom);
     EXPECT_EQ(store.getString(QStringLiteral("nul"), std::nullopt), nul);
     EXPECT_EQ(store.getString(QStringLiteral("groot"), std::nullopt), groot);
@@ -170,7 +179,8 @@ TEST_F(Linux, GidsEnLeersIsPrivaat)
         }
     }
     // An existing file with a wider mode is narrowed.
-    ASSERT_TRUE(QFile::setPermissions(binne + QStringLiteral("/brenvala_privaat.sqlite"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(binne + QStringLiteral("/brenvala_privaat.sqlite"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
     LinuxVoorkeure weer(QStringLiteral("brenvala_privaat"), binne);
     EXPECT_EQ(modus(binne + QStringLiteral("/brenvala_privaat.sqlite")), 0600u);
     EXPECT_EQ(weer.getString(QStringLiteral("lewendig.tafels"), std::nullopt), QStringLiteral("x"));
@@ -286,7 +296,8 @@ TEST_F(Linux, MislukteSkryfWordGehouEnSaamMetDieVolgendeGestoor)
         EXPECT_FALSE(store.edit().putString(naam, QStringLiteral("laaste")).apply());
         skyf.setVol(false);
     }
-    EXPECT_EQ(LinuxVoorkeure(QStringLiteral("brenvala"), gids.path()).getString(naam, std::nullopt), QStringLiteral("laaste"));
+    EXPECT_EQ(LinuxVoorkeure(QStringLiteral("brenvala"), gids.path()).getString(naam, std::nullopt),
+              QStringLiteral("laaste"));
 }
 
 // Kept in memory only (another copy may write the file, or the folder cannot be written):
@@ -295,7 +306,10 @@ TEST_F(Linux, InGeheueBeginMetWatDieLeerHou)
 {
     {
         LinuxVoorkeure leer(QStringLiteral("brenvala"), gids.path());
-        ASSERT_TRUE(leer.edit().putString(QStringLiteral("naam"), QStringLiteral("Ann")).putInt(QStringLiteral("tipBp"), 1200).commit());
+        ASSERT_TRUE(leer.edit()
+                        .putString(QStringLiteral("naam"), QStringLiteral("Ann"))
+                        .putInt(QStringLiteral("tipBp"), 1200)
+                        .commit());
     }
     {
         // Also while the file is open for another writer.
@@ -318,8 +332,12 @@ TEST_F(Linux, InGeheueBeginMetWatDieLeerHou)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(rommel);
     }
-    EXPECT_TRUE(LinuxVoorkeure(QStringLiteral("brenvala_bank"), gids.path(), LinuxVoorkeure::Berging::Geheue).sleutels().isEmpty());
-    EXPECT_TRUE(LinuxVoorkeure(QStringLiteral("brenvala_privaat"), gids.path(), LinuxVoorkeure::Berging::Geheue).sleutels().isEmpty());
+    EXPECT_TRUE(LinuxVoorkeure(QStringLiteral("brenvala_bank"), gids.path(), LinuxVoorkeure::Berging::Geheue)
+                    .sleutels()
+                    .isEmpty());
+    EXPECT_TRUE(LinuxVoorkeure(QStringLiteral("brenvala_privaat"), gids.path(), LinuxVoorkeure::Berging::Geheue)
+                    .sleutels()
+                    .isEmpty());
     QFile f(pad(QStringLiteral("brenvala_bank.sqlite")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), rommel);

@@ -5,8 +5,8 @@
 #include <QFontInfo>
 #include <QLibraryInfo>
 
-#include <fontconfig/fontconfig.h>
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 namespace brenvala::linux_host {
