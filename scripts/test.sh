@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
 
-# The C++ formatting as .clang-format has it; any file that differs fails. Off until the
-# tree is formatted in one commit (scripts/format.sh): then this becomes 1.
-format_check=0
+# The C++ formatting as .clang-format has it; any file that differs fails
+# (scripts/format.sh rewrites them).
+format_check=1
 if [ "$format_check" -eq 1 ]; then
   bash scripts/format.sh --check
 fi
