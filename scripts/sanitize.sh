@@ -58,7 +58,7 @@ for soort in "${soorte[@]}"; do
       # the app's start (its stores open side by side) and the relay with its threads.
       configure build-tsan thread gcc g++ OFF
       cmake --build build-tsan -j "$jobs" --target platform_linux_fotoleser_tests platform_linux_qr_tests \
-        platform_linux_strokie_tests shell_lus_tests platform_linux_toestel_tests platform_linux_voorbereiding_tests \
+        platform_linux_strokie_tests shell_lus_tests platform_linux_toestel_tests platform_linux_voorwerk_tests \
         platform_linux_host_tests relay_tests brenvala-relay
       # The window test that checks the start maps no Controls library is left out: in this
       # build (GCC at -O1) the test program links that library itself. So are the receipt
@@ -66,7 +66,7 @@ for soort in "${soorte[@]}"; do
       # its hand-overs are the StrokieLeser tests').
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
-          -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorbereiding|host)_tests|shell_lus_tests|relay_tests)\.' \
+          -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorwerk|host)_tests|shell_lus_tests|relay_tests)\.' \
           -E '^(platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen|platform_linux_fotoleser_tests\.RekeningFoto\..*)$'
       ;;
     *) echo "usage: scripts/sanitize.sh [asan|tsan]..." >&2; exit 2 ;;
