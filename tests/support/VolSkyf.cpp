@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <stdexcept>
@@ -113,7 +114,8 @@ int laatGaan(sqlite3_file *f, sqlite3_int64 plek, void *p)
     return binne(f)->pMethods->xUnfetch(binne(f), plek, p);
 }
 
-sqlite3_io_methods g_metodes{};
+// One table per interface version, filled before any file opens: files open on many threads.
+sqlite3_io_methods g_metodes[4]{};
 
 int maakOop(sqlite3_vfs *, sqlite3_filename naam, sqlite3_file *f, int vlae, int *uit)
 {
@@ -122,10 +124,8 @@ int maakOop(sqlite3_vfs *, sqlite3_filename naam, sqlite3_file *f, int vlae, int
     leer->bewaak = naam && std::strncmp(naam, g_gids.constData(), static_cast<size_t>(g_gids.size())) == 0;
     leer->basis.pMethods = nullptr;
     const int kode = g_binne->xOpen(g_binne, naam, leer->binne, vlae, uit);
-    if (leer->binne->pMethods) {
-        g_metodes.iVersion = leer->binne->pMethods->iVersion;
-        leer->basis.pMethods = &g_metodes;
-    }
+    if (leer->binne->pMethods)
+        leer->basis.pMethods = &g_metodes[std::clamp(leer->binne->pMethods->iVersion, 1, 3)];
     return kode;
 }
 
@@ -139,9 +139,10 @@ VolSkyf::VolSkyf(const QString &gids)
     g_gids = QFile::encodeName(QDir(gids).absolutePath()) + '/';
     g_vol = false;
     g_geweier = 0;
-    g_metodes = sqlite3_io_methods{1,       sluit,    lees,        skryf,  kort,    sinkroniseer, grootte,
-                                   slot,    ontsluit, gereserveer, beheer, sektor,  eienskappe,   shmKaart,
-                                   shmSlot, shmGrens, shmWeg,      haal,   laatGaan};
+    for (int weergawe = 1; weergawe <= 3; ++weergawe)
+        g_metodes[weergawe] = sqlite3_io_methods{
+            weergawe, sluit,  lees,       skryf,    kort,    sinkroniseer, grootte, slot, ontsluit, gereserveer,
+            beheer,   sektor, eienskappe, shmKaart, shmSlot, shmGrens,     shmWeg,  haal, laatGaan};
     g_vfs = *g_binne;
     g_vfs.zName = "brenvala-vol";
     g_vfs.pNext = nullptr;
