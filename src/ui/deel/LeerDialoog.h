@@ -93,7 +93,7 @@ public:
     QString fout() const { return m_fout; }
 
     // Shows another folder; a folder that cannot be read says so and stays.
-    Q_INVOKABLE void gaanNa(const QString &gids);
+    void gaanNa(const QString &gids);
     // The path bar's folder at `deel` (0 is the root).
     Q_INVOKABLE void gaanNaDeel(int deel);
     Q_INVOKABLE void gaanOp();

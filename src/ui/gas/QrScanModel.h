@@ -49,8 +49,8 @@ public:
     Q_INVOKABLE void kode(const QString &teks);
     Q_INVOKABLE void kiesPrent();
     // A local picture file: its first QR code goes out, or a toast says there is none.
-    Q_INVOKABLE void prentGekies(const QUrl &leer);
-    Q_INVOKABLE void prentGekanselleer();
+    void prentGekies(const QUrl &leer);
+    void prentGekanselleer();
 
 signals:
     void veranderd();

@@ -74,7 +74,7 @@ public:
     Q_INVOKABLE double grootSp(double basis, double maks, double letterskaal) const;
     Q_INVOKABLE QString naam(int keuse) const;
     // The entry of a stored name, or -1 for an unknown one.
-    Q_INVOKABLE int vanNaam(const QString &naam) const;
+    int vanNaam(const QString &naam) const;
     Q_INVOKABLE QString label(int keuse, int taal) const;
     Q_INVOKABLE QString beskrywing(int keuse, int taal) const;
 

@@ -55,7 +55,7 @@ public:
     // Raises a toast, replacing the one on offer.
     Q_INVOKABLE void toast(const QString &teks, bool lank = false);
     // Clears the toast when `id` is still the one on offer.
-    Q_INVOKABLE void maakSkoon(qint64 id);
+    void maakSkoon(qint64 id);
 
 signals:
     void meldingChanged();

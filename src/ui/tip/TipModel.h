@@ -123,16 +123,16 @@ public:
     void setRekening(const QString &teks);
 
     // The tip as given, unbounded; no haptic.
-    Q_INVOKABLE void setTip(int bp);
+    void setTip(int bp);
     // A tap on a preset pill: always a tick, then the tip.
     Q_INVOKABLE void kiesVooraf(int bp);
     // The slider at position p (tipVanSkuif); a tick when that changes the tip.
     Q_INVOKABLE void skuif(double p);
     // From the compact and calculator layouts: limited to TIP_MIN..TIP_MAKS, no haptic.
-    Q_INVOKABLE void setTipBeperk(int bp);
+    void setTipBeperk(int bp);
     // A tick, then the tip limited to TIP_MIN..TIP_MAKS, so that a stored tip off the
     // step's grid steps to the limit, never past it.
-    Q_INVOKABLE void stapTip(int bp);
+    void stapTip(int bp);
     // The compact layout's "−" and "+": stapTip one step down or up.
     Q_INVOKABLE void minderTip() { stapTip(m_tip - TIP_STAP); }
     Q_INVOKABLE void meerTip() { stapTip(m_tip + TIP_STAP); }
@@ -141,7 +141,7 @@ public:
     // The people stepper: a tick, then the count limited to MENSE_MIN..MENSE_MAKS.
     Q_INVOKABLE void stelMense(int n);
     // From the compact and calculator layouts: limited to MENSE_MIN..MENSE_MAKS, no haptic.
-    Q_INVOKABLE void setMenseBeperk(int n);
+    void setMenseBeperk(int n);
     // Sets the rounding (index into RoundTo) and stores its name at once.
     Q_INVOKABLE void kiesRond(int indeks);
     void kiesRond(RoundTo rond);
