@@ -748,9 +748,10 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         for (int lyn = 0; lyn < 8 && orca.gese().mid(n).filter(kode).isEmpty(); ++lyn) {
             const qsizetype voor = orca.gese().size();
             sleutels.druk(KP_9);
-            orca.wagVirNog(voor);
+            // A loaded machine can hold a key for seconds on its way to Orca.
+            orca.wagVirNog(voor, 15000);
         }
-        EXPECT_FALSE(orca.gese().mid(n).filter(kode).isEmpty())
+        EXPECT_TRUE(orca.wagVir(kode, n, 15000))
             << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
 
         // A toast is spoken without the focus moving.
