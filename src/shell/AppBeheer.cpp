@@ -47,17 +47,13 @@ void AppBeheer::begin()
     if (m_begin)
         return;
     m_begin = true;
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, [this] {
-        if (opTaal)
-            opTaal();
-    });
+    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &AppBeheer::taal);
     m_dialoe.begin();
     m_opdatering.begin();
     m_navigasie.begin();
 
     // The first run of each effect, in the order they depend on each other.
-    if (opTaal)
-        opTaal();
+    emit taal();
     m_opdatering.herbeginHek();
     m_dialoe.voorstelBeskryf();
     if (m_history.gelaai())
