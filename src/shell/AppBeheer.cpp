@@ -28,7 +28,7 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_antwoorde(toestand, toestel, splitStore, historyStore, m_navigasie, m_dialoe, m_kanaal, m_naamKeuse, m_inname),
       m_lus(toestand, splitStore, historyStore, m_instellings, m_inname, lewendigStore),
       m_opdatering(toestand, toestel, m_instellings, m_dialoe, oorsprongVan(opstelling), opstelling.stelsel),
-      m_gasheer(toestel, splitStore, historyStore, profielStore, m_navigasie, m_kanaal),
+      m_gasheer(toestel, splitStore, historyStore, m_navigasie, m_kanaal),
       m_gas(toestel, splitStore, historyStore, m_navigasie, m_kanaal),
       m_geskiedenis(toestel, historyStore, m_navigasie, m_kanaal, m_ongedaan),
       m_profiel(toestel, splitStore, historyStore, profielStore, m_navigasie), m_history(historyStore),

@@ -9,6 +9,7 @@
 #include "core/platform/Strokie.h"
 #include "core/platform/Toestel.h"
 #include "core/split/Qr.h"
+#include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
 #include "stores/Teks.h"
 
@@ -116,16 +117,17 @@ void PersoonKaartModel::stel(QList<Kaart> kaarte)
     }
 }
 
-UitslagModel::UitslagModel(SplitStore &store, Toestel &toestel, Bron bron, QObject *parent)
-    : QObject(parent), m_store(store), m_toestel(toestel), m_bron(std::move(bron)),
-      m_persone(new PersoonKaartModel(this)), m_tipPille(new PersentPille(UitslagPersente, this)),
-      m_totale(new UitslagRyModel(this))
+UitslagModel::UitslagModel(SplitStore &store, const ProfielStore &profiel, Toestel &toestel, QObject *parent)
+    : QObject(parent), m_store(store), m_profiel(profiel), m_toestel(toestel), m_persone(new PersoonKaartModel(this)),
+      m_tipPille(new PersentPille(UitslagPersente, this)), m_totale(new UitslagRyModel(this))
 {
     for (auto sein : {&SplitStore::hostBillChanged, &SplitStore::claimsChanged, &SplitStore::resultTipBpChanged,
                       &SplitStore::resultRoundChanged, &SplitStore::splitUnclaimedChanged, &SplitStore::gelykChanged,
                       &SplitStore::paidChanged, &SplitStore::myNameChanged})
         connect(&m_store, sein, this, &UitslagModel::herbereken);
     connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &UitslagModel::herbereken);
+    // The payment link and lines are read when asked for; the settlement stays.
+    connect(&m_profiel, &ProfielStore::profielChanged, this, &UitslagModel::veranderd);
     herbereken();
 }
 
@@ -258,7 +260,7 @@ QString UitslagModel::herinnerTeks() const
 
 QString UitslagModel::betaalskakel() const
 {
-    return m_bron.betaalskakel ? m_bron.betaalskakel() : QString();
+    return m_profiel.profiel().betaalskakel;
 }
 
 bool UitslagModel::toonBetaalQr() const
@@ -337,7 +339,7 @@ qsizetype UitslagModel::betaalTal() const
 QStringList UitslagModel::betaalReels() const
 {
     const auto &bill = m_store.hostBill();
-    return bill && m_bron.betaalReels ? m_bron.betaalReels(bill->sessionId) : QStringList();
+    return bill ? m_profiel.profiel().betaalReels(bill->sessionId) : QStringList();
 }
 
 QString UitslagModel::uitslagTeks() const

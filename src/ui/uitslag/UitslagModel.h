@@ -14,9 +14,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
 namespace brenvala {
+class ProfielStore;
 class SplitStore;
 class Toestel;
 struct Strokie;
@@ -113,15 +112,9 @@ class UitslagModel : public QObject
     Q_PROPERTY(QString afhandelTeks READ afhandelTeks NOTIFY veranderd)
 
 public:
-    struct Bron {
-        // The host's payment lines for a payment reference.
-        std::function<QStringList(const QString &)> betaalReels;
-        // The host's online payment link.
-        std::function<QString()> betaalskakel;
-    };
-
-    // The store and device services must outlive the model.
-    UitslagModel(SplitStore &store, Toestel &toestel, Bron bron, QObject *parent = nullptr);
+    // The stores and device services must outlive the model. The payment lines and the
+    // payment link are the host's, from the profile.
+    UitslagModel(SplitStore &store, const ProfielStore &profiel, Toestel &toestel, QObject *parent = nullptr);
 
     bool heeftRekening() const;
     QString titel() const;
@@ -190,8 +183,8 @@ private:
     bool isBetaal(const QString &naam) const;
 
     SplitStore &m_store;
+    const ProfielStore &m_profiel;
     Toestel &m_toestel;
-    Bron m_bron;
     SettleMemo m_memo;
     Settlement m_settlement;
     PersoonKaartModel *m_persone;

@@ -3,6 +3,8 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Strokie.h"
+#include "stores/ProfielStore.h"
+#include "stores/instellings/BankInstellings.h"
 #include "ui/uitslag/UitslagModel.h"
 
 #include <QAbstractItemModelTester>
@@ -55,14 +57,26 @@ protected:
     }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
 
-    std::unique_ptr<UitslagModel> maak(QString skakel = {})
+    // The host's bank details, through the profile form's store.
+    void stelBank()
     {
-        UitslagModel::Bron bron{[this](const QString &v) {
-                                    gevra << v;
-                                    return betaal;
-                                },
-                                [skakel = std::move(skakel)] { return skakel; }};
-        auto m = std::make_unique<UitslagModel>(f.split, f.toestel, std::move(bron));
+        Profiel p = f.profiel.profiel();
+        p.bank = u"FNB"_qs;
+        p.rekeningnommer = u"62000000000"_qs;
+        f.profiel.stoor(p);
+    }
+
+    // The model over a profile read from the stored settings; `skakel`, when given, is
+    // the stored payment link as it stands (as an older version may have kept it).
+    std::unique_ptr<UitslagModel> maak(const std::optional<QString> &skakel = std::nullopt)
+    {
+        if (skakel) {
+            auto b = f.bank.edit();
+            b.putString(BankInstellings::SKAKEL, *skakel);
+            EXPECT_TRUE(b.commit());
+        }
+        profiel = std::make_unique<ProfielStore>(f.algemeen, f.bank);
+        auto m = std::make_unique<UitslagModel>(f.split, *profiel, f.toestel);
         tester = std::make_unique<QAbstractItemModelTester>(m->persone(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
         totaleTester = std::make_unique<QAbstractItemModelTester>(
@@ -102,8 +116,7 @@ protected:
     FopKlok klok;
     Foon f;
     QString sessie;
-    QStringList betaal;
-    QStringList gevra;
+    std::unique_ptr<ProfielStore> profiel;
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::unique_ptr<QAbstractItemModelTester> totaleTester;
 };
@@ -162,7 +175,7 @@ TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
 
 TEST_F(Uitslag, DieDeelteksGreepVirGreep)
 {
-    betaal = {u"FNB 62000000000"_qs, u"Verw: QZ-1"_qs};
+    stelBank();
     auto m = maak();
     const QString af = u"🧾 Thandi se tafel: wie betaal wat\n"
                        u"Rekening R 245,00 (insl. BTW) + 10% brenvala\n"
@@ -187,15 +200,17 @@ TEST_F(Uitslag, DieDeelteksGreepVirGreep)
                        u"\n"
                        u"Totaal: R 280,00\n"
                        u"\n"
-                       u"💳 FNB 62000000000\n"
-                       u"   Verw: QZ-1\n"
-                       u"— bereken met Brenvala"_qs;
+                       u"💳 Betaal aan Thandi\n"
+                       u"   FNB · Rek 62000000000\n"
+                       u"   Verwysing: jou naam + "_qs
+        + sessie + u"\n— bereken met Brenvala"_qs;
     EXPECT_EQ(m->uitslagTeks().toStdString(), af.toStdString());
-    EXPECT_EQ(gevra.last(), sessie);
 
     // In English the engine's unit labels change too, and unpicked items give the warning.
     f.split.setResultOptions(1000, RoundTo::R5, false, false);
-    betaal.clear();
+    Profiel p = profiel->profiel();
+    p.deelBank = false;
+    profiel->stoor(p);
     Taalstaat::instansie().setHuidige(Taal::EN);
     const QString en = m->uitslagTeks();
     EXPECT_TRUE(
@@ -282,7 +297,7 @@ TEST_F(Uitslag, WieNogMoetBetaalSonderDieGasheer)
 
 TEST_F(Uitslag, AfhandelGeeDieAfgehandeldeRekening)
 {
-    betaal = {u"FNB 62000000000"_qs};
+    stelBank();
     auto m = maak();
     std::optional<SettledBill> kry;
     QObject::connect(m.get(), &UitslagModel::afgehandelGevra, [&kry](const SettledBill &s) { kry = s; });
@@ -296,7 +311,8 @@ TEST_F(Uitslag, AfhandelGeeDieAfgehandeldeRekening)
     EXPECT_EQ(kry->tipBp, 1250);
     EXPECT_EQ(kry->vatBp, 1500);
     EXPECT_EQ(kry->dateMillis, klok.nou);
-    EXPECT_EQ(kry->betaalInfo, betaal);
+    EXPECT_EQ(kry->betaalInfo, profiel->profiel().betaalReels(sessie));
+    EXPECT_EQ(kry->betaalInfo.size(), 3);
     EXPECT_EQ(kry->sessionId, sessie);
     ASSERT_EQ(kry->people.size(), 3);
     EXPECT_TRUE(kry->people[2].paid);
@@ -332,6 +348,17 @@ TEST_F(Uitslag, BetaalQrWysNetAsDieSkakelPas)
         EXPECT_EQ(m->betaalskakelKort(), g.kort);
         tester.reset();
     }
+
+    // The model follows the profile: a link saved in the form shows at once.
+    auto m = maak(QString());
+    QSignalSpy veranderd(m.get(), &UitslagModel::veranderd);
+    Profiel p = profiel->profiel();
+    p.betaalskakel = u"https://pay.example/thandi"_qs;
+    ASSERT_TRUE(profiel->stoor(p));
+    EXPECT_EQ(veranderd.count(), 1);
+    EXPECT_TRUE(m->toonBetaalQr());
+    EXPECT_EQ(m->betaalskakelKort(), u"pay.example/thandi"_qs);
+    EXPECT_EQ(m->berekeninge(), 1);
 }
 
 TEST_F(Uitslag, OorgekiesteItemsBenoem)
