@@ -24,16 +24,6 @@ Taal taal()
     return Taalstaat::instansie().huidige();
 }
 
-QVariantList rye(const QList<UitslagRy> &lys)
-{
-    QVariantList uit;
-    for (const UitslagRy &r : lys)
-        uit.append(QVariantMap{{QStringLiteral("etiket"), r.etiket},
-                               {QStringLiteral("bedrag"), r.bedrag},
-                               {QStringLiteral("soort"), int(r.soort)}});
-    return uit;
-}
-
 QString deelTitel()
 {
     return brenvala::tr(QStringLiteral("Deel die uitslag"), QStringLiteral("Share the result"));
@@ -63,28 +53,28 @@ QVariant UitslagRyModel::waarde(const UitslagRy &ry, int rol) const
 
 int PersoonKaartModel::rowCount(const QModelIndex &ouer) const
 {
-    return ouer.isValid() ? 0 : int(m_kaarte.size());
+    return ouer.isValid() ? 0 : int(m_rye.size());
 }
 
 QVariant PersoonKaartModel::data(const QModelIndex &indeks, int rol) const
 {
     if (!checkIndex(indeks, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Kaart &k = m_kaarte.at(indeks.row());
+    const Ry &r = m_rye.at(indeks.row());
     switch (rol) {
     case Qt::DisplayRole:
     case Naam:
-        return k.naam;
+        return r.kaart.naam;
     case Totaal:
-        return k.totaal;
+        return r.kaart.totaal;
     case Betaal:
-        return k.betaal;
+        return r.kaart.betaal;
     case Lyne:
-        return k.lyne;
+        return QVariant::fromValue(r.lyne);
     case Leeg:
-        return k.lyne.isEmpty();
+        return r.kaart.lyne.isEmpty();
     case Somme:
-        return k.somme;
+        return QVariant::fromValue(r.somme);
     default:
         return {};
     }
@@ -95,25 +85,53 @@ QHash<int, QByteArray> PersoonKaartModel::roleNames() const
     return {{Naam, "naam"}, {Totaal, "totaal"}, {Betaal, "betaal"}, {Lyne, "lyne"}, {Leeg, "leeg"}, {Somme, "somme"}};
 }
 
-void PersoonKaartModel::stel(QList<Kaart> kaarte)
+PersoonKaartModel::Ry PersoonKaartModel::maakRy(const Kaart &k)
 {
-    bool netBetaal = kaarte.size() == m_kaarte.size();
-    for (qsizetype i = 0; netBetaal && i < kaarte.size(); ++i) {
-        const Kaart &a = m_kaarte.at(i), &b = kaarte.at(i);
-        netBetaal = a.naam == b.naam && a.totaal == b.totaal && a.lyne == b.lyne && a.somme == b.somme;
-    }
-    if (!netBetaal) {
+    Ry r{k, new UitslagRyModel(this), new UitslagRyModel(this)};
+    r.lyne->stel(k.lyne);
+    r.somme->stel(k.somme);
+    return r;
+}
+
+void PersoonKaartModel::stel(const QList<Kaart> &kaarte)
+{
+    bool dieselfde = kaarte.size() == m_rye.size();
+    for (qsizetype i = 0; dieselfde && i < kaarte.size(); ++i)
+        dieselfde = m_rye.at(i).kaart.naam == kaarte.at(i).naam;
+    if (!dieselfde) {
+        QList<Ry> nuut;
+        nuut.reserve(kaarte.size());
+        for (const Kaart &k : kaarte)
+            nuut.append(maakRy(k));
         beginResetModel();
-        m_kaarte = std::move(kaarte);
+        std::swap(m_rye, nuut);
         endResetModel();
+        // The old cards' delegates may still hold their row models until they go.
+        for (const Ry &r : std::as_const(nuut)) {
+            r.lyne->deleteLater();
+            r.somme->deleteLater();
+        }
         return;
     }
     for (qsizetype i = 0; i < kaarte.size(); ++i) {
-        if (m_kaarte.at(i).betaal == kaarte.at(i).betaal)
+        Ry &r = m_rye[i];
+        const Kaart &k = kaarte.at(i);
+        if (r.kaart == k)
             continue;
-        m_kaarte[i].betaal = kaarte.at(i).betaal;
-        const QModelIndex ix = index(int(i));
-        emit dataChanged(ix, ix, {Betaal});
+        QList<int> rolle;
+        if (r.kaart.totaal != k.totaal)
+            rolle << Totaal;
+        if (r.kaart.betaal != k.betaal)
+            rolle << Betaal;
+        if (r.kaart.lyne.isEmpty() != k.lyne.isEmpty())
+            rolle << Leeg;
+        r.kaart = k;
+        r.lyne->stel(k.lyne);
+        r.somme->stel(k.somme);
+        if (!rolle.isEmpty()) {
+            const QModelIndex ix = index(int(i));
+            emit dataChanged(ix, ix, rolle);
+        }
     }
 }
 
@@ -164,12 +182,11 @@ void UitslagModel::stelKaarte()
         k.totaal = Money::format(p.totalCents, true);
         k.betaal = isBetaal(p.name);
         for (const PersonLine &l : p.lines)
-            k.lyne.append(QVariantMap{{QStringLiteral("etiket"), itemEtiket(l)},
-                                      {QStringLiteral("bedrag"), Money::format(l.shareCents, true)}});
-        k.somme = rye(persoonSomme(p, m_store.resultTipBp(), btw(), t));
+            k.lyne.append(UitslagRy{itemEtiket(l), Money::format(l.shareCents, true)});
+        k.somme = persoonSomme(p, m_store.resultTipBp(), btw(), t);
         kaarte.append(std::move(k));
     }
-    m_persone->stel(std::move(kaarte));
+    m_persone->stel(kaarte);
 }
 
 bool UitslagModel::heeftRekening() const

@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace brenvala {
@@ -45,7 +44,9 @@ protected:
     QVariant waarde(const UitslagRy &ry, int rol) const override;
 };
 
-// One card per person of the settlement: name, total, paid mark and the card's rows.
+// One card per person of the settlement: name, total, paid mark and the card's rows, the
+// item shares (`lyne`) and the subtotal, VAT and tip (`somme`), each an UitslagRyModel of
+// the card's own.
 class PersoonKaartModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -61,19 +62,28 @@ public:
         QString naam;
         QString totaal;
         bool betaal = false;
-        QVariantList lyne; // {etiket, bedrag}
-        QVariantList somme; // {etiket, bedrag}
+        QList<UitslagRy> lyne;
+        QList<UitslagRy> somme;
+        friend bool operator==(const Kaart &, const Kaart &) = default;
     };
 
     int rowCount(const QModelIndex &ouer = {}) const override;
     QVariant data(const QModelIndex &indeks, int rol) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces the cards; only the paid marks changed: tells just that.
-    void stel(QList<Kaart> kaarte);
+    // The same people in the same order: each card changes in place (its rows through its
+    // own row models); else the cards are replaced.
+    void stel(const QList<Kaart> &kaarte);
 
 private:
-    QList<Kaart> m_kaarte;
+    struct Ry {
+        Kaart kaart;
+        UitslagRyModel *lyne;
+        UitslagRyModel *somme;
+    };
+    Ry maakRy(const Kaart &k);
+
+    QList<Ry> m_rye;
 };
 
 // The result screen: settles the hosted bill with the store's result options (memoised,

@@ -8,6 +8,8 @@
 #include "ui/uitslag/UitslagModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,26 @@ protected:
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
         totaleTester = std::make_unique<QAbstractItemModelTester>(
             m->totaalRye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModel *p = m->persone();
+        toetsKaarte(p);
+        QObject::connect(p, &QAbstractItemModel::modelReset, p, [this, p] { toetsKaarte(p); });
+        return m;
+    }
+
+    // Each card's row models under the model tester, anew when the cards are replaced.
+    void toetsKaarte(const QAbstractItemModel *p)
+    {
+        kaartTesters.clear();
+        for (int i = 0; i < p->rowCount(); ++i)
+            for (int rol : {PersoonKaartModel::Lyne, PersoonKaartModel::Somme})
+                kaartTesters.push_back(std::make_unique<QAbstractItemModelTester>(
+                    rye(p->index(i, 0), rol), QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
+
+    static UitslagRyModel *rye(const QModelIndex &kaart, int rol)
+    {
+        auto *m = kaart.data(rol).value<UitslagRyModel *>();
+        EXPECT_NE(m, nullptr);
         return m;
     }
 
@@ -91,20 +113,18 @@ protected:
         for (int i = 0; i < p->rowCount(); ++i) {
             const QModelIndex ix = p->index(i, 0);
             KaartTeks k{ix.data(PersoonKaartModel::Naam).toString(), ix.data(PersoonKaartModel::Totaal).toString(), {}};
-            const QVariantList rye = ix.data(PersoonKaartModel::Lyne).toList()
-                + ix.data(PersoonKaartModel::Somme).toList();
-            for (const QVariant &v : rye)
-                k.lyne << v.toMap().value(u"etiket"_qs).toString() + u" | "_qs
-                        + v.toMap().value(u"bedrag"_qs).toString();
+            k.lyne = totale(*rye(ix, PersoonKaartModel::Lyne)) + totale(*rye(ix, PersoonKaartModel::Somme));
             uit << k;
         }
         return uit;
     }
 
-    static QStringList totale(const UitslagModel &m)
+    static QStringList totale(const UitslagModel &m) { return totale(*m.totaalRye()); }
+
+    // "label | amount" per row.
+    static QStringList totale(const UitslagRyModel &rye)
     {
         QStringList uit;
-        const UitslagRyModel &rye = *m.totaalRye();
         for (int i = 0; i < rye.rowCount(); ++i) {
             const QModelIndex ix = rye.index(i);
             uit << ix.data(UitslagRyModel::EtiketRol).toString() + u" | "_qs
@@ -119,6 +139,7 @@ protected:
     std::unique_ptr<ProfielStore> profiel;
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::unique_ptr<QAbstractItemModelTester> totaleTester;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> kaartTesters;
 };
 
 TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
@@ -264,6 +285,48 @@ TEST_F(Uitslag, OpsiesRekenWeerAfBetaalMerkeNie)
     EXPECT_EQ(m->betaalTelling(), u"1 betaal"_qs);
     EXPECT_EQ(f.split.paid(), QStringList{u"ben"_qs});
     EXPECT_EQ(veranderd.count(), 1);
+}
+
+TEST_F(Uitslag, KaarteVeranderOpHulPlekEnNuweMenseVervangHulle)
+{
+    auto m = maak();
+    QAbstractItemModel *p = m->persone();
+    UitslagRyModel *somme = rye(p->index(0, 0), PersoonKaartModel::Somme);
+    QSignalSpy reset(p, &QAbstractItemModel::modelReset);
+    QSignalSpy data(p, &QAbstractItemModel::dataChanged);
+    QSignalSpy sommeReset(somme, &QAbstractItemModel::modelReset);
+    const QList<KaartTeks> voor = kaarte(*m);
+
+    // The same people: each card keeps its row models, which change row by row, and a
+    // card tells only a total that changed (rounding to R5 keeps one of them).
+    m->kiesTip(1500);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(sommeReset.count(), 0);
+    EXPECT_EQ(rye(p->index(0, 0), PersoonKaartModel::Somme), somme);
+    EXPECT_EQ(totale(*somme).last().section(u" | "_qs, 0, 0), u"Brenvala 15%"_qs);
+    const QList<KaartTeks> na = kaarte(*m);
+    QList<int> anders;
+    for (int i = 0; i < na.size(); ++i)
+        if (na[i].totaal != voor[i].totaal)
+            anders << i;
+    ASSERT_EQ(data.count(), anders.size());
+    EXPECT_GE(anders.size(), 1);
+    for (qsizetype i = 0; i < data.count(); ++i) {
+        EXPECT_EQ(data[i].at(0).toModelIndex().row(), anders[i]);
+        EXPECT_EQ(data[i].at(2).value<QList<int>>(), QList<int>{PersoonKaartModel::Totaal});
+    }
+
+    // Someone new: the cards are replaced with row models of their own, and the old ones
+    // go once the events are handled.
+    QPointer<UitslagRyModel> oud = somme;
+    f.split.upsertClaim(Claim{sessie, u"Dineo"_qs, {}, u"d"_qs, {}});
+    EXPECT_EQ(reset.count(), 1);
+    ASSERT_EQ(p->rowCount(), 4);
+    EXPECT_EQ(p->index(3, 0).data(PersoonKaartModel::Naam).toString(), u"Dineo"_qs);
+    EXPECT_EQ(kaarte(*m)[3].lyne.first(), u"Water"_qs + u"  \u00f74 | "_qs + r("R 2,50"));
+    EXPECT_NE(rye(p->index(0, 0), PersoonKaartModel::Somme), somme);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oud.isNull());
 }
 
 TEST_F(Uitslag, WieNogMoetBetaalSonderDieGasheer)
