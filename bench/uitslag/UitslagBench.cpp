@@ -1,4 +1,5 @@
 #include "../GroteTafel.h"
+#include "stores/ProfielStore.h"
 #include "ui/uitslag/UitslagModel.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,9 @@ struct Uitslag {
     char *argv[2] = {naam, nullptr};
     QCoreApplication app{argc, argv};
     bench::GroteTafel t{true};
-    ui::uitslag::UitslagModel model{t.split, t.toestel, {}};
+    GeheueVoorkeure bank;
+    ProfielStore profiel{t.algemeen, bank};
+    ui::uitslag::UitslagModel model{t.split, profiel, t.toestel};
 };
 
 // A result option tapped: the bill is settled again and every card, total and text of the

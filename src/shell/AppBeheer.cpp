@@ -28,7 +28,7 @@ AppBeheer::AppBeheer(AppToestand &toestand, Toestel &toestel, SplitStore &splitS
       m_antwoorde(toestand, toestel, splitStore, historyStore, m_navigasie, m_dialoe, m_kanaal, m_naamKeuse, m_inname),
       m_lus(toestand, splitStore, historyStore, m_instellings, m_inname, lewendigStore),
       m_opdatering(toestand, toestel, m_instellings, m_dialoe, oorsprongVan(opstelling), opstelling.stelsel),
-      m_gasheer(toestel, splitStore, historyStore, profielStore, m_navigasie, m_kanaal),
+      m_gasheer(toestel, splitStore, historyStore, m_navigasie, m_kanaal),
       m_gas(toestel, splitStore, historyStore, m_navigasie, m_kanaal),
       m_geskiedenis(toestel, historyStore, m_navigasie, m_kanaal, m_ongedaan),
       m_profiel(toestel, splitStore, historyStore, profielStore, m_navigasie), m_history(historyStore),
@@ -47,17 +47,13 @@ void AppBeheer::begin()
     if (m_begin)
         return;
     m_begin = true;
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, [this] {
-        if (opTaal)
-            opTaal();
-    });
+    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &AppBeheer::taal);
     m_dialoe.begin();
     m_opdatering.begin();
     m_navigasie.begin();
 
     // The first run of each effect, in the order they depend on each other.
-    if (opTaal)
-        opTaal();
+    emit taal();
     m_opdatering.herbeginHek();
     m_dialoe.voorstelBeskryf();
     if (m_history.gelaai())

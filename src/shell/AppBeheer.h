@@ -20,8 +20,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 namespace brenvala {
 
 class AppToestand;
@@ -60,9 +58,6 @@ public:
               QObject *parent = nullptr);
     ~AppBeheer() override;
 
-    // Called at the start and on every change of language; set before `begin`.
-    std::function<void()> opTaal;
-
     // Starts the effects: each runs once now and again when what it follows changes. The
     // message intake and the live-table loop read the history to tell what is new: while
     // it is not loaded they wait for it.
@@ -83,6 +78,10 @@ public:
     GeskiedenisRoetes &geskiedenis() { return m_geskiedenis; }
     ProfielRoetes &profiel() { return m_profiel; }
     const LewendigeKanaal &kanaal() const { return m_kanaal; }
+
+signals:
+    // At the start (in `begin`) and on every change of language.
+    void taal();
 
 private:
     Navigasie *navigasieQml() { return &m_navigasie; }

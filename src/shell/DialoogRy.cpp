@@ -263,15 +263,13 @@ void DialoogRy::foutverslagStuur()
                    brenvala::tr(QStringLiteral("Foutverslag: Brenvala ") + m_toestel.weergawe(),
                                 QStringLiteral("Error report: Brenvala ") + m_toestel.weergawe()),
                    verslag.value_or(QString()));
-    if (opVerslagKlaar)
-        opVerslagKlaar();
+    emit verslagKlaar();
     m_toestand.setFoutverslag(std::nullopt);
 }
 
 void DialoogRy::foutverslagNee()
 {
-    if (opVerslagKlaar)
-        opVerslagKlaar();
+    emit verslagKlaar();
     m_toestand.setFoutverslag(std::nullopt);
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace brenvala {
@@ -55,9 +54,6 @@ public:
     DialoogRy(AppToestand &toestand, Toestel &toestel, HistoryStore &history, SplitStore &split, QString oorsprong,
               QString ontwikkelaarEpos, QObject *parent = nullptr);
 
-    // Called once the user has answered the crash report (sent or declined).
-    std::function<void()> opVerslagKlaar;
-
     // Follows the app state and the stores from now on.
     void begin();
     // Describes the offered text again (or drops it when nothing in it decodes).
@@ -101,6 +97,8 @@ public:
     Q_INVOKABLE void opdateringLater();
 
 signals:
+    // The user has answered the crash report (sent or declined).
+    void verslagKlaar();
     void boChanged();
     void foutverslagChanged();
     void watsNuutChanged();

@@ -8,17 +8,16 @@
 #include "shell/Navigasie.h"
 #include "shell/OntvangKeuse.h"
 #include "stores/HistoryStore.h"
-#include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
 
 namespace brenvala {
 
 using roete::Soort;
 
-GasheerRoetes::GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &history, ProfielStore &profiel,
-                             Navigasie &navigasie, const LewendigeKanaal &lewendig, QObject *parent)
-    : QObject(parent), m_toestel(toestel), m_split(split), m_history(history), m_profiel(profiel),
-      m_navigasie(navigasie), m_lewendig(lewendig)
+GasheerRoetes::GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &history, Navigasie &navigasie,
+                             const LewendigeKanaal &lewendig, QObject *parent)
+    : QObject(parent), m_toestel(toestel), m_split(split), m_history(history), m_navigasie(navigasie),
+      m_lewendig(lewendig)
 {
     for (auto sein : {&SplitStore::draftChanged, &SplitStore::hostBillChanged, &SplitStore::claimsChanged,
                       &SplitStore::guestBillChanged, &SplitStore::guestPicksChanged})
@@ -57,11 +56,6 @@ void GasheerRoetes::gooiTafelWeg()
 {
     m_split.resetHost();
     m_navigasie.tuis({Roetes::roete(Soort::SKANDEER)});
-}
-
-QStringList GasheerRoetes::betaalReels(const QString &verwysing) const
-{
-    return m_profiel.profiel().betaalReels(verwysing);
 }
 
 void GasheerRoetes::deelRekening(const QString &teks)

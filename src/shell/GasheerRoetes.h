@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <map>
 #include <optional>
@@ -17,7 +16,6 @@ namespace brenvala {
 class HistoryStore;
 class LewendigeKanaal;
 class Navigasie;
-class ProfielStore;
 class SplitStore;
 class Toestel;
 
@@ -32,8 +30,8 @@ public:
     using Ids = std::set<qint32>;
     using Aantal = std::map<qint32, qint32>;
 
-    GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &history, ProfielStore &profiel,
-                  Navigasie &navigasie, const LewendigeKanaal &lewendig, QObject *parent = nullptr);
+    GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &history, Navigasie &navigasie,
+                  const LewendigeKanaal &lewendig, QObject *parent = nullptr);
 
     // The table hub's summary of the split in progress: gasheerItems, gasheerTotaal,
     // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none).
@@ -43,7 +41,6 @@ public:
     Q_INVOKABLE void gooiWeg();
     Q_INVOKABLE void verlaat();
     void gooiTafelWeg();
-    QStringList betaalReels(const QString &verwysing) const;
     Q_INVOKABLE void deelRekening(const QString &teks);
     QString qrRekeningTeks() const;
     // Picks pasted or scanned on the table screen.
@@ -65,7 +62,6 @@ private:
     Toestel &m_toestel;
     SplitStore &m_split;
     HistoryStore &m_history;
-    ProfielStore &m_profiel;
     Navigasie &m_navigasie;
     const LewendigeKanaal &m_lewendig;
 };

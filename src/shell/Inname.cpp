@@ -63,8 +63,7 @@ void Inname::kortpadEffek()
     const auto id = m_toestand.kortpad();
     if (!id)
         return;
-    if (opKortpad)
-        opKortpad(*id);
+    emit kortpad(*id);
     if (*id == Kortpad::SAKREKENAAR) {
         m_instellings.wysSakrekenaar();
         m_navigasie.tuis();

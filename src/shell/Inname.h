@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace brenvala {
@@ -35,9 +34,6 @@ public:
            WortelInstellings &instellings, DialoogRy &dialoe, const LewendigeKanaal &lewendig, NaamKeuse &naamKeuse,
            QObject *parent = nullptr);
 
-    // Told of each quick action before it is acted on.
-    std::function<void(const QString &)> opKortpad;
-
     // Follows the app state and the dialogs from now on.
     void begin();
     void kortpadEffek();
@@ -60,6 +56,8 @@ public:
     void rekeningGeskandeer(const QString &kode);
 
 signals:
+    // Each quick action, before it is acted on.
+    void kortpad(const QString &id);
     void lewendigeRyChanged();
 
 private:

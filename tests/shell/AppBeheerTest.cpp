@@ -160,7 +160,7 @@ TEST_F(AppTest, LanguageHookRunsAtStartAndOnEveryChange)
 {
     int keer = 0;
     f.maak(QStringLiteral("http://127.0.0.1:9"), false);
-    f.app->opTaal = [&] { ++keer; };
+    QObject::connect(f.app.get(), &AppBeheer::taal, [&] { ++keer; });
     f.app->begin();
     EXPECT_EQ(keer, 1);
     {
@@ -174,7 +174,7 @@ TEST_F(AppTest, QuickActions)
 {
     QStringList gesien;
     f.maak(QStringLiteral("http://127.0.0.1:9"), false);
-    f.app->inname().opKortpad = [&](const QString &id) { gesien << id; };
+    QObject::connect(&f.app->inname(), &Inname::kortpad, [&](const QString &id) { gesien << id; });
     f.app->begin();
     f.stelNaam(QStringLiteral("Thandi"));
     struct Geval {

@@ -278,7 +278,7 @@ TEST_F(InnameTest, CrashReportBeforeWhatsNewAndTheOthersOnTheirOwn)
     EXPECT_FALSE(f.app->dialoe().watsNuutOop());
     EXPECT_TRUE(f.app->dialoe().voorstelOop());
     int klaar = 0;
-    f.app->dialoe().opVerslagKlaar = [&] { ++klaar; };
+    QObject::connect(&f.app->dialoe(), &DialoogRy::verslagKlaar, [&] { ++klaar; });
     f.app->dialoe().foutverslagWeg();
     EXPECT_EQ(klaar, 0);
     EXPECT_TRUE(f.app->dialoe().watsNuutOop());

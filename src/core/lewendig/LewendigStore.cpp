@@ -92,13 +92,6 @@ void LewendigStore::laai()
     leesGestoor();
 }
 
-void LewendigStore::laaiNodig() const
-{
-    // Reading is not a change a caller sees: the tables are as they would have been.
-    if (!m_gelaai)
-        const_cast<LewendigStore *>(this)->laai();
-}
-
 void LewendigStore::leesGestoor()
 {
     static const QRegularExpression reëlEinde(QStringLiteral("\r\n|\r|\n"));
@@ -184,7 +177,7 @@ bool LewendigStore::wag(const QString &sessionId) const
     const auto w = m_wagOpToken.constFind(sessionId);
     if (w == m_wagOpToken.cend())
         return false;
-    const auto t = get(sessionId);
+    const auto t = gelaaide(sessionId);
     return t && !t->isGasheer() && t->lewendig == w->lewendig;
 }
 
@@ -204,13 +197,13 @@ bool LewendigStore::inSkoon(const QString &sessionId) const
     const auto w = m_inSkoon.constFind(sessionId);
     if (w == m_inSkoon.cend())
         return false;
-    const auto t = get(sessionId);
+    const auto t = gelaaide(sessionId);
     return t && t->isGasheer() && t->lewendig == *w;
 }
 
 void LewendigStore::herprobeer()
 {
-    laaiNodig();
+    laai();
     bool verander = false;
     for (auto it = m_inSkoon.begin(); it != m_inSkoon.end();) {
         const auto t = inSkoon(it.key()) ? get(it.key()) : std::nullopt;
@@ -254,22 +247,27 @@ qsizetype LewendigStore::indeks(const QString &sessionId) const
     return -1;
 }
 
-std::optional<LewendigeTafel> LewendigStore::get(const QString &sessionId) const
+std::optional<LewendigeTafel> LewendigStore::get(const QString &sessionId)
 {
-    laaiNodig();
+    laai();
+    return gelaaide(sessionId);
+}
+
+std::optional<LewendigeTafel> LewendigStore::gelaaide(const QString &sessionId) const
+{
     const qsizetype i = indeks(sessionId);
     if (i < 0)
         return std::nullopt;
     return m_tafels[i];
 }
 
-bool LewendigStore::isLewendig(const QString &sessionId, qint64 nou) const
+bool LewendigStore::isLewendig(const QString &sessionId, qint64 nou)
 {
     const auto t = get(sessionId);
     return t && t->aktief(nou);
 }
 
-bool LewendigStore::afgelewer(const QString &sessionId) const
+bool LewendigStore::afgelewer(const QString &sessionId)
 {
     const auto t = get(sessionId);
     return t && t->gestuur && t->uitboks.isEmpty();
@@ -277,7 +275,7 @@ bool LewendigStore::afgelewer(const QString &sessionId) const
 
 QString LewendigStore::nuweGasheerTafel()
 {
-    laaiNodig();
+    laai();
     const QString token = B64::encode(veiligeGrepe(32));
     const QString id = TafelSleutels::idVir(token);
     const QByteArray geheim = TafelSleutels::nuweGeheim();
@@ -290,7 +288,7 @@ QString LewendigStore::nuweGasheerTafel()
 
 void LewendigStore::begin(const QString &sessionId, const QString &lewendig, bool gasheer)
 {
-    laaiNodig();
+    laai();
     if (!Codec::isGeheim(lewendig))
         return;
     // A table waiting for its token takes it first, so that what it stored is kept.
@@ -322,7 +320,7 @@ void LewendigStore::begin(const QString &sessionId, const QString &lewendig, boo
 
 bool LewendigStore::stuur(const QString &sessionId, const QString &kode)
 {
-    laaiNodig();
+    laai();
     const auto t = get(sessionId);
     if (!t) {
         qCDebug(lcLewendig) << "message not queued: no such table";
@@ -362,7 +360,7 @@ bool LewendigStore::stuur(const QString &sessionId, const QString &kode)
 
 void LewendigStore::vergeet(const QString &sessionId)
 {
-    laaiNodig();
+    laai();
     const qsizetype i = indeks(sessionId);
     if (i < 0)
         return;
@@ -376,9 +374,9 @@ void LewendigStore::vergeet(const QString &sessionId)
     veeToken(weg);
 }
 
-std::optional<std::pair<int, qint64>> LewendigStore::uitstel(const QString &sessionId) const
+std::optional<std::pair<int, qint64>> LewendigStore::uitstel(const QString &sessionId)
 {
-    laaiNodig();
+    laai();
     const auto it = m_uitstel.constFind(sessionId);
     if (it == m_uitstel.cend())
         return std::nullopt;

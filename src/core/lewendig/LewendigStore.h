@@ -37,21 +37,22 @@ public:
     LewendigStore(Voorkeure &prefs, const LewendigKlient &klient, GeheimeStoor &geheime, Laai wanneer,
                   QObject *parent = nullptr);
 
-    // Every use reads the stored tables first when they have not been read yet.
+    // Every use reads the stored tables first when they have not been read yet (which may
+    // ask the credential store, move old tokens and write): the readers too are not const.
     bool gelaai() const { return m_gelaai; }
     // Reads the stored tables and their tokens unless that is done.
     void laai();
 
     // Session id to table, in the store's order (one entry per session).
-    const QList<LewendigeTafel> &tafels() const
+    const QList<LewendigeTafel> &tafels()
     {
-        laaiNodig();
+        laai();
         return m_tafels;
     }
-    std::optional<LewendigeTafel> get(const QString &sessionId) const;
-    bool isLewendig(const QString &sessionId, qint64 nou) const;
+    std::optional<LewendigeTafel> get(const QString &sessionId);
+    bool isLewendig(const QString &sessionId, qint64 nou);
     // The table has delivered a message and has nothing left in its outbox.
-    bool afgelewer(const QString &sessionId) const;
+    bool afgelewer(const QString &sessionId);
     // A new host code (118 characters) whose token is kept in the credential store;
     // empty when the credential store refuses it.
     QString nuweGasheerTafel();
@@ -69,7 +70,7 @@ public:
     void herprobeer();
     // The back-off of a session: consecutive failures and the time before which no
     // pass runs; nothing when there is none.
-    std::optional<std::pair<int, qint64>> uitstel(const QString &sessionId) const;
+    std::optional<std::pair<int, qint64>> uitstel(const QString &sessionId);
 
     static inline const QString SLEUTEL = QStringLiteral("lewendig.tafels");
     static QString tokenNaam(QStringView tafelId) { return QStringLiteral("lewendig.wag.").append(tafelId); }
@@ -86,7 +87,8 @@ private:
     QList<LewendigeTafel> hou(QList<LewendigeTafel> lys) const;
     void save();
     void leesGestoor();
-    void laaiNodig() const;
+    // The loaded table of a session.
+    std::optional<LewendigeTafel> gelaaide(const QString &sessionId) const;
     void stelTafels(QList<LewendigeTafel> lys);
     // Deletes the token item of a dropped host table unless a kept host table still uses it.
     void veeToken(const LewendigeTafel &weg);

@@ -9,9 +9,9 @@ Rectangle {
     required property string naam
     required property string totaal
     required property bool betaal
-    required property var lyne
+    required property UitslagRyModel lyne
     required property bool leeg
-    required property var somme
+    required property UitslagRyModel somme
     signal betaalGetik()
 
     width: parent ? parent.width : 0
@@ -97,10 +97,9 @@ Rectangle {
             Repeater {
                 model: root.lyne
                 UitslagLyn {
-                    required property var modelData
+                    required etiket
+                    required bedrag
                     klein: true
-                    etiket: modelData.etiket
-                    bedrag: modelData.bedrag
                 }
             }
             Text {
@@ -116,11 +115,10 @@ Rectangle {
             Repeater {
                 model: root.somme
                 UitslagLyn {
-                    required property var modelData
+                    required etiket
+                    required bedrag
                     klein: true
                     grys: true
-                    etiket: modelData.etiket
-                    bedrag: modelData.bedrag
                 }
             }
         }

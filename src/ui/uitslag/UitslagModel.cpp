@@ -9,6 +9,7 @@
 #include "core/platform/Strokie.h"
 #include "core/platform/Toestel.h"
 #include "core/split/Qr.h"
+#include "stores/ProfielStore.h"
 #include "stores/SplitStore.h"
 #include "stores/Teks.h"
 
@@ -21,16 +22,6 @@ namespace {
 Taal taal()
 {
     return Taalstaat::instansie().huidige();
-}
-
-QVariantList rye(const QList<UitslagRy> &lys)
-{
-    QVariantList uit;
-    for (const UitslagRy &r : lys)
-        uit.append(QVariantMap{{QStringLiteral("etiket"), r.etiket},
-                               {QStringLiteral("bedrag"), r.bedrag},
-                               {QStringLiteral("soort"), int(r.soort)}});
-    return uit;
 }
 
 QString deelTitel()
@@ -62,28 +53,28 @@ QVariant UitslagRyModel::waarde(const UitslagRy &ry, int rol) const
 
 int PersoonKaartModel::rowCount(const QModelIndex &ouer) const
 {
-    return ouer.isValid() ? 0 : int(m_kaarte.size());
+    return ouer.isValid() ? 0 : int(m_rye.size());
 }
 
 QVariant PersoonKaartModel::data(const QModelIndex &indeks, int rol) const
 {
     if (!checkIndex(indeks, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Kaart &k = m_kaarte.at(indeks.row());
+    const Ry &r = m_rye.at(indeks.row());
     switch (rol) {
     case Qt::DisplayRole:
     case Naam:
-        return k.naam;
+        return r.kaart.naam;
     case Totaal:
-        return k.totaal;
+        return r.kaart.totaal;
     case Betaal:
-        return k.betaal;
+        return r.kaart.betaal;
     case Lyne:
-        return k.lyne;
+        return QVariant::fromValue(r.lyne);
     case Leeg:
-        return k.lyne.isEmpty();
+        return r.kaart.lyne.isEmpty();
     case Somme:
-        return k.somme;
+        return QVariant::fromValue(r.somme);
     default:
         return {};
     }
@@ -94,38 +85,67 @@ QHash<int, QByteArray> PersoonKaartModel::roleNames() const
     return {{Naam, "naam"}, {Totaal, "totaal"}, {Betaal, "betaal"}, {Lyne, "lyne"}, {Leeg, "leeg"}, {Somme, "somme"}};
 }
 
-void PersoonKaartModel::stel(QList<Kaart> kaarte)
+PersoonKaartModel::Ry PersoonKaartModel::maakRy(const Kaart &k)
 {
-    bool netBetaal = kaarte.size() == m_kaarte.size();
-    for (qsizetype i = 0; netBetaal && i < kaarte.size(); ++i) {
-        const Kaart &a = m_kaarte.at(i), &b = kaarte.at(i);
-        netBetaal = a.naam == b.naam && a.totaal == b.totaal && a.lyne == b.lyne && a.somme == b.somme;
-    }
-    if (!netBetaal) {
+    Ry r{k, new UitslagRyModel(this), new UitslagRyModel(this)};
+    r.lyne->stel(k.lyne);
+    r.somme->stel(k.somme);
+    return r;
+}
+
+void PersoonKaartModel::stel(const QList<Kaart> &kaarte)
+{
+    bool dieselfde = kaarte.size() == m_rye.size();
+    for (qsizetype i = 0; dieselfde && i < kaarte.size(); ++i)
+        dieselfde = m_rye.at(i).kaart.naam == kaarte.at(i).naam;
+    if (!dieselfde) {
+        QList<Ry> nuut;
+        nuut.reserve(kaarte.size());
+        for (const Kaart &k : kaarte)
+            nuut.append(maakRy(k));
         beginResetModel();
-        m_kaarte = std::move(kaarte);
+        std::swap(m_rye, nuut);
         endResetModel();
+        // The old cards' delegates may still hold their row models until they go.
+        for (const Ry &r : std::as_const(nuut)) {
+            r.lyne->deleteLater();
+            r.somme->deleteLater();
+        }
         return;
     }
     for (qsizetype i = 0; i < kaarte.size(); ++i) {
-        if (m_kaarte.at(i).betaal == kaarte.at(i).betaal)
+        Ry &r = m_rye[i];
+        const Kaart &k = kaarte.at(i);
+        if (r.kaart == k)
             continue;
-        m_kaarte[i].betaal = kaarte.at(i).betaal;
-        const QModelIndex ix = index(int(i));
-        emit dataChanged(ix, ix, {Betaal});
+        QList<int> rolle;
+        if (r.kaart.totaal != k.totaal)
+            rolle << Totaal;
+        if (r.kaart.betaal != k.betaal)
+            rolle << Betaal;
+        if (r.kaart.lyne.isEmpty() != k.lyne.isEmpty())
+            rolle << Leeg;
+        r.kaart = k;
+        r.lyne->stel(k.lyne);
+        r.somme->stel(k.somme);
+        if (!rolle.isEmpty()) {
+            const QModelIndex ix = index(int(i));
+            emit dataChanged(ix, ix, rolle);
+        }
     }
 }
 
-UitslagModel::UitslagModel(SplitStore &store, Toestel &toestel, Bron bron, QObject *parent)
-    : QObject(parent), m_store(store), m_toestel(toestel), m_bron(std::move(bron)),
-      m_persone(new PersoonKaartModel(this)), m_tipPille(new PersentPille(UitslagPersente, this)),
-      m_totale(new UitslagRyModel(this))
+UitslagModel::UitslagModel(SplitStore &store, const ProfielStore &profiel, Toestel &toestel, QObject *parent)
+    : QObject(parent), m_store(store), m_profiel(profiel), m_toestel(toestel), m_persone(new PersoonKaartModel(this)),
+      m_tipPille(new PersentPille(UitslagPersente, this)), m_totale(new UitslagRyModel(this))
 {
     for (auto sein : {&SplitStore::hostBillChanged, &SplitStore::claimsChanged, &SplitStore::resultTipBpChanged,
                       &SplitStore::resultRoundChanged, &SplitStore::splitUnclaimedChanged, &SplitStore::gelykChanged,
                       &SplitStore::paidChanged, &SplitStore::myNameChanged})
         connect(&m_store, sein, this, &UitslagModel::herbereken);
     connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &UitslagModel::herbereken);
+    // The payment link and lines are read when asked for; the settlement stays.
+    connect(&m_profiel, &ProfielStore::profielChanged, this, &UitslagModel::veranderd);
     herbereken();
 }
 
@@ -162,12 +182,11 @@ void UitslagModel::stelKaarte()
         k.totaal = Money::format(p.totalCents, true);
         k.betaal = isBetaal(p.name);
         for (const PersonLine &l : p.lines)
-            k.lyne.append(QVariantMap{{QStringLiteral("etiket"), itemEtiket(l)},
-                                      {QStringLiteral("bedrag"), Money::format(l.shareCents, true)}});
-        k.somme = rye(persoonSomme(p, m_store.resultTipBp(), btw(), t));
+            k.lyne.append(UitslagRy{itemEtiket(l), Money::format(l.shareCents, true)});
+        k.somme = persoonSomme(p, m_store.resultTipBp(), btw(), t);
         kaarte.append(std::move(k));
     }
-    m_persone->stel(std::move(kaarte));
+    m_persone->stel(kaarte);
 }
 
 bool UitslagModel::heeftRekening() const
@@ -258,7 +277,7 @@ QString UitslagModel::herinnerTeks() const
 
 QString UitslagModel::betaalskakel() const
 {
-    return m_bron.betaalskakel ? m_bron.betaalskakel() : QString();
+    return m_profiel.profiel().betaalskakel;
 }
 
 bool UitslagModel::toonBetaalQr() const
@@ -337,7 +356,7 @@ qsizetype UitslagModel::betaalTal() const
 QStringList UitslagModel::betaalReels() const
 {
     const auto &bill = m_store.hostBill();
-    return bill && m_bron.betaalReels ? m_bron.betaalReels(bill->sessionId) : QStringList();
+    return bill ? m_profiel.profiel().betaalReels(bill->sessionId) : QStringList();
 }
 
 QString UitslagModel::uitslagTeks() const

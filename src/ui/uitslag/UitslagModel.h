@@ -11,12 +11,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
 namespace brenvala {
+class ProfielStore;
 class SplitStore;
 class Toestel;
 struct Strokie;
@@ -46,7 +44,9 @@ protected:
     QVariant waarde(const UitslagRy &ry, int rol) const override;
 };
 
-// One card per person of the settlement: name, total, paid mark and the card's rows.
+// One card per person of the settlement: name, total, paid mark and the card's rows, the
+// item shares (`lyne`) and the subtotal, VAT and tip (`somme`), each an UitslagRyModel of
+// the card's own.
 class PersoonKaartModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -62,19 +62,28 @@ public:
         QString naam;
         QString totaal;
         bool betaal = false;
-        QVariantList lyne; // {etiket, bedrag}
-        QVariantList somme; // {etiket, bedrag}
+        QList<UitslagRy> lyne;
+        QList<UitslagRy> somme;
+        friend bool operator==(const Kaart &, const Kaart &) = default;
     };
 
     int rowCount(const QModelIndex &ouer = {}) const override;
     QVariant data(const QModelIndex &indeks, int rol) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Replaces the cards; only the paid marks changed: tells just that.
-    void stel(QList<Kaart> kaarte);
+    // The same people in the same order: each card changes in place (its rows through its
+    // own row models); else the cards are replaced.
+    void stel(const QList<Kaart> &kaarte);
 
 private:
-    QList<Kaart> m_kaarte;
+    struct Ry {
+        Kaart kaart;
+        UitslagRyModel *lyne;
+        UitslagRyModel *somme;
+    };
+    Ry maakRy(const Kaart &k);
+
+    QList<Ry> m_rye;
 };
 
 // The result screen: settles the hosted bill with the store's result options (memoised,
@@ -113,15 +122,9 @@ class UitslagModel : public QObject
     Q_PROPERTY(QString afhandelTeks READ afhandelTeks NOTIFY veranderd)
 
 public:
-    struct Bron {
-        // The host's payment lines for a payment reference.
-        std::function<QStringList(const QString &)> betaalReels;
-        // The host's online payment link.
-        std::function<QString()> betaalskakel;
-    };
-
-    // The store and device services must outlive the model.
-    UitslagModel(SplitStore &store, Toestel &toestel, Bron bron, QObject *parent = nullptr);
+    // The stores and device services must outlive the model. The payment lines and the
+    // payment link are the host's, from the profile.
+    UitslagModel(SplitStore &store, const ProfielStore &profiel, Toestel &toestel, QObject *parent = nullptr);
 
     bool heeftRekening() const;
     QString titel() const;
@@ -190,8 +193,8 @@ private:
     bool isBetaal(const QString &naam) const;
 
     SplitStore &m_store;
+    const ProfielStore &m_profiel;
     Toestel &m_toestel;
-    Bron m_bron;
     SettleMemo m_memo;
     Settlement m_settlement;
     PersoonKaartModel *m_persone;

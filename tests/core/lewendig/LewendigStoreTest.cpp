@@ -336,7 +336,7 @@ TEST_F(LewendigStoreTest, LaaiLaterLeesTokensByEersteGebruik)
     const QString gas1 = QStringLiteral("Gas1");
     gasheer.store->begin(gas1, gas.store->nuweGasheerTafel(), false);
     TelGeheime tel(gasheer.geheime);
-    const LewendigStore nou(gasheer.prefs, gasheer.klient, gasheer.geheime);
+    LewendigStore nou(gasheer.prefs, gasheer.klient, gasheer.geheime);
 
     const std::vector<std::pair<const char *, std::function<void(LewendigStore &)>>> gebruike = {
         {"tafels", [](LewendigStore &s) { (void)s.tafels(); }},

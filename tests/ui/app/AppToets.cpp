@@ -95,7 +95,7 @@ TEST_F(AppToets, CrashReportThenWhatsNewAndTheOfferBesideThem)
     EXPECT_FALSE(oop("voorstel"));
     EXPECT_TRUE(oop("foutverslag"));
     int klaar = 0;
-    f.app->dialoe().opVerslagKlaar = [&] { ++klaar; };
+    QObject::connect(&f.app->dialoe(), &DialoogRy::verslagKlaar, [&] { ++klaar; });
     klikIn("foutverslag", "afwys");
     EXPECT_EQ(klaar, 1);
     EXPECT_EQ(f.toestand.foutverslag(), std::nullopt);

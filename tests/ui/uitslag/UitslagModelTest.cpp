@@ -3,9 +3,13 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Strokie.h"
+#include "stores/ProfielStore.h"
+#include "stores/instellings/BankInstellings.h"
 #include "ui/uitslag/UitslagModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -55,18 +59,50 @@ protected:
     }
     void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
 
-    std::unique_ptr<UitslagModel> maak(QString skakel = {})
+    // The host's bank details, through the profile form's store.
+    void stelBank()
     {
-        UitslagModel::Bron bron{[this](const QString &v) {
-                                    gevra << v;
-                                    return betaal;
-                                },
-                                [skakel = std::move(skakel)] { return skakel; }};
-        auto m = std::make_unique<UitslagModel>(f.split, f.toestel, std::move(bron));
+        Profiel p = f.profiel.profiel();
+        p.bank = u"FNB"_qs;
+        p.rekeningnommer = u"62000000000"_qs;
+        f.profiel.stoor(p);
+    }
+
+    // The model over a profile read from the stored settings; `skakel`, when given, is
+    // the stored payment link as it stands (as an older version may have kept it).
+    std::unique_ptr<UitslagModel> maak(const std::optional<QString> &skakel = std::nullopt)
+    {
+        if (skakel) {
+            auto b = f.bank.edit();
+            b.putString(BankInstellings::SKAKEL, *skakel);
+            EXPECT_TRUE(b.commit());
+        }
+        profiel = std::make_unique<ProfielStore>(f.algemeen, f.bank);
+        auto m = std::make_unique<UitslagModel>(f.split, *profiel, f.toestel);
         tester = std::make_unique<QAbstractItemModelTester>(m->persone(),
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
         totaleTester = std::make_unique<QAbstractItemModelTester>(
             m->totaalRye(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModel *p = m->persone();
+        toetsKaarte(p);
+        QObject::connect(p, &QAbstractItemModel::modelReset, p, [this, p] { toetsKaarte(p); });
+        return m;
+    }
+
+    // Each card's row models under the model tester, anew when the cards are replaced.
+    void toetsKaarte(const QAbstractItemModel *p)
+    {
+        kaartTesters.clear();
+        for (int i = 0; i < p->rowCount(); ++i)
+            for (int rol : {PersoonKaartModel::Lyne, PersoonKaartModel::Somme})
+                kaartTesters.push_back(std::make_unique<QAbstractItemModelTester>(
+                    rye(p->index(i, 0), rol), QAbstractItemModelTester::FailureReportingMode::Fatal));
+    }
+
+    static UitslagRyModel *rye(const QModelIndex &kaart, int rol)
+    {
+        auto *m = kaart.data(rol).value<UitslagRyModel *>();
+        EXPECT_NE(m, nullptr);
         return m;
     }
 
@@ -77,20 +113,18 @@ protected:
         for (int i = 0; i < p->rowCount(); ++i) {
             const QModelIndex ix = p->index(i, 0);
             KaartTeks k{ix.data(PersoonKaartModel::Naam).toString(), ix.data(PersoonKaartModel::Totaal).toString(), {}};
-            const QVariantList rye = ix.data(PersoonKaartModel::Lyne).toList()
-                + ix.data(PersoonKaartModel::Somme).toList();
-            for (const QVariant &v : rye)
-                k.lyne << v.toMap().value(u"etiket"_qs).toString() + u" | "_qs
-                        + v.toMap().value(u"bedrag"_qs).toString();
+            k.lyne = totale(*rye(ix, PersoonKaartModel::Lyne)) + totale(*rye(ix, PersoonKaartModel::Somme));
             uit << k;
         }
         return uit;
     }
 
-    static QStringList totale(const UitslagModel &m)
+    static QStringList totale(const UitslagModel &m) { return totale(*m.totaalRye()); }
+
+    // "label | amount" per row.
+    static QStringList totale(const UitslagRyModel &rye)
     {
         QStringList uit;
-        const UitslagRyModel &rye = *m.totaalRye();
         for (int i = 0; i < rye.rowCount(); ++i) {
             const QModelIndex ix = rye.index(i);
             uit << ix.data(UitslagRyModel::EtiketRol).toString() + u" | "_qs
@@ -102,10 +136,10 @@ protected:
     FopKlok klok;
     Foon f;
     QString sessie;
-    QStringList betaal;
-    QStringList gevra;
+    std::unique_ptr<ProfielStore> profiel;
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::unique_ptr<QAbstractItemModelTester> totaleTester;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> kaartTesters;
 };
 
 TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
@@ -162,7 +196,7 @@ TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
 
 TEST_F(Uitslag, DieDeelteksGreepVirGreep)
 {
-    betaal = {u"FNB 62000000000"_qs, u"Verw: QZ-1"_qs};
+    stelBank();
     auto m = maak();
     const QString af = u"🧾 Thandi se tafel: wie betaal wat\n"
                        u"Rekening R 245,00 (insl. BTW) + 10% brenvala\n"
@@ -187,15 +221,17 @@ TEST_F(Uitslag, DieDeelteksGreepVirGreep)
                        u"\n"
                        u"Totaal: R 280,00\n"
                        u"\n"
-                       u"💳 FNB 62000000000\n"
-                       u"   Verw: QZ-1\n"
-                       u"— bereken met Brenvala"_qs;
+                       u"💳 Betaal aan Thandi\n"
+                       u"   FNB · Rek 62000000000\n"
+                       u"   Verwysing: jou naam + "_qs
+        + sessie + u"\n— bereken met Brenvala"_qs;
     EXPECT_EQ(m->uitslagTeks().toStdString(), af.toStdString());
-    EXPECT_EQ(gevra.last(), sessie);
 
     // In English the engine's unit labels change too, and unpicked items give the warning.
     f.split.setResultOptions(1000, RoundTo::R5, false, false);
-    betaal.clear();
+    Profiel p = profiel->profiel();
+    p.deelBank = false;
+    profiel->stoor(p);
     Taalstaat::instansie().setHuidige(Taal::EN);
     const QString en = m->uitslagTeks();
     EXPECT_TRUE(
@@ -251,6 +287,48 @@ TEST_F(Uitslag, OpsiesRekenWeerAfBetaalMerkeNie)
     EXPECT_EQ(veranderd.count(), 1);
 }
 
+TEST_F(Uitslag, KaarteVeranderOpHulPlekEnNuweMenseVervangHulle)
+{
+    auto m = maak();
+    QAbstractItemModel *p = m->persone();
+    UitslagRyModel *somme = rye(p->index(0, 0), PersoonKaartModel::Somme);
+    QSignalSpy reset(p, &QAbstractItemModel::modelReset);
+    QSignalSpy data(p, &QAbstractItemModel::dataChanged);
+    QSignalSpy sommeReset(somme, &QAbstractItemModel::modelReset);
+    const QList<KaartTeks> voor = kaarte(*m);
+
+    // The same people: each card keeps its row models, which change row by row, and a
+    // card tells only a total that changed (rounding to R5 keeps one of them).
+    m->kiesTip(1500);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(sommeReset.count(), 0);
+    EXPECT_EQ(rye(p->index(0, 0), PersoonKaartModel::Somme), somme);
+    EXPECT_EQ(totale(*somme).last().section(u" | "_qs, 0, 0), u"Brenvala 15%"_qs);
+    const QList<KaartTeks> na = kaarte(*m);
+    QList<int> anders;
+    for (int i = 0; i < na.size(); ++i)
+        if (na[i].totaal != voor[i].totaal)
+            anders << i;
+    ASSERT_EQ(data.count(), anders.size());
+    EXPECT_GE(anders.size(), 1);
+    for (qsizetype i = 0; i < data.count(); ++i) {
+        EXPECT_EQ(data[i].at(0).toModelIndex().row(), anders[i]);
+        EXPECT_EQ(data[i].at(2).value<QList<int>>(), QList<int>{PersoonKaartModel::Totaal});
+    }
+
+    // Someone new: the cards are replaced with row models of their own, and the old ones
+    // go once the events are handled.
+    QPointer<UitslagRyModel> oud = somme;
+    f.split.upsertClaim(Claim{sessie, u"Dineo"_qs, {}, u"d"_qs, {}});
+    EXPECT_EQ(reset.count(), 1);
+    ASSERT_EQ(p->rowCount(), 4);
+    EXPECT_EQ(p->index(3, 0).data(PersoonKaartModel::Naam).toString(), u"Dineo"_qs);
+    EXPECT_EQ(kaarte(*m)[3].lyne.first(), u"Water"_qs + u"  \u00f74 | "_qs + r("R 2,50"));
+    EXPECT_NE(rye(p->index(0, 0), PersoonKaartModel::Somme), somme);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oud.isNull());
+}
+
 TEST_F(Uitslag, WieNogMoetBetaalSonderDieGasheer)
 {
     // The host picks too, under their own name in other letters; the typed name keeps a blank.
@@ -282,7 +360,7 @@ TEST_F(Uitslag, WieNogMoetBetaalSonderDieGasheer)
 
 TEST_F(Uitslag, AfhandelGeeDieAfgehandeldeRekening)
 {
-    betaal = {u"FNB 62000000000"_qs};
+    stelBank();
     auto m = maak();
     std::optional<SettledBill> kry;
     QObject::connect(m.get(), &UitslagModel::afgehandelGevra, [&kry](const SettledBill &s) { kry = s; });
@@ -296,7 +374,8 @@ TEST_F(Uitslag, AfhandelGeeDieAfgehandeldeRekening)
     EXPECT_EQ(kry->tipBp, 1250);
     EXPECT_EQ(kry->vatBp, 1500);
     EXPECT_EQ(kry->dateMillis, klok.nou);
-    EXPECT_EQ(kry->betaalInfo, betaal);
+    EXPECT_EQ(kry->betaalInfo, profiel->profiel().betaalReels(sessie));
+    EXPECT_EQ(kry->betaalInfo.size(), 3);
     EXPECT_EQ(kry->sessionId, sessie);
     ASSERT_EQ(kry->people.size(), 3);
     EXPECT_TRUE(kry->people[2].paid);
@@ -332,6 +411,17 @@ TEST_F(Uitslag, BetaalQrWysNetAsDieSkakelPas)
         EXPECT_EQ(m->betaalskakelKort(), g.kort);
         tester.reset();
     }
+
+    // The model follows the profile: a link saved in the form shows at once.
+    auto m = maak(QString());
+    QSignalSpy veranderd(m.get(), &UitslagModel::veranderd);
+    Profiel p = profiel->profiel();
+    p.betaalskakel = u"https://pay.example/thandi"_qs;
+    ASSERT_TRUE(profiel->stoor(p));
+    EXPECT_EQ(veranderd.count(), 1);
+    EXPECT_TRUE(m->toonBetaalQr());
+    EXPECT_EQ(m->betaalskakelKort(), u"pay.example/thandi"_qs);
+    EXPECT_EQ(m->berekeninge(), 1);
 }
 
 TEST_F(Uitslag, OorgekiesteItemsBenoem)
