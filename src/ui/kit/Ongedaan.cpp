@@ -53,8 +53,6 @@ void LocalOngedaan::bied(Ongedaan *ongedaan)
         if (auto oud = m_onlangs.takeFirst())
             oud->deleteLater();
     }
-    if (m_ontvanger)
-        m_ontvanger(ongedaan);
     emit aangebied(ongedaan);
 }
 

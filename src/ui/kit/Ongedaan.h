@@ -43,8 +43,8 @@ private:
     qint64 m_id;
 };
 
-// Where a screen hands an undo offer to the shell. The shell listens to `aangebied`
-// (or sets a receiver from C++); with no shell listening an offer is dropped.
+// Where a screen hands an undo offer to the shell. The shell listens to `aangebied`;
+// with no shell listening an offer is dropped.
 class LocalOngedaan : public QObject
 {
     Q_OBJECT
@@ -63,14 +63,11 @@ public:
     // Offers an undo made in C++; the offer is kept alive by this object.
     void bied(Ongedaan *ongedaan);
 
-    void setOntvanger(std::function<void(Ongedaan *)> ontvanger) { m_ontvanger = std::move(ontvanger); }
-
 signals:
     void aangebied(brenvala::ui::Ongedaan *ongedaan);
 
 private:
     LocalOngedaan() = default;
-    std::function<void(Ongedaan *)> m_ontvanger;
     QList<QPointer<Ongedaan>> m_onlangs;
 };
 

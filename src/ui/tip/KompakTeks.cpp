@@ -4,7 +4,6 @@
 #include "core/geld/Taalstaat.h"
 
 #include <QQmlEngine>
-#include <QVariantList>
 
 namespace brenvala::tip {
 
@@ -125,19 +124,25 @@ QString KompakTeksBron::btwTitel(int bp, bool ingesluit, int) const
     return btwKnoppieTitel(bp, ingesluit);
 }
 
-QVariantMap KompakTeksBron::uitslag(const TipUitslag &uitslag, bool kortSkerm, int) const
+KompakUitslagTeks KompakTeksBron::uitslag(const TipUitslag &uitslag, bool kortSkerm, int) const
 {
-    const KompakUitslagTeks t = kompakUitslag(uitslag.resultaat(), kortSkerm);
-    QVariantList rye;
-    for (const auto &ry : t.rye)
-        rye << QVariantMap{{QStringLiteral("etiket"), ry.etiket}, {QStringLiteral("bedrag"), ry.bedrag}};
-    return {{QStringLiteral("kop"), t.kop},
-            {QStringLiteral("kopAksent"), t.kopAksent},
-            {QStringLiteral("bedrag"), t.bedrag},
-            {QStringLiteral("tipDeel"), t.tipDeel},
-            {QStringLiteral("rye"), rye},
-            {QStringLiteral("totaalEtiket"), t.totaalEtiket},
-            {QStringLiteral("totaalBedrag"), t.totaalBedrag}};
+    return kompakUitslag(uitslag.resultaat(), kortSkerm);
+}
+
+QStringList KompakUitslagTeks::etikette() const
+{
+    QStringList uit;
+    for (const auto &ry : rye)
+        uit << ry.etiket;
+    return uit;
+}
+
+QStringList KompakUitslagTeks::bedrae() const
+{
+    QStringList uit;
+    for (const auto &ry : rye)
+        uit << ry.bedrag;
+    return uit;
 }
 
 } // namespace brenvala::tip

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -29,6 +29,22 @@ QString btwKnoppieTitel(int bp, bool ingesluit);
 
 // The compact results block.
 struct KompakUitslagTeks {
+    Q_GADGET
+    QML_VALUE_TYPE(kompakUitslagTeks)
+    Q_PROPERTY(QString kop MEMBER kop CONSTANT)
+    Q_PROPERTY(bool kopAksent MEMBER kopAksent CONSTANT)
+    Q_PROPERTY(QString bedrag MEMBER bedrag CONSTANT)
+    Q_PROPERTY(QString tipDeel MEMBER tipDeel CONSTANT)
+    // The lines' labels and amounts, one pair per line.
+    Q_PROPERTY(QStringList etikette READ etikette CONSTANT)
+    Q_PROPERTY(QStringList bedrae READ bedrae CONSTANT)
+    Q_PROPERTY(QString totaalEtiket MEMBER totaalEtiket CONSTANT)
+    Q_PROPERTY(QString totaalBedrag MEMBER totaalBedrag CONSTANT)
+
+public:
+    QStringList etikette() const;
+    QStringList bedrae() const;
+
     QString kop;
     bool kopAksent = false; // two people or more: the heading in the accent colour
     QString bedrag;
@@ -58,8 +74,8 @@ public:
     Q_INVOKABLE QString uitlegTitel(int uitleg, int taal) const;
     Q_INVOKABLE QString uitlegKnoppieNaam(int uitleg, int taal) const;
     Q_INVOKABLE QString btwTitel(int bp, bool ingesluit, int taal) const;
-    // {kop, kopAksent, bedrag, tipDeel, rye: [{etiket, bedrag}], totaalEtiket, totaalBedrag}
-    Q_INVOKABLE QVariantMap uitslag(const brenvala::tip::TipUitslag &uitslag, bool kortSkerm, int taal) const;
+    Q_INVOKABLE brenvala::tip::KompakUitslagTeks uitslag(const brenvala::tip::TipUitslag &uitslag, bool kortSkerm,
+                                                         int taal) const;
 
 private:
     KompakTeksBron() = default;

@@ -11,7 +11,7 @@ Item {
     property tipUitslag uitslag
     property bool sonderRol: false
     property bool kortSkerm: false
-    readonly property var teks: KompakTeks.uitslag(uitslag, kortSkerm, Taalstaat.huidige)
+    readonly property kompakUitslagTeks teks: KompakTeks.uitslag(uitslag, kortSkerm, Taalstaat.huidige)
     readonly property real inhoudHoogte: kop.implicitHeight + gaping.height + strokie.implicitHeight + 28
 
     implicitHeight: inhoudHoogte
@@ -89,12 +89,12 @@ Item {
                 anchors.bottom: parent.bottom
 
                 Repeater {
-                    model: root.teks.rye
+                    model: root.teks.etikette.length
                     ReceiptLine {
-                        required property var modelData
+                        required property int index
                         width: strokie.width
-                        etiket: modelData.etiket
-                        bedrag: modelData.bedrag
+                        etiket: root.teks.etikette[index]
+                        bedrag: root.teks.bedrae[index]
                     }
                 }
                 DashedDivider {

@@ -46,9 +46,6 @@ void TipModel::volgInstellings()
 void TipModel::begin(Toestel &toestel, const TipBegin &begin)
 {
     m_toestel = &toestel;
-    m_ongedaan = [](const QString &teks, std::function<void()> actie) {
-        ui::LocalOngedaan::instance()->bied(new ui::Ongedaan(teks, std::move(actie)));
-    };
     m_rekening = begin.rekening;
     m_mense = begin.mense;
     const AlgemeneInstellings instellings(toestel.voorkeure());
@@ -199,14 +196,15 @@ void TipModel::beginOor()
     setMense(1);
     emit maakFokusSkoon();
     emit haptiek(Haptiek::LangDruk);
-    if ((!rekening.isEmpty() || mense >= 2) && m_ongedaan) {
-        m_ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")),
-                   [self = QPointer<TipModel>(this), rekening, mense] {
-                       if (!self)
-                           return; // the screen is gone; nothing to restore
-                       self->setRekening(rekening);
-                       self->setMense(mense);
-                   });
+    if (!rekening.isEmpty() || mense >= 2) {
+        ui::LocalOngedaan::instance()->bied(
+            new ui::Ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")),
+                             [self = QPointer<TipModel>(this), rekening, mense] {
+                                 if (!self)
+                                     return; // the screen is gone; nothing to restore
+                                 self->setRekening(rekening);
+                                 self->setMense(mense);
+                             }));
     }
 }
 

@@ -154,10 +154,6 @@ public:
     // Hands the share text of the current result to the device services.
     Q_INVOKABLE void deel();
 
-    // Where start over sends its undo offer (text, action); LocalOngedaan by default.
-    using OngedaanAanbieder = std::function<void(const QString &teks, std::function<void()> actie)>;
-    void setOngedaanAanbieder(OngedaanAanbieder aanbieder) { m_ongedaan = std::move(aanbieder); }
-
 signals:
     void rekeningChanged();
     void tipChanged();
@@ -203,7 +199,6 @@ private:
     TipResult m_uitslag;
     Tydbron *m_tyd = &Tydbron::stelsel();
     std::unique_ptr<Tydbron::Wekker> m_tipSkryf;
-    OngedaanAanbieder m_ongedaan;
 };
 
 } // namespace brenvala::tip

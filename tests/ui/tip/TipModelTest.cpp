@@ -7,6 +7,7 @@
 #include "core/platform/GeheueVoorkeure.h"
 #include "shell/AppToestand.h"
 #include "shell/WortelInstellings.h"
+#include "ui/kit/Ongedaan.h"
 #include "ui/tip/TipTeks.h"
 
 #include <QSignalSpy>
@@ -29,11 +30,12 @@ protected:
     std::unique_ptr<TipModel> maak(const TipBegin &begin = {})
     {
         auto model = std::make_unique<TipModel>(toestel, instellings, tyd, begin);
-        model->setOngedaanAanbieder([this](const QString &teks, std::function<void()> actie) {
-            aanbodTeks = teks;
-            aanbod = std::move(actie);
-            ++aanbiedings;
-        });
+        QObject::connect(ui::LocalOngedaan::instance(), &ui::LocalOngedaan::aangebied, model.get(),
+                         [this](ui::Ongedaan *ongedaan) {
+                             aanbodTeks = ongedaan->teks();
+                             aanbod = ongedaan->actie();
+                             ++aanbiedings;
+                         });
         return model;
     }
 
