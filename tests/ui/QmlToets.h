@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace brenvala {
+class Tydbron;
+}
+
 namespace brenvala::test {
 
 // Loads one QML component of the module "Brenvala" into an offscreen window, with the
@@ -39,11 +43,17 @@ public:
     void klik(QQuickItem *item, QPointF plek = {-1, -1});
     void klikBy(QPointF toneelPlek);
     void tik(QQuickItem *invoer, const QString &teks);
-    // Lets bindings, polish and a frame run.
+    // Lets bindings, polish and a frame run; with `ms`, moves the animation clock that far
+    // on, a frame at a time, as a screen would see that time pass (no waiting on the wall
+    // clock). Animations and QML Timer items run on that clock, and so do the timers of tyd().
     void wag(int ms = 0);
+    // Timers on the animation clock, for the models that take a timer source.
+    static Tydbron &tyd();
     QImage prent();
 
 private:
+    void raam();
+
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_venster;
     QQuickItem *m_wortel = nullptr;
