@@ -6,6 +6,7 @@
 #include "ui/kit/Module.h"
 #include "ui/kit/TaalQml.h"
 #include "ui/kit/TemaStaat.h"
+#include "ui/melding/Meldings.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -24,6 +25,7 @@ namespace brenvala::test {
 QmlToets::QmlToets(QSize grootte)
 {
     AnimasieKlok::instance().setRaam([this] { raam(); });
+    ui::Meldings::instance()->setTyd(AnimasieKlok::instance().tyd());
     ui::TaalstaatQml::instance()->setHuidige(0);
     ui::Kleur::instance()->setDonker(false);
     auto *tema = ui::TemaStaat::instance();

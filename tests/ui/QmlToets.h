@@ -45,7 +45,8 @@ public:
     void tik(QQuickItem *invoer, const QString &teks);
     // Lets bindings, polish and a frame run; with `ms`, moves the animation clock that far
     // on, a frame at a time, as a screen would see that time pass (no waiting on the wall
-    // clock). Animations and QML Timer items run on that clock, and so do the timers of tyd().
+    // clock). Animations and QML Timer items run on that clock, and so do the timers of tyd()
+    // and the toasts' times.
     void wag(int ms = 0);
     // Timers on the animation clock, for the models that take a timer source.
     static Tydbron &tyd();
