@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 
 #include <functional>
+#include <utility>
 
 namespace brenvala::test {
 
@@ -23,9 +24,11 @@ public:
     // Moves the clock `ms` on: the timers of tyd() that fall due run at their own moment,
     // then every animation takes the new time.
     void vorentoe(int ms);
-    // Moves one frame on and shows it, as the screen harness has it show a frame.
+    // Moves one frame on and shows it: through what setRaam gave (the screen harness draws
+    // its window), else by running the event loop.
     void raam();
-    void setRaam(std::function<void()> wys) { m_wys = std::move(wys); }
+    // Returns what showed a frame before.
+    std::function<void()> setRaam(std::function<void()> wys) { return std::exchange(m_wys, std::move(wys)); }
     // The clock when a test installed it in this process, else null.
     static AnimasieKlok *geinstalleer() { return s_klok; }
 

@@ -24,7 +24,7 @@ namespace brenvala::test {
 
 QmlToets::QmlToets(QSize grootte)
 {
-    AnimasieKlok::instance().setRaam([this] { raam(); });
+    m_vorigeRaam = AnimasieKlok::instance().setRaam([this] { raam(); });
     ui::Meldings::instance()->setTyd(AnimasieKlok::instance().tyd());
     ui::TaalstaatQml::instance()->setHuidige(0);
     ui::Kleur::instance()->setDonker(false);
@@ -42,7 +42,7 @@ QmlToets::QmlToets(QSize grootte)
 
 QmlToets::~QmlToets()
 {
-    AnimasieKlok::instance().setRaam({});
+    AnimasieKlok::instance().setRaam(std::move(m_vorigeRaam));
     delete m_wortel;
     m_venster.reset();
 }
@@ -154,11 +154,6 @@ void QmlToets::raam()
     if (m_venster->isExposed())
         (void)m_venster->grabWindow();
     QCoreApplication::processEvents();
-}
-
-Tydbron &QmlToets::tyd()
-{
-    return AnimasieKlok::instance().tyd();
 }
 
 QImage QmlToets::prent()

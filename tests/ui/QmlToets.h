@@ -11,11 +11,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
-
-namespace brenvala {
-class Tydbron;
-}
 
 namespace brenvala::test {
 
@@ -45,11 +42,9 @@ public:
     void tik(QQuickItem *invoer, const QString &teks);
     // Lets bindings, polish and a frame run; with `ms`, moves the animation clock that far
     // on, a frame at a time, as a screen would see that time pass (no waiting on the wall
-    // clock). Animations and QML Timer items run on that clock, and so do the timers of tyd()
-    // and the toasts' times.
+    // clock). Animations and QML Timer items run on that clock, and so do the toasts' times
+    // and the timers of AnimasieKlok::tyd() (a model's timer source).
     void wag(int ms = 0);
-    // Timers on the animation clock, for the models that take a timer source.
-    static Tydbron &tyd();
     QImage prent();
 
 private:
@@ -59,6 +54,7 @@ private:
     std::unique_ptr<QQuickWindow> m_venster;
     QQuickItem *m_wortel = nullptr;
     QList<QByteArray> m_waarskuwings;
+    std::function<void()> m_vorigeRaam;
 };
 
 // The pixel colour at a point of an item (scene coordinates of its centre when none given).
