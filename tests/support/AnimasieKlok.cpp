@@ -61,7 +61,9 @@ void AnimasieKlok::start()
 MetDieMuur::MetDieMuur()
 {
     m_tik.setTimerType(Qt::PreciseTimer);
-    m_tik.callOnTimeout([] { AnimasieKlok::instance().raam(); });
+    // The window draws the frames itself, as it does for its user: a grab at each tick
+    // would hold up the answers the other process waits for.
+    m_tik.callOnTimeout([] { AnimasieKlok::instance().vorentoe(AnimasieKlok::RAAM_MS); });
     m_tik.start(AnimasieKlok::RAAM_MS);
 }
 

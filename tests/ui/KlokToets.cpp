@@ -12,11 +12,11 @@ using brenvala::test::QmlToets;
 TEST(AnimasieKlok, AnimationsAndTimersMoveOnlyWithTheClock)
 {
     QmlToets toets({100, 100});
-    QQuickItem *w = toets.laai(QStringLiteral(
-        "Item { property real b: 0; Behavior on b { NumberAnimation { duration: 200 } }\n"
-        "  property int keer: 0; Timer { id: t; interval: 300; onTriggered: parent.keer++ }\n"
-        "  function begin() { b = 1; t.start() }\n"
-        "  function netTyd() { t.start() } }"));
+    QQuickItem *w = toets.laai(
+        QStringLiteral("Item { property real b: 0; Behavior on b { NumberAnimation { duration: 200 } }\n"
+                       "  property int keer: 0; Timer { id: t; interval: 300; onTriggered: parent.keer++ }\n"
+                       "  function begin() { b = 1; t.start() }\n"
+                       "  function netTyd() { t.start() } }"));
     ASSERT_TRUE(w);
     const auto b = [w] { return w->property("b").toReal(); };
     const auto keer = [w] { return w->property("keer").toInt(); };
