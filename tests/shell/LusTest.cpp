@@ -2,7 +2,7 @@
 
 #include "RelayProses.h"
 
-#include <QTest>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,14 @@ protected:
         // Guests can post once the host's pass has registered the table.
         ASSERT_TRUE(wagTot([&] { return gasheer.lewendig->get(bill.sessionId)->geregistreer; }, 15000));
     }
+    // Waits until the loop of `foon` has ended two more passes: time enough for a pass of the
+    // other phone's loop, had it run, to bring what it was sent.
+    static bool tweeDeurlope(Foon &foon)
+    {
+        QSignalSpy deurlope(&foon.app->lus(), &LewendigeLus::lusDeurlopeKlaar);
+        return wagTot([&] { return deurlope.count() >= 2; }, 15000);
+    }
+
     relay::RelayProses relay;
     Foon gasheer, gas;
     TableBill bill;
@@ -113,7 +121,7 @@ TEST_F(LusTest, AFullQueueLeavesMessagesOnTheRelayUntilItDrains)
     const qint64 voor = gasheer.lewendig->get(bill.sessionId)->laasteN;
     gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
     ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
-    QTest::qWait(300);
+    ASSERT_TRUE(tweeDeurlope(gasheer));
     EXPECT_EQ(gasheer.lewendig->get(bill.sessionId)->laasteN, voor);
     gasheer.app->antwoorde().voorstelNieNou();
     EXPECT_TRUE(gasheer.app->inname().lewendigeRy().isEmpty());
@@ -131,7 +139,7 @@ TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
     }
     gasheer.toestand.setVoorgrond(true);
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
-    QTest::qWait(300);
+    ASSERT_TRUE(tweeDeurlope(gasheer));
     EXPECT_EQ(ontvang, 1);
 }
 
@@ -141,11 +149,12 @@ TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)
     EXPECT_FALSE(gasheer.app->lus().lusLoop());
     gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
     ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
-    QTest::qWait(300);
+    ASSERT_TRUE(tweeDeurlope(gas));
     EXPECT_TRUE(gasheer.split.claims().isEmpty());
     gasheer.app->instellings().stelLewendig(false);
     gasheer.toestand.setVoorgrond(true);
-    QTest::qWait(300);
+    EXPECT_FALSE(gasheer.app->lus().lusLoop());
+    ASSERT_TRUE(tweeDeurlope(gas));
     EXPECT_TRUE(gasheer.split.claims().isEmpty());
     gasheer.app->instellings().stelLewendig(true);
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));

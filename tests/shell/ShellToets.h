@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnimasieKlok.h"
 #include "core/geld/Taalstaat.h"
 #include "core/lewendig/GeheimeStoor.h"
 #include "core/lewendig/LewendigKlient.h"
@@ -195,7 +196,8 @@ inline Claim keuse(const QString &sessie, const QString &persoon, const std::set
     return Claim{sessie, persoon, ids, QStringLiteral("toestel-") + persoon, {}};
 }
 
-// Runs the event loop until `klaar` holds or the deadline passes.
+// Runs the event loop until `klaar` holds or the deadline passes. Where a screen test runs
+// the animations on its own clock, that clock moves on a frame each round.
 inline bool wagTot(const std::function<bool()> &klaar, int ms = 5000)
 {
     QElapsedTimer t;
@@ -204,6 +206,8 @@ inline bool wagTot(const std::function<bool()> &klaar, int ms = 5000)
         if (t.elapsed() > ms)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (AnimasieKlok *klok = AnimasieKlok::geinstalleer())
+            klok->raam();
     }
     return true;
 }

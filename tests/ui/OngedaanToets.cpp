@@ -7,7 +7,6 @@
 #include "ui/kit/TaalQml.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +60,10 @@ TEST(OngedaanStrook, TikRunDieAksieEenKeerEnSluit)
     EXPECT_EQ(wortel->property("ongedaan").value<QObject *>(), nullptr);
     // It keeps the last text while it slides away.
     EXPECT_EQ(toets.vind(u"teks"_qs)->property("text").toString(), u"Begin oor"_qs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !strook->isVisible(); }, 3000));
+    toets.wag(100);
+    EXPECT_TRUE(strook->isVisible());
+    toets.wag(1500);
+    EXPECT_FALSE(strook->isVisible());
     EXPECT_EQ(wortel->property("herstel").toInt(), 1);
 }
 
@@ -70,16 +72,16 @@ TEST(OngedaanStrook, NuweAanbodBeginDieTydOor)
     QmlToets toets;
     QQuickItem *wortel = toets.laai(dop);
     ASSERT_TRUE(wortel);
-    QElapsedTimer klok;
-    klok.start();
     QMetaObject::invokeMethod(wortel, "bied", Q_ARG(QVariant, u"Eerste"_qs));
     toets.wag(300);
     QMetaObject::invokeMethod(wortel, "bied", Q_ARG(QVariant, u"Tweede"_qs));
     toets.wag();
     EXPECT_EQ(toets.vind(u"teks"_qs)->property("text").toString(), u"Tweede"_qs);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wortel->property("ongedaan").value<QObject *>() == nullptr; }, 3000));
     // 600 after the second offer, not after the first; the first's action never runs.
-    EXPECT_GE(klok.elapsed(), 850);
+    toets.wag(550);
+    EXPECT_NE(wortel->property("ongedaan").value<QObject *>(), nullptr);
+    toets.wag(100);
+    EXPECT_EQ(wortel->property("ongedaan").value<QObject *>(), nullptr);
     EXPECT_EQ(wortel->property("herstel").toInt(), 0);
 }
 

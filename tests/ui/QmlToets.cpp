@@ -1,9 +1,12 @@
 #include "QmlToets.h"
 
+#include "AnimasieKlok.h"
+
 #include "ui/kit/Kleur.h"
 #include "ui/kit/Module.h"
 #include "ui/kit/TaalQml.h"
 #include "ui/kit/TemaStaat.h"
+#include "ui/melding/Meldings.h"
 
 #include <QAccessible>
 #include <QQmlComponent>
@@ -13,12 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(BrenvalaPlugin)
 
 namespace brenvala::test {
 
 QmlToets::QmlToets(QSize grootte)
 {
+    m_vorigeRaam = AnimasieKlok::instance().setRaam([this] { raam(); });
+    ui::Meldings::instance()->setTyd(AnimasieKlok::instance().tyd());
     ui::TaalstaatQml::instance()->setHuidige(0);
     ui::Kleur::instance()->setDonker(false);
     auto *tema = ui::TemaStaat::instance();
@@ -35,6 +42,7 @@ QmlToets::QmlToets(QSize grootte)
 
 QmlToets::~QmlToets()
 {
+    AnimasieKlok::instance().setRaam(std::move(m_vorigeRaam));
     delete m_wortel;
     m_venster.reset();
 }
@@ -130,8 +138,17 @@ void QmlToets::tik(QQuickItem *invoer, const QString &teks)
 void QmlToets::wag(int ms)
 {
     QCoreApplication::processEvents();
-    if (ms > 0)
-        QTest::qWait(ms);
+    AnimasieKlok &klok = AnimasieKlok::instance();
+    for (int verby = 0; verby < ms; verby += AnimasieKlok::RAAM_MS) {
+        klok.vorentoe(std::min(AnimasieKlok::RAAM_MS, ms - verby));
+        raam();
+    }
+    raam();
+}
+
+void QmlToets::raam()
+{
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A grab polishes every item and renders one frame.
     if (m_venster->isExposed())

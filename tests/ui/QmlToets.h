@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace brenvala::test {
@@ -39,15 +40,21 @@ public:
     void klik(QQuickItem *item, QPointF plek = {-1, -1});
     void klikBy(QPointF toneelPlek);
     void tik(QQuickItem *invoer, const QString &teks);
-    // Lets bindings, polish and a frame run.
+    // Lets bindings, polish and a frame run; with `ms`, moves the animation clock that far
+    // on, a frame at a time, as a screen would see that time pass (no waiting on the wall
+    // clock). Animations and QML Timer items run on that clock, and so do the toasts' times
+    // and the timers of AnimasieKlok::tyd() (a model's timer source).
     void wag(int ms = 0);
     QImage prent();
 
 private:
+    void raam();
+
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_venster;
     QQuickItem *m_wortel = nullptr;
     QList<QByteArray> m_waarskuwings;
+    std::function<void()> m_vorigeRaam;
 };
 
 // The pixel colour at a point of an item (scene coordinates of its centre when none given).

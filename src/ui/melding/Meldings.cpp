@@ -6,12 +6,19 @@ namespace brenvala::ui {
 
 Meldings::Meldings(QObject *parent) : Meldings(parent, Tydbron::stelsel()) {}
 
-Meldings::Meldings(QObject *parent, Tydbron &tyd)
-    : QObject(parent), m_tyd(tyd.wekker([this] {
-          if (m_melding)
-              maakSkoon(m_melding->id);
-      }))
+Meldings::Meldings(QObject *parent, Tydbron &tyd) : QObject(parent)
 {
+    setTyd(tyd);
+}
+
+void Meldings::setTyd(Tydbron &tyd)
+{
+    m_tyd = tyd.wekker([this] {
+        if (m_melding)
+            maakSkoon(m_melding->id);
+    });
+    if (m_melding)
+        m_tyd->begin(m_melding->lank ? LANK_MS : KORT_MS);
 }
 
 Meldings *Meldings::instance()

@@ -45,6 +45,9 @@ public:
 
     // The process-wide instance the app's toast strip shows.
     static Meldings *instance();
+    // The toasts' times run on `tyd` from now on (a screen test's clock); a toast on offer
+    // starts its time anew there.
+    void setTyd(Tydbron &tyd);
     static Meldings *create(QQmlEngine *, QJSEngine *);
 
     const std::optional<Melding> &melding() const { return m_melding; }

@@ -267,11 +267,13 @@ TEST_F(InstellingsSkerm, InternetSwitchesStopTheLoopAndTheCheck)
     klik(QStringLiteral("opdateringKyk"));
     EXPECT_FALSE(f.app->instellings().opdateringKyk());
     EXPECT_FALSE(f.algemeen.getBoolean(AlgemeneInstellings::OPDATERING_KYK, true));
-    // A day later in the foreground: no check by itself.
+    // A day later in the foreground: no check by itself (a gate that waited no time would
+    // have asked by the next frame).
     klok.nou += 2LL * 24 * 3600 * 1000;
+    f.app->opdatering().hekWagMs = 0;
     f.toestand.setVoorgrond(false);
     f.toestand.setVoorgrond(true);
-    QTest::qWait(150);
+    toets->wag(50);
     EXPECT_EQ(web.versoeke, 1);
     EXPECT_FALSE(f.app->lus().lusLoop());
     // The link still asks at once.

@@ -49,6 +49,22 @@ TEST(Meldings, ANewerToastReplacesAndKeepsItsOwnTime)
     EXPECT_FALSE(meldings.sigbaar());
 }
 
+TEST(Meldings, AToastOnOfferTakesItsFullTimeOnTheNewClock)
+{
+    HandTyd oud, nuut;
+    Meldings meldings(nullptr, oud);
+    meldings.toast(QStringLiteral("een"));
+    oud.verloop(1000);
+    meldings.setTyd(nuut);
+    EXPECT_EQ(oud.aktief(), 0);
+    oud.verloop(Meldings::KORT_MS);
+    EXPECT_TRUE(meldings.sigbaar());
+    nuut.verloop(Meldings::KORT_MS - 1);
+    EXPECT_TRUE(meldings.sigbaar());
+    nuut.verloop(1);
+    EXPECT_FALSE(meldings.sigbaar());
+}
+
 TEST(Meldings, ClearingByHandStopsTheTimer)
 {
     HandTyd tyd;

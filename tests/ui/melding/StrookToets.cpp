@@ -30,17 +30,20 @@ public:
     QStringList gedoen;
 };
 
+// The chip exists only while a toast is on offer or fading out.
+bool skyfSigbaar(const QmlToets &toets)
+{
+    QQuickItem *s = toets.vind(QStringLiteral("meldingSkyf"));
+    return s != nullptr && s->isVisible();
+}
+
 } // namespace
 
 TEST(MeldingStrook, ShowsTheToastAndKeepsItsTextWhileFading)
 {
     QmlToets toets({390, 844});
     toets.laai(QStringLiteral("Item { width: 390; height: 844; MeldingStrook {} }"));
-    // The chip exists only while a toast is on offer or fading out.
-    const auto sigbaar = [&] {
-        QQuickItem *s = toets.vind(QStringLiteral("meldingSkyf"));
-        return s != nullptr && s->isVisible();
-    };
+    const auto sigbaar = [&] { return skyfSigbaar(toets); };
     EXPECT_FALSE(sigbaar());
 
     Meldings::instance()->toast(QStringLiteral("Gekopieer"));
@@ -65,6 +68,23 @@ TEST(MeldingStrook, ShowsTheToastAndKeepsItsTextWhileFading)
     EXPECT_EQ(skyf->property("text").toString(), QString(300, QLatin1Char('x')));
     toets.wag(300);
     EXPECT_FALSE(sigbaar());
+}
+
+// A toast stays its time, a long one longer, and then fades out by itself.
+TEST(MeldingStrook, AToastGoesByItselfAfterItsTime)
+{
+    QmlToets toets({390, 844});
+    toets.laai(QStringLiteral("Item { width: 390; height: 844; MeldingStrook {} }"));
+    for (const bool lank : {false, true}) {
+        SCOPED_TRACE(lank);
+        Meldings::instance()->toast(QStringLiteral("Gekopieer"), lank);
+        toets.wag((lank ? Meldings::LANK_MS : Meldings::KORT_MS) - 50);
+        EXPECT_TRUE(Meldings::instance()->sigbaar());
+        EXPECT_TRUE(skyfSigbaar(toets));
+        toets.wag(50 + 200); // the rest of its time and the fade
+        EXPECT_FALSE(Meldings::instance()->sigbaar());
+        EXPECT_FALSE(skyfSigbaar(toets));
+    }
 }
 
 // The panel is a singleton: its performer is this test's, and is taken back even when a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnimasieKlok.h"
 #include "core/platform/Toestel.h"
 #include "shell/AppToestand.h"
 #include "shell/WortelInstellings.h"
@@ -16,7 +17,8 @@ namespace brenvala::test {
 // Tip models for screen tests, made in C++ as the route table makes them, over root
 // settings of their own: a choice of mode, layout or VAT flag on a screen reaches the
 // settings, which the model follows. A screen takes one as the root's `tip` (see
-// eienskap). The models outlive the screens of the test.
+// eienskap). The models outlive the screens of the test; the tip's write-back waits on the
+// animation clock, as the screen's animations do.
 class TipModelle
 {
 public:
@@ -26,7 +28,8 @@ public:
 
     tip::TipModel *nuut(const tip::TipBegin &begin = {})
     {
-        m_modelle.push_back(std::make_unique<tip::TipModel>(m_toestel, m_instellings, begin));
+        m_modelle.push_back(
+            std::make_unique<tip::TipModel>(m_toestel, m_instellings, AnimasieKlok::instance().tyd(), begin));
         tip::TipModel *m = m_modelle.back().get();
         WortelInstellings *i = &m_instellings;
         QObject::connect(m, &tip::TipModel::btwIngesluitGekies, i, &WortelInstellings::btwIngesluitGekies);

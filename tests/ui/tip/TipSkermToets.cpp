@@ -618,8 +618,14 @@ TEST_F(TipSkerm, ReceiptAndShareButtonComeAfterTheFirstFrame)
         if (gewys) {
             venster.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+            // The platform draws the first frame.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vind("deel") != nullptr; }, 5000));
+        } else {
+            toets.wag(900);
+            ASSERT_EQ(vind("deel"), nullptr);
+            toets.wag(100); // a second without a frame
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vind("deel") != nullptr; }, 5000));
+        ASSERT_NE(vind("deel"), nullptr);
         QQuickItem *strokie = vind("strokie");
         ASSERT_NE(strokie, nullptr);
         if (gewys) {

@@ -1,6 +1,7 @@
 #include "../AppLaai.h"
 #include "../QmlToets.h"
 #include "../tip/TipModelle.h"
+#include "AnimasieKlok.h"
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/GeheueVoorkeure.h"
@@ -48,6 +49,7 @@ std::pair<int, QString> leesDeurAtspi(const QJsonObject &verwag)
 {
     QProcess leser;
     leser.setProcessChannelMode(QProcess::MergedChannels);
+    const brenvala::test::MetDieMuur muur;
     QEventLoop lus;
     QObject::connect(&leser, &QProcess::finished, &lus, &QEventLoop::quit);
     QObject::connect(&leser, &QProcess::errorOccurred, &lus, &QEventLoop::quit);
@@ -192,6 +194,7 @@ public:
 private:
     QJsonObject lyn(int ms)
     {
+        const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
         QObject::connect(&m_proses, &QProcess::finished, &lus, &QEventLoop::quit);
@@ -642,6 +645,7 @@ public:
     // log wakes it, the deadline ends it.
     bool wagVir(const QString &teks, qsizetype vanaf, int ms = 15000)
     {
+        const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QTimer deadline;
         deadline.setSingleShot(true);
@@ -660,6 +664,7 @@ public:
     // Waits for the next utterance after the `vanaf`-th.
     bool wagVirNog(qsizetype vanaf, int ms = 5000)
     {
+        const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QTimer deadline;
         deadline.setSingleShot(true);
@@ -697,6 +702,7 @@ public:
     void druk(int kode)
     {
         m_proses.write(QByteArray::number(kode) + '\n');
+        const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
         QTimer::singleShot(5000, &lus, &QEventLoop::quit);
@@ -849,6 +855,7 @@ TEST(Atspi, EachChangeIsSentOnce)
                  {QStringLiteral(TEL_SKRIP), QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(teller.waitForStarted());
     auto lyn = [&teller] {
+        const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QObject::connect(&teller, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
         QObject::connect(&teller, &QProcess::finished, &lus, &QEventLoop::quit);
