@@ -17,20 +17,20 @@ namespace {
 
 using A = AlgemeneInstellings;
 using P = PrivaatInstellings;
-const QString DRAFT = A::SPLIT_DRAFT;
-const QString DETECTED_TOTAL = A::SPLIT_DETECTED_TOTAL;
-const QString HOST_BILL = P::SPLIT_HOST_BILL;
-const QString CLAIMS = A::SPLIT_CLAIMS;
-const QString TIP_BP = A::SPLIT_TIP_BP;
-const QString ROUND = A::SPLIT_ROUND;
-const QString SPLIT_UNCLAIMED = A::SPLIT_UNCLAIMED;
-const QString GELYK = A::SPLIT_GELYK;
-const QString PAID = A::SPLIT_PAID;
-const QString GUEST_BILL = P::SPLIT_GUEST_BILL;
-const QString GUEST_PICKS = A::SPLIT_GUEST_PICKS;
-const QString GUEST_AANTAL = A::SPLIT_GUEST_AANTAL;
-const QString MY_NAME = A::MY_NAME;
-const QString TOESTEL_ID = A::TOESTEL_ID;
+constexpr QLatin1String DRAFT = A::SPLIT_DRAFT;
+constexpr QLatin1String DETECTED_TOTAL = A::SPLIT_DETECTED_TOTAL;
+constexpr QLatin1String HOST_BILL = P::SPLIT_HOST_BILL;
+constexpr QLatin1String CLAIMS = A::SPLIT_CLAIMS;
+constexpr QLatin1String TIP_BP = A::SPLIT_TIP_BP;
+constexpr QLatin1String ROUND = A::SPLIT_ROUND;
+constexpr QLatin1String SPLIT_UNCLAIMED = A::SPLIT_UNCLAIMED;
+constexpr QLatin1String GELYK = A::SPLIT_GELYK;
+constexpr QLatin1String PAID = A::SPLIT_PAID;
+constexpr QLatin1String GUEST_BILL = P::SPLIT_GUEST_BILL;
+constexpr QLatin1String GUEST_PICKS = A::SPLIT_GUEST_PICKS;
+constexpr QLatin1String GUEST_AANTAL = A::SPLIT_GUEST_AANTAL;
+constexpr QLatin1String MY_NAME = A::MY_NAME;
+constexpr QLatin1String TOESTEL_ID = A::TOESTEL_ID;
 
 const QChar EENHEID(0x1F);
 

@@ -28,7 +28,9 @@ class SplitStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QList<brenvala::DraftItem> draft READ draft NOTIFY draftChanged)
-    Q_PROPERTY(std::optional<qint64> detectedTotal READ detectedTotal NOTIFY detectedTotalChanged)
+    // The type check compares qint64 as written with the getter's long long.
+    Q_PROPERTY(std::optional<qint64> detectedTotal READ detectedTotal NOTIFY
+                   detectedTotalChanged) // clazy:exclude=qproperty-type-mismatch
     Q_PROPERTY(std::optional<brenvala::TableBill> hostBill READ hostBill NOTIFY hostBillChanged)
     Q_PROPERTY(QList<brenvala::Claim> claims READ claims NOTIFY claimsChanged)
     Q_PROPERTY(qint32 resultTipBp READ resultTipBp NOTIFY resultTipBpChanged)
@@ -38,7 +40,9 @@ class SplitStore : public QObject
     Q_PROPERTY(QStringList paid READ paid NOTIFY paidChanged)
     Q_PROPERTY(bool leesBesig READ leesBesig WRITE setLeesBesig NOTIFY leesBesigChanged)
     Q_PROPERTY(std::optional<brenvala::TableBill> guestBill READ guestBill NOTIFY guestBillChanged)
-    Q_PROPERTY(QList<qint32> guestPicks READ guestPicksLys NOTIFY guestPicksChanged)
+    // The type check compares qint32 as written with the getter's int.
+    Q_PROPERTY(
+        QList<qint32> guestPicks READ guestPicksLys NOTIFY guestPicksChanged) // clazy:exclude=qproperty-type-mismatch
     Q_PROPERTY(QString myName READ myName NOTIFY myNameChanged)
     Q_PROPERTY(QString toestelId READ toestelId CONSTANT)
     Q_PROPERTY(qint64 draftTotal READ draftTotal NOTIFY draftChanged)
