@@ -28,9 +28,7 @@ class SplitStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QList<brenvala::DraftItem> draft READ draft NOTIFY draftChanged)
-    // The type check compares qint64 as written with the getter's long long.
-    Q_PROPERTY(std::optional<qint64> detectedTotal READ detectedTotal NOTIFY
-                   detectedTotalChanged) // clazy:exclude=qproperty-type-mismatch
+    Q_PROPERTY(std::optional<qint64> detectedTotal READ detectedTotal NOTIFY detectedTotalChanged)
     Q_PROPERTY(std::optional<brenvala::TableBill> hostBill READ hostBill NOTIFY hostBillChanged)
     Q_PROPERTY(QList<brenvala::Claim> claims READ claims NOTIFY claimsChanged)
     Q_PROPERTY(qint32 resultTipBp READ resultTipBp NOTIFY resultTipBpChanged)
@@ -40,9 +38,7 @@ class SplitStore : public QObject
     Q_PROPERTY(QStringList paid READ paid NOTIFY paidChanged)
     Q_PROPERTY(bool leesBesig READ leesBesig WRITE setLeesBesig NOTIFY leesBesigChanged)
     Q_PROPERTY(std::optional<brenvala::TableBill> guestBill READ guestBill NOTIFY guestBillChanged)
-    // The type check compares qint32 as written with the getter's int.
-    Q_PROPERTY(
-        QList<qint32> guestPicks READ guestPicksLys NOTIFY guestPicksChanged) // clazy:exclude=qproperty-type-mismatch
+    Q_PROPERTY(QList<qint32> guestPicks READ guestPicksLys NOTIFY guestPicksChanged)
     Q_PROPERTY(QString myName READ myName NOTIFY myNameChanged)
     Q_PROPERTY(QString toestelId READ toestelId CONSTANT)
     Q_PROPERTY(qint64 draftTotal READ draftTotal NOTIFY draftChanged)
@@ -80,7 +76,8 @@ public:
     SplitStore(Voorkeure &prefs, Voorkeure &sessie, QObject *parent = nullptr);
 
     const QList<DraftItem> &draft() const { return m_draft; }
-    std::optional<qint64> detectedTotal() const { return m_detectedTotal; }
+    // The type check reads qint64 in the property and long long here.
+    std::optional<qint64> detectedTotal() const { return m_detectedTotal; } // clazy:exclude=qproperty-type-mismatch
     const std::optional<TableBill> &hostBill() const { return m_hostBill; }
     const QList<Claim> &claims() const { return m_claims; }
     qint32 resultTipBp() const { return m_resultTipBp; }
@@ -93,7 +90,11 @@ public:
     void setLeesBesig(bool b);
     const std::optional<TableBill> &guestBill() const { return m_guestBill; }
     const Ids &guestPicks() const { return m_guestPicks; }
-    QList<qint32> guestPicksLys() const { return {m_guestPicks.begin(), m_guestPicks.end()}; }
+    // The type check reads qint32 in the property and int here.
+    QList<qint32> guestPicksLys() const // clazy:exclude=qproperty-type-mismatch
+    {
+        return {m_guestPicks.begin(), m_guestPicks.end()};
+    }
     const Aantal &guestAantal() const { return m_guestAantal; }
     const QString &myName() const { return m_myName; }
     const QString &toestelId() const { return m_toestelId; }
