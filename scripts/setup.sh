@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   # toolchain; clang 14's sanitizer runtimes (recommended only), its OpenMP for the
   # sanitizer build of the receipt reader, llvm's symboliser for the sanitizers' reports,
-  # and its format and tidy tools
+  # its format and tidy tools, and clazy's Qt checks (on clang 14 and its libraries)
   build-essential cmake ninja-build pkg-config git clang-14 libclang-rt-14-dev libomp-14-dev llvm-14
   clang-format-14 clang-tidy-14 clang-tools-14 python3-yaml
+  clazy libclang-cpp14 libllvm14
   # test and benchmark frameworks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Qt 6.4, QML runtime modules, coroutines

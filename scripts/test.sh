@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything (app, tests, benchmarks, fuzz targets), lints
-# the QML, tidies the C++, runs the fuzz targets for a short time, runs the tests under the
-# sanitizers and then every test. ctest's summary is the last thing printed.
+# the QML, checks the C++ (clang-tidy, clazy), runs the fuzz targets for a short time, runs
+# the tests under the sanitizers and then every test. ctest's summary is the last thing
+# printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -29,20 +30,26 @@ cmake --build build --target all_qmllint
 # The fuzz targets (clang 14, the sanitizers on): each over its checked-in corpus, then
 # 15 s of new inputs; any finding fails.
 bash scripts/fuzz.sh --ci 15
-# clang-tidy with the checks in .clang-tidy over the project's own sources; any finding
-# fails. It runs beside the sanitizer stage, on half the cores and at a lower priority, so
-# it fills the cores the test runs leave idle.
+# clang-tidy with the checks in .clang-tidy and clazy with the Qt checks in .clazy, over the
+# project's own sources; any finding fails. They run beside the sanitizer stage, each on
+# half the cores and at a lower priority, so they fill the cores the test runs leave idle;
+# each in its own process group, which the trap ends if this script stops early.
 setsid nice -n 10 env JOBS=$(( (jobs + 1) / 2 )) bash scripts/tidy.sh >build/tidy.log 2>&1 &
 tidy=$!
-trap 'kill -- -"$tidy" 2>/dev/null || true' EXIT
+setsid nice -n 10 env JOBS=$(( (jobs + 1) / 2 )) bash scripts/clazy.sh >build/clazy.log 2>&1 &
+clazy=$!
+trap 'kill -- -"$tidy" -"$clazy" 2>/dev/null || true' EXIT
 # The unit and screen tests under AddressSanitizer and UBSan, the threaded parts under
 # ThreadSanitizer; any finding fails.
 bash scripts/sanitize.sh
 tidy_status=0
 wait "$tidy" || tidy_status=$?
+clazy_status=0
+wait "$clazy" || clazy_status=$?
 trap - EXIT
-cat build/tidy.log
+cat build/tidy.log build/clazy.log
 [ "$tidy_status" -eq 0 ] || exit "$tidy_status"
+[ "$clazy_status" -eq 0 ] || exit "$clazy_status"
 
 cd build
 ctest --output-on-failure -j "$jobs"

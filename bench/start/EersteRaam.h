@@ -40,7 +40,7 @@ inline void eindigNaEersteRaam(QQuickWindow *venster)
         Qt::DirectConnection);
     QObject::connect(
         venster, &QQuickWindow::frameSwapped, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    QTimer::singleShot(30000, qApp, [] {
+    QTimer::singleShot(std::chrono::seconds(30), qApp, [] {
         std::fputs("no frame within 30 s\n", stderr);
         QCoreApplication::exit(1);
     });

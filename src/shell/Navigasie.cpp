@@ -81,7 +81,8 @@ bool Navigasie::vertoonbaar(const QString &r) const
 
 void Navigasie::stel(const QStringList &nuut)
 {
-    for (const QString &r : QSet<QString>(m_stapel.begin(), m_stapel.end()))
+    const QSet<QString> oud(m_stapel.cbegin(), m_stapel.cend());
+    for (const QString &r : oud)
         if (!nuut.contains(r))
             m_skermHouer.remove(r);
     m_stapel = nuut.isEmpty() ? QStringList{Roetes::roete(Soort::TIP)} : nuut;

@@ -130,7 +130,8 @@ const QList<HistoryEntry> &HistoryStore::entries()
 void HistoryStore::migreer(Voorkeure &oud)
 {
     QStringList sleutels;
-    for (const QString &k : oud.sleutels())
+    const QSet<QString> alle = oud.sleutels();
+    for (const QString &k : alle)
         if (k == SLEUTEL || k.startsWith(RUGSTEUN))
             sleutels << k;
     if (sleutels.isEmpty())
@@ -202,7 +203,8 @@ void HistoryStore::rugsteun(const QString &waarde)
 {
     const QStringList sleutels = [&] {
         QStringList l;
-        for (const QString &k : m_prefs.sleutels())
+        const QSet<QString> alle = m_prefs.sleutels();
+        for (const QString &k : alle)
             if (k.startsWith(RUGSTEUN))
                 l << k;
         return l;
@@ -344,7 +346,8 @@ void HistoryStore::veeEieBetaalInfoUit()
     stel(std::move(nuut));
     save();
     auto r = m_prefs.edit();
-    for (const QString &k : m_prefs.sleutels())
+    const QSet<QString> alle = m_prefs.sleutels();
+    for (const QString &k : alle)
         if (k.startsWith(RUGSTEUN))
             r.remove(k);
     if (!r.apply())

@@ -27,24 +27,24 @@ namespace {
 
 // The labels of the payment lines, in both languages.
 struct Etiket {
-    QString af;
-    QString en;
-    QString vir() const { return brenvala::tr(af, en); }
+    QStringView af;
+    QStringView en;
+    QString vir() const { return brenvala::tr(af.toString(), en.toString()); }
 };
-const Etiket GASHEER{QStringLiteral("Betaal die gasheer"), QStringLiteral("Pay the host")};
-const Etiket AAN{QStringLiteral("Betaal aan "), QStringLiteral("Pay ")};
-const Etiket REK{QStringLiteral("Rek "), QStringLiteral("Acc ")};
-const Etiket TAK{QStringLiteral("Tak "), QStringLiteral("Branch ")};
-const Etiket VERWYSING{QStringLiteral("Verwysing: jou naam + "), QStringLiteral("Reference: your name + ")};
-const Etiket PAYSHAP{QStringLiteral("PayShap: "), QStringLiteral("PayShap: ")};
-const Etiket SELFOON{QStringLiteral("Selfoon (PayShap/e-Wallet): "), QStringLiteral("Cell (PayShap/e-Wallet): ")};
-const Etiket AANLYN{QStringLiteral("Betaal aanlyn: "), QStringLiteral("Pay online: ")};
-const QString SKEI = QStringLiteral(" \u00B7 ");
+constexpr Etiket GASHEER{u"Betaal die gasheer", u"Pay the host"};
+constexpr Etiket AAN{u"Betaal aan ", u"Pay "};
+constexpr Etiket REK{u"Rek ", u"Acc "};
+constexpr Etiket TAK{u"Tak ", u"Branch "};
+constexpr Etiket VERWYSING{u"Verwysing: jou naam + ", u"Reference: your name + "};
+constexpr Etiket PAYSHAP{u"PayShap: ", u"PayShap: "};
+constexpr Etiket SELFOON{u"Selfoon (PayShap/e-Wallet): ", u"Cell (PayShap/e-Wallet): "};
+constexpr Etiket AANLYN{u"Betaal aanlyn: ", u"Pay online: "};
+constexpr QStringView SKEI = u" \u00B7 ";
 
 // What follows the label at the start of `reel`, in either language.
 std::optional<QString> naEtiket(const QString &reel, const Etiket &e)
 {
-    for (const QString &etiket : {e.af, e.en}) {
+    for (const QStringView etiket : {e.af, e.en}) {
         if (reel.startsWith(etiket))
             return reel.mid(etiket.size());
     }
@@ -69,7 +69,7 @@ QStringList waardes(const QString &reel, bool eerste)
             return {QString::fromLatin1(soort), *waarde};
     }
     // The bank line: [bank · ]Rek nommer[ · Tak kode].
-    const QStringList dele = reel.split(SKEI);
+    const QStringList dele = reel.split(SKEI.toString());
     const qsizetype rek = naEtiket(dele.value(0), REK) ? 0 : 1;
     const auto nommer = naEtiket(dele.value(rek), REK);
     const auto tak = dele.size() > rek + 1 ? naEtiket(dele[rek + 1], TAK) : std::optional<QString>(QString());

@@ -10,16 +10,16 @@ namespace brenvala {
 
 namespace {
 
-const QString NAAM = AlgemeneInstellings::MY_NAME;
-const QString VAN = AlgemeneInstellings::PROFIEL_VAN;
-const QString DEEL_BANK = AlgemeneInstellings::PROFIEL_DEEL_BANK;
-const QString SELFOON = BankInstellings::SELFOON;
-const QString BANK = BankInstellings::BANK;
-const QString HOUER = BankInstellings::HOUER;
-const QString REK = BankInstellings::REK;
-const QString TAK = BankInstellings::TAK;
-const QString PAYSHAP = BankInstellings::PAYSHAP;
-const QString SKAKEL = BankInstellings::SKAKEL;
+constexpr QLatin1String NAAM = AlgemeneInstellings::MY_NAME;
+constexpr QLatin1String VAN = AlgemeneInstellings::PROFIEL_VAN;
+constexpr QLatin1String DEEL_BANK = AlgemeneInstellings::PROFIEL_DEEL_BANK;
+constexpr QLatin1String SELFOON = BankInstellings::SELFOON;
+constexpr QLatin1String BANK = BankInstellings::BANK;
+constexpr QLatin1String HOUER = BankInstellings::HOUER;
+constexpr QLatin1String REK = BankInstellings::REK;
+constexpr QLatin1String TAK = BankInstellings::TAK;
+constexpr QLatin1String PAYSHAP = BankInstellings::PAYSHAP;
+constexpr QLatin1String SKAKEL = BankInstellings::SKAKEL;
 
 // Kept in the general store by older installations.
 const QStringList &geskuifdeSleutels()

@@ -17,22 +17,30 @@ namespace {
 
 using A = AlgemeneInstellings;
 using P = PrivaatInstellings;
-const QString DRAFT = A::SPLIT_DRAFT;
-const QString DETECTED_TOTAL = A::SPLIT_DETECTED_TOTAL;
-const QString HOST_BILL = P::SPLIT_HOST_BILL;
-const QString CLAIMS = A::SPLIT_CLAIMS;
-const QString TIP_BP = A::SPLIT_TIP_BP;
-const QString ROUND = A::SPLIT_ROUND;
-const QString SPLIT_UNCLAIMED = A::SPLIT_UNCLAIMED;
-const QString GELYK = A::SPLIT_GELYK;
-const QString PAID = A::SPLIT_PAID;
-const QString GUEST_BILL = P::SPLIT_GUEST_BILL;
-const QString GUEST_PICKS = A::SPLIT_GUEST_PICKS;
-const QString GUEST_AANTAL = A::SPLIT_GUEST_AANTAL;
-const QString MY_NAME = A::MY_NAME;
-const QString TOESTEL_ID = A::TOESTEL_ID;
+constexpr QLatin1String DRAFT = A::SPLIT_DRAFT;
+constexpr QLatin1String DETECTED_TOTAL = A::SPLIT_DETECTED_TOTAL;
+constexpr QLatin1String HOST_BILL = P::SPLIT_HOST_BILL;
+constexpr QLatin1String CLAIMS = A::SPLIT_CLAIMS;
+constexpr QLatin1String TIP_BP = A::SPLIT_TIP_BP;
+constexpr QLatin1String ROUND = A::SPLIT_ROUND;
+constexpr QLatin1String SPLIT_UNCLAIMED = A::SPLIT_UNCLAIMED;
+constexpr QLatin1String GELYK = A::SPLIT_GELYK;
+constexpr QLatin1String PAID = A::SPLIT_PAID;
+constexpr QLatin1String GUEST_BILL = P::SPLIT_GUEST_BILL;
+constexpr QLatin1String GUEST_PICKS = A::SPLIT_GUEST_PICKS;
+constexpr QLatin1String GUEST_AANTAL = A::SPLIT_GUEST_AANTAL;
 
 const QChar EENHEID(0x1F);
+
+// Sets `veld` to `v`; true when that changed it.
+template <typename T>
+bool stel(T &veld, T v)
+{
+    if (v == veld)
+        return false;
+    veld = std::move(v);
+    return true;
+}
 
 } // namespace
 
@@ -205,29 +213,82 @@ DraftItem SplitStore::nuweLyn(const QString &name, const QString &priceText, qin
     return DraftItem{m_nextKey++, name, priceText, qty, almal};
 }
 
-#define BRENVALA_STEL(Naam, veld, sein, Tipe)                                                                          \
-    void SplitStore::Naam(Tipe v)                                                                                      \
-    {                                                                                                                  \
-        if (v == veld)                                                                                                 \
-            return;                                                                                                    \
-        veld = std::move(v);                                                                                           \
-        emit sein();                                                                                                   \
-    }
+void SplitStore::stelDraft(QList<DraftItem> v)
+{
+    if (stel(m_draft, std::move(v)))
+        emit draftChanged();
+}
 
-BRENVALA_STEL(stelDraft, m_draft, draftChanged, QList<DraftItem>)
-BRENVALA_STEL(stelDetectedTotal, m_detectedTotal, detectedTotalChanged, std::optional<qint64>)
-BRENVALA_STEL(stelHostBill, m_hostBill, hostBillChanged, std::optional<TableBill>)
-BRENVALA_STEL(stelClaims, m_claims, claimsChanged, QList<Claim>)
-BRENVALA_STEL(stelResultTipBp, m_resultTipBp, resultTipBpChanged, qint32)
-BRENVALA_STEL(stelResultRound, m_resultRound, resultRoundChanged, RoundTo)
-BRENVALA_STEL(stelSplitUnclaimed, m_splitUnclaimed, splitUnclaimedChanged, bool)
-BRENVALA_STEL(stelGelyk, m_gelyk, gelykChanged, bool)
-BRENVALA_STEL(stelPaid, m_paid, paidChanged, QStringList)
-BRENVALA_STEL(stelGuestBill, m_guestBill, guestBillChanged, std::optional<TableBill>)
-BRENVALA_STEL(stelGuestPicks, m_guestPicks, guestPicksChanged, Ids)
-BRENVALA_STEL(stelGuestAantal, m_guestAantal, guestAantalChanged, Aantal)
-BRENVALA_STEL(stelMyName, m_myName, myNameChanged, QString)
+void SplitStore::stelDetectedTotal(std::optional<qint64> v)
+{
+    if (stel(m_detectedTotal, v))
+        emit detectedTotalChanged();
+}
 
-#undef BRENVALA_STEL
+void SplitStore::stelHostBill(std::optional<TableBill> v)
+{
+    if (stel(m_hostBill, std::move(v)))
+        emit hostBillChanged();
+}
+
+void SplitStore::stelClaims(QList<Claim> v)
+{
+    if (stel(m_claims, std::move(v)))
+        emit claimsChanged();
+}
+
+void SplitStore::stelResultTipBp(qint32 v)
+{
+    if (stel(m_resultTipBp, v))
+        emit resultTipBpChanged();
+}
+
+void SplitStore::stelResultRound(RoundTo v)
+{
+    if (stel(m_resultRound, v))
+        emit resultRoundChanged();
+}
+
+void SplitStore::stelSplitUnclaimed(bool v)
+{
+    if (stel(m_splitUnclaimed, v))
+        emit splitUnclaimedChanged();
+}
+
+void SplitStore::stelGelyk(bool v)
+{
+    if (stel(m_gelyk, v))
+        emit gelykChanged();
+}
+
+void SplitStore::stelPaid(QStringList v)
+{
+    if (stel(m_paid, std::move(v)))
+        emit paidChanged();
+}
+
+void SplitStore::stelGuestBill(std::optional<TableBill> v)
+{
+    if (stel(m_guestBill, std::move(v)))
+        emit guestBillChanged();
+}
+
+void SplitStore::stelGuestPicks(Ids v)
+{
+    if (stel(m_guestPicks, std::move(v)))
+        emit guestPicksChanged();
+}
+
+void SplitStore::stelGuestAantal(Aantal v)
+{
+    if (stel(m_guestAantal, std::move(v)))
+        emit guestAantalChanged();
+}
+
+void SplitStore::stelMyName(QString v)
+{
+    if (stel(m_myName, std::move(v)))
+        emit myNameChanged();
+}
 
 } // namespace brenvala

@@ -76,7 +76,8 @@ public:
     SplitStore(Voorkeure &prefs, Voorkeure &sessie, QObject *parent = nullptr);
 
     const QList<DraftItem> &draft() const { return m_draft; }
-    std::optional<qint64> detectedTotal() const { return m_detectedTotal; }
+    // The type check reads qint64 in the property and long long here.
+    std::optional<qint64> detectedTotal() const { return m_detectedTotal; } // clazy:exclude=qproperty-type-mismatch
     const std::optional<TableBill> &hostBill() const { return m_hostBill; }
     const QList<Claim> &claims() const { return m_claims; }
     qint32 resultTipBp() const { return m_resultTipBp; }
@@ -89,7 +90,11 @@ public:
     void setLeesBesig(bool b);
     const std::optional<TableBill> &guestBill() const { return m_guestBill; }
     const Ids &guestPicks() const { return m_guestPicks; }
-    QList<qint32> guestPicksLys() const { return {m_guestPicks.begin(), m_guestPicks.end()}; }
+    // The type check reads qint32 in the property and int here.
+    QList<qint32> guestPicksLys() const // clazy:exclude=qproperty-type-mismatch
+    {
+        return {m_guestPicks.begin(), m_guestPicks.end()};
+    }
     const Aantal &guestAantal() const { return m_guestAantal; }
     const QString &myName() const { return m_myName; }
     const QString &toestelId() const { return m_toestelId; }

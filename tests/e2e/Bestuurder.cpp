@@ -6,6 +6,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
+
+using namespace std::chrono_literals;
+
 namespace brenvala::e2e {
 
 Bestuurder::Bestuurder(QQuickWindow &venster, QString skoteGids, QString rol)
@@ -30,7 +34,7 @@ void Bestuurder::wagTot(const std::function<bool()> &klaar, const QString &wat, 
         if (tyd.elapsed() > ms)
             throw Fout(QStringLiteral("%1: waited %2 ms for %3").arg(m_rol).arg(ms).arg(wat).toStdString());
         QEventLoop lus;
-        QTimer::singleShot(10, &lus, &QEventLoop::quit);
+        QTimer::singleShot(10ms, &lus, &QEventLoop::quit);
         lus.exec();
     }
 }

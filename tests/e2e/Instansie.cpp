@@ -56,9 +56,10 @@ public:
         // A short pause between the live loop's passes, so that the run is quick; the
         // passes themselves are the app's own.
         beheer().lus().lusPouseMs = 250;
-        QObject::connect(&beheer().lus(), &LewendigeLus::lusDeurlopeKlaar, [this] { m_passe << nou(); });
+        QObject::connect(&beheer().lus(), &LewendigeLus::lusDeurlopeKlaar, &beheer().lus(),
+                         [this] { m_passe << nou(); });
         // When what this side sent was taken by the relay (its outbox emptied by a 201).
-        QObject::connect(&s().lewendigStore, &LewendigStore::tafelsChanged, [this] {
+        QObject::connect(&s().lewendigStore, &LewendigStore::tafelsChanged, &s().lewendigStore, [this] {
             const auto &bill = m_rol == QLatin1String("gasheer") ? s().splitStore.hostBill()
                                                                  : s().splitStore.guestBill();
             if (bill)
@@ -573,7 +574,7 @@ int speelInstansie(int argc, char **argv, const QString &rol, const QString &oor
 
     // One step at a time: the next line is read once the step before has answered.
     QSocketNotifier lees(0, QSocketNotifier::Read);
-    QObject::connect(&lees, &QSocketNotifier::activated, [&] {
+    QObject::connect(&lees, &QSocketNotifier::activated, &lees, [&] {
         lees.setEnabled(false);
         std::string lyn;
         if (!std::getline(std::cin, lyn)) {

@@ -451,6 +451,8 @@ public:
         sqlite3_vfs_unregister(&s_vfs);
         sqlite3_vfs_register(s_onder, 1);
     }
+    VolSkyf(const VolSkyf &) = delete;
+    VolSkyf &operator=(const VolSkyf &) = delete;
     void stel(bool vol) { s_vol = vol; }
 
 private:

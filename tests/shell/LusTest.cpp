@@ -130,8 +130,7 @@ TEST_F(LusTest, AFullQueueLeavesMessagesOnTheRelayUntilItDrains)
 
 TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
 {
-    int ontvang = 0;
-    QObject::connect(&gasheer.split, &SplitStore::claimsChanged, [&] { ++ontvang; });
+    QSignalSpy ontvang(&gasheer.split, &SplitStore::claimsChanged);
     gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
     for (int i = 0; i < 20; ++i) {
         gasheer.toestand.setVoorgrond(i % 2 == 1);
@@ -140,7 +139,7 @@ TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
     gasheer.toestand.setVoorgrond(true);
     ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
     ASSERT_TRUE(tweeDeurlope(gasheer));
-    EXPECT_EQ(ontvang, 1);
+    EXPECT_EQ(ontvang.count(), 1);
 }
 
 TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)

@@ -92,6 +92,8 @@ TEST(OpdateringLees, ReadsOnlyTheExactShape)
 // A loopback web server that answers every request with one fixed reply.
 class Bediener : public QObject
 {
+    Q_OBJECT
+
 public:
     Bediener()
     {
@@ -196,3 +198,5 @@ TEST_F(HekTest, ManualCheckWithoutAnAnswer)
 }
 
 } // namespace
+
+#include "OpdateringTest.moc"

@@ -91,6 +91,8 @@ struct FopKlok {
         stelKlok([this] { return nou; });
     }
     ~FopKlok() { stelKlok({}); }
+    FopKlok(const FopKlok &) = delete;
+    FopKlok &operator=(const FopKlok &) = delete;
 };
 
 // The stores, the device services and the shell of one phone, all in memory.
@@ -216,6 +218,8 @@ inline bool wagTot(const std::function<bool()> &klaar, int ms = 5000)
 struct TaalVir {
     explicit TaalVir(brenvala::Taal t) { Taalstaat::instansie().setHuidige(t); }
     ~TaalVir() { Taalstaat::instansie().setHuidige(brenvala::Taal::AF); }
+    TaalVir(const TaalVir &) = delete;
+    TaalVir &operator=(const TaalVir &) = delete;
 };
 
 } // namespace brenvala::test

@@ -65,7 +65,8 @@ QString lyn(const QStringList &velde)
 QStringList rugsteune(const Voorkeure &v)
 {
     QStringList l;
-    for (const QString &k : v.sleutels())
+    const QSet<QString> alle = v.sleutels();
+    for (const QString &k : alle)
         if (k.startsWith("geskiedenis_rugsteun_"))
             l << k;
     l.sort();

@@ -71,7 +71,8 @@ std::optional<QString> lees(const Voorkeure &v, const QString &k)
 QStringList rugsteunWaardes(const Voorkeure &v)
 {
     QStringList l;
-    for (const QString &k : v.sleutels())
+    const QSet<QString> alle = v.sleutels();
+    for (const QString &k : alle)
         if (k.startsWith(HistoryStore::RUGSTEUN))
             l << lees(v, k).value_or("<unreadable>");
     return l;

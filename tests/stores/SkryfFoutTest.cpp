@@ -32,6 +32,8 @@ public:
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(m_db);
     }
+    Slot(const Slot &) = delete;
+    Slot &operator=(const Slot &) = delete;
     bool gesluit() const { return m_gesluit; }
 
 private:

@@ -50,7 +50,8 @@ TEST_F(SplitStoreTest, FreshInstall)
     EXPECT_EQ(s->resultTipBp(), 1500);
     EXPECT_FALSE(s->leesBesig());
     EXPECT_EQ(s->toestelId().size(), 6);
-    EXPECT_TRUE(QRegularExpression("^[A-HJ-NP-Z2-9]{6}$").match(s->toestelId()).hasMatch());
+    static const QRegularExpression toestelVorm("^[A-HJ-NP-Z2-9]{6}$");
+    EXPECT_TRUE(toestelVorm.match(s->toestelId()).hasMatch());
     // Only the device id is written by a fresh construction.
     EXPECT_EQ(algemeen.sleutels(), QSet<QString>{"toestelId"});
     EXPECT_TRUE(privaat.sleutels().isEmpty());

@@ -371,7 +371,7 @@ QString mooi(const Desimaal &g)
         uit += heel[i];
     }
     if (komma >= 0)
-        uit += t.mid(komma);
+        uit += QStringView(t).sliced(komma);
     return uit;
 }
 

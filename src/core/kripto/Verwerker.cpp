@@ -1,5 +1,6 @@
 #include "core/kripto/Verwerker.h"
 
+#include <QByteArray>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,7 +40,9 @@ Verwerker bepaal()
     const bool sha = __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 29)) != 0;
     v.shaNi = sha && __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1");
 #endif
-    if (const char *sonder = std::getenv("BRENVALA_KRIPTO_SONDER")) {
+    // Qt's read of the environment holds its lock against a setenv on another thread.
+    if (const QByteArray lys = qgetenv("BRENVALA_KRIPTO_SONDER"); !lys.isNull()) {
+        const char *sonder = lys.constData();
         v.avx2 = v.avx2 && !genoem(sonder, "avx2");
         v.avx512 = v.avx512 && !genoem(sonder, "avx512");
         v.shaNi = v.shaNi && !genoem(sonder, "shani");

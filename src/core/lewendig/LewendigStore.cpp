@@ -161,10 +161,8 @@ void LewendigStore::leesGestoor()
             kaart.append(t);
     }
     m_tafels = kaart;
-    for (auto it = m_wagOpToken.begin(); it != m_wagOpToken.end();)
-        it = wag(it.key()) ? std::next(it) : m_wagOpToken.erase(it);
-    for (auto it = m_inSkoon.begin(); it != m_inSkoon.end();)
-        it = inSkoon(it.key()) ? std::next(it) : m_inSkoon.erase(it);
+    m_wagOpToken.removeIf([this](auto it) { return !wag(it.key()); });
+    m_inSkoon.removeIf([this](auto it) { return !inSkoon(it.key()); });
     for (const LewendigeTafel &t : gelees)
         if (!gehou.contains(t))
             veeToken(t);
@@ -211,12 +209,12 @@ void LewendigStore::herprobeer()
             ++it;
             continue;
         }
-        it = m_inSkoon.erase(it);
+        it = m_inSkoon.erase(it); // clazy:exclude=strict-iterators (Qt 6's erase takes a const_iterator)
         verander = verander || t.has_value();
     }
     for (auto it = m_wagOpToken.begin(); it != m_wagOpToken.end();) {
         if (!wag(it.key())) {
-            it = m_wagOpToken.erase(it);
+            it = m_wagOpToken.erase(it); // clazy:exclude=strict-iterators (Qt 6's erase takes a const_iterator)
             continue;
         }
         const GeheimeStoor::Antwoord a = m_geheime.vra(tokenNaam(tafelId(it->lewendig)));
@@ -230,7 +228,7 @@ void LewendigStore::herprobeer()
             t.gasheerToken = *a.waarde;
             t.dood = it->dood;
         }
-        it = m_wagOpToken.erase(it);
+        it = m_wagOpToken.erase(it); // clazy:exclude=strict-iterators (Qt 6's erase takes a const_iterator)
         verander = true;
     }
     if (verander) {

@@ -14,6 +14,7 @@
 #include <QCoroNetworkReply>
 
 #include <atomic>
+#include <memory>
 
 namespace brenvala {
 
@@ -128,18 +129,22 @@ QCoro::Task<HttpAntwoord> httpVersoek(QString metode, QString url, QMap<QString,
     // The body is read as it arrives so that an oversized one is cut off early, with
     // Qt's own buffer kept small.
     antwoord->setReadBufferSize(64 * 1024);
-    QByteArray data;
-    bool teGroot = false;
-    int statusBySnit = 0;
-    QObject::connect(antwoord, &QNetworkReply::readyRead, antwoord, [&, antwoord] {
-        if (teGroot)
+    // What has arrived, shared with the reading slot: the reply may outlive this frame.
+    struct Ontvang {
+        QByteArray data;
+        bool teGroot = false;
+        int statusBySnit = 0;
+    };
+    const auto ontvang = std::make_shared<Ontvang>();
+    QObject::connect(antwoord, &QNetworkReply::readyRead, antwoord, [ontvang, antwoord] {
+        if (ontvang->teGroot)
             return;
-        data += antwoord->readAll();
-        if (data.size() > maksLiggaam) {
-            teGroot = true;
+        ontvang->data += antwoord->readAll();
+        if (ontvang->data.size() > maksLiggaam) {
+            ontvang->teGroot = true;
             if (isHttpAntwoord(*antwoord))
-                statusBySnit = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            data.clear();
+                ontvang->statusBySnit = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            ontvang->data.clear();
             antwoord->abort();
         }
     });
@@ -152,8 +157,9 @@ QCoro::Task<HttpAntwoord> httpVersoek(QString metode, QString url, QMap<QString,
     HttpAntwoord uit;
     if (bewaar) {
         const bool selfdeAdres = antwoord->url() == adres;
-        if (teGroot) {
-            uit.status = selfdeAdres ? statusBySnit : 0;
+        QByteArray &data = ontvang->data;
+        if (ontvang->teGroot) {
+            uit.status = selfdeAdres ? ontvang->statusBySnit : 0;
         } else {
             if (antwoord->isOpen())
                 data += antwoord->readAll();

@@ -27,6 +27,9 @@ namespace {
 struct Inflater {
     z_stream strm{};
     bool begin = false;
+    Inflater() = default;
+    Inflater(const Inflater &) = delete;
+    Inflater &operator=(const Inflater &) = delete;
     ~Inflater()
     {
         if (begin)

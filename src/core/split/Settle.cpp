@@ -198,10 +198,9 @@ Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipB
         QHash<QString, qint32> lysVan;
         lysVan.reserve(mense);
         for (qsizetype c = 0; c < mense; ++c) {
-            auto it = lysVan.constFind(claims[c].person);
-            if (it == lysVan.cend())
-                it = lysVan.insert(claims[c].person, qint32(aantalLyste++));
-            vanClaim[size_t(c)] = *it;
+            const auto it = lysVan.constFind(claims[c].person);
+            vanClaim[size_t(c)] = it != lysVan.constEnd() ? *it
+                                                          : *lysVan.insert(claims[c].person, qint32(aantalLyste++));
         }
     }
     Lyne lyne(std::move(vanClaim), aantalLyste);

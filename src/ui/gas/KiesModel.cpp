@@ -12,11 +12,11 @@ namespace brenvala::gas {
 
 namespace {
 
-const QString KIES = QStringLiteral("kies");
-const QString NAAM = QStringLiteral("naam");
-const QString SESSIE = QStringLiteral("sessie");
-const QString GEKIES = QStringLiteral("gekies");
-const QString STUKS = QStringLiteral("stuks");
+constexpr QLatin1String KIES{"kies"};
+constexpr QLatin1String NAAM{"naam"};
+constexpr QLatin1String SESSIE{"sessie"};
+constexpr QLatin1String GEKIES{"gekies"};
+constexpr QLatin1String STUKS{"stuks"};
 
 bool leeg(const QString &s)
 {

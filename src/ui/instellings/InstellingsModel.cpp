@@ -10,10 +10,10 @@
 namespace brenvala::ui::instellings {
 
 namespace {
-const QString KOERS = QStringLiteral("koersTeks");
-const QString TE_HOOG = QStringLiteral("teHoog");
-const QString SKAKEL = QStringLiteral("skakelTeks");
-const QString OORDEEL = QStringLiteral("skakelOordeel");
+constexpr QLatin1String KOERS{"koersTeks"};
+constexpr QLatin1String TE_HOOG{"teHoog"};
+constexpr QLatin1String SKAKEL{"skakelTeks"};
+constexpr QLatin1String OORDEEL{"skakelOordeel"};
 } // namespace
 
 InstellingsModel::InstellingsModel(Begin begin, SkermStoor stoor, QObject *parent)

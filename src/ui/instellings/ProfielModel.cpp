@@ -10,7 +10,7 @@ namespace brenvala::ui::instellings {
 
 namespace {
 
-const QString VORM_SLEUTEL = QStringLiteral("vorm");
+constexpr QLatin1String VORM_SLEUTEL{"vorm"};
 
 // The code points of `t` that `hou` keeps, in order.
 QString filter(const QString &t, const std::function<bool(char32_t)> &hou)

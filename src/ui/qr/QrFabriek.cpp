@@ -136,7 +136,7 @@ QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObjec
         // The picks leave over the live table after the screen shows: its text follows.
         if (LewendigStore *store = b.kanaal().store())
             QObject::connect(store, &LewendigStore::tafelsChanged, m,
-                             [m, &split, &gas] { m->stel(gasStuur(split, gas)); });
+                             [m, s = &split, g = &gas] { m->stel(gasStuur(*s, *g)); });
         QObject::connect(m, &QrWysModel::deelGevra, &gas, &GasRoetes::deelKeuse);
         QObject::connect(m, &QrWysModel::terugGevra, &n, &Navigasie::terug);
         QObject::connect(m, &QrWysModel::knoppieGevra, &n, [&n] { n.tuis(); });

@@ -17,7 +17,7 @@ namespace brenvala::sakrekenaar {
 
 namespace {
 
-const QString STAAT = QStringLiteral("sakrekenaar");
+constexpr QLatin1String STAAT{"sakrekenaar"};
 constexpr int TUIS_SAKREKENAAR = 2; // the home layout index of the calculator
 constexpr qint64 MAKS_HONDERDSTES = 99'999'999'999;
 constexpr qsizetype MAKS_LINT = 20;
@@ -25,6 +25,8 @@ constexpr qsizetype MAKS_LINT = 20;
 // Holds the kept-state hook of one home screen, as a child of its model.
 class Bewaarplek : public QObject
 {
+    Q_OBJECT
+
 public:
     Bewaarplek(SkermStoor s, QObject *ouer) : QObject(ouer), stoor(std::move(s)) {}
     SkermStoor stoor;
@@ -106,7 +108,7 @@ void SakrekenaarModel::begin()
     if (!m_stoor.lees && !m_stoor.skryf) {
         const auto plekke = m_tip->findChildren<QObject *>(STAAT, Qt::FindDirectChildrenOnly);
         for (QObject *o : plekke)
-            if (auto *plek = dynamic_cast<Bewaarplek *>(o))
+            if (auto *plek = qobject_cast<Bewaarplek *>(o))
                 m_stoor = plek->stoor;
     }
     const QVariantMap staat = m_stoor(STAAT).toMap();
@@ -557,3 +559,5 @@ QString SakrekenaarModel::mooiVanPlat(const QString &plat)
 }
 
 } // namespace brenvala::sakrekenaar
+
+#include "SakrekenaarModel.moc"

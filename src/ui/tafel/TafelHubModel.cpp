@@ -8,7 +8,7 @@ namespace brenvala::ui {
 
 namespace {
 
-const QString PUNT = QStringLiteral(" \u00b7 ");
+constexpr QStringView PUNT = u" \u00b7 ";
 
 } // namespace
 
@@ -39,7 +39,9 @@ QString TafelHubModel::gasheerTitel() const
     if (!gasheerAanDieGang())
         return brenvala::tr(QStringLiteral("Skandeer en stuur na die tafel"),
                             QStringLiteral("Scan it and send it to the table"));
-    QString t = items(m_status.gasheerItems) + PUNT + Money::format(m_status.gasheerTotaal);
+    QString t = items(m_status.gasheerItems);
+    t += PUNT;
+    t += Money::format(m_status.gasheerTotaal);
     if (m_status.gasheerKode)
         t += brenvala::tr(QStringLiteral(" \u00b7 kode "), QStringLiteral(" \u00b7 code ")) + *m_status.gasheerKode;
     return t;
@@ -72,8 +74,10 @@ QString TafelHubModel::gasTitel() const
     if (!byTafel())
         return brenvala::tr(QStringLiteral("Sluit aan en kies jou items"), QStringLiteral("Join and pick your items"));
     QString t = *m_status.gasVan + brenvala::tr(QStringLiteral(" se tafel"), QStringLiteral("'s table"));
-    if (m_status.gasKode)
-        t += PUNT + *m_status.gasKode;
+    if (m_status.gasKode) {
+        t += PUNT;
+        t += *m_status.gasKode;
+    }
     return t;
 }
 

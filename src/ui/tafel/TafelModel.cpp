@@ -21,8 +21,8 @@ namespace {
 constexpr qsizetype NAAM_MAKS = 30;
 constexpr qsizetype NAME_MAKS = 2000;
 
-const QString KIES_VIR = QStringLiteral("kiesVirNaam");
-const QString NUWE_NAME = QStringLiteral("nuweName");
+constexpr QLatin1String KIES_VIR{"kiesVirNaam"};
+constexpr QLatin1String NUWE_NAME{"nuweName"};
 
 std::optional<QString> uitVariant(const QVariant &v)
 {

@@ -14,7 +14,7 @@ namespace brenvala::ui::tafel {
 
 namespace {
 
-const QString HUIDIGE = QStringLiteral("huidige");
+constexpr QLatin1String HUIDIGE{"huidige"};
 
 bool selfdeNaam(const QString &a, const QString &b)
 {

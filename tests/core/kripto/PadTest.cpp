@@ -5,9 +5,10 @@
 #include "core/kripto/Sha256.h"
 #include "core/kripto/Sha512.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #if defined(__x86_64__)
@@ -20,8 +21,8 @@ namespace {
 
 bool afgeskakel(const std::string &naam)
 {
-    const char *sonder = std::getenv("BRENVALA_KRIPTO_SONDER");
-    return sonder && ("," + std::string(sonder) + ",").find("," + naam + ",") != std::string::npos;
+    const std::string sonder = "," + qgetenv("BRENVALA_KRIPTO_SONDER").toStdString() + ",";
+    return sonder.find("," + naam + ",") != std::string::npos;
 }
 
 TEST(KriptoPad, VolgVerwerkerEnOmgewing)

@@ -44,10 +44,12 @@ TEST(Wycheproof, Ed25519)
     // Every vector's expected result agrees with our rule (S < L, lenient key decoding,
     // cofactorless equation, R compared by encoding), so none is listed as an exception.
     int getoets = 0;
-    for (const auto &groepWaarde : lêer.value(QStringLiteral("testGroups")).toArray()) {
+    const QJsonArray groepe = lêer.value(QStringLiteral("testGroups")).toArray();
+    for (const auto &groepWaarde : groepe) {
         const QJsonObject groep = groepWaarde.toObject();
         const QByteArray publiek = hex(groep.value(QStringLiteral("publicKey")).toObject().value(QStringLiteral("pk")));
-        for (const auto &gevalWaarde : groep.value(QStringLiteral("tests")).toArray()) {
+        const QJsonArray gevalle = groep.value(QStringLiteral("tests")).toArray();
+        for (const auto &gevalWaarde : gevalle) {
             const QJsonObject geval = gevalWaarde.toObject();
             const int id = geval.value(QStringLiteral("tcId")).toInt();
             const QString uitslag = geval.value(QStringLiteral("result")).toString();
@@ -73,10 +75,12 @@ TEST(Wycheproof, HmacSha256)
     ASSERT_GT(lêer.value(QStringLiteral("numberOfTests")).toInt(), 0);
 
     int getoets = 0;
-    for (const auto &groepWaarde : lêer.value(QStringLiteral("testGroups")).toArray()) {
+    const QJsonArray groepe = lêer.value(QStringLiteral("testGroups")).toArray();
+    for (const auto &groepWaarde : groepe) {
         const QJsonObject groep = groepWaarde.toObject();
         const int tagGrepe = groep.value(QStringLiteral("tagSize")).toInt() / 8;
-        for (const auto &gevalWaarde : groep.value(QStringLiteral("tests")).toArray()) {
+        const QJsonArray gevalle = groep.value(QStringLiteral("tests")).toArray();
+        for (const auto &gevalWaarde : gevalle) {
             const QJsonObject geval = gevalWaarde.toObject();
             const int id = geval.value(QStringLiteral("tcId")).toInt();
             SCOPED_TRACE(QStringLiteral("tcId %1: %2")

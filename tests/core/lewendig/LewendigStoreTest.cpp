@@ -5,6 +5,8 @@
 #include "core/split/B64.h"
 #include "core/split/Codec.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -544,10 +546,9 @@ TEST_F(LewendigStoreTest, Vergeet)
 
 TEST_F(LewendigStoreTest, TafelsSeinBy)
 {
-    int seine = 0;
-    QObject::connect(gas.store.get(), &LewendigStore::tafelsChanged, [&] { ++seine; });
+    QSignalSpy seine(gas.store.get(), &LewendigStore::tafelsChanged);
     gas.store->begin(S, gasheer.store->nuweGasheerTafel(), false);
-    EXPECT_GE(seine, 1);
+    EXPECT_GE(seine.count(), 1);
 }
 
 } // namespace

@@ -47,7 +47,12 @@ struct Toestel {
         store = std::make_unique<LewendigStore>(prefs, klient, geheime);
     }
     // The only token this device keeps.
-    QString token() const { return geheime.items.values().value(0); }
+    QString token() const
+    {
+        for (const QString &t : geheime.items)
+            return t;
+        return {};
+    }
     QString gestoor() const { return prefs.getString(LewendigStore::SLEUTEL, QString()).value_or(QString()); }
 
     GeheueVoorkeure prefs;

@@ -6,8 +6,11 @@
 
 #include <httplib.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -228,6 +231,26 @@ TEST_F(Http, LiggaamTotEenMiljoenGrepe)
     const HttpAntwoord stroom = versoek(QStringLiteral("GET"), bediener.url("/stroom"));
     EXPECT_EQ(stroom.status, 200);
     EXPECT_TRUE(stroom.liggaam.isEmpty());
+}
+
+// A caller that lets go of its task at once: the request still runs to its end, its body
+// cut off by the reading slot, and the reply is freed after the coroutine is gone.
+TEST_F(Http, LosgelateVersoekLoopTotDieEinde)
+{
+    std::optional<HttpAntwoord> uit;
+    QEventLoop lus;
+    const auto roeper = [](QString url, std::optional<HttpAntwoord> *u, QEventLoop *l) -> QCoro::Task<> {
+        *u = co_await httpVersoek(QStringLiteral("GET"), std::move(url), {}, std::nullopt);
+        l->quit();
+    };
+    roeper(bediener.url("/stroom"), &uit, &lus); // its task goes at once
+    QTimer::singleShot(5s, &lus, &QEventLoop::quit);
+    if (!uit)
+        lus.exec();
+    ASSERT_TRUE(uit.has_value());
+    EXPECT_EQ(uit->status, 200);
+    EXPECT_TRUE(uit->liggaam.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Http, SlegsStrengeUtf8)

@@ -18,7 +18,7 @@ TEST(SessionId, SixCharactersFromTheAlphabet)
         const QString id = newSessionId();
         ASSERT_EQ(id.size(), 6);
         EXPECT_TRUE(vorm.match(id).hasMatch()) << id.toStdString();
-        for (const QChar c : QStringLiteral("IO01"))
+        for (const QChar c : QStringView(u"IO01"))
             EXPECT_FALSE(id.contains(c)) << id.toStdString();
         EXPECT_EQ(Codec::tafelKode(id), id);
     }

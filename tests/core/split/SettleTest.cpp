@@ -17,6 +17,8 @@ class Taalgreep
 public:
     explicit Taalgreep(Taal t) : vorige_(Taalstaat::instansie().huidige()) { Taalstaat::instansie().setHuidige(t); }
     ~Taalgreep() { Taalstaat::instansie().setHuidige(vorige_); }
+    Taalgreep(const Taalgreep &) = delete;
+    Taalgreep &operator=(const Taalgreep &) = delete;
 
 private:
     Taal vorige_;

@@ -19,6 +19,8 @@ struct Ry {
 
 class ToetsModel final : public SleutelLysModel<Ry, int>
 {
+    Q_OBJECT
+
 public:
     using SleutelLysModel::SleutelLysModel;
     using SleutelLysModel::stel;
@@ -40,7 +42,7 @@ QList<Ry> rye(const QString &beskrywing)
     // "1a 2b" is key 1 with text a, key 2 with text b.
     QList<Ry> uit;
     for (const QString &d : beskrywing.split(u' ', Qt::SkipEmptyParts))
-        uit << Ry{d.left(1).toInt(), d.mid(1)};
+        uit << Ry{QStringView(d).first(1).toInt(), d.mid(1)};
     return uit;
 }
 
@@ -76,3 +78,5 @@ TEST(SleutelLysModel, AnyListBecomesAnyOtherWithoutAResetForUniqueKeys)
 }
 
 } // namespace
+
+#include "SleutelLysModelTest.moc"

@@ -204,7 +204,9 @@ TEST_F(AppToets, TheHomeRouteShowsTheTipScreenWiredToTheShell)
     auto *tip = skerm->property("item").value<QObject *>();
     ASSERT_TRUE(tip);
     QStringList gesien;
-    QObject::connect(&f.app->navigasie(), &Navigasie::stapelChanged, [&] { gesien << f.app->navigasie().roete(); });
+    QObject hoorder;
+    QObject::connect(&f.app->navigasie(), &Navigasie::stapelChanged, &hoorder,
+                     [&] { gesien << f.app->navigasie().roete(); });
     auto *model = tip->property("model").value<QObject *>();
     ASSERT_TRUE(model);
     QMetaObject::invokeMethod(model, "instellings");

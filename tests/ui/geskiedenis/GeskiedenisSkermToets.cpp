@@ -230,7 +230,7 @@ TEST_F(GeskiedenisSkerm, ListShowsTheMonthsSettledTotalAndOneCardPerBillByMonth)
         TaalVir en(Taal::EN);
         toets->wag(20);
         EXPECT_EQ(teks(QStringLiteral("maandTelling")), QStringLiteral("2 settled bills"));
-        EXPECT_EQ(kaarte()[1]->property("titel").toString(), QStringLiteral("lerato's table"));
+        EXPECT_EQ(kaarte().at(1)->property("titel").toString(), QStringLiteral("lerato's table"));
     }
 }
 
@@ -433,7 +433,7 @@ TEST_F(GeskiedenisSkerm, RemovingAsksFirstGoesBackAndCanBeUndone)
     foon.app->ongedaan().voerUit();
     toets->wag(20);
     EXPECT_EQ(kaarte().size(), 4);
-    EXPECT_EQ(entry(HOS), geskiedenis()[0]);
+    EXPECT_EQ(entry(HOS), geskiedenis().at(0));
 }
 
 TEST_F(GeskiedenisSkerm, ExportSavesTheStoresCsvUnchanged)

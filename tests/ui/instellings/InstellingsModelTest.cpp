@@ -14,6 +14,8 @@ namespace {
 struct TaalVir {
     explicit TaalVir(Taal t) : voor(Taalstaat::instansie().huidige()) { Taalstaat::instansie().setHuidige(t); }
     ~TaalVir() { Taalstaat::instansie().setHuidige(voor); }
+    TaalVir(const TaalVir &) = delete;
+    TaalVir &operator=(const TaalVir &) = delete;
     Taal voor;
 };
 
@@ -115,7 +117,7 @@ TEST(ProfielVorm, BankChipsAndTheFreeName)
 {
     ProfielModel m(Profiel{}, false);
     EXPECT_EQ(m.banke().size(), Profiel::BANKE().size() + 1);
-    EXPECT_EQ(m.banke().last(), u"Ander"_qs);
+    EXPECT_EQ(m.banke().constLast(), u"Ander"_qs);
     EXPECT_EQ(m.gekiesBank(), -1);
     m.kiesBank(2);
     EXPECT_EQ(m.takkode(), u"250655"_qs);

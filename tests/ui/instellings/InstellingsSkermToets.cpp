@@ -24,6 +24,8 @@ namespace {
 // A loopback web origin that counts the requests it answers.
 class Bediener : public QObject
 {
+    Q_OBJECT
+
 public:
     Bediener()
     {
@@ -413,3 +415,5 @@ TEST_F(InstellingsSkerm, Skote)
 }
 
 } // namespace
+
+#include "InstellingsSkermToets.moc"

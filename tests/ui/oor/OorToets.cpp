@@ -439,7 +439,6 @@ TEST(OorTekste, DieBouSeWeergaweIsDieNuutsteVrystelling)
 TEST(OorTekste, DieBedienerKomUitDieOorsprongInstelling)
 {
     ASSERT_TRUE(stelWebOorsprong(u"https://anders.example:8443"_qs));
-    const auto a = ui::Voorwaardes::afdelings(webOorsprong().gasheerEnPoort(), ui::ONTWIKKELAAR, ui::ONTWIKKELAAR_EPOS);
     ui::PrivaatheidModel m;
     ASSERT_TRUE(stelWebOorsprong(u"https://brenvala.example"_qs));
     QStringList l;

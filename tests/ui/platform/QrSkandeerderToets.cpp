@@ -23,6 +23,8 @@ struct Sessies {
 // A session the test drives by hand; it writes its calls down.
 class HandSessie final : public QrSessie
 {
+    Q_OBJECT
+
 public:
     explicit HandSessie(Sessies &s) : m_s(s) {}
     ~HandSessie() override { m_s.log += u'x'; }
@@ -172,3 +174,5 @@ TEST(QrSkandeerderSonderLeser, Geweier)
 }
 
 } // namespace
+
+#include "QrSkandeerderToets.moc"

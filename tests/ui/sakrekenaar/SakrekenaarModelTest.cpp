@@ -183,7 +183,7 @@ TEST_F(Sakrekenaar, KeyboardKeysStandForTheKeypad)
     }
     // Typed as the user did: a sum, Enter, a slip, Backspace, Delete.
     auto m = maak();
-    for (const QChar c : QStringLiteral("1200+350*2"))
+    for (const QChar c : QStringView(u"1200+350*2"))
         EXPECT_TRUE(m->tik(0, QString(c), 0));
     EXPECT_TRUE(m->tik(Qt::Key_Return, QStringLiteral("\r"), 0));
     EXPECT_EQ(tuis.rekening(), QStringLiteral("1900,00"));

@@ -300,7 +300,7 @@ TEST_F(TafelModelTest, EieItemsOnderDieGetrimdeNaamOfDieGasheer)
     for (const auto &[naam, verwag] : gevalle) {
         f.split.syncName(naam);
         m->kiesMyEie();
-        EXPECT_EQ(kies.takeFirst()[0].toString(), verwag);
+        EXPECT_EQ(kies.takeFirst().at(0).toString(), verwag);
     }
     f.split.syncName(u"Thandi "_qs);
     EXPECT_TRUE(m->toonEie());

@@ -67,20 +67,20 @@ TEST_F(VinnigKiesModelTest, KiesVirTweeMenseNaMekaar)
     EXPECT_EQ(rol(m->persone(), "etiket"), (QStringList{u"Sipho (1)"_qs, u"Ann (2)"_qs, u"Ben •"_qs}));
     EXPECT_EQ(rol(m->items(), "gekies"), (QStringList{u"true"_qs, u"true"_qs}));
     EXPECT_EQ(rol(m->items(), "toonStuks"), (QStringList{u"false"_qs, u"true"_qs}));
-    EXPECT_EQ(rol(m->items(), "stuksEtiket")[1], u"Gedeel"_qs);
+    EXPECT_EQ(rol(m->items(), "stuksEtiket").at(1), u"Gedeel"_qs);
     m->stelStuks(1, 3);
-    EXPECT_EQ(rol(m->items(), "stuksEtiket")[1], u"3 van 4"_qs);
+    EXPECT_EQ(rol(m->items(), "stuksEtiket").at(1), u"3 van 4"_qs);
 
     m->volgendePersoon();
     EXPECT_EQ(m->huidige(), u"Ben"_qs);
     EXPECT_FALSE(m->heeftVolgende());
     EXPECT_EQ(rol(m->items(), "gekies"), (QStringList{u"false"_qs, u"false"_qs}));
-    EXPECT_EQ(rol(m->items(), "anderNota")[1], u"Ander het reeds 3 gekies."_qs);
+    EXPECT_EQ(rol(m->items(), "anderNota").at(1), u"Ander het reeds 3 gekies."_qs);
     m->wissel(1);
     m->stelStuks(1, 2);
-    EXPECT_EQ(rol(m->items(), "teVeel")[1], u"true"_qs);
+    EXPECT_EQ(rol(m->items(), "teVeel").at(1), u"true"_qs);
     m->stelStuks(1, 1);
-    EXPECT_EQ(rol(m->items(), "teVeel")[1], u"false"_qs);
+    EXPECT_EQ(rol(m->items(), "teVeel").at(1), u"false"_qs);
     EXPECT_EQ(rol(m->persone(), "etiket"), (QStringList{u"Sipho (1)"_qs, u"Ann (2)"_qs, u"Ben (1)"_qs}));
     EXPECT_EQ(f.split.claimFor(u"Ben"_qs)->aantal, (std::map<qint32, qint32>{{1, 1}}));
     // Unpicking drops the units; picking again starts shared.

@@ -173,8 +173,9 @@ TEST_F(TipSkerm, StartOverOffersUndoThroughTheShell)
     QmlToets toets({390, 1900});
     laai(toets);
     ui::Ongedaan *aanbod = nullptr;
-    auto verbinding = QObject::connect(ui::LocalOngedaan::instance(), &ui::LocalOngedaan::aangebied,
-                                       [&](ui::Ongedaan *o) { aanbod = o; });
+    QObject hoorder;
+    QObject::connect(ui::LocalOngedaan::instance(), &ui::LocalOngedaan::aangebied, &hoorder,
+                     [&](ui::Ongedaan *o) { aanbod = o; });
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("250"));
     for (int i = 0; i < 3; ++i)
         toets.klik(toets.vind(QStringLiteral("meer")));
@@ -187,7 +188,6 @@ TEST_F(TipSkerm, StartOverOffersUndoThroughTheShell)
     toets.wag();
     EXPECT_EQ(toets.vind(QStringLiteral("rekeningInvoer"))->property("text").toString(), QStringLiteral("250"));
     EXPECT_EQ(toets.vind(QStringLiteral("telling"))->property("text").toString(), QStringLiteral("4"));
-    QObject::disconnect(verbinding);
 }
 
 TEST_F(TipSkerm, TableModeShowsNoSectionsAndNoStartOver)

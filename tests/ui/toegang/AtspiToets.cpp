@@ -27,11 +27,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <set>
 
 #include <gtest/gtest.h>
 
 using brenvala::test::QmlToets;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -53,7 +55,7 @@ std::pair<int, QString> leesDeurAtspi(const QJsonObject &verwag)
     QEventLoop lus;
     QObject::connect(&leser, &QProcess::finished, &lus, &QEventLoop::quit);
     QObject::connect(&leser, &QProcess::errorOccurred, &lus, &QEventLoop::quit);
-    QTimer::singleShot(90000, &lus, &QEventLoop::quit);
+    QTimer::singleShot(90s, &lus, &QEventLoop::quit);
     leser.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(LEES_SKRIP), QString::number(QCoreApplication::applicationPid()),
                  QString::fromUtf8(QJsonDocument(verwag).toJson(QJsonDocument::Compact))});
@@ -186,7 +188,8 @@ public:
         if (antwoord.isEmpty())
             return {QStringLiteral("no answer from the reader (timed out)")};
         QStringList foute;
-        for (const auto &f : antwoord.value(QStringLiteral("foute")).toArray())
+        const QJsonArray gevind = antwoord.value(QStringLiteral("foute")).toArray();
+        for (const auto &f : gevind)
             foute << f.toString();
         return foute;
     }
@@ -705,7 +708,7 @@ public:
         const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
-        QTimer::singleShot(5000, &lus, &QEventLoop::quit);
+        QTimer::singleShot(5s, &lus, &QEventLoop::quit);
         if (!m_proses.canReadLine())
             lus.exec();
         m_proses.readLine();
@@ -859,7 +862,7 @@ TEST(Atspi, EachChangeIsSentOnce)
         QEventLoop lus;
         QObject::connect(&teller, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
         QObject::connect(&teller, &QProcess::finished, &lus, &QEventLoop::quit);
-        QTimer::singleShot(60000, &lus, &QEventLoop::quit);
+        QTimer::singleShot(1min, &lus, &QEventLoop::quit);
         while (!teller.canReadLine() && teller.state() == QProcess::Running)
             lus.exec();
         return teller.readLine().trimmed();

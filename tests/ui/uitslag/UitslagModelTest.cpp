@@ -189,7 +189,7 @@ TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
     EXPECT_EQ(en[0].lyne.mid(5),
               (QStringList{u"Subtotal | "_qs + r("R 92,46"), u"  incl. VAT | "_qs + r("R 12,06"),
                            u"Tip 10% | "_qs + r("R 12,54")}));
-    EXPECT_EQ(totale(*m).last(), r("R 10,49") + u" of it is extra tip from rounding. | "_qs);
+    EXPECT_EQ(totale(*m).constLast(), r("R 10,49") + u" of it is extra tip from rounding. | "_qs);
     EXPECT_EQ(m->ongekiesTitel(), u"1 item ("_qs + r("R 35,00") + u") not picked yet"_qs);
     EXPECT_EQ(m->titel(), u"Who pays what"_qs);
 }
@@ -259,7 +259,7 @@ TEST_F(Uitslag, OpsiesRekenWeerAfBetaalMerkeNie)
     EXPECT_EQ(m->berekeninge(), 3);
     m->stelVerdeelOngekies(false);
     EXPECT_EQ(m->berekeninge(), 4);
-    EXPECT_EQ(totale(*m).last(),
+    EXPECT_EQ(totale(*m).constLast(),
               u"Nog "_qs + r("R 35,00") + u" kort. Kies die oorblywende items of verdeel dit. | "_qs);
     EXPECT_EQ(m->ongekiesSub(), u"Verdeel dit gelykop tussen almal?"_qs);
     m->kiesGelyk(true);
@@ -268,7 +268,7 @@ TEST_F(Uitslag, OpsiesRekenWeerAfBetaalMerkeNie)
     EXPECT_EQ(
         m->gelykWenk(),
         u"Die hele rekening plus brenvala word gelykop tussen die 3 mense verdeel. Wat elkeen gekies het, maak nie saak nie."_qs);
-    EXPECT_EQ(kaarte(*m)[0].lyne.first().section(u" | "_qs, 0, 0), u"Gelyke deel  \u00f73"_qs);
+    EXPECT_EQ(kaarte(*m).at(0).lyne.first().section(u" | "_qs, 0, 0), u"Gelyke deel  \u00f73"_qs);
     EXPECT_EQ(f.split.resultTipBp(), 1500);
     EXPECT_FALSE(f.split.splitUnclaimed());
 

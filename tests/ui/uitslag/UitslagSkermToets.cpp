@@ -166,10 +166,10 @@ TEST_F(UitslagSkerm, DieGasheerHandelAfEnDieGasKryDit)
     // Options tapped on the screen settle again.
     klik(toets, u"tip1500"_qs);
     EXPECT_EQ(teksVan(toets, u"persoon0"_qs).at(2), r("R 110,00"));
-    EXPECT_EQ(teksVan(toets, u"persoon0"_qs).last(), r("R 17,54"));
+    EXPECT_EQ(teksVan(toets, u"persoon0"_qs).constLast(), r("R 17,54"));
     klik(toets, u"verdeelOngekies"_qs);
     EXPECT_FALSE(f.split.splitUnclaimed());
-    EXPECT_EQ(teksVan(toets, u"totale"_qs).last(),
+    EXPECT_EQ(teksVan(toets, u"totale"_qs).constLast(),
               u"Nog "_qs + r("R 35,00") + u" kort. Kies die oorblywende items of verdeel dit."_qs);
     klik(toets, u"gelyk"_qs);
     EXPECT_FALSE(toets.vind(u"ongekies"_qs)->isVisible());

@@ -47,14 +47,16 @@ QString persent(qsizetype a, qsizetype b)
 Waarheid leesWaarheid(const QJsonObject &o)
 {
     Waarheid w;
-    for (const auto &i : o.value(QStringLiteral("items")).toArray()) {
+    const QJsonArray items = o.value(QStringLiteral("items")).toArray();
+    for (const auto &i : items) {
         const QJsonObject item = i.toObject();
         w.items.append(BillItem{item.value(QStringLiteral("name")).toString(),
                                 qint64(item.value(QStringLiteral("cents")).toDouble()),
                                 qint32(item.value(QStringLiteral("qty")).toInt(1)), false});
     }
     w.totaal = qint64(o.value(QStringLiteral("total_cents")).toDouble());
-    for (const auto &l : o.value(QStringLiteral("lines")).toArray())
+    const QJsonArray lyne = o.value(QStringLiteral("lines")).toArray();
+    for (const auto &l : lyne)
         w.lyne << l.toString();
     w.apart = !o.value(QStringLiteral("amounts_have_decimals")).toBool(true);
     return w;

@@ -32,9 +32,9 @@ constexpr int ANTWOORD_MS = 3000;
 constexpr int BEDIEN_MS = 2000;
 constexpr qsizetype KOP = 4;
 
-const QByteArray KOM = QByteArrayLiteral("kom");
-const QByteArray KORTPAD = QByteArrayLiteral("kortpad ");
-const QByteArray JA = QByteArrayLiteral("ja");
+constexpr QByteArrayView KOM{"kom"};
+constexpr QByteArrayView KORTPAD{"kortpad "};
+constexpr QByteArrayView JA{"ja"};
 
 // The user at the other end of a connected local socket is this process's user.
 bool eieGebruiker(qintptr sok)
@@ -103,7 +103,7 @@ EenInstansie::~EenInstansie()
 
 EenInstansie::Uitslag EenInstansie::neem(const std::optional<QString> &kortpad)
 {
-    const QByteArray versoek = raam(kortpad ? KORTPAD + kortpad->toUtf8() : KOM);
+    const QByteArray versoek = raam(kortpad ? KORTPAD.toByteArray() + kortpad->toUtf8() : KOM.toByteArray());
     Antwoord antwoord = vra(versoek);
     if (antwoord == Antwoord::Ja)
         return Uitslag::Oorgegee;
@@ -224,7 +224,7 @@ void EenInstansie::bedien()
                 weg();
                 return;
             }
-            sok->write(raam(JA));
+            sok->write(raam(JA.toByteArray()));
             sok->flush();
             sok->disconnectFromServer();
             vertel(id);

@@ -15,6 +15,8 @@ namespace brenvala::linux_host {
 // taken, and always as a copy, so that the other app keeps it.
 class SleepIn : public QObject
 {
+    Q_OBJECT
+
 public:
     SleepIn(QWindow &venster, AppToestand &toestand);
 

@@ -13,6 +13,8 @@ namespace {
 // its begin, as without a camera.
 class KameraQrSessie final : public ui::QrSessie
 {
+    Q_OBJECT
+
 public:
     explicit KameraQrSessie(KameraKern *kern)
     {
@@ -64,3 +66,5 @@ std::optional<QString> ZxingLeser::leesPrent(const QImage &beeld) const
 }
 
 } // namespace brenvala::linux_host
+
+#include "ZxingLeser.moc"

@@ -9,12 +9,12 @@
 namespace brenvala::linux_host {
 
 namespace {
-const QString PORTAAL = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PORTAAL_PAD = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString PORTAAL_INHIBIT = QStringLiteral("org.freedesktop.portal.Inhibit");
-const QString PORTAAL_VERSOEK = QStringLiteral("org.freedesktop.portal.Request");
-const QString SKERM = QStringLiteral("org.freedesktop.ScreenSaver");
-const QString SKERM_PAD = QStringLiteral("/org/freedesktop/ScreenSaver");
+constexpr QLatin1String PORTAAL{"org.freedesktop.portal.Desktop"};
+constexpr QLatin1String PORTAAL_PAD{"/org/freedesktop/portal/desktop"};
+constexpr QLatin1String PORTAAL_INHIBIT{"org.freedesktop.portal.Inhibit"};
+constexpr QLatin1String PORTAAL_VERSOEK{"org.freedesktop.portal.Request"};
+constexpr QLatin1String SKERM{"org.freedesktop.ScreenSaver"};
+constexpr QLatin1String SKERM_PAD{"/org/freedesktop/ScreenSaver"};
 // The portal's flag for "idle": blanking and the idle lock, not logout or suspend.
 constexpr uint PORTAAL_LEDIG = 8;
 

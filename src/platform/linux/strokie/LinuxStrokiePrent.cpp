@@ -43,11 +43,11 @@ constexpr double KOLOM = KOLOM_R - KOLOM_L;
 constexpr double BEGIN_Y = 182;
 // Between the rows of one wrapped payment line.
 constexpr double TUSSEN_RYE = 4;
-const QString ELLIPS = QStringLiteral("\u2026");
+constexpr QChar ELLIPS = u'\u2026';
 
-const QString SERIF = QStringLiteral("DejaVu Serif");
-const QString SANS = QStringLiteral("DejaVu Sans");
-const QString MONO = QStringLiteral("DejaVu Sans Mono");
+constexpr QLatin1String SERIF{"DejaVu Serif"};
+constexpr QLatin1String SANS{"DejaVu Sans"};
+constexpr QLatin1String MONO{"DejaVu Sans Mono"};
 
 // A font, a colour and the font's size in pixels; rows advance by the size, not by a line
 // height.

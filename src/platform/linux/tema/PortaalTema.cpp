@@ -12,11 +12,11 @@ namespace brenvala::linux_host {
 
 namespace {
 
-const QString DIENS = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PAD = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString KOPPELVLAK = QStringLiteral("org.freedesktop.portal.Settings");
-const QString VOORKOMS = QStringLiteral("org.freedesktop.appearance");
-const QString GNOME = QStringLiteral("org.gnome.desktop.interface");
+constexpr QLatin1String DIENS{"org.freedesktop.portal.Desktop"};
+constexpr QLatin1String PAD{"/org/freedesktop/portal/desktop"};
+constexpr QLatin1String KOPPELVLAK{"org.freedesktop.portal.Settings"};
+constexpr QLatin1String VOORKOMS{"org.freedesktop.appearance"};
+constexpr QLatin1String GNOME{"org.gnome.desktop.interface"};
 
 // Read wraps the value in one more variant than ReadOne; unwrap every layer.
 QVariant oopgevou(QVariant waarde)

@@ -16,10 +16,10 @@
 
 namespace {
 
-const QString DIENS = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PAD = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString KIESER = QStringLiteral("org.freedesktop.portal.FileChooser");
-const QString VERSOEK = QStringLiteral("org.freedesktop.portal.Request");
+constexpr QLatin1String DIENS{"org.freedesktop.portal.Desktop"};
+constexpr QLatin1String PAD{"/org/freedesktop/portal/desktop"};
+constexpr QLatin1String KIESER{"org.freedesktop.portal.FileChooser"};
+constexpr QLatin1String VERSOEK{"org.freedesktop.portal.Request"};
 
 // One filter as the portal takes it, (sa(us)): its name and its patterns, each a glob (0).
 struct PortaalFilter {

@@ -25,7 +25,7 @@ namespace brenvala::linux_host {
 
 namespace {
 
-const QString voorvoegsel = QStringLiteral("qz.");
+constexpr QLatin1String voorvoegsel{"qz."};
 constexpr int wagMs = 500;
 
 bool isBeskadig(int kode)

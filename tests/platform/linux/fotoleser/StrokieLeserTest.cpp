@@ -15,6 +15,7 @@
 #include "stores/StrokieUitslag.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -26,10 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 using namespace brenvala;
 using namespace brenvala::linux_host;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -49,7 +52,7 @@ public:
             wagtend = std::move(a);
             return;
         }
-        QTimer::singleShot(0, [a = std::move(a), f = antwoord] { a(f); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [a = std::move(a), f = antwoord] { a(f); });
     }
 };
 
@@ -62,7 +65,7 @@ struct Opgeneem {
     {
         QEventLoop lus;
         QTimer klok;
-        klok.setInterval(5);
+        klok.setInterval(5ms);
         QObject::connect(&klok, &QTimer::timeout, &lus, [&] {
             if (!klaar.isEmpty())
                 lus.quit();
@@ -296,7 +299,7 @@ TEST(StrokieLeser, UitsonderingInDieHerkennerEindigDieLesing)
     kamera.antwoord = Foto(test::tekenBon(test::restaurantBon(), {}));
     leser.kamera();
     QEventLoop lus;
-    QTimer::singleShot(10000, &lus, &QEventLoop::quit);
+    QTimer::singleShot(10s, &lus, &QEventLoop::quit);
     QObject::connect(&leser, &LinuxStrokieLeser::besigChanged, &lus, [&] {
         if (!leser.besig())
             lus.quit();
@@ -357,7 +360,7 @@ TEST(StrokieLeser, UitslagBereikDieStoor)
     QObject::connect(&store, &SplitStore::leesBesigChanged, [&] { besig << store.leesBesig(); });
     const auto wag = [&] {
         QEventLoop lus;
-        QTimer::singleShot(120000, &lus, &QEventLoop::quit);
+        QTimer::singleShot(2min, &lus, &QEventLoop::quit);
         QObject::connect(&leser, &LinuxStrokieLeser::besigChanged, &lus, [&] {
             if (!leser.besig())
                 lus.quit();

@@ -37,6 +37,8 @@ struct VreemdeSlot {
         if (fd >= 0)
             ::close(fd);
     }
+    VreemdeSlot(const VreemdeSlot &) = delete;
+    VreemdeSlot &operator=(const VreemdeSlot &) = delete;
     int fd;
     bool gesluit = false;
 };

@@ -4,6 +4,7 @@
 #include "ui/melding/Meldings.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +21,7 @@ class Toasts
 public:
     Toasts()
     {
-        m_verbinding = QObject::connect(ui::Meldings::instance(), &ui::Meldings::meldingChanged, [this] {
+        QObject::connect(ui::Meldings::instance(), &ui::Meldings::meldingChanged, &m_konteks, [this] {
             const auto &m = ui::Meldings::instance()->melding();
             if (m && m->id != m_laaste) {
                 m_laaste = m->id;
@@ -28,9 +29,6 @@ public:
             }
         });
     }
-    ~Toasts() { QObject::disconnect(m_verbinding); }
-    Toasts(const Toasts &) = delete;
-    Toasts &operator=(const Toasts &) = delete;
 
     // Those raised so far, once the queued ones have come.
     QStringList na()
@@ -41,9 +39,9 @@ public:
     }
 
 private:
-    QMetaObject::Connection m_verbinding;
     QStringList m_tekste;
     qint64 m_laaste = 0;
+    QObject m_konteks; // last, so that the connection goes first
 };
 
 inline Profiel metNaam(const QString &naam)

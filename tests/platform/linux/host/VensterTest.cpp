@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(BrenvalaPlugin)
@@ -88,17 +89,18 @@ TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
     // The history is read after the first frame, not before it.
     HistoryStore &history = lopend.samestelling().historyStore;
     EXPECT_FALSE(history.gelaai());
-    std::optional<bool> gelaaiByEersteRaam;
+    // Held by the connection too: the window, and its frames, outlive this test's locals.
+    const auto gelaaiByEersteRaam = std::make_shared<std::optional<bool>>();
     QObject::connect(
         venster, &QQuickWindow::frameSwapped, venster,
-        [&] {
-            if (!gelaaiByEersteRaam)
-                gelaaiByEersteRaam = history.gelaai();
+        [gelaaiByEersteRaam, h = &history] {
+            if (!*gelaaiByEersteRaam)
+                *gelaaiByEersteRaam = h->gelaai();
         },
         Qt::DirectConnection);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
     EXPECT_TRUE(QTest::qWaitFor([&] { return history.gelaai(); }, 5000));
-    EXPECT_EQ(gelaaiByEersteRaam, std::optional<bool>(false));
+    EXPECT_EQ(*gelaaiByEersteRaam, std::optional<bool>(false));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
     // The default window is wide enough for the whole wordmark, with its dot, beside the

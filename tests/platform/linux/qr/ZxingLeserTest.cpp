@@ -115,6 +115,8 @@ TEST(QrLees, GrysUitElkeRaamvorm)
 // Frames pushed by the test.
 class HandBron final : public RaamBron
 {
+    Q_OBJECT
+
 public:
     void begin() override { log += u'b'; }
     void stop() override { log += u's'; }
@@ -395,3 +397,5 @@ TEST_F(PrentLeer, SkermskootVanQrPrent)
 }
 
 } // namespace
+
+#include "ZxingLeserTest.moc"

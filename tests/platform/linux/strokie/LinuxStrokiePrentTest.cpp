@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 using namespace brenvala;
 using brenvala::linux_host::LinuxStrokiePrent;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -357,7 +359,7 @@ void wag(const bool &klaar)
     QTimer tyd;
     tyd.setSingleShot(true);
     QObject::connect(&tyd, &QTimer::timeout, &lus, &QEventLoop::quit);
-    tyd.start(5000);
+    tyd.start(5s);
     while (!klaar && tyd.isActive())
         lus.processEvents(QEventLoop::WaitForMoreEvents, 50);
 }

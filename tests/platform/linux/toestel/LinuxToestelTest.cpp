@@ -23,11 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace brenvala;
 using brenvala::linux_host::LinuxToestel;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -385,7 +388,7 @@ bool wagOop(const ui::DeelPaneel &paneel)
     QTimer tyd;
     tyd.setSingleShot(true);
     QObject::connect(&tyd, &QTimer::timeout, &lus, &QEventLoop::quit);
-    tyd.start(5000);
+    tyd.start(5s);
     while (!paneel.oop() && tyd.isActive())
         lus.processEvents(QEventLoop::WaitForMoreEvents, 50);
     return paneel.oop();
@@ -497,7 +500,7 @@ TEST_F(LinuxToestelTest, PictureOfAGoneDeviceOpensNothing)
         kort.deelStrokie(kleinStrokie(), std::nullopt, QStringLiteral("Deel"));
     }
     QEventLoop lus;
-    QTimer::singleShot(300, &lus, &QEventLoop::quit);
+    QTimer::singleShot(300ms, &lus, &QEventLoop::quit);
     lus.exec();
     EXPECT_FALSE(paneel.oop());
 }

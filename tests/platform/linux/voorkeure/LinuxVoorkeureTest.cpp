@@ -47,6 +47,8 @@ public:
         sqlite3_open_v2(QFile::encodeName(pad).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
     }
     ~Direk() { sqlite3_close_v2(m_db); }
+    Direk(const Direk &) = delete;
+    Direk &operator=(const Direk &) = delete;
     bool voer(const char *sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     QStringList sleutels()
     {

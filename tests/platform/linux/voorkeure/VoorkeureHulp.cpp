@@ -35,12 +35,13 @@ int main(int argc, char **argv)
     if (std::strcmp(argv[1], "lees") == 0) {
         const QString uit =
             QStringLiteral("%1|%2|%3|%4|%5|%6\n")
-                .arg(algemeen.getString(QStringLiteral("taal"), QStringLiteral("-")).value_or(QString()))
-                .arg(algemeen.getInt(QStringLiteral("tipBp"), -1))
-                .arg(algemeen.getBoolean(QStringLiteral("toerGesien"), false) ? "ja" : "nee")
-                .arg(privaat.getLong(QStringLiteral("opdateringLaas"), -1))
-                .arg(bank.getString(QStringLiteral("profiel.rekening"), QStringLiteral("-")).value_or(QString()))
-                .arg(algemeen.leer());
+                .arg(algemeen.getString(QStringLiteral("taal"), QStringLiteral("-")).value_or(QString()),
+                     QString::number(algemeen.getInt(QStringLiteral("tipBp"), -1)),
+                     algemeen.getBoolean(QStringLiteral("toerGesien"), false) ? QStringLiteral("ja")
+                                                                              : QStringLiteral("nee"),
+                     QString::number(privaat.getLong(QStringLiteral("opdateringLaas"), -1)),
+                     bank.getString(QStringLiteral("profiel.rekening"), QStringLiteral("-")).value_or(QString()),
+                     algemeen.leer());
         std::fputs(uit.toUtf8().constData(), stdout);
         return 0;
     }
