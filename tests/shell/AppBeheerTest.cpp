@@ -2,6 +2,8 @@
 
 #include "shell/Kortpad.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace brenvala;
@@ -158,16 +160,15 @@ TEST_F(AppTest, SettingsChangeStateThenStore)
 
 TEST_F(AppTest, LanguageHookRunsAtStartAndOnEveryChange)
 {
-    int keer = 0;
     f.maak(QStringLiteral("http://127.0.0.1:9"), false);
-    QObject::connect(f.app.get(), &AppBeheer::taal, [&] { ++keer; });
+    QSignalSpy keer(f.app.get(), &AppBeheer::taal);
     f.app->begin();
-    EXPECT_EQ(keer, 1);
+    EXPECT_EQ(keer.count(), 1);
     {
         TaalVir en(Taal::EN);
-        EXPECT_EQ(keer, 2);
+        EXPECT_EQ(keer.count(), 2);
     }
-    EXPECT_EQ(keer, 3);
+    EXPECT_EQ(keer.count(), 3);
 }
 
 TEST_F(AppTest, QuickActions)

@@ -17,6 +17,8 @@ namespace brenvala::test {
 // clock. `tyd()` is a timer source on the same clock, for the models that take one.
 class AnimasieKlok final : public QAnimationDriver
 {
+    Q_OBJECT
+
 public:
     // The process's clock, installed on first use (after the application object, on its thread).
     static AnimasieKlok &instance();

@@ -303,7 +303,7 @@ TEST_F(Uitslag, KaarteVeranderOpHulPlekEnNuweMenseVervangHulle)
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(sommeReset.count(), 0);
     EXPECT_EQ(rye(p->index(0, 0), PersoonKaartModel::Somme), somme);
-    EXPECT_EQ(totale(*somme).last().section(u" | "_qs, 0, 0), u"Brenvala 15%"_qs);
+    EXPECT_EQ(totale(*somme).constLast().section(u" | "_qs, 0, 0), u"Brenvala 15%"_qs);
     const QList<KaartTeks> na = kaarte(*m);
     QList<int> anders;
     for (int i = 0; i < na.size(); ++i)
@@ -323,7 +323,7 @@ TEST_F(Uitslag, KaarteVeranderOpHulPlekEnNuweMenseVervangHulle)
     EXPECT_EQ(reset.count(), 1);
     ASSERT_EQ(p->rowCount(), 4);
     EXPECT_EQ(p->index(3, 0).data(PersoonKaartModel::Naam).toString(), u"Dineo"_qs);
-    EXPECT_EQ(kaarte(*m)[3].lyne.first(), u"Water"_qs + u"  \u00f74 | "_qs + r("R 2,50"));
+    EXPECT_EQ(kaarte(*m).at(3).lyne.constFirst(), u"Water"_qs + u"  \u00f74 | "_qs + r("R 2,50"));
     EXPECT_NE(rye(p->index(0, 0), PersoonKaartModel::Somme), somme);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(oud.isNull());
