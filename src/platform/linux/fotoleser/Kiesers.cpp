@@ -163,5 +163,3 @@ void KameraKieser::klaar(std::optional<Foto> foto)
 }
 
 } // namespace brenvala::linux_host
-
-#include "Kiesers.moc"
