@@ -17,4 +17,8 @@ def lyn_vir_lyn(leer, modus="r", buffering=-1, *res, **naam):
 
 builtins.open = lyn_vir_lyn
 sys.argv = ["/usr/bin/orca", "--debug-file=" + log] + sys.argv[2:]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+# Orca refuses to start while any other Orca of this user runs, even one on another display
+# (another test run); this one has a display, bus, speech server and home of its own.
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_lyn")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
