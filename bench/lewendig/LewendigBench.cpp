@@ -123,9 +123,8 @@ struct TwintigTafels {
         proxy = std::make_unique<bench::VertraagProxy>(static_cast<quint16>(relay.poort()),
                                                        std::chrono::milliseconds(ms));
         foon.toestand.setVoorgrond(false);
+        // No second pass within a measurement: the loop's clock stands still.
         foon.maak(proxy->basis());
-        // No second pass within a measurement.
-        foon.app->lus().lusPouseMs = 3'600'000;
         for (int i = 0; i < 20; ++i) {
             const QString s = QStringLiteral("T%1").arg(i);
             foon.lewendig->begin(s, foon.lewendig->nuweGasheerTafel(), true);

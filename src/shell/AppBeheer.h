@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geld/Taal.h"
+#include "core/platform/Tydbron.h"
 #include "shell/DialoogAntwoorde.h"
 #include "shell/DialoogRy.h"
 #include "shell/GasRoetes.h"
@@ -34,6 +35,8 @@ struct AppOpstelling {
     QString oorsprong; // product web origin; empty: the one in force (webOorsprong)
     QString ontwikkelaarEpos; // where crash reports are mailed
     Stelsel stelsel = Stelsel::LINUX;
+    // The timers of the live-table loop and the update check.
+    Tydbron *tyd = &Tydbron::stelsel();
 };
 
 // The shell: its parts, each with one job, built on the stores and wired to each other.

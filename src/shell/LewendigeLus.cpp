@@ -28,9 +28,10 @@ constexpr qsizetype RY_MAKS = 30;
 } // namespace
 
 LewendigeLus::LewendigeLus(AppToestand &toestand, SplitStore &split, HistoryStore &history,
-                           WortelInstellings &instellings, Inname &inname, LewendigStore *store, QObject *parent)
+                           WortelInstellings &instellings, Inname &inname, LewendigStore *store, Tydbron &tyd,
+                           QObject *parent)
     : QObject(parent), m_toestand(toestand), m_split(split), m_history(history), m_instellings(instellings),
-      m_inname(inname), m_store(store)
+      m_inname(inname), m_store(store), m_pouse(tyd)
 {
 }
 
@@ -144,7 +145,7 @@ QCoro::Task<> LewendigeLus::lus(quint64 gen)
         if (gen != m_lusGen)
             co_return;
         emit lusDeurlopeKlaar();
-        if (!co_await m_pouse.wag(std::chrono::milliseconds(lusPouseMs)) || !self || gen != m_lusGen)
+        if (!co_await m_pouse.wag(m_pouseDuur) || !self || gen != m_lusGen)
             co_return;
     }
 }

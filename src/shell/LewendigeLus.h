@@ -13,6 +13,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -35,13 +36,16 @@ class LewendigeLus : public QObject
     Q_OBJECT
 
 public:
-    // `store` may be null (no live tables): nothing then runs.
+    // `store` may be null (no live tables): nothing then runs. The pause between passes
+    // is timed by `tyd`.
     LewendigeLus(AppToestand &toestand, SplitStore &split, HistoryStore &history, WortelInstellings &instellings,
-                 Inname &inname, LewendigStore *store, QObject *parent = nullptr);
+                 Inname &inname, LewendigStore *store, Tydbron &tyd, QObject *parent = nullptr);
     ~LewendigeLus() override;
 
-    // The pause after a pass (tests shorten it).
-    qint64 lusPouseMs = 4000;
+    static constexpr std::chrono::milliseconds POUSE{4000};
+    // A shorter pause, for whole apps run on the wall clock that should be quick (the
+    // end-to-end test).
+    void stelPouse(std::chrono::milliseconds pouse) { m_pouseDuur = pouse; }
 
     // Follows the app state and the stores from now on.
     void begin();
@@ -88,6 +92,7 @@ private:
     quint64 m_lusGen = 0;
     bool m_lusLoop = false;
     QSet<QString> m_inVlug; // tables inside a sync, across restarts of the loop
+    std::chrono::milliseconds m_pouseDuur = POUSE;
     Slaap m_pouse; // last: a loop waiting in it ends first
 };
 

@@ -11,14 +11,12 @@
 #include <QPointer>
 #include <QUrl>
 
-#include <chrono>
-
 namespace brenvala {
 
 OpdateringKyk::OpdateringKyk(AppToestand &toestand, Toestel &toestel, WortelInstellings &instellings, DialoogRy &dialoe,
-                             QString oorsprong, Stelsel stelsel, QObject *parent)
+                             QString oorsprong, Stelsel stelsel, Tydbron &tyd, QObject *parent)
     : QObject(parent), m_toestand(toestand), m_toestel(toestel), m_instellings(instellings), m_dialoe(dialoe),
-      m_oorsprong(std::move(oorsprong)), m_stelsel(stelsel)
+      m_oorsprong(std::move(oorsprong)), m_stelsel(stelsel), m_wag(tyd)
 {
 }
 
@@ -94,8 +92,9 @@ QCoro::Task<> OpdateringKyk::hek(quint64 gen)
         co_return;
     if (nouMillis() - AlgemeneInstellings(m_toestel.voorkeure()).opdateringLaas() < Opdatering::ELKE_MS)
         co_return;
-    if (!co_await m_wag.wag(std::chrono::milliseconds(hekWagMs)) || !self || gen != m_hekGen)
+    if (!co_await m_wag.wag(HEK_WAG) || !self || gen != m_hekGen)
         co_return;
+    emit hekVra();
     const OpdateringUitslag u = co_await vraManifes();
     // A gate cancelled while the fetch ran stores nothing.
     if (!self || gen != m_hekGen)

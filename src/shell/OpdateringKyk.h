@@ -9,6 +9,8 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+
 namespace brenvala {
 
 class AppToestand;
@@ -24,12 +26,12 @@ class OpdateringKyk : public QObject
     Q_OBJECT
 
 public:
+    // The wait before the daily check is timed by `tyd`.
     OpdateringKyk(AppToestand &toestand, Toestel &toestel, WortelInstellings &instellings, DialoogRy &dialoe,
-                  QString oorsprong, Stelsel stelsel, QObject *parent = nullptr);
+                  QString oorsprong, Stelsel stelsel, Tydbron &tyd, QObject *parent = nullptr);
     ~OpdateringKyk() override;
 
-    // The wait before the daily check (tests shorten it).
-    qint64 hekWagMs = 3000;
+    static constexpr std::chrono::milliseconds HEK_WAG{3000};
 
     // Follows the foreground and the setting from now on.
     void begin();
@@ -46,6 +48,10 @@ public:
     QString weergaweOor() const;
     // The product web origin it asks (the host the settings texts name).
     const QString &oorsprong() const { return m_oorsprong; }
+
+signals:
+    // The daily check asks the server now (tests).
+    void hekVra();
 
 private:
     QCoro::Task<> hek(quint64 gen);

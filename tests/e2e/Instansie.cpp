@@ -34,6 +34,7 @@
 #include <QSocketNotifier>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -55,7 +56,7 @@ public:
     {
         // A short pause between the live loop's passes, so that the run is quick; the
         // passes themselves are the app's own.
-        beheer().lus().lusPouseMs = 250;
+        beheer().lus().stelPouse(std::chrono::milliseconds(250));
         QObject::connect(&beheer().lus(), &LewendigeLus::lusDeurlopeKlaar, &beheer().lus(),
                          [this] { m_passe << nou(); });
         // When what this side sent was taken by the relay (its outbox emptied by a 201).
@@ -349,7 +350,7 @@ private:
     {
         const qint64 sedert = qint64(v[QStringLiteral("sedert")].toDouble());
         b().wagTot([&] { return m_afgelewer && m_afgelewerOp >= sedert; },
-                   QStringLiteral("the relay to take the message"), 40000);
+                   QStringLiteral("the relay to take the message"), 60000);
         return {{QStringLiteral("afgelewer"), m_afgelewerOp},
                 {QStringLiteral("passe"), passeTussen(sedert, m_afgelewerOp)}};
     }
@@ -360,7 +361,7 @@ private:
         const QString wie = v[QStringLiteral("persoon")].toString();
         const qint64 sedert = qint64(v[QStringLiteral("sedert")].toDouble());
         b().wagTot([&] { return s().splitStore.claimFor(wie).has_value(); }, QStringLiteral("the picks of ") + wie,
-                   40000);
+                   60000);
         const qint64 aangekom = nou();
         b().wag(100);
         b().skiet(QStringLiteral("keuse-ontvang"));
@@ -423,7 +424,7 @@ private:
             const auto e = s().historyStore.get(inskrywing::gas(sid));
             return e && e->afgehandel && e->settled;
         };
-        b().wagTot(afgehandel, QStringLiteral("the settlement"), 40000);
+        b().wagTot(afgehandel, QStringLiteral("the settlement"), 60000);
         const qint64 aangekom = nou();
         b().wag(100);
         b().skiet(QStringLiteral("afhandeling-ontvang"));

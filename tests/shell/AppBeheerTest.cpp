@@ -52,8 +52,7 @@ TEST_F(AppTest, IntakeAndLoopWaitForTheHistory)
     LewendigStore lewendig(f.privaat, klient, geheime);
     AppBeheer app(f.toestand, f.toestel, f.split, later, f.profiel, &lewendig,
                   AppOpstelling{QStringLiteral("https://brenvala.example"),
-                                QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX});
-    app.lus().lusPouseMs = 20;
+                                QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX, &f.tyd});
     f.toestand.setInkomend(QStringLiteral("geen kode hier"));
     app.begin();
     QCoreApplication::processEvents();

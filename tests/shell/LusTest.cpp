@@ -18,8 +18,19 @@ T wagVir(QCoro::Task<T> taak)
     std::optional<T> uit;
     auto omhul = [&uit](QCoro::Task<T> t) -> QCoro::Task<> { uit.emplace(co_await std::move(t)); };
     auto w = omhul(std::move(taak));
-    EXPECT_TRUE(wagTot([&] { return uit.has_value(); }, 15000));
+    EXPECT_TRUE(wagTot([&] { return uit.has_value(); }));
     return uit.value_or(T{});
+}
+
+// Runs the event loop until `klaar` holds; each loop of `fone` starts its next pass as soon
+// as it waits in its pause, so the passes follow each other as fast as the relay answers.
+bool lusTot(std::initializer_list<Foon *> fone, const std::function<bool()> &klaar)
+{
+    return wagTot([&] {
+        for (Foon *f : fone)
+            f->volgendeDeurloop();
+        return klaar();
+    });
 }
 
 TEST(LusToeTafels, AgesIntervalsAndTheAlwaysSet)
@@ -67,8 +78,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(relay.begin()) << relay.uitvoer().toStdString();
-        gasheer.maak(relay.basis());
-        gas.maak(relay.basis());
+        // The update check asks the relay too: nothing leaves the machine.
+        gasheer.maak(relay.basis(), true, relay.basis());
+        gas.maak(relay.basis(), true, relay.basis());
         gasheer.stelNaam(QStringLiteral("Thandi"));
         gas.stelNaam(QStringLiteral("Sipho"));
         bill = gasheer.gasheer();
@@ -76,14 +88,16 @@ protected:
         ASSERT_TRUE(gas.app->inname().verwerk(Codec::encodeBill(bill)));
         ASSERT_TRUE(gas.lewendig->get(bill.sessionId));
         // Guests can post once the host's pass has registered the table.
-        ASSERT_TRUE(wagTot([&] { return gasheer.lewendig->get(bill.sessionId)->geregistreer; }, 15000));
+        ASSERT_TRUE(lusTot({&gasheer}, [&] { return gasheer.lewendig->get(bill.sessionId)->geregistreer; }));
     }
-    // Waits until the loop of `foon` has ended two more passes: time enough for a pass of the
-    // other phone's loop, had it run, to bring what it was sent.
-    static bool tweeDeurlope(Foon &foon)
+    // Both loops go on until `klaar` holds.
+    bool tot(const std::function<bool()> &klaar) { return lusTot({&gasheer, &gas}, klaar); }
+    // Runs both loops until the loop of `foon` has ended two more passes: time enough for a
+    // pass of the other phone's loop, had it run, to bring what it was sent.
+    bool tweeDeurlope(Foon &foon)
     {
         QSignalSpy deurlope(&foon.app->lus(), &LewendigeLus::lusDeurlopeKlaar);
-        return wagTot([&] { return deurlope.count() >= 2; }, 15000);
+        return tot([&] { return deurlope.count() >= 2; });
     }
 
     relay::RelayProses relay;
@@ -94,7 +108,7 @@ protected:
 TEST_F(LusTest, PicksAndTheSettlementTravelThroughTheRelay)
 {
     gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
-    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+    ASSERT_TRUE(tot([&] { return gasheer.split.claims().size() == 1; }));
     EXPECT_EQ(gasheer.split.claims().first().person, QStringLiteral("Sipho"));
     EXPECT_EQ(gasheer.toestel.laasteToast(), QStringLiteral("Sipho se keuse is ontvang ✓"));
 
@@ -102,12 +116,10 @@ TEST_F(LusTest, PicksAndTheSettlementTravelThroughTheRelay)
                                 {QStringLiteral("Thandi"), QStringLiteral("Sipho")});
     gasheer.app->gasheer().afgehandel(s);
     const QString id = QStringLiteral("GAS:") + bill.sessionId;
-    ASSERT_TRUE(wagTot(
-        [&] {
-            auto e = gas.history.get(id);
-            return e && e->settled;
-        },
-        15000));
+    ASSERT_TRUE(tot([&] {
+        auto e = gas.history.get(id);
+        return e && e->settled;
+    }));
     EXPECT_TRUE(gas.toestel.laasteToast().startsWith(QStringLiteral("Thandi het afgehandel: jy betaal R")));
 }
 
@@ -120,12 +132,12 @@ TEST_F(LusTest, AFullQueueLeavesMessagesOnTheRelayUntilItDrains)
     ASSERT_EQ(gasheer.app->inname().lewendigeRy().size(), 30);
     const qint64 voor = gasheer.lewendig->get(bill.sessionId)->laasteN;
     gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
-    ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
+    ASSERT_TRUE(tot([&] { return gas.lewendig->afgelewer(bill.sessionId); }));
     ASSERT_TRUE(tweeDeurlope(gasheer));
     EXPECT_EQ(gasheer.lewendig->get(bill.sessionId)->laasteN, voor);
     gasheer.app->antwoorde().voorstelNieNou();
     EXPECT_TRUE(gasheer.app->inname().lewendigeRy().isEmpty());
-    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+    ASSERT_TRUE(tot([&] { return gasheer.split.claims().size() == 1; }));
 }
 
 TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
@@ -137,26 +149,40 @@ TEST_F(LusTest, RestartsDeliverEveryMessageOnce)
         QCoreApplication::processEvents();
     }
     gasheer.toestand.setVoorgrond(true);
-    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+    ASSERT_TRUE(tot([&] { return gasheer.split.claims().size() == 1; }));
     ASSERT_TRUE(tweeDeurlope(gasheer));
     EXPECT_EQ(ontvang.count(), 1);
 }
 
 TEST_F(LusTest, BackgroundOrLiveTablesOffStopsThePasses)
 {
+    QSignalSpy gasheerDeurlope(&gasheer.app->lus(), &LewendigeLus::lusDeurlopeKlaar);
+    // The host's loop stops, and no timer of its own is left: however long the host's
+    // clock runs on, no pass of its starts.
+    const auto stil = [&] {
+        gasheerDeurlope.clear();
+        EXPECT_FALSE(gasheer.app->lus().lusLoop());
+        for (int i = 0; i < 3; ++i)
+            gasheer.tyd.verloop(LewendigeLus::POUSE.count());
+        EXPECT_EQ(gasheer.tyd.aktief(), 0);
+        // Two passes of the guest's loop bring nothing to the host.
+        QSignalSpy gasDeurlope(&gas.app->lus(), &LewendigeLus::lusDeurlopeKlaar);
+        ASSERT_TRUE(lusTot({&gas}, [&] { return gasDeurlope.count() >= 2; }));
+        EXPECT_EQ(gasheerDeurlope.count(), 0);
+        EXPECT_TRUE(gasheer.split.claims().isEmpty());
+    };
+    // The host's loop ends a pass and waits in its pause when the app goes to the background.
+    gasheer.volgendeDeurloop();
+    ASSERT_TRUE(wagTot([&] { return gasheerDeurlope.count() > 0; }));
     gasheer.toestand.setVoorgrond(false);
-    EXPECT_FALSE(gasheer.app->lus().lusLoop());
     gas.app->gas().gasStuur(QStringLiteral("Sipho"), {0}, {});
-    ASSERT_TRUE(wagTot([&] { return gas.lewendig->afgelewer(bill.sessionId); }, 15000));
-    ASSERT_TRUE(tweeDeurlope(gas));
-    EXPECT_TRUE(gasheer.split.claims().isEmpty());
+    ASSERT_TRUE(lusTot({&gas}, [&] { return gas.lewendig->afgelewer(bill.sessionId); }));
+    stil();
     gasheer.app->instellings().stelLewendig(false);
     gasheer.toestand.setVoorgrond(true);
-    EXPECT_FALSE(gasheer.app->lus().lusLoop());
-    ASSERT_TRUE(tweeDeurlope(gas));
-    EXPECT_TRUE(gasheer.split.claims().isEmpty());
+    stil();
     gasheer.app->instellings().stelLewendig(true);
-    ASSERT_TRUE(wagTot([&] { return gasheer.split.claims().size() == 1; }, 15000));
+    ASSERT_TRUE(tot([&] { return gasheer.split.claims().size() == 1; }));
 }
 
 // The tables' syncs of one pass run side by side; what they bring is handed on in the
@@ -201,7 +227,7 @@ TEST(LusSaam, TwentyTablesHandOnInTheStoresOrder)
     bool klaar = false;
     QObject::connect(&gas.app->lus(), &LewendigeLus::lusDeurlopeKlaar, [&] { klaar = true; });
     gas.toestand.setVoorgrond(true);
-    ASSERT_TRUE(wagTot([&] { return klaar; }, 15000));
+    ASSERT_TRUE(wagTot([&] { return klaar; }));
     QStringList gekry;
     for (const ToetsToestel::Toast &t : gas.toestel.toasts)
         gekry << (t.teks.contains(QStringLiteral(" het afgehandel")) ? t.teks.left(t.teks.indexOf(QStringLiteral(": ")))

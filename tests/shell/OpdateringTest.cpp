@@ -5,7 +5,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -129,15 +129,31 @@ class HekTest : public ::testing::Test
 {
 protected:
     void SetUp() override { web.liggaam = manifes("linux", "58", "2.15", web.skakel()); }
-    void maak() { f.maak(std::nullopt, true, web.oorsprong()); }
+    void maak()
+    {
+        f.maak(std::nullopt, true, web.oorsprong());
+        QObject::connect(&f.app->opdatering(), &OpdateringKyk::hekVra, &f.toestand, [this] { ++gevra; });
+    }
+    // Back to the foreground, as after a while away.
+    void terug()
+    {
+        f.toestand.setVoorgrond(false);
+        f.toestand.setVoorgrond(true);
+    }
+    static constexpr qint64 WAG = OpdateringKyk::HEK_WAG.count();
     FopKlok klok;
     Bediener web;
     Foon f;
+    int gevra = 0; // daily checks that went out
 };
 
 TEST_F(HekTest, FreshInstallChecksAfterTheWaitAndThenWaitsADay)
 {
     maak();
+    f.tyd.verloop(WAG - 1);
+    EXPECT_EQ(gevra, 0);
+    f.tyd.verloop(1);
+    EXPECT_EQ(gevra, 1);
     ASSERT_TRUE(wagTot([&] { return f.app->dialoe().nuweWeergawe().has_value(); }));
     EXPECT_EQ(f.app->dialoe().nuweWeergawe()->kode, 58);
     EXPECT_EQ(f.algemeen.getLong(QStringLiteral("opdateringLaas"), 0), klok.nou);
@@ -147,37 +163,73 @@ TEST_F(HekTest, FreshInstallChecksAfterTheWaitAndThenWaitsADay)
     EXPECT_EQ(f.toestel.skakels, QStringList{web.skakel()});
     EXPECT_FALSE(f.app->dialoe().opdateringOop());
 
-    // Just under a day later nothing is asked; exactly a day later it is.
+    // Just under a day later the gate waits for nothing and nothing is asked, however long
+    // the app then stays; exactly a day later it is.
     klok.nou += Opdatering::ELKE_MS - 1;
-    f.toestand.setVoorgrond(false);
-    f.toestand.setVoorgrond(true);
-    QTest::qWait(100);
-    EXPECT_EQ(web.versoeke, 1);
+    terug();
+    EXPECT_EQ(f.tyd.aktief(), 0);
+    f.tyd.verloop(60 * WAG);
+    EXPECT_EQ(gevra, 1);
     klok.nou += 1;
-    f.toestand.setVoorgrond(false);
-    f.toestand.setVoorgrond(true);
+    terug();
+    f.tyd.verloop(WAG);
+    EXPECT_EQ(gevra, 2);
     ASSERT_TRUE(wagTot([&] { return web.versoeke == 2; }));
+    EXPECT_EQ(web.versoeke, 2);
 }
 
-TEST_F(HekTest, BackgroundDuringTheWaitCancelsTheCheck)
+// What ends the gate before its check: each case's change comes during the wait, or holds
+// from the start; the clock then runs on far past the wait.
+TEST_F(HekTest, NoDailyCheck)
 {
-    maak();
-    f.toestand.setVoorgrond(false);
-    QTest::qWait(150);
+    struct Geval {
+        const char *naam;
+        std::function<void(Foon &)> voor; // before the start
+        std::function<void(Foon &)> tydens; // during the wait
+    } gevalle[] = {
+        {"background during the wait", {}, [](Foon &foon) { foon.toestand.setVoorgrond(false); }},
+        {"check switched off during the wait",
+         {},
+         [](Foon &foon) { foon.app->instellings().stelOpdateringKyk(false); }},
+        {"started in the background", [](Foon &foon) { foon.toestand.setVoorgrond(false); }, {}},
+        {"check switched off",
+         [](Foon &foon) {
+             EXPECT_TRUE(foon.algemeen.edit().putBoolean(QStringLiteral("opdateringKyk"), false).apply());
+         },
+         {}},
+        {"build number 0", [](Foon &foon) { foon.toestel.kode = 0; }, {}},
+    };
+    for (const auto &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        f.app.reset();
+        ASSERT_TRUE(
+            f.algemeen.edit().remove(QStringLiteral("opdateringKyk")).remove(QStringLiteral("opdateringLaas")).apply());
+        f.toestand.setVoorgrond(true);
+        f.toestel.kode = 57;
+        gevra = 0;
+        if (g.voor)
+            g.voor(f);
+        maak();
+        f.tyd.verloop(WAG - 1);
+        if (g.tydens)
+            g.tydens(f);
+        f.tyd.verloop(60 * WAG);
+        EXPECT_EQ(gevra, 0);
+        EXPECT_EQ(f.tyd.aktief(), 0);
+        EXPECT_FALSE(f.algemeen.contains(QStringLiteral("opdateringLaas")));
+    }
     EXPECT_EQ(web.versoeke, 0);
-    EXPECT_FALSE(f.algemeen.contains(QStringLiteral("opdateringLaas")));
 }
 
-TEST_F(HekTest, BuildZeroNeverChecksByItselfButByHand)
+TEST_F(HekTest, BuildZeroChecksByHand)
 {
     f.toestel.kode = 0;
     maak();
-    QTest::qWait(150);
-    EXPECT_EQ(web.versoeke, 0);
     web.liggaam = QStringLiteral("{}");
     wagVir(f.app->opdatering().kykVirOpdatering(true));
     EXPECT_EQ(f.toestel.laasteToast(), QStringLiteral("Jy het die nuutste weergawe ✓"));
     EXPECT_EQ(f.algemeen.getLong(QStringLiteral("opdateringLaas"), 0), klok.nou);
+    EXPECT_EQ(web.versoeke, 1);
 }
 
 TEST_F(HekTest, ManualCheckWithoutAnAnswer)

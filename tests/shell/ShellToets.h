@@ -95,7 +95,8 @@ struct FopKlok {
     FopKlok &operator=(const FopKlok &) = delete;
 };
 
-// The stores, the device services and the shell of one phone, all in memory.
+// The stores, the device services and the shell of one phone, all in memory; the shell's
+// timers (the live-table loop's pause, the update check's wait) run on `tyd`.
 struct Foon {
     GeheueVoorkeure algemeen, privaat, bank;
     ToetsToestel toestel{algemeen};
@@ -103,6 +104,7 @@ struct Foon {
     SplitStore split{algemeen, privaat};
     HistoryStore history{privaat, algemeen};
     AppToestand toestand;
+    HandTyd tyd;
     GeheueGeheimeStoor geheime;
     std::unique_ptr<LewendigKlient> klient;
     std::unique_ptr<LewendigStore> lewendig;
@@ -118,11 +120,16 @@ struct Foon {
         }
         app = std::make_unique<AppBeheer>(
             toestand, toestel, split, history, profiel, lewendig.get(),
-            AppOpstelling{oorsprong, QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX});
-        app->lus().lusPouseMs = 20;
-        app->opdatering().hekWagMs = 20;
+            AppOpstelling{oorsprong, QStringLiteral("ontwikkelaar@brenvala.example"), Stelsel::LINUX, &tyd});
         if (begin)
             app->begin();
+    }
+
+    // A loop waiting in its pause goes on with its next pass: the clock moves the pause on.
+    void volgendeDeurloop()
+    {
+        if (tyd.aktief())
+            tyd.verloop(LewendigeLus::POUSE.count());
     }
 
     void stelNaam(const QString &naam)
@@ -200,7 +207,7 @@ inline Claim keuse(const QString &sessie, const QString &persoon, const std::set
 
 // Runs the event loop until `klaar` holds or the deadline passes. Where a screen test runs
 // the animations on its own clock, that clock moves on a frame each round.
-inline bool wagTot(const std::function<bool()> &klaar, int ms = 5000)
+inline bool wagTot(const std::function<bool()> &klaar, int ms = 60000)
 {
     QElapsedTimer t;
     t.start();

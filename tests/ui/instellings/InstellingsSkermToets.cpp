@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -249,6 +250,7 @@ TEST_F(InstellingsSkerm, VatRateAndMode)
 
 TEST_F(InstellingsSkerm, InternetSwitchesStopTheLoopAndTheCheck)
 {
+    f.tyd.verloop(OpdateringKyk::HEK_WAG.count());
     ASSERT_TRUE(wagTot([&] { return web.versoeke == 1; })) << "the first start checks for updates";
     nav().push(QStringLiteral("instellings"));
     ASSERT_TRUE(sigbaar(QStringLiteral("lewendigeTafels")));
@@ -269,13 +271,13 @@ TEST_F(InstellingsSkerm, InternetSwitchesStopTheLoopAndTheCheck)
     klik(QStringLiteral("opdateringKyk"));
     EXPECT_FALSE(f.app->instellings().opdateringKyk());
     EXPECT_FALSE(f.algemeen.getBoolean(AlgemeneInstellings::OPDATERING_KYK, true));
-    // A day later in the foreground: no check by itself (a gate that waited no time would
-    // have asked by the next frame).
+    // Two days later in the foreground: no check by itself, however long the app stays.
     klok.nou += 2LL * 24 * 3600 * 1000;
-    f.app->opdatering().hekWagMs = 0;
+    QSignalSpy gevra(&f.app->opdatering(), &OpdateringKyk::hekVra);
     f.toestand.setVoorgrond(false);
     f.toestand.setVoorgrond(true);
-    toets->wag(50);
+    f.tyd.verloop(3'600'000);
+    EXPECT_EQ(gevra.count(), 0);
     EXPECT_EQ(web.versoeke, 1);
     EXPECT_FALSE(f.app->lus().lusLoop());
     // The link still asks at once.
