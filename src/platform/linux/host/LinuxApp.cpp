@@ -19,6 +19,7 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <future>
 
 namespace brenvala::linux_host {
@@ -107,10 +108,11 @@ LinuxApp::Suites LinuxApp::maakSuites(const QString &dataGids, LinuxVoorkeure::B
 
 LinuxApp::LinuxApp(const QString &dataGids) : LinuxApp(dataGids, maakSuites(dataGids)) {}
 
-LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
-    : m_suites(std::move(suites)), voorkeure(*m_suites.voorkeure), privaatVoorkeure(*m_suites.privaat),
-      bankVoorkeure(*m_suites.bank), profielStore(voorkeure, bankVoorkeure), splitStore(voorkeure, privaatVoorkeure),
-      historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later), lewendigKlient(webOorsprong().teks()),
+LinuxApp::LinuxApp(const QString &dataGids, Suites suites, Tydbron &tyd)
+    : m_suites(std::move(suites)), m_weer(tyd.wekker([this] { probeerWeer(); })), voorkeure(*m_suites.voorkeure),
+      privaatVoorkeure(*m_suites.privaat), bankVoorkeure(*m_suites.bank), profielStore(voorkeure, bankVoorkeure),
+      splitStore(voorkeure, privaatVoorkeure), historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later),
+      lewendigKlient(webOorsprong().teks()),
       lewendigStore(privaatVoorkeure, lewendigKlient, geheime, LewendigStore::Laai::Later),
       leerKieser(*ui::LeerDialoog::instance()), toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"),
                                                         *ui::Meldings::instance(), *ui::DeelPaneel::instance()),
@@ -129,6 +131,12 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites)
                 &toestand, [this, suite, gestoor] { skryfGevolg(suite, gestoor); }, Qt::QueuedConnection);
         });
     }
+#ifndef QT_NO_SESSIONMANAGER
+    // The session ends: what is kept goes now, as the session may end the process before
+    // it quits.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::commitDataRequest, &toestand, [this] { stoorGehoue(); });
+#endif
     pasBeginInstellingsToe(voorkeure, toestand, toestel.weergaweKode());
     meldSuites(m_suites);
 }
@@ -147,19 +155,43 @@ void LinuxApp::skryfGevolg(const LinuxVoorkeure *suite, bool gestoor)
     if (gestoor) {
         m_onGestoor.remove(suite);
         // There is room again: what the other suites kept back goes too.
-        for (LinuxVoorkeure *ander : {&voorkeure, &privaatVoorkeure, &bankVoorkeure})
-            if (m_onGestoor.contains(ander))
-                ander->probeerWeer();
+        if (stoorGehoue().isEmpty()) {
+            m_weer->stop();
+            m_weerWag = EERSTE_WEER;
+        }
         return;
     }
     m_onGestoor.insert(suite);
+    if (!m_weer->aktief())
+        m_weer->begin(int(m_weerWag.count()));
     if (vroeër)
         return;
-    // What was not stored is kept and goes with the next change.
+    // What was not stored is kept and goes with the next change, or the next retry.
     const QString teks = kanNieStoorNie();
     ui::Meldings *meldings = ui::Meldings::instance();
     if (!meldings->melding() || meldings->melding()->teks != teks)
         meldings->toast(teks, true);
+}
+
+void LinuxApp::probeerWeer()
+{
+    if (stoorGehoue().isEmpty()) {
+        m_weerWag = EERSTE_WEER;
+        return;
+    }
+    m_weerWag = std::min(m_weerWag * 2, LANGSTE_WEER);
+    m_weer->begin(int(m_weerWag.count()));
+}
+
+QStringList LinuxApp::stoorGehoue()
+{
+    QStringList oor;
+    for (LinuxVoorkeure *suite : {&voorkeure, &privaatVoorkeure, &bankVoorkeure}) {
+        suite->probeerWeer();
+        if (suite->hangend())
+            oor << suite->suite();
+    }
+    return oor;
 }
 
 } // namespace brenvala::linux_host

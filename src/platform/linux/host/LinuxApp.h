@@ -2,6 +2,7 @@
 
 #include "core/lewendig/LewendigKlient.h"
 #include "core/lewendig/LewendigStore.h"
+#include "core/platform/Tydbron.h"
 #include "platform/linux/fotoleser/Kiesers.h"
 #include "platform/linux/fotoleser/LinuxStrokieLeser.h"
 #include "platform/linux/geheime/LuiGeheimeStoor.h"
@@ -16,7 +17,9 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 namespace brenvala::linux_host {
@@ -29,6 +32,9 @@ QString toestelBeskrywing();
 // order and kept until the process ends. The start-up settings run last. The history and
 // the live tables (with their host tokens) are read when `historyStore.laai()` and
 // `lewendigStore.laai()` are called (or at their first use).
+// Changes a suite keeps because its write failed (a full disk) are tried again on a
+// back-off while any are kept, at once when another write holds, when the session ends,
+// and a last time as the suites close.
 class LinuxApp
 {
 public:
@@ -44,19 +50,31 @@ public:
     static Suites maakSuites(const QString &dataGids, LinuxVoorkeure::Berging berging = LinuxVoorkeure::Berging::Leer);
 
     // `dataGids`: the user's data folder, where the preference suites and the share
-    // files live. The second form takes suites maakSuites opened for the same folder.
+    // files live. The second form takes suites maakSuites opened for the same folder, and
+    // the timers of the back-off.
     explicit LinuxApp(const QString &dataGids);
-    LinuxApp(const QString &dataGids, Suites suites);
+    LinuxApp(const QString &dataGids, Suites suites, Tydbron &tyd = Tydbron::stelsel());
     ~LinuxApp();
     LinuxApp(const LinuxApp &) = delete;
     LinuxApp &operator=(const LinuxApp &) = delete;
 
+    // The wait before the first retry of kept changes; it doubles after each retry that
+    // fails, up to the longest.
+    static constexpr std::chrono::milliseconds EERSTE_WEER{1000};
+    static constexpr std::chrono::milliseconds LANGSTE_WEER{60000};
+
+    // Tries now what every suite keeps; the names of the suites that still keep changes.
+    QStringList stoorGehoue();
+
 private:
     // A write that failed is told once, and again only after the writes held.
     void skryfGevolg(const LinuxVoorkeure *suite, bool gestoor);
+    void probeerWeer();
 
     Suites m_suites;
     QSet<const LinuxVoorkeure *> m_onGestoor;
+    std::unique_ptr<Tydbron::Wekker> m_weer;
+    std::chrono::milliseconds m_weerWag = EERSTE_WEER;
 
 public:
     LinuxVoorkeure &voorkeure;

@@ -177,6 +177,9 @@ LinuxVoorkeure::~LinuxVoorkeure()
     // A last try for changes a full disk kept back.
     if (!m_hangend.isEmpty() && skryf(m_hangend))
         m_hangend.clear();
+    if (!m_hangend.isEmpty())
+        qCWarning(lcPlatform) << "preference suite" << m_suite << "closes with" << m_hangend.size()
+                              << "changes that could not be stored; they are lost";
     maakToe();
 }
 

@@ -21,7 +21,8 @@ namespace brenvala::linux_host {
 // database can be opened at all the store keeps its values in memory, starting from what
 // the file holds when it can still be read, and `commit` returns false.
 // A write that fails (a full disk) keeps its changes: reads see them, the next write
-// tries them again first, and the last try is made when the store closes.
+// tries them again first, and the last try is made when the store closes; what that
+// last try cannot store is logged as a warning naming the suite.
 // Safe to use from several threads (one at a time inside).
 class LinuxVoorkeure final : public Voorkeure
 {
@@ -50,6 +51,8 @@ public:
     bool contains(const QString &sleutel) const override;
     QSet<QString> sleutels() const override;
 
+    // The suite's name.
+    const QString &suite() const { return m_suite; }
     // The database file; empty when the store runs in memory.
     QString leer() const { return m_leer; }
     // Where a damaged database found at start was put aside; empty when none was.

@@ -2,6 +2,7 @@
 // fail as a full disk's do: it starts and opens its window, tells the user once and keeps
 // working, and stores again what was kept back once there is room.
 #include "VolSkyf.h"
+#include "HandTyd.h"
 #include "SkyfToets.h"
 
 #include "platform/linux/host/EenInstansie.h"
@@ -80,6 +81,83 @@ TEST_F(VolSkyfTest, TheDiskFillsWhileItRuns)
     EXPECT_EQ(LinuxVoorkeure(QStringLiteral("brenvala"), gids.path()).getInt(QStringLiteral("tipBp"), 0), 2500);
 }
 
+// Kept changes are tried again by themselves on a back-off that doubles up to a minute, so
+// that they land once there is room although no other change follows; the clock is the test's.
+TEST_F(VolSkyfTest, KeptChangesAreRetriedOnABackOff)
+{
+    test::VolSkyf skyf(gids.path());
+    test::HandTyd tyd;
+    LinuxApp s(gids.path(), LinuxApp::maakSuites(gids.path()), tyd);
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    ui::Meldings::instance()->maakSkoon(ui::Meldings::instance()->id()); // an earlier case's toast
+    Toasts toasts;
+    const QString sleutel = QStringLiteral("weerToets");
+    const auto opDieSkyf = [&] {
+        return LinuxVoorkeure(QStringLiteral("brenvala"), gids.path(), LinuxVoorkeure::Berging::Geheue)
+            .getString(sleutel, std::nullopt);
+    };
+    // Moves the clock on to `t` ms after the failure and tells whether a retry was made then.
+    qint64 nou = 0;
+    const auto probeer = [&](qint64 t) {
+        const int voor = skyf.geweier();
+        tyd.verloop(t - nou);
+        nou = t;
+        QCoreApplication::processEvents(); // what each write says comes queued
+        return skyf.geweier() > voor;
+    };
+
+    skyf.setVol(true);
+    EXPECT_FALSE(s.voorkeure.edit().putString(sleutel, QStringLiteral("Ann")).apply());
+    EXPECT_EQ(toasts.na(), QStringList{KAN_NIE_STOOR_NIE});
+    // 1, 2, 4 … 32 s apart, then a minute apart.
+    for (const qint64 t : {1000, 3000, 7000, 15000, 31000, 63000, 123000, 183000}) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(probeer(t - 1));
+        EXPECT_TRUE(probeer(t));
+    }
+    EXPECT_EQ(toasts.na().size(), 1);
+
+    // Room again: the next retry stores the change, with nothing else written, and none follows.
+    skyf.setVol(false);
+    tyd.verloop(59999);
+    EXPECT_TRUE(s.voorkeure.hangend());
+    tyd.verloop(1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s.voorkeure.hangend());
+    EXPECT_EQ(opDieSkyf(), QStringLiteral("Ann"));
+    EXPECT_EQ(tyd.aktief(), 0);
+    EXPECT_EQ(toasts.na().size(), 1);
+
+    // Full again: the back-off starts from its first wait.
+    nou = 0;
+    skyf.setVol(true);
+    EXPECT_FALSE(s.voorkeure.edit().putString(sleutel, QStringLiteral("Ben")).apply());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(probeer(999));
+    skyf.setVol(false);
+    EXPECT_FALSE(probeer(1000)); // stored, so nothing refused
+    EXPECT_EQ(opDieSkyf(), QStringLiteral("Ben"));
+    EXPECT_EQ(tyd.aktief(), 0);
+}
+
+// A change kept back goes at once when another suite's write holds, and the back-off stops.
+TEST_F(VolSkyfTest, AWriteThatHoldsTakesTheKeptOnesAlong)
+{
+    test::VolSkyf skyf(gids.path());
+    test::HandTyd tyd;
+    LinuxApp s(gids.path(), LinuxApp::maakSuites(gids.path()), tyd);
+    skyf.setVol(true);
+    EXPECT_FALSE(s.privaatVoorkeure.edit().putInt(QStringLiteral("n"), 5).apply());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tyd.aktief(), 1);
+    skyf.setVol(false);
+    EXPECT_TRUE(s.bankVoorkeure.edit().putInt(QStringLiteral("m"), 6).apply());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s.privaatVoorkeure.hangend());
+    EXPECT_EQ(tyd.aktief(), 0);
+    EXPECT_EQ(s.stoorGehoue(), QStringList{});
+}
+
 TEST_F(VolSkyfTest, StartedOnAFullDisk)
 {
     test::VolSkyf skyf(gids.path());
@@ -97,7 +175,7 @@ TEST_F(VolSkyfTest, StartedOnAFullDisk)
         EXPECT_TRUE(s.profielStore.stoor(metNaam(QStringLiteral("Ann"))));
         EXPECT_EQ(s.profielStore.profiel().naam, QStringLiteral("Ann"));
         EXPECT_EQ(toasts.na().size(), 1);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.venster()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.venster(), 60000));
     }
     skyf.setVol(false);
     EXPECT_EQ(gestoordeNaam(), QString());

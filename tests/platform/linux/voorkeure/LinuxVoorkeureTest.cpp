@@ -302,6 +302,43 @@ TEST_F(Linux, MislukteSkryfWordGehouEnSaamMetDieVolgendeGestoor)
               QStringLiteral("laaste"));
 }
 
+QStringList *g_waarskuwings = nullptr;
+
+void vangWaarskuwing(QtMsgType soort, const QMessageLogContext &konteks, const QString &teks)
+{
+    if (g_waarskuwings && soort == QtWarningMsg)
+        *g_waarskuwings << QString::fromUtf8(konteks.category) + QStringLiteral(": ") + teks;
+}
+
+// What the last try as the store closes cannot store is lost: a warning names the suite and
+// how many changes, never a key or a value.
+TEST_F(Linux, WatBySluitVerloreGaanWordGemeld)
+{
+    VolSkyf skyf(gids.path());
+    QStringList waarskuwings;
+    QtMessageHandler vorige = nullptr;
+    {
+        LinuxVoorkeure store(QStringLiteral("brenvala_privaat"), gids.path());
+        ASSERT_TRUE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("oud")).apply());
+        skyf.setVol(true);
+        EXPECT_FALSE(store.edit()
+                         .putString(QStringLiteral("naam"), QStringLiteral("geheim"))
+                         .putInt(QStringLiteral("n"), 3)
+                         .apply());
+        g_waarskuwings = &waarskuwings;
+        vorige = qInstallMessageHandler(vangWaarskuwing);
+    }
+    qInstallMessageHandler(vorige);
+    g_waarskuwings = nullptr;
+    EXPECT_EQ(waarskuwings,
+              QStringList{QStringLiteral("brenvala.platform: preference suite \"brenvala_privaat\" closes "
+                                         "with 2 changes that could not be stored; they are lost")});
+    skyf.setVol(false);
+    const LinuxVoorkeure weer(QStringLiteral("brenvala_privaat"), gids.path());
+    EXPECT_EQ(weer.getString(QStringLiteral("naam"), std::nullopt), QStringLiteral("oud"));
+    EXPECT_FALSE(weer.contains(QStringLiteral("n")));
+}
+
 // Kept in memory only (another copy may write the file, or the folder cannot be written):
 // it starts from what the file holds and never writes it.
 TEST_F(Linux, InGeheueBeginMetWatDieLeerHou)
