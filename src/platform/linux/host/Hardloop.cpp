@@ -7,6 +7,7 @@
 #include "platform/linux/host/EenInstansie.h"
 #include "platform/linux/host/LinuxApp.h"
 #include "platform/linux/host/SleepIn.h"
+#include "platform/linux/host/Stopsein.h"
 #include "platform/linux/host/Tekenaar.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
@@ -300,6 +301,8 @@ int hardloop(int &argc, char **argv)
     Voorwerk voorwerk;
     QGuiApplication app(argc, argv);
     noemApp();
+    // SIGTERM and SIGINT from here on quit as closing the window does.
+    Stopsein stop;
     if (!opdrag.oorsprong.isEmpty())
         (void)stelWebOorsprong(opdrag.oorsprong); // checked as the command line was read
 
@@ -321,7 +324,7 @@ int hardloop(int &argc, char **argv)
     if (opdrag.kortpad)
         doenKortpad(lopend, *opdrag.kortpad);
     volg(eenInstansie, lopend);
-    return app.exec();
+    return stop.draai();
 }
 
 } // namespace brenvala::linux_host
