@@ -11,6 +11,8 @@ jobs=${JOBS:-$(nproc)}
 soorte=("$@")
 [ ${#soorte[@]} -eq 0 ] && soorte=(asan tsan)
 supp="$PWD/scripts/sanitize"
+# shellcheck source-path=SCRIPTDIR source=sanitize/uitslag.sh
+. "$supp/uitslag.sh"
 
 # configure FOLDER SANITIZERS COMPILER WERROR: optimised a little (the tests run several
 # times slower under the sanitizers), with line tables for the reports, no benchmarks.
@@ -40,12 +42,15 @@ for soort in "${soorte[@]}"; do
       # Three tests look at what the programs are, which a sanitizer build changes: the
       # install (the instrumented programs name the build folder), the
       # licences list (clang links OpenMP's runtime and others directly) and the start that
-      # maps no Controls library. LeakSanitizer's tracer itself now and then crashes on a
-      # loaded machine ("Tracer caught signal 11"): a failed test runs once more. Two receipt
-      # photo tests hold the recogniser to readings that clang's build of the picture steps
-      # changes by a few pixels (a layout that must come back empty, a turned photo read
-      # upright): they stay with the GCC builds; the reader's other tests run here.
-      ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 \
+      # maps no Controls library. Two receipt photo tests hold the recogniser to readings
+      # that clang's build of the picture steps changes by a few pixels (a layout that must
+      # come back empty, a turned photo read upright): they stay with the GCC builds; the
+      # reader's other tests run here. LeakSanitizer's tracer itself now and then crashes
+      # on a loaded machine ("Tracer caught signal 11", then "LeakSanitizer has encountered
+      # a fatal error"): a test that passed but for that runs once more; a sanitizer's
+      # report, or a failure of the test's own, fails the stage with no second run
+      # (sanitize/uitslag.sh).
+      toets_weer_net_vir_spoorder build-asan -j "$jobs" \
         -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
       ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_(e2e|orca)$'
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
