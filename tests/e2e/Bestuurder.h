@@ -28,7 +28,7 @@ public:
     Bestuurder(QQuickWindow &venster, QString skoteGids, QString rol);
 
     // Serves events until `klaar` holds; throws with `wat` past `ms`.
-    void wagTot(const std::function<bool()> &klaar, const QString &wat, int ms = 15000);
+    void wagTot(const std::function<bool()> &klaar, const QString &wat, int ms = 60000);
     void wag(int ms);
 
     // The visible item of that object name (waiting for it to show), below `binne` when given.

@@ -19,9 +19,10 @@ namespace brenvala::test {
 QString gedeeldeGids();
 
 // Runs a task on the Qt event loop until it finishes or the deadline passes, so a
-// coroutine that never resumes fails the test instead of hanging it.
+// coroutine that never resumes fails the test instead of hanging it. The deadline catches
+// a hang, it does not time the code: a minute, so that a busy machine passes.
 template <typename T>
-T wagVir(QCoro::Task<T> task, std::chrono::milliseconds deadline = std::chrono::seconds(5))
+T wagVir(QCoro::Task<T> task, std::chrono::milliseconds deadline = std::chrono::seconds(60))
 {
     QEventLoop loop;
     bool klaar = false;
@@ -51,7 +52,7 @@ T wagVir(QCoro::Task<T> task, std::chrono::milliseconds deadline = std::chrono::
     return std::move(*uitslag);
 }
 
-inline void wagVir(QCoro::Task<void> task, std::chrono::milliseconds deadline = std::chrono::seconds(5))
+inline void wagVir(QCoro::Task<void> task, std::chrono::milliseconds deadline = std::chrono::seconds(60))
 {
     auto wrapped = [](QCoro::Task<void> t) -> QCoro::Task<int> {
         co_await std::move(t);

@@ -69,7 +69,7 @@ QQuickItem *QmlToets::laai(const QString &qml, const QVariantMap &eienskappe)
     }
     m_wortel->setParentItem(m_venster->contentItem());
     m_venster->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_venster.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_venster.get(), 60000));
     wag();
     return m_wortel;
 }

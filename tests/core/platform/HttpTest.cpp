@@ -68,9 +68,10 @@ public:
                 liggaam = "abc\xe2\x82";
             a.set_content(liggaam, "text/plain");
         });
+        // Answers after 30 s (or when the server stops): far past any time-out a test sets.
         m_bediener.Get("/stadig", [this](const httplib::Request &, httplib::Response &a) {
             ++versoeke;
-            for (int i = 0; i < 300 && !m_stop; ++i)
+            for (int i = 0; i < 3000 && !m_stop; ++i)
                 std::this_thread::sleep_for(10ms);
             a.set_content("te laat", "text/plain");
         });
@@ -79,7 +80,7 @@ public:
             a.set_chunked_content_provider("text/plain", [this](size_t gestuur, httplib::DataSink &sink) {
                 if (gestuur == 0)
                     return sink.write("x", 1);
-                for (int i = 0; i < 300 && !m_stop; ++i)
+                for (int i = 0; i < 3000 && !m_stop; ++i)
                     std::this_thread::sleep_for(10ms);
                 return false;
             });
@@ -244,7 +245,7 @@ TEST_F(Http, LosgelateVersoekLoopTotDieEinde)
         l->quit();
     };
     roeper(bediener.url("/stroom"), &uit, &lus); // its task goes at once
-    QTimer::singleShot(5s, &lus, &QEventLoop::quit);
+    QTimer::singleShot(60s, &lus, &QEventLoop::quit); // only a hang ends here
     if (!uit)
         lus.exec();
     ASSERT_TRUE(uit.has_value());
@@ -303,8 +304,8 @@ TEST_F(Http, GeenKoekies)
 
 TEST_F(Http, TydUitSonderDataGeeStatusNul)
 {
+    // The server would answer only after 30 s: status 0 is the time-out's.
     const auto vorige = stelHttpTydUit(300ms);
-    const auto begin = std::chrono::steady_clock::now();
     const HttpAntwoord stadig = versoek(QStringLiteral("GET"), bediener.url("/stadig"));
     const HttpAntwoord drup = versoek(QStringLiteral("GET"), bediener.url("/drup"));
     stelHttpTydUit(vorige);
@@ -312,7 +313,6 @@ TEST_F(Http, TydUitSonderDataGeeStatusNul)
     EXPECT_TRUE(stadig.liggaam.isEmpty());
     EXPECT_EQ(drup.status, 0);
     EXPECT_TRUE(drup.liggaam.isEmpty());
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 2500ms);
 }
 
 TEST_F(Http, GeweierdeAdresseStuurNiks)

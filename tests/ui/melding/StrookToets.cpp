@@ -260,7 +260,7 @@ TEST_F(DeelPaneelStrook, PictureOfferShowsThePictureAndKeepsTheKeyboard)
     QQuickItem *prent = toets.vind(QStringLiteral("deelPrent"));
     ASSERT_TRUE(prent);
     EXPECT_TRUE(prent->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return prent->property("status").toInt() == 1; })); // Image.Ready
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prent->property("status").toInt() == 1; }, 60000)); // Image.Ready
     EXPECT_EQ(prent->property("sourceSize").toSize(), QSize(1080, 716));
     const auto fokus = [&] {
         QQuickItem *f = toets.venster()->activeFocusItem();

@@ -493,7 +493,7 @@ QStringList gekoppel(const QString &leer)
 {
     QProcess p;
     p.start(u"readelf"_qs, {u"-d"_qs, leer});
-    if (!p.waitForFinished(20000))
+    if (!p.waitForFinished(60000))
         return {};
     QStringList uit;
     static const QRegularExpression nodig(u"\\(NEEDED\\)\\s+Shared library: \\[([^\\]]+)\\]"_qs);

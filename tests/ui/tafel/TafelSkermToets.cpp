@@ -446,7 +446,7 @@ TEST(GasStuurLewendig, DieTeksVolgDieAflewering)
     gas.stelNaam(u"Sipho"_qs);
     const TableBill b = gasheer.gasheer();
     ASSERT_FALSE(b.lewendig.isEmpty());
-    wagVir(gasheer.lewendig->sinkroniseer(b.sessionId), std::chrono::seconds(10)); // registers the table
+    wagVir(gasheer.lewendig->sinkroniseer(b.sessionId)); // registers the table
     gas.app->inname().verwerk(Codec::encodeBill(b));
     ASSERT_TRUE(gas.split.guestBill());
 
@@ -457,7 +457,7 @@ TEST(GasStuurLewendig, DieTeksVolgDieAflewering)
         {*gas.app, gas.toestel, gas.split, gas.history, gas.profiel}, gas.app->navigasie().treffer(), &houer));
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->teks().startsWith(u"⏳ Lewendige tafel"_qs)) << m->teks().toStdString();
-    wagVir(gas.lewendig->sinkroniseer(b.sessionId), std::chrono::seconds(10));
+    wagVir(gas.lewendig->sinkroniseer(b.sessionId));
     ASSERT_TRUE(gas.lewendig->afgelewer(b.sessionId));
     EXPECT_EQ(m->teks(), u"✓ Lewendige tafel: jou keuse is na Thandi gestuur, en jy kry die afhandeling vanself."_qs);
 }

@@ -99,7 +99,7 @@ TEST_F(VinnigKiesModelTest, SonderMenseTerugEnWeggeneemdeNaEersteEen)
     {
         auto m = maak();
         QSignalSpy terug(m.get(), &VinnigKiesModel::terugGevra);
-        EXPECT_TRUE(terug.wait(1000));
+        EXPECT_TRUE(terug.wait(60000));
         EXPECT_EQ(terug.size(), 1);
         EXPECT_TRUE(f.split.claims().isEmpty());
     }

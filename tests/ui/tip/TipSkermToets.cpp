@@ -617,9 +617,9 @@ TEST_F(TipSkerm, ReceiptAndShareButtonComeAfterTheFirstFrame)
         EXPECT_GT(onder->parentItem()->height(), 400); // kept for the receipt and the button
         if (gewys) {
             venster.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster, 60000));
             // The platform draws the first frame.
-            ASSERT_TRUE(QTest::qWaitFor([&] { return vind("deel") != nullptr; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vind("deel") != nullptr; }, 60000));
         } else {
             toets.wag(900);
             ASSERT_EQ(vind("deel"), nullptr);

@@ -348,7 +348,7 @@ TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
         paneel->wysPrent(u"brenvala-strokie.png"_qs, *png, QString(), u"Deel die uitslag"_qs);
         QQuickItem *prent = toets.vind(u"deelPrent"_qs);
         ASSERT_TRUE(prent);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return prent->property("status").toInt() == 1; })); // Image.Ready
+        EXPECT_TRUE(QTest::qWaitFor([&] { return prent->property("status").toInt() == 1; }, 60000)); // Image.Ready
         toets.wag();
         QQuickItem *vel = toets.vind(u"deelVel"_qs);
         const QRectF velVak = vel->mapRectToScene(QRectF(0, 0, vel->width(), vel->height()));

@@ -112,7 +112,9 @@ TEST(Sleutelring, GeslotteVersamelingWeier)
     LewendigStore store(prefs, klient, s);
     EXPECT_EQ(store.nuweGasheerTafel(), QString());
     EXPECT_TRUE(prefs.sleutels().isEmpty());
-    EXPECT_LT(klok.elapsed(), 10000);
+    // Below D-Bus's own 25 s time-out, which a call that waits for an answer or a prompt
+    // would end with; far above what a loaded machine needs for these calls.
+    EXPECT_LT(klok.elapsed(), 20000);
 }
 
 // A store that cannot be made (its library missing) refuses every call, and is tried
@@ -140,7 +142,9 @@ TEST(GeenDiens, WeierSonderOmTeHang)
     EXPECT_FALSE(s.lees(QStringLiteral("lewendig.wag.x")).has_value());
     EXPECT_TRUE(s.vra(QStringLiteral("lewendig.wag.x")).geweier);
     s.vee(QStringLiteral("lewendig.wag.x"));
-    EXPECT_LT(klok.elapsed(), 10000);
+    // Below D-Bus's own 25 s time-out, which a call that waits for an answer or a prompt
+    // would end with; far above what a loaded machine needs for these calls.
+    EXPECT_LT(klok.elapsed(), 20000);
 }
 
 } // namespace

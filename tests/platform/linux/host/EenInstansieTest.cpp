@@ -219,9 +219,9 @@ TEST(EenInstansie, AnOversizedOrMalformedMessageIsIgnored)
         SCOPED_TRACE(g.naam);
         QLocalSocket sok;
         sok.connectToServer(loop.sokNaam());
-        ASSERT_TRUE(sok.waitForConnected(5000));
+        ASSERT_TRUE(sok.waitForConnected(60000));
         sok.write(g.grepe);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sok.state() == QLocalSocket::UnconnectedState; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sok.state() == QLocalSocket::UnconnectedState; }, 60000));
         EXPECT_TRUE(sok.readAll().isEmpty());
         EXPECT_EQ(kom.count(), 0);
         EXPECT_EQ(kortpad.count(), 0);
@@ -230,9 +230,9 @@ TEST(EenInstansie, AnOversizedOrMalformedMessageIsIgnored)
     {
         QLocalSocket sok;
         sok.connectToServer(loop.sokNaam());
-        ASSERT_TRUE(sok.waitForConnected(5000));
+        ASSERT_TRUE(sok.waitForConnected(60000));
         sok.write(EenInstansie::raam("kom").left(4));
-        sok.waitForBytesWritten(5000);
+        sok.waitForBytesWritten(60000);
         sok.disconnectFromServer();
     }
     QCoreApplication::processEvents();

@@ -44,7 +44,7 @@ const QList<Geval> &gevalle()
 void kykNa(LopendeApp &app, const Geval &g)
 {
     // The intake begins once the history is read, after the first frame.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.samestelling().toestand.kortpad(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app.samestelling().toestand.kortpad(); }, 60000));
     EXPECT_EQ(app.beheer().navigasie().stapel(), g.stapel);
     WortelInstellings &instellings = app.beheer().instellings();
     if (g.sakrekenaar) {

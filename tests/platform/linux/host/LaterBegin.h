@@ -23,7 +23,7 @@ inline EenInstansie::Uitslag laterBegin(const QString &gids, const std::optional
         uitslag = later.neem(kortpad);
         klaar = true;
     });
-    const bool betyds = QTest::qWaitFor([&] { return klaar.load(); }, 20000);
+    const bool betyds = QTest::qWaitFor([&] { return klaar.load(); }, 60000);
     draad.join();
     EXPECT_TRUE(betyds);
     return uitslag;

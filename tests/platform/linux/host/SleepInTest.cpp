@@ -43,7 +43,7 @@ struct SleepInTest : ::testing::Test {
     // The intake begins once the history is read, after the first frame. In English.
     static void wagVirInname(LopendeApp &app)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app.samestelling().historyStore.gelaai(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.samestelling().historyStore.gelaai(); }, 60000));
         QCoreApplication::processEvents();
         Taalstaat::instansie().setHuidige(Taal::EN);
     }

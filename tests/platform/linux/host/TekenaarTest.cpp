@@ -51,9 +51,9 @@ TEST(Tekenaar, XvfbDrawsWithTheSoftwareRenderer)
     QProcess bediener;
     bediener.start(xvfb,
                    {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-screen"_qs, u"0"_qs, u"640x480x24"_qs});
-    ASSERT_TRUE(bediener.waitForStarted(10000));
+    ASSERT_TRUE(bediener.waitForStarted(60000));
     QByteArray nommer;
-    while (!nommer.contains('\n') && bediener.waitForReadyRead(30000))
+    while (!nommer.contains('\n') && bediener.waitForReadyRead(60000))
         nommer += bediener.readAllStandardOutput();
     ASSERT_FALSE(nommer.trimmed().isEmpty()) << "Xvfb gave no display";
 
@@ -76,7 +76,7 @@ TEST(Tekenaar, XvfbDrawsWithTheSoftwareRenderer)
     EXPECT_EQ(kyk({u"QSG_RHI_BACKEND=opengl"_qs}), u"default"_qs);
     EXPECT_EQ(kyk({u"QT_QUICK_BACKEND=software"_qs}), u"default"_qs);
     bediener.terminate();
-    bediener.waitForFinished(10000);
+    bediener.waitForFinished(60000);
 }
 
 } // namespace

@@ -60,12 +60,12 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
 
     venster->show();
     beheer.begin();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster, 60000));
     EXPECT_TRUE(samestelling.toestand.voorgrond());
     EXPECT_EQ(beheer.navigasie().stapel(), QStringList{QStringLiteral("tip")});
     // The route's screen is loaded by the root screen's loader.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; },
+                                60000));
     // The default window is wide enough for the whole wordmark, with its dot, beside the
     // header's icons.
     QQuickItem *woord = venster->findChild<QQuickItem *>(QStringLiteral("woordmerk"));
@@ -73,9 +73,9 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     EXPECT_GE(woord->parentItem()->width(), woord->implicitWidth() + 13);
 
     venster->hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !samestelling.toestand.voorgrond(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !samestelling.toestand.voorgrond(); }, 60000));
     venster->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return samestelling.toestand.voorgrond(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return samestelling.toestand.voorgrond(); }, 60000));
 }
 
 // As `brenvala` starts: the window's QML read while the services are built, the font
@@ -98,11 +98,11 @@ TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
                 *gelaaiByEersteRaam = h->gelaai();
         },
         Qt::DirectConnection);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return history.gelaai(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(venster, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return history.gelaai(); }, 60000));
     EXPECT_EQ(*gelaaiByEersteRaam, std::optional<bool>(false));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return venster->findChild<QQuickItem *>(QStringLiteral("rekening")) != nullptr; },
+                                60000));
     // The default window is wide enough for the whole wordmark, with its dot, beside the
     // header's icons.
     QQuickItem *woord = venster->findChild<QQuickItem *>(QStringLiteral("woordmerk"));

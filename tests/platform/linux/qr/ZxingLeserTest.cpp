@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTransform>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
@@ -125,6 +126,15 @@ public:
     QString log;
 };
 
+// Every read the sessions started has ended and told its outcome: what a session does with
+// a frame shows then, without waiting on the clock.
+void lesersKlaar()
+{
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 struct Sessie {
     Sessie()
     {
@@ -147,7 +157,7 @@ TEST(ZxingSessie, EersteKodeEenKeerLewendeBeeldAltyd)
     const QVideoFrame ander = raam(toneel(u"QZK:ander"_qs), QVideoFrameFormat::Format_NV12);
     // Nothing before begin.
     s.bron->stuur(kode);
-    QTest::qWait(100);
+    lesersKlaar();
     EXPECT_EQ(gelees.count(), 0);
     EXPECT_FALSE(voorskou.videoFrame().isValid());
 
@@ -155,17 +165,18 @@ TEST(ZxingSessie, EersteKodeEenKeerLewendeBeeldAltyd)
     EXPECT_EQ(s.bron->log, u"b"_qs);
     s.bron->stuur(leeg);
     EXPECT_EQ(voorskou.videoFrame(), leeg);
-    QTest::qWait(100);
+    lesersKlaar();
     EXPECT_EQ(gelees.count(), 0);
     // A burst while the reader is busy: those frames are dropped, one code comes out.
     for (int i = 0; i < 30; ++i)
         s.bron->stuur(kode);
-    ASSERT_TRUE(gelees.wait(5000));
+    lesersKlaar();
+    ASSERT_EQ(gelees.count(), 1);
+    // Each later frame has time to be read, and none is.
     for (int i = 0; i < 10; ++i) {
         s.bron->stuur(ander);
-        QTest::qWait(20);
+        lesersKlaar();
     }
-    QTest::qWait(200);
     ASSERT_EQ(gelees.count(), 1);
     EXPECT_EQ(gelees.at(0).at(0).toString(), KODE);
     // The picture stays live after the delivery.
@@ -249,7 +260,7 @@ TEST(ZxingSessie, NiksNaStop)
     for (int i = 0; i < 5; ++i)
         s.bron->stuur(kode);
     s.bron->faal();
-    QTest::qWait(500);
+    lesersKlaar();
     EXPECT_EQ(gelees.count(), 0);
     EXPECT_EQ(misluk.count(), 0);
 }
@@ -264,7 +275,7 @@ TEST(ZxingSessie, MislukWordGemeld)
     // Gone with a read running: no crash, nothing after.
     s.bron->stuur(raam(toneel(KODE), QVideoFrameFormat::Format_NV12));
     s.sessie.reset();
-    QTest::qWait(300);
+    lesersKlaar();
 }
 
 class PrentLeer : public testing::Test
@@ -355,14 +366,14 @@ TEST(GeenKamera, WeierTeks)
         QSignalSpy misluk(&bron, &RaamBron::misluk);
         bron.begin();
         bron.stop();
-        ASSERT_TRUE(misluk.wait(10000));
+        ASSERT_TRUE(misluk.wait(60000));
     }
     brenvala::ui::stelQrLeser(std::make_shared<ZxingLeser>());
     {
         QmlToets toets;
         QQuickItem *skandeer = toets.laai(u"QrSkandeerder { width: 300; height: 353 }"_qs);
         ASSERT_TRUE(skandeer);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return skandeer->property("geweier").toBool(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return skandeer->property("geweier").toBool(); }, 60000));
         QQuickItem *weier = toets.vind(u"weier"_qs);
         ASSERT_TRUE(weier);
         EXPECT_TRUE(weier->isVisible());

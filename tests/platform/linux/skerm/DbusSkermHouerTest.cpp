@@ -138,7 +138,7 @@ TEST_F(Lessenaar, PortaalHouEnLos)
     metSkermbeveiliger();
     DbusSkermHouer houer;
     houer.hou();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return houer.vas(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return houer.vas(); }, 60000));
     EXPECT_EQ(portaal->oop(), 1);
     EXPECT_EQ(portaal->vlae, QList<uint>{8u});
     EXPECT_EQ(portaal->redes,
@@ -147,7 +147,7 @@ TEST_F(Lessenaar, PortaalHouEnLos)
     EXPECT_TRUE(skerm->apps.isEmpty());
     houer.los();
     EXPECT_FALSE(houer.vas());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 0; }, 60000));
     EXPECT_EQ(portaal->versoeke.size(), 1);
 }
 
@@ -158,14 +158,14 @@ TEST_F(Lessenaar, LosVoorDieAntwoord)
     QSignalSpy antwoord(&houer, &DbusSkermHouer::beantwoord);
     houer.hou();
     houer.los();
-    ASSERT_TRUE(antwoord.wait(5000));
+    ASSERT_TRUE(antwoord.wait(60000));
     EXPECT_FALSE(houer.vas());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !portaal->versoeke.isEmpty() && portaal->oop() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !portaal->versoeke.isEmpty() && portaal->oop() == 0; }, 60000));
     // Held again while the answer is on its way: it stays held, with one hold.
     houer.hou();
     houer.los();
     houer.hou();
-    ASSERT_TRUE(antwoord.wait(5000));
+    ASSERT_TRUE(antwoord.wait(60000));
     EXPECT_TRUE(houer.vas());
     EXPECT_EQ(portaal->oop(), 1);
 }
@@ -176,16 +176,16 @@ TEST_F(Lessenaar, SkermbeveiligerSonderPortaal)
     {
         DbusSkermHouer houer;
         houer.hou();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return houer.vas(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return houer.vas(); }, 60000));
         EXPECT_EQ(skerm->oop, QList<uint>{41u});
         EXPECT_EQ(skerm->apps, QStringList{u"Brenvala"_qs});
         houer.los();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return skerm->oop.isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return skerm->oop.isEmpty(); }, 60000));
         houer.hou();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return houer.vas(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return houer.vas(); }, 60000));
     }
     // The app closing while held lets go too.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return skerm->oop.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return skerm->oop.isEmpty(); }, 60000));
     EXPECT_EQ(skerm->apps.size(), 2);
 }
 
@@ -194,7 +194,7 @@ TEST_F(Lessenaar, GeenDiensHouNiks)
     DbusSkermHouer houer;
     QSignalSpy antwoord(&houer, &DbusSkermHouer::beantwoord);
     houer.hou();
-    ASSERT_TRUE(antwoord.wait(5000));
+    ASSERT_TRUE(antwoord.wait(60000));
     EXPECT_FALSE(houer.vas());
     houer.los();
 }
@@ -210,16 +210,17 @@ TEST_F(Lessenaar, SkermKomEnGaan)
         QQuickItem *wortel = toets.laai(u"Item { property bool qr: false\n"
                                         "  Loader { active: parent.qr; sourceComponent: HouSkermHelder {} } }"_qs);
         ASSERT_TRUE(wortel);
-        QTest::qWait(50);
+        // Nothing held yet; a hold asked for too early would also show in the count at the end.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(portaal->versoeke.isEmpty());
         wortel->setProperty("qr", true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 1; }, 60000));
         wortel->setProperty("qr", false);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 0; }, 60000));
         wortel->setProperty("qr", true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 1; }, 60000));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 0; }, 60000));
     EXPECT_EQ(portaal->versoeke.size(), 2);
     brenvala::ui::stelSkermHouer(nullptr);
 }

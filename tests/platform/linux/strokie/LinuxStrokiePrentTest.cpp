@@ -352,14 +352,14 @@ TEST(Png, DecodesToTheSamePixels)
     EXPECT_FALSE(linux_host::kodeerPng(QImage()));
 }
 
-// Runs the event loop until `klaar` or five seconds.
+// Runs the event loop until `klaar`, or a minute (only a fault takes that long).
 void wag(const bool &klaar)
 {
     QEventLoop lus;
     QTimer tyd;
     tyd.setSingleShot(true);
     QObject::connect(&tyd, &QTimer::timeout, &lus, &QEventLoop::quit);
-    tyd.start(5s);
+    tyd.start(60s);
     while (!klaar && tyd.isActive())
         lus.processEvents(QEventLoop::WaitForMoreEvents, 50);
 }

@@ -105,9 +105,9 @@ TEST(Portaal, LeesEnVolgVeranderings)
         });
     };
     stuur(u"org.freedesktop.appearance"_qs, u"color-scheme"_qs, QVariant(2u));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !staat->stelselDonker(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !staat->stelselDonker(); }, 60000));
     stuur(u"org.gnome.desktop.interface"_qs, u"text-scaling-factor"_qs, QVariant(2.0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return staat->stelselLetterskaal() == 2.0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return staat->stelselLetterskaal() == 2.0; }, 60000));
     EXPECT_DOUBLE_EQ(staat->letterskaal(), 1.6);
     QMetaObject::invokeMethod(
         &portaal, [&] { diens.unregisterObject(u"/org/freedesktop/portal/desktop"_qs); }, Qt::BlockingQueuedConnection);

@@ -381,14 +381,14 @@ TEST_F(LinuxToestelTest, CleanUpRemovesWhatIsOlderThanAnHour)
 
 namespace {
 
-// Runs the event loop until the panel opens or five seconds pass.
+// Runs the event loop until the panel opens or a minute passes (only a fault takes that long).
 bool wagOop(const ui::DeelPaneel &paneel)
 {
     QEventLoop lus;
     QTimer tyd;
     tyd.setSingleShot(true);
     QObject::connect(&tyd, &QTimer::timeout, &lus, &QEventLoop::quit);
-    tyd.start(5s);
+    tyd.start(60s);
     while (!paneel.oop() && tyd.isActive())
         lus.processEvents(QEventLoop::WaitForMoreEvents, 50);
     return paneel.oop();
@@ -493,15 +493,16 @@ TEST_F(LinuxToestelTest, ReceiptIsSharedAsAPicture)
 // A device gone before its picture is done opens nothing.
 TEST_F(LinuxToestelTest, PictureOfAGoneDeviceOpensNothing)
 {
-    linux_host::LinuxStrokiePrent prent;
     {
-        LinuxToestel kort{voorkeure, {}, deelGids(), meldings, paneel};
-        kort.setPrent(&prent);
-        kort.deelStrokie(kleinStrokie(), std::nullopt, QStringLiteral("Deel"));
-    }
-    QEventLoop lus;
-    QTimer::singleShot(300ms, &lus, &QEventLoop::quit);
-    lus.exec();
+        linux_host::LinuxStrokiePrent prent;
+        {
+            LinuxToestel kort{voorkeure, {}, deelGids(), meldings, paneel};
+            kort.setPrent(&prent);
+            kort.deelStrokie(kleinStrokie(), std::nullopt, QStringLiteral("Deel"));
+        }
+    } // the renderer waits for its drawing; the answer is in the event queue now
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(paneel.oop());
 }
 

@@ -175,7 +175,7 @@ TEST(Portaal, DieLessenaarSeKieserVra)
     LeerVraag stoor = LeerVraag::stoor(QStringLiteral("/home/a/Documents"), QStringLiteral("brenvala-history.csv"));
     nep.leer = QStringLiteral("/home/a/Documents/uitvoer.csv");
     kieser.kies(stoor, a.terug());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !nep.vrae.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nep.vrae.isEmpty(); }, 60000));
     const NepKieser::Vraag v = nep.vrae.constFirst();
     EXPECT_EQ(v.metode, QStringLiteral("SaveFile"));
     EXPECT_EQ(v.venster, QStringLiteral("x11:2a"));
@@ -187,7 +187,7 @@ TEST(Portaal, DieLessenaarSeKieserVra)
     EXPECT_EQ(filters(v.opsies.value(QStringLiteral("filters"))),
               QStringList{stoor.filterNaam + QStringLiteral(" *.csv *.CSV")});
     QMetaObject::invokeMethod(&nep, &NepKieser::antwoord);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.lys.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a.lys.isEmpty(); }, 60000));
     EXPECT_EQ(a.lys, QStringList{QStringLiteral("/home/a/Documents/uitvoer.csv")});
 
     // Opening: the folder to start in; a cancel answers nothing.
@@ -198,32 +198,32 @@ TEST(Portaal, DieLessenaarSeKieserVra)
     oop.patrone = {QStringLiteral("*.jpg")};
     nep.kode = 1;
     kieser.kies(oop, a.terug());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 2; }, 60000));
     EXPECT_EQ(nep.vrae[1].metode, QStringLiteral("OpenFile"));
     EXPECT_EQ(nep.vrae[1].opsies.value(QStringLiteral("current_folder")).toByteArray(),
               QByteArray("/home/a/Pictures\0", 17));
     QMetaObject::invokeMethod(&nep, &NepKieser::antwoord);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a.lys.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.lys.size() == 2; }, 60000));
     EXPECT_EQ(a.lys.last(), QStringLiteral("-"));
 
     // A second question cancels the first; its late answer is not heard.
     nep.kode = 0;
     kieser.kies(oop, a.terug());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 3; }, 60000));
     kieser.kies(stoor, a.terug());
     EXPECT_EQ(a.lys.last(), QStringLiteral("-"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 4; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return nep.gesluit == QStringList{nep.vrae[2].versoek}; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 4; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nep.gesluit == QStringList{nep.vrae[2].versoek}; }, 60000));
     QMetaObject::invokeMethod(&nep, &NepKieser::antwoord);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a.lys.size() == 4; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.lys.size() == 4; }, 60000));
     EXPECT_EQ(a.lys.last(), nep.leer);
     EXPECT_TRUE(terugval.vrae.isEmpty());
 
     // A question dropped (its asker gone) closes the desktop's dialog, unanswered.
     kieser.kies(oop, a.terug());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nep.vrae.size() == 5; }, 60000));
     kieser.staak();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return nep.gesluit.size() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nep.gesluit.size() == 2; }, 60000));
     EXPECT_EQ(a.lys.size(), 4);
 
     diens.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
@@ -240,7 +240,7 @@ TEST(Portaal, SonderPortaalVraDieAppSeEieDialoog)
     {
         PortaalKieser kieser(terugval);
         kieser.kies(stoor, a.terug());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !a.lys.isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !a.lys.isEmpty(); }, 60000));
     }
     PortaalKieser sonderBus(terugval, QDBusConnection(QStringLiteral("geen-bus")));
     sonderBus.kies(stoor, a.terug());

@@ -17,7 +17,7 @@ QString loop(const QString &xdg, const QStringList &argumente)
     omgewing.insert(QStringLiteral("XDG_DATA_HOME"), xdg);
     proses.setProcessEnvironment(omgewing);
     proses.start(QStringLiteral(VOORKEURE_HULP), argumente);
-    EXPECT_TRUE(proses.waitForFinished(20000));
+    EXPECT_TRUE(proses.waitForFinished(60000));
     EXPECT_EQ(proses.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(proses.exitCode(), 0) << proses.readAllStandardError().toStdString();
     return QString::fromUtf8(proses.readAllStandardOutput()).trimmed();
