@@ -3,8 +3,10 @@
 // stores the change once there is room (or names the suite it could not store), and leaves
 // no single-instance socket behind.
 #include "platform/linux/host/EenInstansie.h"
+#include "platform/linux/host/Stopsein.h"
 #include "platform/linux/voorkeure/LinuxVoorkeure.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +22,41 @@ namespace {
 
 const QString SLEUTEL = QStringLiteral("stopToets");
 
+// The handler now in force for `sein`.
+void (*hanteerder(int sein))(int)
+{
+    struct sigaction nou {};
+    ::sigaction(sein, nullptr, &nou);
+    return nou.sa_handler;
+}
+
+void eie(int) {}
+
+// A signal that comes before the event loop runs waits for it and then quits it; from
+// then on a second one ends the process at once; the handlers from before come back.
+TEST(Stopsein, ASignalQuitsTheLoopOnceItRuns)
+{
+    for (const int sein : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sein);
+        struct sigaction vorige {};
+        struct sigaction toets {};
+        toets.sa_handler = eie;
+        ::sigaction(sein, &toets, &vorige);
+        {
+            Stopsein stop;
+            EXPECT_NE(hanteerder(sein), eie);
+            ASSERT_EQ(::raise(sein), 0);
+            QCoreApplication::processEvents(); // a loop of the start: it does not quit here
+            EXPECT_EQ(stop.sein(), 0);
+            EXPECT_EQ(stop.draai(), 0);
+            EXPECT_EQ(stop.sein(), sein);
+            EXPECT_EQ(hanteerder(sein), SIG_DFL);
+        }
+        EXPECT_EQ(hanteerder(sein), eie);
+        ::sigaction(sein, &vorige, nullptr);
+    }
+}
+
 // The app (AppKyk) on a data folder of its own, driven line by line.
 class AppProses
 {
@@ -34,6 +71,12 @@ public:
         omgewing.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                         QStringLiteral("unix:path=/nonexistent/brenvala-bus"));
         omgewing.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Under AddressSanitizer the app's teardown is checked for leaks by the tests that
+        // run it in this process; here LeakSanitizer's tracer, which now and then crashes
+        // on a loaded machine, would fail the case for no fault of the app.
+        if (omgewing.contains(QStringLiteral("ASAN_OPTIONS")))
+            omgewing.insert(QStringLiteral("ASAN_OPTIONS"),
+                            omgewing.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         m_proses.setProcessEnvironment(omgewing);
         m_proses.start(QStringLiteral(BRENVALA_APP_KYK), QStringList{});
         m_proses.waitForStarted(60000);
