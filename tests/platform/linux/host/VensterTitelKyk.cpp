@@ -41,7 +41,7 @@ QString xTitel(const QWindow &venster)
     const auto id = static_cast<xcb_window_t>(venster.winId());
     xcb_get_property_reply_t *p = xcb_get_property_reply(
         x, xcb_get_property(x, 0, id, atoom(x, "_NET_WM_NAME"), atoom(x, "UTF8_STRING"), 0, 1024), nullptr);
-    const QString uit = p
+    QString uit = p
         ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(p)), xcb_get_property_value_length(p))
         : QString();
     std::free(p);
