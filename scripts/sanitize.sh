@@ -37,8 +37,9 @@ for soort in "${soorte[@]}"; do
       export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0:halt_on_error=1"
       export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
-      # Three tests look at what the programs are, which a sanitizer build changes: the
-      # install (the instrumented programs name the build folder), the
+      # Four tests look at what the programs are, which a sanitizer build changes: the
+      # install (the instrumented programs name the build folder), the package's lintian
+      # check (nobody installs a package of instrumented programs), the
       # licences list (clang links OpenMP's runtime and others directly) and the start that
       # maps no Controls library. LeakSanitizer's tracer itself now and then crashes on a
       # loaded machine ("Tracer caught signal 11"): a failed test runs once more. Two receipt
@@ -46,7 +47,7 @@ for soort in "${soorte[@]}"; do
       # changes by a few pixels (a layout that must come back empty, a turned photo read
       # upright): they stay with the GCC builds; the reader's other tests run here.
       ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 \
-        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
+        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|pakket_lintian$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
       ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_(e2e|orca)$'
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
       ;;
