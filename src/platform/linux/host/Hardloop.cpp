@@ -138,10 +138,13 @@ Opdrag leesOpdrag(const QStringList &argumente)
     // Answered here, before anything needs a display or asks a running copy.
     if (ontleder.isSet(QStringLiteral("help")) || ontleder.isSet(QStringLiteral("help-all"))
         || ontleder.isSet(QStringLiteral("version"))) {
-        const QString uit = ontleder.isSet(QStringLiteral("help-all")) ? Ontleder(true).hulp()
-            : ontleder.isSet(QStringLiteral("help"))
-            ? o.hulp()
-            : QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER);
+        QString uit;
+        if (ontleder.isSet(QStringLiteral("help-all")))
+            uit = Ontleder(true).hulp();
+        else if (ontleder.isSet(QStringLiteral("help")))
+            uit = o.hulp();
+        else
+            uit = QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER);
         std::fputs(qPrintable(uit), stdout);
         opdrag.klaar = true;
         return opdrag;
