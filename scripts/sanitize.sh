@@ -64,11 +64,13 @@ for soort in "${soorte[@]}"; do
       # The window test that checks the start maps no Controls library is left out: in this
       # build (GCC at -O1) the test program links that library itself. So are the receipt
       # photo tests, which read photos on the calling thread only (the reader's worker and
-      # its hand-overs are the StrokieLeser tests').
+      # its hand-overs are the StrokieLeser tests'), and the window title read back from an
+      # X server: Qt's X11 plugin hands libxcb's replies between its threads in code the
+      # checker does not see, which it reports as a race.
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
           -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorwerk|host)_tests|shell_lus_tests|relay_tests)\.' \
-          -E '^(platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen|platform_linux_fotoleser_tests\.RekeningFoto\..*)$'
+          -E '^(platform_linux_host_tests\.(VensterTest\.TheRunningAppShowsTheTipScreen|Opdrag\.TheWindowTitleNamesTheAppOnce)|platform_linux_fotoleser_tests\.RekeningFoto\..*)$'
       ;;
     *) echo "usage: scripts/sanitize.sh [asan|tsan]..." >&2; exit 2 ;;
   esac
