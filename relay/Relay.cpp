@@ -12,6 +12,7 @@
 #include <boost/beast/http.hpp>
 
 #include <malloc.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -140,9 +141,21 @@ private:
         sperdatum(d);
         if (!stel(t))
             return;
+        wagVirLees();
+    }
+
+    // The reactor can report a socket readable for bytes already read (readiness seen
+    // before the last read ran): only bytes, the end or an error start a request, else the
+    // connection waits on as it stood, its deadline unchanged.
+    void wagVirLees()
+    {
         m_sok.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
             if (ec)
                 return self->sluit();
+            char c = 0;
+            if (::recv(self->m_sok.native_handle(), &c, 1, MSG_PEEK | MSG_DONTWAIT) < 0
+                && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return self->wagVirLees();
             self->lees();
         });
     }
