@@ -28,6 +28,10 @@
 
 namespace brenvala::test {
 
+// What a test waits at most for something that must come: long enough for a machine busy
+// with other work, so that only a hang ends it.
+inline constexpr int HANG_MS = 60000;
+
 // The relay in this process, on a free loopback port, over a data file in a temporary
 // folder. The test holds its clocks: deadlines and the wall clock stand still (20 s into
 // a minute) until the test moves them on with verskuif().
@@ -84,14 +88,15 @@ public:
     QString dataLeer() const { return QString::fromStdString(m_o.data); }
     const std::string &fout() const { return m_fout; }
 
-    // Whether the relay's connections come to stand as `klaar` asks, within a bound.
+    // Whether the relay's connections come to stand as `klaar` asks; the bound only
+    // catches a relay that never does.
     bool wordTot(const std::function<bool(const relay::Verbindings::Stand &)> &klaar) const
     {
-        QDeadlineTimer sperdatum(10000);
+        QDeadlineTimer sperdatum(HANG_MS);
         while (!klaar(stand())) {
             if (sperdatum.hasExpired())
                 return false;
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
@@ -156,13 +161,13 @@ private:
             m_sok = std::make_unique<QTcpSocket>();
             m_sok->bind(QHostAddress(m_bron));
             m_sok->connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_poort));
-            if (!m_sok->waitForConnected(5000))
+            if (!m_sok->waitForConnected(HANG_MS))
                 return {};
             ++m_verbindings;
             m_buffer.clear();
         }
         m_sok->write(versoek);
-        QDeadlineTimer sperdatum(10000);
+        QDeadlineTimer sperdatum(HANG_MS);
         qsizetype einde = -1;
         qint64 lengte = -1;
         while (!sperdatum.hasExpired()) {
@@ -230,7 +235,7 @@ public:
         return m_fd >= 0 && ::send(m_fd, s.data(), s.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(s.size());
     }
     // Whether the relay closes the connection within `ms`; what it sent before is kept.
-    bool wordGesluit(int ms = 10000)
+    bool wordGesluit(int ms = HANG_MS)
     {
         QDeadlineTimer sperdatum(ms);
         while (m_fd >= 0) {

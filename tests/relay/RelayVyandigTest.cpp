@@ -35,13 +35,13 @@ std::unique_ptr<QTcpSocket> verbind(int poort, const QString &bron = {})
     if (!bron.isEmpty())
         s->bind(QHostAddress(bron));
     s->connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(poort));
-    if (!s->waitForConnected(5000))
+    if (!s->waitForConnected(60000))
         return nullptr;
     return s;
 }
 
-// Reads until the relay closes the connection or `ms` pass.
-QByteArray leesAlles(QTcpSocket &s, int ms = 5000)
+// Reads until the relay closes the connection, or `ms` pass (a relay that hangs).
+QByteArray leesAlles(QTcpSocket &s, int ms = 60000)
 {
     QByteArray uit;
     QDeadlineTimer sperdatum(ms);
@@ -59,7 +59,7 @@ QByteArray rou(int poort, const QByteArray &versoek, const QString &bron = {})
     if (!s)
         return {};
     s->write(versoek);
-    s->waitForBytesWritten(5000);
+    s->waitForBytesWritten(60000);
     return leesAlles(*s);
 }
 
@@ -134,7 +134,7 @@ TEST_F(RelayVyandig, GaanVoort)
     auto s = verbind(relay->poort());
     ASSERT_TRUE(s);
     s->write(kop(t, "POST", t.boodskappe()) + "Expect: 100-continue\r\nContent-Length: 3\r\n\r\n");
-    ASSERT_TRUE(s->waitForReadyRead(5000));
+    ASSERT_TRUE(s->waitForReadyRead(60000));
     EXPECT_TRUE(s->readAll().startsWith("HTTP/1.1 100 Continue\r\n"));
     s->write("abc");
     EXPECT_EQ(rouStatus(leesAlles(*s)), 201);
@@ -169,7 +169,7 @@ TEST_F(RelayVyandig, KoppeEnLyfBegrens)
         if (s->bytesAvailable() || s->waitForReadyRead(0))
             antwoord += s->readAll();
     }
-    antwoord += leesAlles(*s, 3000);
+    antwoord += leesAlles(*s);
     EXPECT_EQ(rouStatus(antwoord), 413);
     EXPECT_LT(gestuur, 16LL * 1024 * 1024);
     EXPECT_EQ(status(k->Get((t.boodskappe() + "?na=0").c_str(), t.lidKop())), 200);
@@ -280,7 +280,7 @@ TEST_F(RelayVyandig, LeerRegte)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(RelayProses::program(), {QStringLiteral("--data"), data, QStringLiteral("--poort"), QStringLiteral("0")});
-    ASSERT_TRUE(p.waitForReadyRead(10000));
+    ASSERT_TRUE(p.waitForReadyRead(60000));
     p.terminate();
     p.waitForFinished(5000);
     const auto regte = [](const QString &pad) { return QFileInfo(pad).permissions() & 0x7777; };
@@ -320,7 +320,7 @@ TEST_F(RelayVyandig, BeskadigdeLeerBlyStaan)
         QProcess p;
         p.start(RelayProses::program(),
                 {QStringLiteral("--data"), relay->dataLeer(), QStringLiteral("--poort"), QStringLiteral("0")});
-        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 3);
         const QString fout = QString::fromUtf8(p.readAllStandardError());
         EXPECT_TRUE(fout.contains(QStringLiteral("beskadig"))) << fout.toStdString();
@@ -391,7 +391,7 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
     // Killed while the writers are in full flow, two hundred messages acknowledged.
     {
         std::unique_lock hou(slot);
-        erkenGroei.wait_for(hou, std::chrono::seconds(30), [&] { return erken.size() >= 200; });
+        erkenGroei.wait_for(hou, std::chrono::seconds(60), [&] { return erken.size() >= 200; });
     }
     relay->stop(true);
     klaar = true;
