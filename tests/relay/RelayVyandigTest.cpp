@@ -91,12 +91,22 @@ protected:
 };
 
 // Framing that a proxy and the relay could read apart is refused, as is a broken line or
-// one folded onto the next.
+// one folded onto the next, and a request without its one Host. After a refusal the
+// connection is closed, also where the client asked to keep it: a request sent behind it
+// is never answered.
 TEST_F(RelayVyandig, StrengeRaam)
 {
     begin();
     registreer(t);
     const QByteArray p = kop(t, "POST", t.boodskappe());
+    const QByteArray lid = "X-Brenvala-Lid: " + QByteArray::fromStdString(t.lid) + "\r\n";
+    const QByteArray pos = "POST " + QByteArray::fromStdString(t.boodskappe());
+    // These ask to keep the connection, which a refusal does not.
+    const QByteArray p10 = pos + " HTTP/1.0\r\nHost: 127.0.0.1\r\n" + lid + "Connection: keep-alive\r\n";
+    const QByteArray p11 = pos + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + lid;
+    const QByteArray p10SonderHost = pos + " HTTP/1.0\r\n" + lid;
+    const QByteArray p11SonderHost = pos + " HTTP/1.1\r\n" + lid;
+    const QByteArray stukke = "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n";
     const struct {
         const char *naam;
         QByteArray versoek;
@@ -118,11 +128,20 @@ TEST_F(RelayVyandig, StrengeRaam)
         {"chunked, well formed", p + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 201},
         {"length, well formed", p + "Content-Length: 3\r\n\r\nabc", 201},
         {"over the cap, waiting to go on", p + "Expect: 100-continue\r\nContent-Length: 60001\r\n\r\n", 413},
+        {"chunked in HTTP/1.0", p10 + stukke, 400},
+        {"HTTP/1.1 without Host", p11SonderHost + "Content-Length: 3\r\n\r\nabc", 400},
+        {"two Host headers", p11 + "Host: 127.0.0.1\r\nContent-Length: 3\r\n\r\nabc", 400},
+        {"two Host headers apart", p11 + "Content-Length: 3\r\nhost: ander\r\n\r\nabc", 400},
+        {"two Host headers in HTTP/1.0", p10 + "Host: ander\r\nContent-Length: 3\r\n\r\nabc", 400},
+        {"HTTP/1.0 without Host", p10SonderHost + "Content-Length: 3\r\n\r\nabc", 201},
     };
+    // Answered only on a connection kept open; it closes that one too.
+    const QByteArray agter = "GET /weergawe.json HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        const QByteArray a = rou(relay->poort(), g.versoek);
+        const QByteArray a = rou(relay->poort(), g.versoek + agter);
         EXPECT_EQ(rouStatus(a), g.status) << a.left(200).toStdString();
+        EXPECT_EQ(a.count("HTTP/1.1 "), 1) << "closed after the first answer";
     }
 }
 
