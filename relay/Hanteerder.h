@@ -30,6 +30,7 @@ struct Opsies {
     int versoekeMb = 16; // memory of the requests and answers in flight, MiB
     int stilSekondes = 5; // a new connection that sends nothing is closed after this
     int versoekSekondes = 10; // deadline for a whole request, headers and body
+    int skryfSekondes = 10; // deadline for a whole answer: a client that does not read it is cut off
     int ledigSekondes = 60; // an idle keep-alive connection is closed after this
     int drade = 4; // threads that serve the connections
 };

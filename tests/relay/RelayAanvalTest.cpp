@@ -303,6 +303,71 @@ TEST_F(RelayAanval, HalweLyweBlyBinneGeheue)
     tafel.kyk();
 }
 
+// Clients ask for the largest pages and never read them. An answer not being read is that
+// connection's cost: when memory runs short it is the one cut off (with a reset), never a
+// member whose small request is still on its way, and a member who reads its large page
+// gets it whole; the last one left is closed at the answer's deadline. The ordinary table
+// keeps its answers throughout.
+TEST_F(RelayAanval, OngeleesdeBladsyeSnyNiemandAnders)
+{
+    relay::Opsies o;
+    o.versoekeMb = 1; // one large page at a time
+    begin(o);
+    auto &tafel = nuweTafel();
+    // Every page of this table is as large as a page gets: nine messages of 60,000 characters.
+    Tokens groot;
+    Kliënt gasheer(poort(), QString::fromStdString(adres(12, 1)));
+    ASSERT_EQ(gasheer.stuur("PUT", groot.pad(), albei(groot)).status, 201);
+    for (int i = 0; i < 9; ++i)
+        ASSERT_EQ(gasheer.post(groot.boodskappe(), albei(groot), QByteArray(60000, static_cast<char>('a' + i))).status,
+                  201);
+    constexpr size_t BLADSY = 9 * 60000;
+
+    RouSok stadig(poort(), adres(14, 1));
+    ASSERT_TRUE(stadig.stuur("GET " + tafel.tokens().boodskappe() + "?na=0 HTTP/1.1\r\nHost: x\r\nX-Brenvala-Lid: "
+                             + tafel.tokens().lid + "\r\nConnection: close\r\n"));
+    ASSERT_TRUE(hier->wordTot([](const auto &s) { return s.besig == 1; })) << "a member's request on its way";
+
+    const std::string haal = "GET " + groot.boodskappe() + "?na=0 HTTP/1.1\r\nHost: x\r\nX-Brenvala-Lid: " + groot.lid
+        + "\r\n\r\n";
+    // Each one's answer waits in the relay's memory; the one before it goes to make room.
+    const auto ongelees = [&] {
+        auto s = std::make_unique<RouSok>(poort(), adres(13, 1), 4096);
+        EXPECT_TRUE(s->stuur(haal));
+        EXPECT_TRUE(hier->wordTot([](const auto &st) { return st.geheue >= BLADSY && st.sluitend == 0; }));
+        return s;
+    };
+    std::vector<std::unique_ptr<RouSok>> aanval;
+    for (int i = 0; i < 6; ++i) {
+        aanval.push_back(ongelees());
+        if (i > 0) {
+            auto &vorige = *aanval[static_cast<size_t>(i) - 1];
+            EXPECT_TRUE(vorige.wordGesluit()) << i;
+            EXPECT_LT(vorige.ontvang.size(), BLADSY) << "cut off unread";
+            ASSERT_TRUE(hier->wordTot([](const auto &st) { return st.sluitend == 0; }));
+        }
+        tafel.ronde();
+    }
+    ASSERT_TRUE(stadig.stuur("\r\n"));
+    EXPECT_TRUE(stadig.wordGesluit());
+    EXPECT_TRUE(stadig.ontvang.starts_with("HTTP/1.1 200 ")) << stadig.ontvang.substr(0, 40);
+
+    Kliënt leser(poort(), QString::fromStdString(adres(12, 2)));
+    const auto bladsy = leser.get(groot.boodskappe() + "?na=0", lidKop(groot));
+    EXPECT_EQ(bladsy.status, 200);
+    EXPECT_GT(static_cast<size_t>(bladsy.liggaam.size()), BLADSY) << "a reader gets its page whole";
+    EXPECT_TRUE(aanval.back()->wordGesluit()) << "the one not read made room";
+
+    ASSERT_TRUE(hier->wordTot([](const auto &s) { return s.geheue == 0 && s.sluitend == 0; }));
+    aanval.push_back(ongelees());
+    hier->verskuif(10s);
+    EXPECT_TRUE(aanval.back()->wordGesluit()) << "the answer's deadline";
+    EXPECT_LT(aanval.back()->ontvang.size(), BLADSY);
+    EXPECT_TRUE(hier->wordTot([](const auto &s) { return s.geheue == 0 && s.sluitend == 0; }));
+    tafel.ronde();
+    tafel.kyk();
+}
+
 // One address asks for made-up ids as fast as it can, then many addresses join in: the
 // flood costs the askers, a new table from anywhere else is still made, and members are
 // served. A full table of keys makes room instead of refusing everyone.

@@ -200,13 +200,16 @@ private:
 };
 
 // A bare connection from a source address of its own, for clients that hold a connection
-// open, drip a request or send part of one.
+// open, drip a request or send part of one. `ontvangBuffer` (bytes) shrinks what the system
+// takes in for it while it does not read.
 class RouSok
 {
 public:
-    RouSok(int poort, const std::string &bron)
+    RouSok(int poort, const std::string &bron, int ontvangBuffer = 0)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd >= 0 && ontvangBuffer > 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &ontvangBuffer, sizeof ontvangBuffer);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         ::inet_pton(AF_INET, bron.c_str(), &a.sin_addr);
