@@ -467,7 +467,7 @@ Begin Relay::begin(std::string &foutTeks)
     }
     if (const Begin b = d->hanteerder.begin(foutTeks); b != Begin::Reg)
         return b;
-    for (const char *agter : {"", "-wal", "-shm"})
+    for (const char *agter : {"", "-wal", "-shm", "-sleutel"})
         ::chmod((d->o.data + agter).c_str(), 0600);
 
     beast::error_code ec;

@@ -62,10 +62,12 @@ public:
     {
         m_relay = std::make_unique<relay::Relay>(m_o);
         const relay::Begin b = m_relay->begin(m_fout);
-        if (b == relay::Begin::Reg)
+        if (b == relay::Begin::Reg) {
+            m_o.poort = m_relay->poort(); // a restart listens where its clients know it
             m_draad = std::thread([this] { m_relay->luister(); });
-        else
+        } else {
             m_relay.reset();
+        }
         return b;
     }
     void stop()

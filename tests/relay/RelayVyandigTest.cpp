@@ -306,7 +306,41 @@ TEST_F(RelayVyandig, LeerRegte)
     EXPECT_EQ(regte(gids.filePath(QStringLiteral("nuut"))),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
                   | QFile::ExeUser);
-    EXPECT_EQ(regte(data), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    for (const QString &leer : {data, data + QStringLiteral("-sleutel")})
+        EXPECT_EQ(regte(leer), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << leer.toStdString();
+}
+
+// The key of the addresses that created tables is made once and kept beside the data file,
+// the same after a restart; one that is not a key stops the relay with its name, left as
+// it is.
+TEST_F(RelayVyandig, SleutelLeer)
+{
+    begin();
+    QFile sleutel(relay->dataLeer() + QStringLiteral("-sleutel"));
+    ASSERT_TRUE(sleutel.open(QIODevice::ReadOnly));
+    const QByteArray eerste = sleutel.readAll();
+    sleutel.close();
+    EXPECT_EQ(eerste.size(), 32);
+    relay->stop();
+    ASSERT_TRUE(relay->begin()) << relay->uitvoer().toStdString();
+    relay->stop();
+    ASSERT_TRUE(sleutel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sleutel.readAll(), eerste) << "the same key after a restart";
+    sleutel.close();
+
+    ASSERT_TRUE(sleutel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(sleutel.write("kort"), 4);
+    sleutel.close();
+    QProcess p;
+    p.start(RelayProses::program(),
+            {QStringLiteral("--data"), relay->dataLeer(), QStringLiteral("--poort"), QStringLiteral("0")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString fout = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fout.contains(sleutel.fileName())) << fout.toStdString();
+    ASSERT_TRUE(sleutel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sleutel.readAll(), "kort");
 }
 
 // A data file that fails its check at start: the relay says so, ends with a status of its
