@@ -342,7 +342,8 @@ TEST_F(RelayAanval, OngeleesdeBladsyeSnyNiemandAnders)
         aanval.push_back(ongelees());
         if (i > 0) {
             auto &vorige = *aanval[static_cast<size_t>(i) - 1];
-            EXPECT_TRUE(vorige.wordGesluit()) << i;
+            EXPECT_TRUE(vorige.wordAfgesny()) << i;
+            EXPECT_TRUE(vorige.wordGesluit());
             EXPECT_LT(vorige.ontvang.size(), BLADSY) << "cut off unread";
             ASSERT_TRUE(hier->wordTot([](const auto &st) { return st.sluitend == 0; }));
         }
@@ -356,12 +357,13 @@ TEST_F(RelayAanval, OngeleesdeBladsyeSnyNiemandAnders)
     const auto bladsy = leser.get(groot.boodskappe() + "?na=0", lidKop(groot));
     EXPECT_EQ(bladsy.status, 200);
     EXPECT_GT(static_cast<size_t>(bladsy.liggaam.size()), BLADSY) << "a reader gets its page whole";
-    EXPECT_TRUE(aanval.back()->wordGesluit()) << "the one not read made room";
+    EXPECT_TRUE(aanval.back()->wordAfgesny()) << "the one not read made room";
 
     ASSERT_TRUE(hier->wordTot([](const auto &s) { return s.geheue == 0 && s.sluitend == 0; }));
     aanval.push_back(ongelees());
     hier->verskuif(10s);
-    EXPECT_TRUE(aanval.back()->wordGesluit()) << "the answer's deadline";
+    EXPECT_TRUE(aanval.back()->wordAfgesny()) << "the answer's deadline";
+    EXPECT_TRUE(aanval.back()->wordGesluit());
     EXPECT_LT(aanval.back()->ontvang.size(), BLADSY);
     EXPECT_TRUE(hier->wordTot([](const auto &s) { return s.geheue == 0 && s.sluitend == 0; }));
     tafel.ronde();

@@ -258,6 +258,13 @@ public:
     }
     // Whether the relay has closed it already (looks without waiting).
     bool isGesluit() { return wordGesluit(0); }
+    // Whether the relay closes or resets the connection within `ms`, seen without reading
+    // anything it sent, as a client that does not read would see it.
+    bool wordAfgesny(int ms = HANG_MS) const
+    {
+        pollfd p{m_fd, POLLRDHUP, 0};
+        return m_fd >= 0 && ::poll(&p, 1, ms) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
+    }
 
     std::string ontvang;
 
