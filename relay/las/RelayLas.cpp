@@ -538,7 +538,10 @@ int main(int argc, char **argv)
         Kliënt gasheer(poort, adres(VLOEDTAFELS, 0));
         fout += gasheer.stuur("PUT", groot->pad(), groot->albei()).status != 201;
         for (int i = 0; i < 18; ++i)
-            fout += gasheer.stuur("POST", groot->boodskappe(), groot->albei(), std::string(60000, 'a' + i % 26)).status
+            fout += gasheer
+                        .stuur("POST", groot->boodskappe(), groot->albei(),
+                               std::string(60000, static_cast<char>('a' + i % 26)))
+                        .status
                 != 201;
         std::string begin;
         for (int i = 0; i < 32; ++i)
