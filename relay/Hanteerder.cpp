@@ -572,9 +572,12 @@ struct Hanteerder::Binne {
         }
         // What the tables of one address hold together has a bound too, so that a few
         // addresses cannot fill the store for everyone; whatever lane the post is for.
-        const auto skepper = tf.skepper.isEmpty() ? skepperGrepe.end() : skepperGrepe.find(tf.skepper);
-        if (skepper != skepperGrepe.end() && skepper->second + grootte > int64_t{o.maksGasheerMb} * 1024 * 1024)
-            return fout(507, "gasheer vol");
+        if (!tf.skepper.isEmpty()) {
+            const auto skepper = skepperGrepe.find(tf.skepper);
+            const int64_t gehou = skepper == skepperGrepe.end() ? 0 : skepper->second;
+            if (gehou + grootte > int64_t{o.maksGasheerMb} * 1024 * 1024)
+                return fout(507, "gasheer vol");
+        }
         if (totaalGrepe + grootte > int64_t{o.maksDataMb} * 1024 * 1024)
             return fout(507, "stoor vol");
         const int64_t n = tf.laaste + 1;
