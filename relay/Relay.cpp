@@ -301,28 +301,27 @@ private:
             liggaam = foutJson("besig");
             aanhou = false;
         }
-        auto &a = m_antwoord.emplace(static_cast<http::status>(status), 11);
+        m_skrywer = std::make_unique<Skrywer>(static_cast<http::status>(status));
+        auto &a = m_skrywer->antwoord;
         a.set(http::field::content_type, "application/json");
         a.set(http::field::cache_control, "no-store");
         a.body() = std::move(liggaam);
         a.keep_alive(aanhou);
         a.prepare_payload();
-        m_skrywer.emplace(a);
         skryfVoort(aanhou);
     }
 
     void skryfVoort(bool aanhou)
     {
-        http::async_write_some(m_sok, *m_skrywer,
+        http::async_write_some(m_sok, m_skrywer->reeks,
                                [self = shared_from_this(), aanhou](beast::error_code ec, std::size_t) {
                                    if (ec)
                                        return self->sluit();
-                                   if (!self->m_skrywer->is_done()) {
+                                   if (!self->m_skrywer->reeks.is_done()) {
                                        self->m_b.verbindings.vorder(*self);
                                        return self->skryfVoort(aanhou);
                                    }
                                    self->m_skrywer.reset();
-                                   self->m_antwoord.reset();
                                    if (!aanhou)
                                        return self->sluitSag();
                                    if (self->m_buffer.size() > 0)
@@ -379,8 +378,14 @@ private:
     Wekker m_sperdatum;
     beast::flat_buffer m_buffer{BUFFER_MAKS};
     std::optional<http::request_parser<http::string_body>> m_ontleder;
-    std::optional<http::response<http::string_body>> m_antwoord; // while it is written
-    std::optional<http::response_serializer<http::string_body>> m_skrywer;
+    // The answer being written, and how far; only while it is, so that an idle connection
+    // holds none of it.
+    struct Skrywer {
+        explicit Skrywer(http::status s) : antwoord(s, 11) {}
+        http::response<http::string_body> antwoord;
+        http::response_serializer<http::string_body> reeks{antwoord};
+    };
+    std::unique_ptr<Skrywer> m_skrywer;
     Relay::Binne &m_b;
     std::size_t m_geskandeer = 0; // how far the headers were looked through for their end
     std::size_t m_lyf = 0; // memory held for the body
