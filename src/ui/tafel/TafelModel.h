@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/split/SettleMemo.h"
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 
 #include <QAbstractItemModel>
 #include <QObject>

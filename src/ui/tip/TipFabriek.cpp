@@ -1,7 +1,7 @@
 #include "ui/tip/TipFabriek.h"
 
 #include "shell/AppBeheer.h"
-#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
 
 namespace brenvala::tip {

@@ -1,7 +1,7 @@
-#include "../QmlToets.h"
-#include "../Skoot.h"
-#include "../tip/OpnameToestel.h"
-#include "../tip/TaalVas.h"
+#include "../../QmlToets.h"
+#include "../../Skoot.h"
+#include "../OpnameToestel.h"
+#include "../TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "shell/AppToestand.h"
@@ -10,7 +10,7 @@
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Palet.h"
 #include "ui/kit/TemaStaat.h"
-#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
 
 #include <QDir>

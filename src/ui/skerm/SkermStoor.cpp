@@ -1,4 +1,4 @@
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 
 #include "shell/Navigasie.h"
 

@@ -5,7 +5,7 @@
 #include "shell/WortelInstellings.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
-#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 #include "core/geld/Money.h"
 #include "core/geld/RoundTo.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/geld/Desimaal.h"
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 #include "ui/kit/PersentPille.h"
-#include "ui/sakrekenaar/LintModel.h"
+#include "ui/tip/sakrekenaar/LintModel.h"
 #include "ui/tip/TipModel.h"
 
 #include <QObject>

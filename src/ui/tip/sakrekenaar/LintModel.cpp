@@ -1,6 +1,6 @@
-#include "ui/sakrekenaar/LintModel.h"
+#include "ui/tip/sakrekenaar/LintModel.h"
 
-#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 namespace brenvala::sakrekenaar {
 

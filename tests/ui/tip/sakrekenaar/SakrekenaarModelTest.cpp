@@ -1,10 +1,10 @@
-#include "../tip/OpnameToestel.h"
-#include "../tip/TaalVas.h"
+#include "../OpnameToestel.h"
+#include "../TaalVas.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "shell/AppToestand.h"
 #include "shell/WortelInstellings.h"
-#include "ui/sakrekenaar/SakrekenaarModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
 
 #include <QAbstractItemModelTester>
