@@ -5,8 +5,8 @@
 #include "shell/WortelInstellings.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
-#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,8 +1,8 @@
 #include "ui/tip/TipFabriek.h"
 
 #include "shell/AppBeheer.h"
-#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 namespace brenvala::tip {
 

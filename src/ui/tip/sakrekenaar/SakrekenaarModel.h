@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/geld/Desimaal.h"
-#include "ui/skerm/SkermStoor.h"
 #include "ui/kit/PersentPille.h"
-#include "ui/tip/sakrekenaar/LintModel.h"
+#include "ui/skerm/SkermStoor.h"
 #include "ui/tip/TipModel.h"
+#include "ui/tip/sakrekenaar/LintModel.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

@@ -4,8 +4,8 @@
 #include "core/platform/GeheueVoorkeure.h"
 #include "shell/AppToestand.h"
 #include "shell/WortelInstellings.h"
-#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

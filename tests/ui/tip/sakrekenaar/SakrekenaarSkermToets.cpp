@@ -10,8 +10,8 @@
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Palet.h"
 #include "ui/kit/TemaStaat.h"
-#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 #include <QDir>
 #include <QQuickItem>
