@@ -223,8 +223,8 @@ inline bool wagTot(const std::function<bool()> &klaar, int ms = 60000)
 
 // Sets the language for one test and restores Afrikaans after it.
 struct TaalVir {
-    explicit TaalVir(brenvala::Taal t) { Taalstaat::instansie().setHuidige(t); }
-    ~TaalVir() { Taalstaat::instansie().setHuidige(brenvala::Taal::AF); }
+    explicit TaalVir(brenvala::Taal t) { Taalstaat::instance().setHuidige(t); }
+    ~TaalVir() { Taalstaat::instance().setHuidige(brenvala::Taal::AF); }
     TaalVir(const TaalVir &) = delete;
     TaalVir &operator=(const TaalVir &) = delete;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QmlToets.h"
+#include "QmlVas.h"
 #include "ShellToets.h"
 
 #include "ui/app/SkermTabel.h"
@@ -11,7 +11,7 @@ namespace brenvala::test {
 
 // Loads the app's root over the shell and stores of `f`, with the route table `skerms`; null
 // where it did not load.
-inline QQuickItem *laaiApp(QmlToets &toets, Foon &f, ui::SkermTabel &skerms)
+inline QQuickItem *laaiApp(QmlVas &toets, Foon &f, ui::SkermTabel &skerms)
 {
     return toets.laai(QStringLiteral("App { anchors.fill: parent }"),
                       {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},

@@ -25,7 +25,7 @@ InstellingsModel::InstellingsModel(Begin begin, SkermStoor stoor, QObject *paren
     m_teHoog = m_stoor(TE_HOOG).toBool();
     m_skakelTeks = m_stoor(SKAKEL).isValid() ? m_stoor(SKAKEL).toString() : m_begin.aflaai;
     m_skakelOordeel = m_stoor(OORDEEL).isValid() ? m_stoor(OORDEEL).toString() : teks::trim(m_begin.aflaai);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &InstellingsModel::veranderd);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &InstellingsModel::veranderd);
 }
 
 InstellingsModel::~InstellingsModel()
@@ -79,7 +79,7 @@ void InstellingsModel::setProfiel(const Profiel &p)
 
 int InstellingsModel::taal() const
 {
-    return int(Taalstaat::instansie().huidige());
+    return int(Taalstaat::instance().huidige());
 }
 
 void InstellingsModel::koersGeredigeer(const QString &t)

@@ -16,7 +16,6 @@ list(APPEND brenvala_ui_sources
   kit/Spraak.cpp kit/Spraak.h
   kit/TaalQml.cpp kit/TaalQml.h
   kit/TemaStaat.cpp kit/TemaStaat.h
-  kit/Toegang.cpp kit/Toegang.h
 )
 set(brenvala_ui_kit_singletons
   kit/Kit.qml

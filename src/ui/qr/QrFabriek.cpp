@@ -28,7 +28,7 @@ QString klaar()
 
 Taal taal()
 {
-    return Taalstaat::instansie().huidige();
+    return Taalstaat::instance().huidige();
 }
 
 // Fills the model now and again whenever one of the senders' signals fires.
@@ -37,7 +37,7 @@ void volg(QrWysModel *m, std::function<QrWysInhoud()> vul, Seine... seine)
 {
     m->stel(vul());
     auto weer = [m, vul = std::move(vul)] { m->stel(vul()); };
-    QObject::connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, m, weer);
+    QObject::connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, m, weer);
     (QObject::connect(seine.first, seine.second, m, weer), ...);
 }
 

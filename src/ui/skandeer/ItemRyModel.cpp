@@ -9,7 +9,7 @@ namespace brenvala::ui {
 ItemRyModel::ItemRyModel(QObject *parent) : QObject(parent)
 {
     connect(this, &ItemRyModel::lynChanged, this, &ItemRyModel::tekseChanged);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &ItemRyModel::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &ItemRyModel::tekseChanged);
 }
 
 void ItemRyModel::setNaam(const QString &naam)

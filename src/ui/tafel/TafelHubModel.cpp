@@ -14,7 +14,7 @@ constexpr QStringView PUNT = u" \u00b7 ";
 
 TafelHubModel::TafelHubModel(QObject *parent) : QObject(parent)
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &TafelHubModel::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &TafelHubModel::tekseChanged);
     connect(this, &TafelHubModel::statusChanged, this, &TafelHubModel::tekseChanged);
 }
 

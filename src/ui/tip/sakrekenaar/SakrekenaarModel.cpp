@@ -57,9 +57,9 @@ QStringList nieLeegLyne(const QString &lint)
 SakrekenaarModel::SakrekenaarModel(QObject *parent)
     : QObject(parent), m_pille(new ui::PersentPille(QList<qint32>{0} + tip::VoorafPersente, this))
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, [this] {
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, [this] {
         bereken();
-        emit changed();
+        emit veranderd();
     });
 }
 
@@ -131,10 +131,10 @@ void SakrekenaarModel::begin()
     connect(t, &tip::TipModel::rekeningChanged, this, &SakrekenaarModel::effek);
     for (auto sein : {&tip::TipModel::uitslagChanged, &tip::TipModel::tipChanged, &tip::TipModel::menseChanged,
                       &tip::TipModel::rondChanged, &tip::TipModel::btwChanged})
-        connect(t, sein, this, &SakrekenaarModel::changed);
+        connect(t, sein, this, &SakrekenaarModel::veranderd);
     effek();
     bewaar();
-    emit changed();
+    emit veranderd();
 }
 
 // A bill changed from outside the calculator replaces the expression.
@@ -146,7 +146,7 @@ void SakrekenaarModel::effek()
     m_laasteRekening = m_tip->rekening();
     bereken();
     bewaar();
-    emit changed();
+    emit veranderd();
 }
 
 void SakrekenaarModel::bereken()
@@ -220,7 +220,7 @@ void SakrekenaarModel::druk(const QString &sleutel)
         stel(Sakrekenaar::druk(m_uitdrukking, sleutel));
     }
     bewaar();
-    emit changed();
+    emit veranderd();
 }
 
 QString SakrekenaarModel::sleutelVir(int sleutel, const QString &teks, Qt::KeyboardModifiers wysigers)
@@ -283,7 +283,7 @@ void SakrekenaarModel::kiesLint(const QString &antwoord)
     if (const auto g = leesAntwoord(antwoord))
         stel(Sakrekenaar::voegGetalBy(m_uitdrukking, *g));
     bewaar();
-    emit changed();
+    emit veranderd();
 }
 
 void SakrekenaarModel::veeLintUit()
@@ -291,7 +291,7 @@ void SakrekenaarModel::veeLintUit()
     stelLint(QString());
     m_wysLint = false;
     bewaar();
-    emit changed();
+    emit veranderd();
 }
 
 void SakrekenaarModel::stelLint(const QString &lint)
@@ -306,7 +306,7 @@ void SakrekenaarModel::setWysLint(bool wys)
         return;
     m_wysLint = wys;
     bewaar();
-    emit changed();
+    emit veranderd();
 }
 
 void SakrekenaarModel::setWysBrenvala(bool wys)
@@ -315,7 +315,7 @@ void SakrekenaarModel::setWysBrenvala(bool wys)
         return;
     m_wysBrenvala = wys;
     bewaar();
-    emit changed();
+    emit veranderd();
 }
 
 void SakrekenaarModel::bewaar()

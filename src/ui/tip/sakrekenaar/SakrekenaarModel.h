@@ -30,40 +30,40 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(brenvala::tip::TipModel *tip READ tip WRITE setTip NOTIFY tipChanged)
-    Q_PROPERTY(QString uitdrukking READ uitdrukking NOTIFY changed)
+    Q_PROPERTY(QString uitdrukking READ uitdrukking NOTIFY veranderd)
     // The expression in display form while it holds an operation; else "".
-    Q_PROPERTY(QString uitdrukkingLyn READ uitdrukkingLyn NOTIFY changed)
-    Q_PROPERTY(QString antwoord READ antwoord NOTIFY changed)
-    Q_PROPERTY(bool fout READ isFout NOTIFY changed)
+    Q_PROPERTY(QString uitdrukkingLyn READ uitdrukkingLyn NOTIFY veranderd)
+    Q_PROPERTY(QString antwoord READ antwoord NOTIFY veranderd)
+    Q_PROPERTY(bool fout READ isFout NOTIFY veranderd)
     // The answer's base text size: 38, 26 for a long answer, 20 for an error.
-    Q_PROPERTY(int antwoordGrootte READ antwoordGrootte NOTIFY changed)
+    Q_PROPERTY(int antwoordGrootte READ antwoordGrootte NOTIFY veranderd)
     // "Too big" or "negative" in place of the result lines; else "".
-    Q_PROPERTY(QString melding READ melding NOTIFY changed)
-    Q_PROPERTY(QString tipLyn READ tipLyn NOTIFY changed)
-    Q_PROPERTY(QString totaalLyn READ totaalLyn NOTIFY changed)
-    Q_PROPERTY(QString persoonLyn READ persoonLyn NOTIFY changed)
-    Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY changed)
-    Q_PROPERTY(bool heeftGeheue READ heeftGeheue NOTIFY changed)
-    Q_PROPERTY(QString geheue READ geheue NOTIFY changed) // the plain decimal text, "" when empty
-    Q_PROPERTY(QString geheueTeks READ geheueTeks NOTIFY changed)
-    Q_PROPERTY(QString geheueSpraak READ geheueSpraak NOTIFY changed)
+    Q_PROPERTY(QString melding READ melding NOTIFY veranderd)
+    Q_PROPERTY(QString tipLyn READ tipLyn NOTIFY veranderd)
+    Q_PROPERTY(QString totaalLyn READ totaalLyn NOTIFY veranderd)
+    Q_PROPERTY(QString persoonLyn READ persoonLyn NOTIFY veranderd)
+    Q_PROPERTY(bool kanDeel READ kanDeel NOTIFY veranderd)
+    Q_PROPERTY(bool heeftGeheue READ heeftGeheue NOTIFY veranderd)
+    Q_PROPERTY(QString geheue READ geheue NOTIFY veranderd) // the plain decimal text, "" when empty
+    Q_PROPERTY(QString geheueTeks READ geheueTeks NOTIFY veranderd)
+    Q_PROPERTY(QString geheueSpraak READ geheueSpraak NOTIFY veranderd)
     Q_PROPERTY(brenvala::sakrekenaar::LintModel *lint READ lintModel CONSTANT)
-    Q_PROPERTY(QString lintTeks READ lintTeks NOTIFY changed)
-    Q_PROPERTY(bool heeftLint READ heeftLint NOTIFY changed)
-    Q_PROPERTY(bool wysLint READ wysLint WRITE setWysLint NOTIFY changed)
-    Q_PROPERTY(bool wysBrenvala READ wysBrenvala WRITE setWysBrenvala NOTIFY changed)
+    Q_PROPERTY(QString lintTeks READ lintTeks NOTIFY veranderd)
+    Q_PROPERTY(bool heeftLint READ heeftLint NOTIFY veranderd)
+    Q_PROPERTY(bool wysLint READ wysLint WRITE setWysLint NOTIFY veranderd)
+    Q_PROPERTY(bool wysBrenvala READ wysBrenvala WRITE setWysBrenvala NOTIFY veranderd)
     // The strip.
-    Q_PROPERTY(int tipBp READ tipBp NOTIFY changed)
-    Q_PROPERTY(QString tipWaarde READ tipWaarde NOTIFY changed)
-    Q_PROPERTY(int mense READ mense NOTIFY changed)
-    Q_PROPERTY(bool kanMinder READ kanMinder NOTIFY changed)
-    Q_PROPERTY(bool kanMeer READ kanMeer NOTIFY changed)
+    Q_PROPERTY(int tipBp READ tipBp NOTIFY veranderd)
+    Q_PROPERTY(QString tipWaarde READ tipWaarde NOTIFY veranderd)
+    Q_PROPERTY(int mense READ mense NOTIFY veranderd)
+    Q_PROPERTY(bool kanMinder READ kanMinder NOTIFY veranderd)
+    Q_PROPERTY(bool kanMeer READ kanMeer NOTIFY veranderd)
     // The tip dialog's slider: the home screen's step and last position.
     Q_PROPERTY(int tipStap READ tipStap CONSTANT)
     Q_PROPERTY(int skuifMaks READ skuifMaks CONSTANT)
-    Q_PROPERTY(QString rondWaarde READ rondWaarde NOTIFY changed)
-    Q_PROPERTY(bool btwSigbaar READ btwSigbaar NOTIFY changed)
-    Q_PROPERTY(QString btwWaarde READ btwWaarde NOTIFY changed)
+    Q_PROPERTY(QString rondWaarde READ rondWaarde NOTIFY veranderd)
+    Q_PROPERTY(bool btwSigbaar READ btwSigbaar NOTIFY veranderd)
+    Q_PROPERTY(QString btwWaarde READ btwWaarde NOTIFY veranderd)
     // The tip dialog's pills: none, then the home screen's values, in order.
     Q_PROPERTY(brenvala::ui::PersentPille *pille READ pille CONSTANT)
 
@@ -152,7 +152,7 @@ public:
 
 signals:
     void tipChanged();
-    void changed();
+    void veranderd();
     // A light tick, on every key press.
     void haptiek();
 
