@@ -63,6 +63,21 @@ QObject *popupVan(const QQuickItem *item)
     return item->parent();
 }
 
+// The window an item shows in, or will show in: a closed popup's items lie in no window,
+// but their popup belongs to the window of the item it is placed on.
+QQuickWindow *vensterVan(const QQuickItem *item)
+{
+    if (QQuickWindow *venster = item->window())
+        return venster;
+    const QQuickItem *bo = item;
+    while (bo->parentItem())
+        bo = bo->parentItem();
+    if (!bo->inherits("QQuickPopupItem") || !popupVan(bo))
+        return nullptr;
+    const auto *plek = popupVan(bo)->property("parent").value<QQuickItem *>();
+    return plek && plek != bo ? vensterVan(plek) : nullptr;
+}
+
 // The text a static text shows, or its name where one is given.
 QString teksNaam(const QQuickItem *item)
 {
@@ -182,19 +197,20 @@ public:
         }
     }
 
-    QWindow *window() const override { return item()->window(); }
+    QWindow *window() const override { return vensterVan(item()); }
 
+    // The nearest node above, else the window. Also while the item shows in no window yet
+    // (a closed dialog's): a reader keeps the parent it was told for good, and one told
+    // none takes the node for gone once it shows.
     QAccessibleInterface *parent() const override
     {
-        QQuickWindow *venster = item()->window();
+        QQuickWindow *venster = vensterVan(item());
         QQuickItem *wortel = venster ? venster->contentItem() : nullptr;
-        for (QQuickItem *p = item()->parentItem(); p; p = p->parentItem()) {
-            if (p == wortel || !p->parentItem())
-                return venster ? QAccessible::queryAccessibleInterface(venster) : nullptr;
+        for (QQuickItem *p = item()->parentItem(); p && p != wortel; p = p->parentItem()) {
             if (isNode(p))
                 return QAccessible::queryAccessibleInterface(p);
         }
-        return nullptr;
+        return venster ? QAccessible::queryAccessibleInterface(venster) : nullptr;
     }
     QList<QAccessibleInterface *> kinders() const
     {
@@ -350,6 +366,9 @@ public:
                 QMetaObject::invokeMethod(it, "stap", Q_ARG(int, aksie == increaseAction() ? 1 : -1));
         } else if (aard() == Aard::Knop
                    && (aksie == pressAction() || (aksie == toggleAction() && role() == QAccessible::CheckBox))) {
+            // As a click does, the press takes the focus: a dialog it opens gives it back here.
+            if (it->activeFocusOnTab() && !it->hasActiveFocus())
+                it->forceActiveFocus(Qt::OtherFocusReason);
             QMetaObject::invokeMethod(it, "druk");
         }
     }
@@ -720,8 +739,7 @@ void Toegang::installeer()
 
 namespace {
 
-// Puts `item` last in `lys` or takes it out (with the items gone), and tells readers that
-// its window's tree changed.
+// Puts `item` last in `lys` or takes it out (with the items gone).
 void stel(QList<QPointer<QQuickItem>> &lys, QQuickItem *item, bool in)
 {
     if (!item)
@@ -729,10 +747,9 @@ void stel(QList<QPointer<QQuickItem>> &lys, QQuickItem *item, bool in)
     lys.removeIf([item](const QPointer<QQuickItem> &p) { return !p || p == item; });
     if (in)
         lys << item;
-    if (QQuickWindow *venster = item->window()) {
-        QAccessibleEvent gebeurtenis(venster, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&gebeurtenis);
-    }
+    // No reorder event for the window: Qt 6.4's bridge sends it as children added with a
+    // path where a reference belongs, which AT-SPI's client library refuses with a warning.
+    // Readers ask for the window's children afresh.
 }
 
 } // namespace
@@ -843,10 +860,24 @@ void Toegang::gee(QQuickItem *item)
 {
     // After the closing popup has handed its focus on.
     QTimer::singleShot(0, this, [this, terug = QPointer<QQuickItem>(item)] {
+        QQuickItem *doel = terug;
+        // A panel opened from a dialog's button, which closed the dialog: where the
+        // dialog came from (a few steps at most, should dialogs have opened one another).
+        for (int stap = 0; doel && !doel->isVisible() && stap < 8; ++stap)
+            doel = openerVan(doel);
         // Not into a screen on its way out (already out of the tree): the next keeps its focus.
-        if (terug && terug->isVisible() && terug->isEnabled() && terug->window() && !isVerborge(terug))
-            stelFokus(terug);
+        if (doel && doel->isVisible() && doel->isEnabled() && doel->window() && !isVerborge(doel))
+            stelFokus(doel);
     });
+}
+
+QQuickItem *Toegang::openerVan(const QQuickItem *item) const
+{
+    for (const auto &[houer, opener] : m_openers) {
+        if (houer && binne(item, houer))
+            return opener;
+    }
+    return nullptr;
 }
 
 void Toegang::stelFokus(QQuickItem *item)
@@ -945,6 +976,25 @@ bool Toegang::tabBinne(QQuickWindow *venster, bool vorentoe)
         na = vorentoe ? 0 : -1;
     stoppe[(na % n + n) % n]->forceActiveFocus(vorentoe ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void Toegang::fokusEerste(QQuickItem *houer, QQuickItem *opener)
+{
+    if (!houer)
+        return;
+    m_openers.removeIf([houer](const auto &p) { return !p.first || p.first == houer; });
+    if (opener && !binne(opener, houer))
+        m_openers.append(std::make_pair(QPointer<QQuickItem>(houer), QPointer<QQuickItem>(opener)));
+    // After the popup has taken the focus itself, as it does on opening.
+    QTimer::singleShot(0, this, [this, h = QPointer<QQuickItem>(houer)] {
+        if (!h || !h->isVisible())
+            return;
+        QList<QQuickItem *> stoppe;
+        qsizetype voor = -1;
+        tabStoppe(h, nullptr, stoppe, voor);
+        if (!stoppe.isEmpty() && !binne(h->window() ? h->window()->activeFocusItem() : nullptr, stoppe.first()))
+            stelFokus(stoppe.first());
+    });
 }
 
 void Toegang::volgBlad(QQuickItem *blad)

@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 class QQmlEngine;
 class QJSEngine;
@@ -69,8 +71,13 @@ public:
     // The focus is on `item` (sent again when its window becomes active, which readers
     // otherwise leave unsaid).
     Q_INVOKABLE void meldFokus(QQuickItem *item);
-    // Gives the focus back to `item` once the current event is done, where it still shows.
+    // Gives the focus back to `item` once the current event is done, where it still shows;
+    // a control of a dialog that has closed since hands it on to what opened that dialog.
     Q_INVOKABLE void gee(QQuickItem *item);
+    // Puts the focus on the first control in `houer` (an opened dialog's content) once the
+    // current event is done, and keeps `opener` as where the focus goes back for what lies
+    // in it.
+    Q_INVOKABLE void fokusEerste(QQuickItem *houer, QQuickItem *opener);
     // Moves the focus to `item` for the user: its ring shows when the last input came
     // from the keyboard, not after a tap or a click.
     Q_INVOKABLE void stelFokus(QQuickItem *item);
@@ -93,7 +100,11 @@ private:
     // false where the window has none.
     bool tabBinne(QQuickWindow *venster, bool vorentoe);
 
+    // What opened the dialog whose content is the first (see fokusEerste).
+    QQuickItem *openerVan(const QQuickItem *item) const;
+
     QList<QPointer<QQuickItem>> m_verborge;
+    QList<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> m_openers;
     QList<QPointer<QQuickItem>> m_modaal;
     bool m_wyser = false;
     // Per followed page, its leaves and whether each showed when last looked at.
