@@ -345,6 +345,49 @@ TEST(Toegang, GekiesEnGemerkVirElkeKontrole)
     EXPECT_FALSE(ry->state().checked);
 }
 
+// A control named by what it shows (a link, a toggle row, a choice) follows it: a new
+// language, a line that comes to show or goes, a text filled in after the control was
+// made (a row of a list, a panel loaded later); never unnamed, emoji left out.
+TEST(Toegang, NaamVolgWatDieKontroleWys)
+{
+    const char *const soorte[] = {"Skakel", "SkakelRy", "Keuse"};
+    for (const char *soort : soorte) {
+        SCOPED_TRACE(soort);
+        QmlToets toets;
+        QQuickItem *wortel = toets.laai(
+            QString::fromUtf8(
+                "Column { width: 300; property string t: '👥 Deel met almal'; property bool sub: false\n"
+                "  property var lyne: []\n"
+                "  %1 { objectName: 'een'; contentItem: Column {\n"
+                "    Text { text: parent.parent.parent.t }\n"
+                "    Text { visible: parent.parent.parent.sub; text: 'Niemand hoef dit te kies nie' }\n"
+                "    Text { font.family: Kit.ikone; text: 'delete' } } }\n"
+                "  Repeater { model: parent.lyne\n"
+                "    %1 { required property string modelData; objectName: 'ry' + modelData\n"
+                "      contentItem: Text { text: 'Lyn ' + parent.modelData } } }\n"
+                "  Loader { active: parent.lyne.length > 0\n"
+                "    sourceComponent: %1 { objectName: 'gelaai'; contentItem: Text { text: 'Skandeer weer' } } } }")
+                .arg(QString::fromUtf8(soort)));
+        ASSERT_TRUE(wortel);
+        auto naam = [&toets](const char *objek) {
+            QAccessibleInterface *i = spraak(toets.vind(QString::fromUtf8(objek)));
+            return i ? i->text(QAccessible::Name) : QStringLiteral("(none)");
+        };
+        EXPECT_EQ(naam("een"), u"Deel met almal"_qs);
+        wortel->setProperty("t", u"👥 Share with everyone"_qs);
+        EXPECT_EQ(naam("een"), u"Share with everyone"_qs);
+        wortel->setProperty("sub", true);
+        EXPECT_EQ(naam("een"), u"Share with everyone Niemand hoef dit te kies nie"_qs);
+        wortel->setProperty("sub", false);
+        EXPECT_EQ(naam("een"), u"Share with everyone"_qs);
+        wortel->setProperty("lyne", QStringList{u"1"_qs, u"2"_qs});
+        toets.wag();
+        EXPECT_EQ(naam("ry1"), u"Lyn 1"_qs);
+        EXPECT_EQ(naam("ry2"), u"Lyn 2"_qs);
+        EXPECT_EQ(naam("gelaai"), u"Skandeer weer"_qs);
+    }
+}
+
 // What the eye cannot reach, a reader cannot either: a hidden item, a page taken out,
 // and under an open modal dialog everything but the dialog, which is named by its title.
 TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
