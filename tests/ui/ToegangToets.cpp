@@ -1,6 +1,7 @@
 #include "QmlToets.h"
 
 #include "ui/kit/Toegang.h"
+#include "ui/melding/Meldings.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -443,6 +444,39 @@ TEST(Toegang, KennisSeElkeNuweTeksEenKeer)
     wortel->setProperty("t", QString());
     toets.wag();
     EXPECT_FALSE(boom(toets).join(u'|').contains(u"Gekopieer"_qs));
+    // A reader that comes to it late, after it left, still hears what it said.
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gekopieer"_qs);
+}
+
+// A toast's text stays for a reader until a new one replaces it, also after the chip has
+// gone from the screen (its 2 s and its fading over); the status node is out of the tree
+// then, and nothing empty is ever announced.
+TEST(Toegang, ToastTeksBlyVirDieLeser)
+{
+    QmlToets toets;
+    brenvala::ui::Meldings *bron = brenvala::ui::Meldings::instance();
+    QQuickItem *wortel = toets.laai(u"Item { width: 393; height: 852; MeldingStrook {} }"_qs);
+    ASSERT_TRUE(wortel);
+    QQuickItem *kennis = toets.vind(u"meldingKennis"_qs);
+    ASSERT_TRUE(kennis);
+    QAccessibleInterface *iface = spraak(kennis);
+    Meldings meldings;
+    brenvala::ui::Toegang::instance()->kondigAan(kennis);
+    bron->toast(u"Gekopieer"_qs);
+    toets.wag(100);
+    EXPECT_TRUE(toets.vind(u"meldingSkyf"_qs));
+    EXPECT_TRUE(boom(toets).contains(spraakNode(QAccessible::Notification, u"Gekopieer"_qs)));
+    toets.wag(brenvala::ui::Meldings::KORT_MS + 600);
+    EXPECT_FALSE(toets.vind(u"meldingSkyf"_qs)) << "the chip keeps its 2 s";
+    EXPECT_FALSE(boom(toets).join(u'|').contains(u"Gekopieer"_qs));
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gekopieer"_qs);
+    bron->toast(u"Gestoor"_qs, true);
+    toets.wag(100);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
+    toets.wag(brenvala::ui::Meldings::LANK_MS + 600);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
+    for (const QVariant &gese : meldings.van(kennis, QAccessible::ObjectShow))
+        EXPECT_FALSE(gese.toString().trimmed().isEmpty());
 }
 
 // Rows scrolled out of a page are reported hidden from view, and showing again as they

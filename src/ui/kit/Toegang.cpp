@@ -278,9 +278,9 @@ public:
                 if (!titel.isEmpty())
                     return titel;
             }
-            // A status node says its text as it is now, also in the event that shows it.
-            if (role() == QAccessible::Notification && item()->property("teks").isValid())
-                return item()->property("teks").toString();
+            // A status node says the text it last said, also when asked late, after it left.
+            if (role() == QAccessible::Notification && item()->property("gese").isValid())
+                return item()->property("gese").toString();
             return a ? a->property("name").toString() : QString();
         case QAccessible::Description:
             return a ? a->property("description").toString() : QString();
@@ -821,7 +821,9 @@ void Toegang::meldAan(QQuickItem *item)
 
 void Toegang::kondigAan(QQuickItem *item)
 {
-    if (!item || !item->isVisible())
+    QAccessibleInterface *node = item && item->isVisible() ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    // Nothing empty is announced.
+    if (!node || node->text(QAccessible::Name).trimmed().isEmpty())
         return;
     // Hidden and shown again: a screen reader reads a notification that becomes
     // showing, also when it showed before with another text.
@@ -829,8 +831,7 @@ void Toegang::kondigAan(QQuickItem *item)
     QAccessible::updateAccessibility(&weg);
     QAccessibleEvent wys(item, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&wys);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-    emit gemeld(item, QAccessible::ObjectShow, iface ? iface->text(QAccessible::Name) : QString());
+    emit gemeld(item, QAccessible::ObjectShow, node->text(QAccessible::Name));
 }
 
 QQuickItem *Toegang::fokus() const

@@ -34,6 +34,11 @@ Item {
         Kaart {
             NaamEnBedrag {
                 width: parent.width
+                // Read as one text, as the eye takes the row in: the code with its label,
+                // the items and the total.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: [Kit.tr("Tafel-kode", "Table code"), root.model.kode, root.model.itemsTeks,
+                                  root.model.totaalTeks].join(" ")
                 naam: Column {
                     Text {
                         text: Kit.tr("Tafel-kode", "Table code")
