@@ -729,9 +729,11 @@ void Toegang::installeer()
 {
     static const bool klaar = [] {
         QAccessible::installFactory(&fabriek);
-        // Which input came last: a press or a key.
-        if (qApp)
+        // Which input came last: a press or a key; and which control had the focus last.
+        if (qApp) {
             qApp->installEventFilter(instance());
+            QObject::connect(qApp, &QGuiApplication::focusObjectChanged, instance(), &Toegang::fokusVerander);
+        }
         return true;
     }();
     (void)klaar;
@@ -834,7 +836,15 @@ void Toegang::kondigAan(QQuickItem *item)
     emit gemeld(item, QAccessible::ObjectShow, node->text(QAccessible::Name));
 }
 
-QQuickItem *Toegang::fokus() const
+namespace {
+
+// A control a user can put the focus on: a Tab stop or a field.
+bool isKontrole(const QQuickItem *item)
+{
+    return item && (item->activeFocusOnTab() || aardVan(item) == Aard::Veld);
+}
+
+QQuickItem *aktief()
 {
     if (auto *venster = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
         venster && venster->activeFocusItem())
@@ -846,6 +856,24 @@ QQuickItem *Toegang::fokus() const
             return venster->activeFocusItem();
     }
     return nullptr;
+}
+
+} // namespace
+
+QQuickItem *Toegang::fokus() const
+{
+    QQuickItem *item = aktief();
+    // Just lost (a dialog that closed handed it to the window): the control that had it.
+    if (!isKontrole(item) && m_laaste)
+        return m_laaste;
+    return item;
+}
+
+void Toegang::fokusVerander(QObject *objek)
+{
+    auto *item = qobject_cast<QQuickItem *>(objek);
+    if (item && isKontrole(item) && item->isVisible())
+        m_laaste = item;
 }
 
 void Toegang::meldFokus(QQuickItem *item)
@@ -879,6 +907,18 @@ QQuickItem *Toegang::openerVan(const QQuickItem *item) const
             return opener;
     }
     return nullptr;
+}
+
+bool Toegang::isBinne(QQuickItem *item, QQuickItem *houer) const
+{
+    return item && houer && binne(item, houer);
+}
+
+bool Toegang::fokusVerlore(QQuickItem *item) const
+{
+    const QQuickWindow *venster = item ? item->window() : nullptr;
+    const QQuickItem *fokus = venster ? venster->activeFocusItem() : nullptr;
+    return !fokus || !fokus->isVisible() || isVerborge(fokus) || !isKontrole(fokus);
 }
 
 void Toegang::stelFokus(QQuickItem *item)

@@ -66,7 +66,9 @@ public:
     // Speaks the status node `item` (a notification) politely: it is shown anew, which a
     // screen reader reads out without moving the focus.
     Q_INVOKABLE void kondigAan(QQuickItem *item);
-    // The item with the keyboard focus in the app's active window (or the first that has one).
+    // The item with the keyboard focus in the app's active window (or the first that has
+    // one); where that is no control, the focus was just lost (a dialog closed and handed
+    // it to the window): the control that had it last.
     Q_INVOKABLE QQuickItem *fokus() const;
     // The focus is on `item` (sent again when its window becomes active, which readers
     // otherwise leave unsaid).
@@ -78,6 +80,11 @@ public:
     // current event is done, and keeps `opener` as where the focus goes back for what lies
     // in it.
     Q_INVOKABLE void fokusEerste(QQuickItem *houer, QQuickItem *opener);
+    // Whether `item` lies in `houer` (or is it).
+    Q_INVOKABLE bool isBinne(QQuickItem *item, QQuickItem *houer) const;
+    // Whether the keyboard focus of `item`'s window is lost: on nothing, the window itself,
+    // an item that no longer shows, or anything a user could not have put it on with Tab.
+    Q_INVOKABLE bool fokusVerlore(QQuickItem *item) const;
     // Moves the focus to `item` for the user: its ring shows when the last input came
     // from the keyboard, not after a tap or a click.
     Q_INVOKABLE void stelFokus(QQuickItem *item);
@@ -94,6 +101,7 @@ protected:
 
 private:
     Q_SLOT void bladVerander();
+    void fokusVerander(QObject *objek);
     void skeduleer(QQuickItem *blad);
     void kykBlad(QQuickItem *blad);
     // Moves the focus to the next (or previous) control in the modal item of `venster`;
@@ -107,6 +115,7 @@ private:
     QList<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> m_openers;
     QList<QPointer<QQuickItem>> m_modaal;
     bool m_wyser = false;
+    QPointer<QQuickItem> m_laaste;
     // Per followed page, its leaves and whether each showed when last looked at.
     QHash<QQuickItem *, QHash<QQuickItem *, bool>> m_blaaie;
     QList<QQuickItem *> m_teKyk;

@@ -62,10 +62,11 @@ Item {
     // The status node lies where the chip shows and outlives it: a screen reader that
     // comes to the toast late still hears its text.
     Item {
-        x: laaier.item ? laaier.item.x : 0
-        y: laaier.item ? laaier.item.y : 0
-        width: laaier.item ? laaier.item.width : 0
-        height: laaier.item ? laaier.item.height : 0
+        readonly property Item skyf: laaier.item as Item
+        x: skyf ? skyf.x : 0
+        y: skyf ? skyf.y : 0
+        width: skyf ? skyf.width : 0
+        height: skyf ? skyf.height : 0
         Kennis {
             objectName: "meldingKennis"
             teks: strook.bron.sigbaar ? strook.bron.teks : ""

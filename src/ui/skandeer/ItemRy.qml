@@ -21,6 +21,11 @@ Rectangle {
     signal verdeel()
     signal stuksGekies(int stuks)
     signal almalGewissel()
+    // The focus to the row's first field (read-only, the row has no control).
+    function fokus() {
+        if (!root.gesluit)
+            Toegang.stelFokus(naamVeld.invoer)
+    }
 
     readonly property ItemRyModel ry: ItemRyModel {
         naam: root.name

@@ -212,23 +212,6 @@ private:
     QProcess m_proses;
 };
 
-// The app's window content as the host lays it out: the routes, the share panel and the toasts.
-QQuickItem *laaiVenster(QmlToets &toets, brenvala::test::Foon &f, brenvala::ui::SkermTabel &skerms)
-{
-    return toets.laai(
-        QStringLiteral(
-            "Item { id: w; anchors.fill: parent\n"
-            "  required property AppBeheer beheer; required property AppToestand toestand\n"
-            "  required property SkermTabel skerms\n"
-            "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms\n"
-            "    toer: Component { EersteToer {} } }\n"
-            "  DeelPaneelStrook { anchors.fill: parent; onder: app }\n"
-            "  MeldingStrook { anchors.fill: parent } }"),
-        {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
-         {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
-         {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
-}
-
 // One phone at a table in the language given, its window shown and in front: a hosted
 // bill of three lines and a joined one of Pieter's, the profile's name Thandi; the
 // receipt photos from `leser`, where one is given.
@@ -242,7 +225,7 @@ struct Tafel {
         skerms = std::make_unique<brenvala::ui::SkermTabel>(
             brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
         brenvala::ui::TaalstaatQml::instance()->setHuidige(taal);
-        gelaai = laaiVenster(toets, f, *skerms) != nullptr;
+        gelaai = brenvala::test::laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
     }
     brenvala::test::FopKlok klok;
@@ -811,7 +794,7 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
     auto skerms = std::make_unique<brenvala::ui::SkermTabel>(
         brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
     QmlToets toets({390, 844});
-    ASSERT_TRUE(laaiVenster(toets, f, *skerms));
+    ASSERT_TRUE(brenvala::test::laaiVenster(toets, f, *skerms));
     toets.venster()->requestActivate();
     ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }));
     const QString titel = toets.vind(QStringLiteral("bladsy0"))
