@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -279,6 +280,11 @@ void versamel(QQuickItem *item, OpDieBlad &uit)
         if (!naam.trimmed().isEmpty())
             uit.tekste << naam;
     }
+    // A row read as one text (a label with its amount): its name, and none of its parts.
+    if (!item->inherits("QQuickText") && inBoom && iface->role() == QAccessible::StaticText) {
+        uit.tekste << spraakNaam(item);
+        return;
+    }
     for (QQuickItem *kind : item->childItems())
         versamel(kind, uit);
 }
@@ -319,10 +325,16 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
         test::Foon &f = tafel.f;
         QmlToets &toets = tafel.toets;
         const TableBill bill = *f.split.hostBill();
+        // Sipho has picked the first line: the others wait under "Nog nie gekies nie", each
+        // with its link to share it with everyone.
+        f.split.upsertClaim(test::keuse(bill.sessionId, QStringLiteral("Sipho"), {0}));
         Leser leser;
         ASSERT_TRUE(leser.gereed());
 
         const QString afgehandel = QStringLiteral("afgehandel:GASHEER:") + bill.sessionId;
+        // The scan screen once a photo is read: the lines to check and correct, one of two
+        // units (its split link), one shared by everyone, a discount.
+        const QString gelees = QStringLiteral("skandeer (gelees)");
         const QStringList roetes{QStringLiteral("tip"),
                                  QStringLiteral("instellings"),
                                  QStringLiteral("profiel"),
@@ -342,27 +354,52 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                  QStringLiteral("gas-stuur"),
                                  afgehandel,
                                  QStringLiteral("geskiedenis"),
-                                 QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId};
+                                 QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId,
+                                 gelees};
         QStringList vorige;
         for (const QString &roete : roetes) {
             SCOPED_TRACE(roete.toStdString());
-            if (roete == afgehandel)
+            QString skerm = roete;
+            if (roete == afgehandel) {
                 f.app->gasheer().afgehandel(test::afhandeling(bill.sessionId));
-            else
+            } else if (roete == gelees) {
+                skerm = QStringLiteral("skandeer");
+                f.split.setScanned({BillItem{QStringLiteral("Castle Lite"), 9000, 2, false},
+                                    BillItem{QStringLiteral("Bredie"), 16500, 1, false},
+                                    BillItem{QStringLiteral("Slaai"), 7000, 1, true},
+                                    BillItem{QStringLiteral("Afslag"), -2000, 1, false}},
+                                   24000);
+                f.app->navigasie().stel({QStringLiteral("tip"), skerm});
+            } else {
                 f.app->navigasie().stel(roete == QLatin1String("tip") ? QStringList{roete}
                                                                       : QStringList{QStringLiteral("tip"), roete});
+            }
             QQuickItem *blad = nullptr;
-            ASSERT_TRUE(test::wagTot([&] {
-                blad = toets.vind(QStringLiteral("skerm:") + roete);
-                return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == roete;
-            })) << "the route's screen did not come";
+            ASSERT_TRUE(test::wagTot(
+                [&] {
+                    blad = toets.vind(QStringLiteral("skerm:") + skerm);
+                    return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == skerm;
+                },
+                60000))
+                << "the route's screen did not come";
+            if (roete == gelees) {
+                // Every line editable, with its fields, split link and share switch.
+                const auto velde = [&] {
+                    qsizetype n = 0;
+                    for (QQuickItem *i : toets.items())
+                        n += i->objectName() == QLatin1String("itemNaam") && i->isVisible() ? 1 : 0;
+                    return n;
+                };
+                ASSERT_TRUE(test::wagTot([&] { return velde() == 4; }, 60000)) << velde();
+                EXPECT_FALSE(f.split.hostBill().has_value());
+            }
             toets.wag(20);
             OpDieBlad op;
             versamel(blad, op);
             const QString titel = roete == QLatin1String("tip") ? QString() : op.titel;
             QStringList weg;
             for (const QString &t : std::as_const(vorige)) {
-                if (!op.tekste.contains(t))
+                if (!op.tekste.contains(t) && !op.knoppe.contains(t) && !op.velde.contains(t))
                     weg << t;
             }
             QJsonObject verwag = gevind(op);
@@ -779,6 +816,140 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
     }
     ui::TaalstaatQml::instance()->setHuidige(0);
+}
+
+// The settings screen after a switch of language, both ways: every radio, check box and
+// text follows at once, as the screen made afresh in that language reads.
+TEST(Atspi, TheSettingsFollowALanguageSwitch)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    using namespace brenvala;
+    Tafel tafel(int(Taal::AF));
+    ASSERT_TRUE(tafel.gelaai);
+    Leser leser;
+    ASSERT_TRUE(leser.gereed());
+    auto blad = [&] {
+        QQuickItem *b = nullptr;
+        EXPECT_TRUE(test::wagTot(
+            [&] {
+                b = tafel.toets.vind(QStringLiteral("skerm:instellings"));
+                return b && b->property("status").toInt() == 1;
+            },
+            60000));
+        tafel.toets.wag(20);
+        return b;
+    };
+    for (int na : {int(Taal::EN), int(Taal::AF)}) {
+        SCOPED_TRACE(na);
+        tafel.f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings")});
+        QQuickItem *b = blad();
+        ASSERT_TRUE(b);
+        ui::TaalstaatQml::instance()->setHuidige(na);
+        tafel.toets.wag(20);
+        OpDieBlad nou;
+        versamel(b, nou);
+        // Made afresh in the new language.
+        tafel.f.app->navigasie().stel({QStringLiteral("tip")});
+        ASSERT_TRUE(test::wagTot([&] { return !tafel.toets.vind(QStringLiteral("skerm:instellings")); }, 60000));
+        tafel.f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings")});
+        b = blad();
+        ASSERT_TRUE(b);
+        OpDieBlad vars;
+        versamel(b, vars);
+        QStringList a = nou.knoppe, v = vars.knoppe;
+        a.sort();
+        v.sort();
+        EXPECT_EQ(a, v);
+        const QStringList foute = leser.vra(gevind(vars));
+        EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+    }
+    ui::TaalstaatQml::instance()->setHuidige(0);
+}
+
+// Every dialog puts the focus on its first control however it was opened: by a click, by
+// Return on the control that opens it, and by a reader's press through AT-SPI. Esc closes
+// it and the focus is back on that control.
+TEST(Atspi, EveryDialogOpensOnItsFirstControl)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    using namespace brenvala;
+    Tafel tafel(int(Taal::AF));
+    ASSERT_TRUE(tafel.gelaai);
+    test::Foon &f = tafel.f;
+    QmlToets &toets = tafel.toets;
+    const QString sessie = f.split.hostBill()->sessionId;
+    Leser leser;
+    ASSERT_TRUE(leser.gereed());
+    struct Geval {
+        QString roete, opener, titel, eerste;
+        std::function<void()> voor;
+    };
+    const QList<Geval> gevalle{
+        {QStringLiteral("uitslag"),
+         QStringLiteral("afhandel"),
+         QStringLiteral("Merk as afgehandel?"),
+         QStringLiteral("Nog nie"),
+         {}},
+        {QStringLiteral("uitslag"),
+         QStringLiteral("deel"),
+         QStringLiteral("Hoe wil jy deel?"),
+         QStringLiteral("Teks"),
+         {}},
+        {QStringLiteral("skandeer"),
+         QStringLiteral("gooiWeg"),
+         QStringLiteral("Gooi die rekening weg?"),
+         QStringLiteral("Kanselleer"),
+         {}},
+        {QStringLiteral("tip"), QStringLiteral("tipSkyfie"), QStringLiteral("Hoeveel brenvala?"), QStringLiteral("15%"),
+         [&f] { f.app->instellings().stelUitleg(Uitleg::SAKREKENAAR); }},
+        {QStringLiteral("geskiedenis:GASHEER:") + sessie, QStringLiteral("verwyder"),
+         QStringLiteral("Verwyder hierdie rekening?"), QStringLiteral("Kanselleer"),
+         [&f, sessie] {
+             f.app->instellings().stelUitleg(Uitleg::STANDAARD);
+             f.app->gasheer().afgehandel(test::afhandeling(sessie));
+         }},
+    };
+    for (const Geval &g : gevalle) {
+        SCOPED_TRACE(g.titel.toStdString());
+        if (g.voor)
+            g.voor();
+        f.app->navigasie().stel(g.roete == QLatin1String("tip") ? QStringList{g.roete}
+                                                                : QStringList{QStringLiteral("tip"), g.roete});
+        QQuickItem *blad = nullptr;
+        ASSERT_TRUE(test::wagTot(
+            [&] {
+                blad = toets.vind(QStringLiteral("skerm:") + g.roete);
+                return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == g.roete;
+            },
+            60000));
+        QQuickItem *opener = nullptr;
+        ASSERT_TRUE(test::wagTot(
+            [&] {
+                opener = blad->findChild<QQuickItem *>(g.opener);
+                return opener && opener->isVisible();
+            },
+            60000));
+        toets.wag(700);
+        for (const char *hoe : {"click", "Return", "AT-SPI"}) {
+            SCOPED_TRACE(hoe);
+            QJsonObject verwag{{QStringLiteral("dialoog"), g.titel}, {QStringLiteral("fokus"), g.eerste}};
+            if (hoe == std::string("click")) {
+                toets.klik(opener);
+            } else if (hoe == std::string("Return")) {
+                opener->forceActiveFocus(Qt::TabFocusReason);
+                QTest::keyClick(toets.venster(), Qt::Key_Return);
+            } else {
+                verwag.insert(QStringLiteral("druk"), spraakNaam(opener));
+            }
+            QStringList foute = leser.vra(verwag);
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+            QTest::keyClick(toets.venster(), Qt::Key_Escape);
+            foute = leser.vra(QJsonObject{{QStringLiteral("fokus"), spraakNaam(opener)}});
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+        }
+    }
 }
 
 // Under the first-run tour a reader reaches the tour alone, a pane named by its page,
