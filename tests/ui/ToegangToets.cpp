@@ -420,6 +420,44 @@ TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
     EXPECT_FALSE(tree.contains(spraakNode(QAccessible::StaticText, u"Tafel-kode"_qs)));
 }
 
+// A closed dialog's controls already answer with their true parents, the dialog and above
+// it the window (a reader keeps the parent it is told once, and takes a node told none for
+// gone when it shows); they are valid nodes only while they lie in the window, and so is
+// an item taken out of it.
+TEST(Toegang, GeslotteDialoogSeSyOuers)
+{
+    QmlToets toets;
+    QQuickItem *wortel = toets.laai(
+        u"Item { id: w; width: 393; height: 852; property bool oop: false\n"
+        "  Item { objectName: 'los'; width: 10; height: 10; Accessible.role: Accessible.Button; Accessible.name: 'Los' }\n"
+        "  BevestigDialoog { objectName: 'd'; visible: w.oop; titel: 'Verwyder?'; teks: 'Seker?'; bevestig: 'Ja' } }"_qs);
+    ASSERT_TRUE(wortel);
+    auto *d = wortel->findChild<QObject *>(u"d"_qs);
+    QQuickItem *knop = d->property("contentItem").value<QQuickItem *>()->findChild<QQuickItem *>(u"bevestig"_qs);
+    ASSERT_TRUE(knop);
+    QAccessibleInterface *iface = spraak(knop);
+    ASSERT_TRUE(iface && iface->parent());
+    EXPECT_EQ(iface->parent()->role(), QAccessible::Dialog);
+    EXPECT_EQ(iface->parent()->text(QAccessible::Name), u"Verwyder?"_qs);
+    ASSERT_TRUE(iface->parent()->parent());
+    EXPECT_EQ(iface->parent()->parent()->object(), toets.venster());
+    EXPECT_FALSE(iface->isValid());
+    wortel->setProperty("oop", true);
+    toets.wag();
+    EXPECT_TRUE(iface->isValid());
+    EXPECT_EQ(iface->parent()->role(), QAccessible::Dialog);
+    EXPECT_GE(iface->parent()->indexOfChild(iface), 0);
+    EXPECT_EQ(iface->parent()->parent()->object(), toets.venster());
+
+    QQuickItem *los = toets.vind(u"los"_qs);
+    QAccessibleInterface *losIface = spraak(los);
+    EXPECT_TRUE(losIface->isValid());
+    los->setParentItem(nullptr);
+    EXPECT_FALSE(losIface->isValid());
+    los->setParentItem(wortel);
+    EXPECT_TRUE(losIface->isValid());
+}
+
 // The status node says each new text once, politely: as it shows, and as its text
 // changes while it shows; never for an empty text.
 TEST(Toegang, KennisSeElkeNuweTeksEenKeer)

@@ -28,9 +28,10 @@ Item {
     }
 
     // A new text to say, from a change of what its parent shows: none while the parent
-    // is still being made, so that a screen as it opens says nothing of its own accord.
+    // is still being made, so that a screen as it opens says nothing of its own accord,
+    // and none while its screen is on its way out.
     function se(t) {
-        if (klaar)
+        if (klaar && !Toegang.isUit(root))
             teks = t
     }
 

@@ -198,6 +198,10 @@ public:
     }
 
     QWindow *window() const override { return vensterVan(item()); }
+    // Only while the item lies in a window. An item on its way out (a page taken apart,
+    // whose items seem to show again as they lose their parents) or not yet in one (a closed
+    // dialog's) sends no event a reader would come back to and find gone.
+    bool isValid() const override { return QAccessibleObject::isValid() && item()->window(); }
 
     // The nearest node above, else the window. Also while the item shows in no window yet
     // (a closed dialog's): a reader keeps the parent it was told for good, and one told
@@ -823,8 +827,11 @@ void Toegang::meldAan(QQuickItem *item)
 
 void Toegang::kondigAan(QQuickItem *item)
 {
-    QAccessibleInterface *node = item && item->isVisible() ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    // Nothing empty is announced.
+    // Nothing from a page on its way out (a reader that comes to it once it is gone hears
+    // an empty notification), and nothing empty.
+    QAccessibleInterface *node = item && item->isVisible() && item->window() && !isVerborge(item)
+        ? QAccessible::queryAccessibleInterface(item)
+        : nullptr;
     if (!node || node->text(QAccessible::Name).trimmed().isEmpty())
         return;
     // Hidden and shown again: a screen reader reads a notification that becomes
@@ -1076,8 +1083,12 @@ void Toegang::skeduleer(QQuickItem *blad)
 
 void Toegang::kykBlad(QQuickItem *blad)
 {
-    if (!blad->window())
+    // Not for a page on its way out: as it is taken apart its rows seem to leave the view
+    // and come back, and a reader told so comes to nodes that are gone.
+    if (!blad->window() || isVerborge(blad)) {
+        m_blaaie.insert(blad, {});
         return;
+    }
     QList<QQuickItem *> alles;
     nodes(blad, alles);
     QHash<QQuickItem *, bool> nou;

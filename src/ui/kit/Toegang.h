@@ -51,6 +51,7 @@ public:
     Q_INVOKABLE void verberg(QQuickItem *item, bool verborge);
     // Whether `item` lies in (or is) a hidden item.
     bool isVerborge(const QQuickItem *item) const;
+    Q_INVOKABLE bool isUit(QQuickItem *item) const { return isVerborge(item); }
     // Makes `item`, which is no popup, a modal dialog of its window, or undoes it: while
     // it shows, it alone is in the tree (under any popup), and Tab and Shift+Tab go round
     // the controls in it and never out of it.

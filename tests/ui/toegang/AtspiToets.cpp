@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -666,7 +667,10 @@ public:
     }
     // Waits until an utterance from the `vanaf`-th on holds `teks`; each new line of the
     // log wakes it, the deadline ends it.
-    bool wagVir(const QString &teks, qsizetype vanaf, int ms = 15000)
+    bool wagVir(const QString &teks, qsizetype vanaf, int ms = 60000) { return waar(teks, vanaf, ms) >= 0; }
+    // The index of the first utterance from the `vanaf`-th on that holds `teks` (a no-break
+    // space taken as a space), once it comes; -1 at the deadline.
+    qsizetype waar(const QString &teks, qsizetype vanaf, int ms = 60000)
     {
         const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
@@ -676,16 +680,20 @@ public:
         QObject::connect(&m_wag, &QFileSystemWatcher::fileChanged, &lus, &QEventLoop::quit);
         QObject::connect(&m_orca, &QProcess::finished, &lus, &QEventLoop::quit);
         deadline.start(ms);
+        const QString soek = QString(teks).replace(u'\u00a0', u' ');
         while (true) {
-            if (!gese().mid(vanaf).filter(teks).isEmpty())
-                return true;
+            const QStringList alles = gese();
+            for (qsizetype i = vanaf; i < alles.size(); ++i) {
+                if (QString(alles[i]).replace(u'\u00a0', u' ').contains(soek))
+                    return i;
+            }
             if (!deadline.isActive() || m_orca.state() != QProcess::Running)
-                return false;
+                return -1;
             lus.exec();
         }
     }
     // Waits for the next utterance after the `vanaf`-th.
-    bool wagVirNog(qsizetype vanaf, int ms = 5000)
+    bool wagVirNog(qsizetype vanaf, int ms = 60000)
     {
         const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
@@ -743,8 +751,10 @@ constexpr int KP_8 = 80;
 constexpr int KP_9 = 81;
 
 // What a blind user hears, from Orca itself, in both languages: a new screen by its
-// name as it opens, the table code (reading on by flat review), a toast, a field's label
-// and value as it takes the focus, and the guest's estimate as a pick changes it.
+// name as it opens with what it shows at its top (the table's code; the result's sums),
+// the table code also reading on by flat review, a toast with its text, a field's label
+// and value as it takes the focus, the guest's estimate as a pick changes it, and each
+// dialog's title and then its focused first control as it opens.
 TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -765,13 +775,16 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0, 20000))
             << "the home screen's first control: " << orca.gese().join(u'\n').toStdString();
 
-        // A new screen is spoken by its name as it opens, then the table code on reading on.
+        // A new screen is spoken by its name as it opens, with the table code it shows at
+        // its top, then the table code on reading on.
         qsizetype n = orca.gese().size();
         f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("tafel")});
-        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Die tafel") : QStringLiteral("The table"), n))
-            << orca.gese().mid(n).join(u'\n').toStdString();
+        const qsizetype titel = orca.waar(af ? QStringLiteral("Die tafel") : QStringLiteral("The table"), n);
+        EXPECT_GE(titel, 0) << orca.gese().mid(n).join(u'\n').toStdString();
         const QString kode = toets.vind(QStringLiteral("kode"))->property("text").toString();
         ASSERT_FALSE(kode.isEmpty());
+        EXPECT_TRUE(orca.wagVir(kode, std::max<qsizetype>(titel, n)))
+            << kode.toStdString() << " on arrival: " << orca.gese().mid(n).join(u'\n').toStdString();
         n = orca.gese().size();
         sleutels.druk(KP_8);
         for (int lyn = 0; lyn < 8 && orca.gese().mid(n).filter(kode).isEmpty(); ++lyn) {
@@ -814,7 +827,72 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         const QString bedrag = skatting.mid(skatting.indexOf(u'R'));
         EXPECT_TRUE(orca.wagVir(bedrag, n))
             << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // The result screen: its name, and at its top each total with its amount.
+        n = orca.gese().size();
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("uitslag")});
+        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Wie betaal wat") : QStringLiteral("Who pays what"), n))
+            << orca.gese().mid(n).join(u'\n').toStdString();
+        ASSERT_TRUE(
+            test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:uitslag"))) != nullptr; }, 60000));
+        const QString saam = af ? QStringLiteral("Almal saam betaal") : QStringLiteral("Everyone pays together");
+        QString som;
+        ASSERT_TRUE(test::wagTot(
+            [&] {
+                for (QQuickItem *i : toets.items())
+                    if (i->property("etiket").toString() == saam && i->isVisible())
+                        som = i->property("bedrag").toString();
+                return !som.isEmpty();
+            },
+            60000));
+        EXPECT_TRUE(orca.wagVir(saam + u' ' + som, n))
+            << (saam + u' ' + som).toStdString() << " on arrival: " << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // Each dialog, opened from the keyboard: its title, then the control it puts the
+        // focus on.
+        struct Dialoog {
+            QString roete, opener, titel, eerste;
+            Uitleg uitleg;
+        };
+        const Dialoog dialoe[] = {
+            {QStringLiteral("uitslag"), QStringLiteral("afhandel"),
+             af ? QStringLiteral("Merk as afgehandel?") : QStringLiteral("Mark as settled?"),
+             af ? QStringLiteral("Nog nie") : QStringLiteral("Not yet"), Uitleg::STANDAARD},
+            {QStringLiteral("uitslag"), QStringLiteral("deel"),
+             af ? QStringLiteral("Hoe wil jy deel?") : QStringLiteral("How do you want to share?"),
+             af ? QStringLiteral("Teks") : QStringLiteral("Text"), Uitleg::STANDAARD},
+            {QStringLiteral("tip"), QStringLiteral("tipSkyfie"),
+             af ? QStringLiteral("Hoeveel brenvala?") : QStringLiteral("How much tip?"), QStringLiteral("15%"),
+             Uitleg::SAKREKENAAR},
+        };
+        for (const Dialoog &d : dialoe) {
+            SCOPED_TRACE(d.titel.toStdString());
+            f.app->instellings().stelUitleg(d.uitleg);
+            f.app->navigasie().stel(d.roete == QLatin1String("tip") ? QStringList{d.roete}
+                                                                    : QStringList{QStringLiteral("tip"), d.roete});
+            QQuickItem *opener = nullptr;
+            ASSERT_TRUE(test::wagTot(
+                [&] {
+                    blad = toets.vind(QStringLiteral("skerm:") + d.roete);
+                    opener = blad && blad->property("status").toInt() == 1 ? blad->findChild<QQuickItem *>(d.opener)
+                                                                           : nullptr;
+                    return opener && opener->isVisible();
+                },
+                60000));
+            opener->forceActiveFocus(Qt::TabFocusReason);
+            n = orca.gese().size();
+            QTest::keyClick(toets.venster(), Qt::Key_Return);
+            const qsizetype waar = orca.waar(d.titel, n);
+            EXPECT_GE(waar, 0) << orca.gese().mid(n).join(u'\n').toStdString();
+            EXPECT_TRUE(orca.wagVir(d.eerste, std::max<qsizetype>(waar, n)))
+                << d.eerste.toStdString() << " after the title: " << orca.gese().mid(n).join(u'\n').toStdString();
+            QTest::keyClick(toets.venster(), Qt::Key_Escape);
+        }
+        f.app->instellings().stelUitleg(Uitleg::STANDAARD);
     }
+    // Nothing empty is ever announced.
+    EXPECT_TRUE(orca.gese().filter(QRegularExpression(QStringLiteral("^'notification\\.'"))).isEmpty())
+        << orca.gese().join(u'\n').toStdString();
     ui::TaalstaatQml::instance()->setHuidige(0);
 }
 
