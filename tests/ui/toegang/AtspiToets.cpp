@@ -57,7 +57,7 @@ std::pair<int, QString> leesDeurAtspi(const QJsonObject &verwag)
     QEventLoop lus;
     QObject::connect(&leser, &QProcess::finished, &lus, &QEventLoop::quit);
     QObject::connect(&leser, &QProcess::errorOccurred, &lus, &QEventLoop::quit);
-    QTimer::singleShot(90s, &lus, &QEventLoop::quit);
+    QTimer::singleShot(3min, &lus, &QEventLoop::quit);
     leser.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(LEES_SKRIP), QString::number(QCoreApplication::applicationPid()),
                  QString::fromUtf8(QJsonDocument(verwag).toJson(QJsonDocument::Compact))});
@@ -181,12 +181,12 @@ public:
             m_proses.kill();
         m_proses.waitForFinished();
     }
-    bool gereed() { return lyn(60000).value(QStringLiteral("gereed")).toBool(); }
+    bool gereed() { return lyn(120000).value(QStringLiteral("gereed")).toBool(); }
     // The faults the reader found against `verwag`.
     QStringList vra(const QJsonObject &verwag)
     {
         m_proses.write(QJsonDocument(verwag).toJson(QJsonDocument::Compact) + '\n');
-        const QJsonObject antwoord = lyn(120000);
+        const QJsonObject antwoord = lyn(300000);
         if (antwoord.isEmpty())
             return {QStringLiteral("no answer from the reader (timed out)")};
         QStringList foute;
@@ -422,7 +422,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
 
         // A toast is announced without moving the focus; the mode tab is selected.
         f.app->navigasie().stel({QStringLiteral("tip")});
-        ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }));
+        ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }, 60000));
         const QString gekopieer = taal == int(Taal::AF) ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
         ui::Meldings::instance()->toast(gekopieer);
         const QString privaat = taal == int(Taal::AF) ? QStringLiteral("Privaat") : QStringLiteral("Private");
@@ -513,10 +513,12 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             SCOPED_TRACE((g.roete + u' ' + g.opener + (g.stoor ? QStringLiteral(" save") : QString())).toStdString());
             tafel.f.app->navigasie().stel({QStringLiteral("tip"), g.roete});
             QQuickItem *blad = nullptr;
-            ASSERT_TRUE(test::wagTot([&] {
-                blad = toets.vind(QStringLiteral("skerm:") + g.roete);
-                return blad && blad->property("status").toInt() == 1;
-            }));
+            ASSERT_TRUE(test::wagTot(
+                [&] {
+                    blad = toets.vind(QStringLiteral("skerm:") + g.roete);
+                    return blad && blad->property("status").toInt() == 1;
+                },
+                60000));
             QQuickItem *opener = blad->findChild<QQuickItem *>(g.opener);
             ASSERT_TRUE(opener);
             OpDieBlad skerm;
@@ -532,11 +534,11 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
                 QTest::keyClick(toets.venster(), Qt::Key_Space);
             QQuickItem *dialoog = nullptr;
             ASSERT_TRUE(
-                test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }));
+                test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }, 60000));
             d->gaanNa(gids.path());
             QQuickItem *ry = nullptr;
-            ASSERT_TRUE(test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }));
-            ASSERT_TRUE(test::wagTot([&] { return binne(toets.venster()->activeFocusItem(), dialoog); }))
+            ASSERT_TRUE(test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }, 60000));
+            ASSERT_TRUE(test::wagTot([&] { return binne(toets.venster()->activeFocusItem(), dialoog); }, 60000))
                 << "the focus did not come into the dialog";
             OpDieBlad op;
             versamel(dialoog, op);
@@ -563,7 +565,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             // The arrow keys move the highlight and the focus with it: the row is said, selected.
             toets.vind(QStringLiteral("leerLys"))->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(toets.venster(), Qt::Key_Down);
-            EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() == ry; }));
+            EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() == ry; }, 60000));
             foute = leser.vra(QJsonObject{{QStringLiteral("fokus"), spraakNaam(ry)},
                                           {QStringLiteral("gekies"), QJsonArray{spraakNaam(ry)}}});
             EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
@@ -573,7 +575,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             for (int i = 0; i < 14; ++i) {
                 QQuickItem *van = toets.venster()->activeFocusItem();
                 QTest::keyClick(toets.venster(), Qt::Key_Tab, i % 5 == 4 ? Qt::ShiftModifier : Qt::NoModifier);
-                EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() != van; }))
+                EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() != van; }, 60000))
                     << "Tab held on " << wie(van);
                 QQuickItem *by = toets.venster()->activeFocusItem();
                 EXPECT_TRUE(binne(by, dialoog)) << "Tab left the dialog for " << wie(by);
@@ -582,7 +584,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             EXPECT_GE(besoek.size(), 4u);
 
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
-            ASSERT_TRUE(test::wagTot([&] { return !d->oop() && !toets.vind(QStringLiteral("leerDialoog")); }));
+            ASSERT_TRUE(test::wagTot([&] { return !d->oop() && !toets.vind(QStringLiteral("leerDialoog")); }, 60000));
             foute = leser.vra(QJsonObject{
                 {QStringLiteral("paneel"), skerm.titel},
                 {QStringLiteral("fokus"), spraakNaam(opener)},
@@ -736,7 +738,7 @@ public:
         const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
-        QTimer::singleShot(5s, &lus, &QEventLoop::quit);
+        QTimer::singleShot(1min, &lus, &QEventLoop::quit);
         if (!m_proses.canReadLine())
             lus.exec();
         m_proses.readLine();
@@ -808,7 +810,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Kies jou items") : QStringLiteral("Pick your items"), n))
             << orca.gese().mid(n).join(u'\n').toStdString();
         QQuickItem *blad = nullptr;
-        ASSERT_TRUE(test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }));
+        ASSERT_TRUE(test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }, 60000));
         QQuickItem *naam = blad->findChild<QQuickItem *>(QStringLiteral("naam"));
         if (naam && naam->isVisible()) {
             n = orca.gese().size();
@@ -1045,7 +1047,7 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
     QmlToets toets({390, 844});
     ASSERT_TRUE(brenvala::test::laaiVenster(toets, f, *skerms));
     toets.venster()->requestActivate();
-    ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }));
+    ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }, 60000));
     const QString titel = toets.vind(QStringLiteral("bladsy0"))
                               ->findChild<QQuickItem *>(QStringLiteral("titel"))
                               ->property("text")

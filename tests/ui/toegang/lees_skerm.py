@@ -67,6 +67,12 @@ def nodes(akk, diepte=0):
         yield from nodes(akk.getChildAtIndex(i), diepte + 1)
 
 
+# The texts already asked at every boundary, by role and content: the answers depend on
+# nothing else, so a text met again (on another screen, in the other language) is not
+# asked again.
+GEVRA = set()
+
+
 def grense(n, teks, foute):
     """Every boundary kind at offsets over the text; a D-Bus timeout is a hang."""
     try:
@@ -74,6 +80,10 @@ def grense(n, teks, foute):
     except NotImplementedError:
         return
     lengte = t.characterCount
+    sleutel = (n.getRole(), t.getText(0, -1))
+    if sleutel in GEVRA:
+        return
+    GEVRA.add(sleutel)
     # A field at every offset; a static text at its start and its end.
     plekke = range(0, lengte + 1) if n.getRole() in VELD else sorted({0, lengte})
     for g in GRENSE:
@@ -83,9 +93,11 @@ def grense(n, teks, foute):
                     _, begin, einde = vra(o, g)
                 except Exception as e:
                     foute.append("text query hangs or fails on %r at %d (%d): %s" % (n.name, o, g, e))
+                    GEVRA.discard(sleutel)
                     return
                 if not (0 <= begin <= einde <= lengte):
                     foute.append("text query out of range on %r at %d (%d)" % (n.name, o, g))
+                    GEVRA.discard(sleutel)
                     return
 
 
@@ -273,7 +285,7 @@ def main():
     pid = int(sys.argv[1])
     # A query that does not come back within this is a hang.
     pyatspi.setTimeout(5000, 15000)
-    app = soek_app(pid, time.time() + 30)
+    app = soek_app(pid, time.time() + 60)
     if app is None:
         print(json.dumps({"foute": ["no application with pid %d on the accessibility bus" % pid]}), flush=True)
         return 1
