@@ -245,7 +245,8 @@ TEST_F(Fokus, TheScanScreenKeepsTheFocus)
     ASSERT_TRUE(roete(u"skandeer"_qs));
     auto eersteLyn = [&] {
         QQuickItem *lyne = sigbaar(u"lyne"_qs);
-        QQuickItem *ry = lyne && !lyne->childItems().isEmpty() ? lyne->childItems().first() : nullptr;
+        const QList<QQuickItem *> rye = lyne ? lyne->childItems() : QList<QQuickItem *>();
+        QQuickItem *ry = rye.isEmpty() ? nullptr : rye.constFirst();
         QQuickItem *naam = ry ? ry->findChild<QQuickItem *>(u"itemNaam"_qs) : nullptr;
         return naam ? naam->findChild<QQuickItem *>(u"invoer"_qs) : nullptr;
     };

@@ -905,7 +905,7 @@ TEST(Atspi, TheSettingsFollowALanguageSwitch)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
     using namespace brenvala;
-    Tafel tafel(int(Taal::AF));
+    Tafel tafel{int(Taal::AF)};
     ASSERT_TRUE(tafel.gelaai);
     Leser leser;
     ASSERT_TRUE(leser.gereed());
@@ -955,7 +955,7 @@ TEST(Atspi, EveryDialogOpensOnItsFirstControl)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
     using namespace brenvala;
-    Tafel tafel(int(Taal::AF));
+    Tafel tafel{int(Taal::AF)};
     ASSERT_TRUE(tafel.gelaai);
     test::Foon &f = tafel.f;
     QmlToets &toets = tafel.toets;
