@@ -537,7 +537,8 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
                 test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }, 60000));
             d->gaanNa(gids.path());
             QQuickItem *ry = nullptr;
-            ASSERT_TRUE(test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }, 60000));
+            ASSERT_TRUE(
+                test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }, 60000));
             ASSERT_TRUE(test::wagTot([&] { return binne(toets.venster()->activeFocusItem(), dialoog); }, 60000))
                 << "the focus did not come into the dialog";
             OpDieBlad op;
@@ -810,7 +811,8 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Kies jou items") : QStringLiteral("Pick your items"), n))
             << orca.gese().mid(n).join(u'\n').toStdString();
         QQuickItem *blad = nullptr;
-        ASSERT_TRUE(test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }, 60000));
+        ASSERT_TRUE(
+            test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }, 60000));
         QQuickItem *naam = blad->findChild<QQuickItem *>(QStringLiteral("naam"));
         if (naam && naam->isVisible()) {
             n = orca.gese().size();
