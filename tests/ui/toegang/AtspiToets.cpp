@@ -775,7 +775,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         ASSERT_TRUE(tafel.gelaai);
         test::Foon &f = tafel.f;
         QmlToets &toets = tafel.toets;
-        ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0, 20000))
+        ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0))
             << "the home screen's first control: " << orca.gese().join(u'\n').toStdString();
 
         // A new screen is spoken by its name as it opens, with the table code it shows at
@@ -796,8 +796,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             // A loaded machine can hold a key for seconds on its way to Orca.
             orca.wagVirNog(voor, 15000);
         }
-        EXPECT_TRUE(orca.wagVir(kode, n, 15000))
-            << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+        EXPECT_TRUE(orca.wagVir(kode, n)) << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
 
         // A toast is spoken without the focus moving.
         n = orca.gese().size();
