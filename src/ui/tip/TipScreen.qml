@@ -97,6 +97,7 @@ Rectangle {
     // Holds the focus while no control of the screen has it, so that keys still reach it.
     Item {
         id: fokusVanger
+        objectName: "fokusVanger"
         focus: true
     }
 

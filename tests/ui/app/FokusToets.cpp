@@ -198,6 +198,7 @@ TEST_F(Fokus, TheCalculatorsKeypadTakesEnter)
     const Geval gevalle[] = {
         {"Enter on the keypad is =", "sleutelbord", Qt::Key_Return, Qt::NoModifier, "15"},
         {"the number pad's Enter on the keypad is =", "sleutelbord", Qt::Key_Enter, Qt::KeypadModifier, "15"},
+        {"the number pad's Enter with no control focused is =", "fokusVanger", Qt::Key_Enter, Qt::KeypadModifier, "15"},
         {"a focused key takes Enter", "sleutel:7", Qt::Key_Return, Qt::NoModifier, "12+37"},
         {"a focused key takes Space", "sleutel:7", Qt::Key_Space, Qt::NoModifier, "12+37"},
     };
