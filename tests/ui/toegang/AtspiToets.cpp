@@ -985,6 +985,15 @@ TEST(Atspi, EveryDialogOpensOnItsFirstControl)
          {}},
         {QStringLiteral("tip"), QStringLiteral("tipSkyfie"), QStringLiteral("Hoeveel brenvala?"), QStringLiteral("15%"),
          [&f] { f.app->instellings().stelUitleg(Uitleg::SAKREKENAAR); }},
+        // The calculator's tape, with one sum on it.
+        {QStringLiteral("tip"), QStringLiteral("lintKnoppie"), QStringLiteral("Lint"), QStringLiteral("1 + 2 = 3"),
+         [&toets] {
+             QQuickItem *inhoud = toets.vind(QStringLiteral("sakrekenaarInhoud"));
+             QObject *model = inhoud ? inhoud->property("model").value<QObject *>() : nullptr;
+             ASSERT_TRUE(model);
+             for (const char *sleutel : {"AC", "1", "+", "2", "="})
+                 QMetaObject::invokeMethod(model, "druk", Q_ARG(QString, QString::fromUtf8(sleutel)));
+         }},
         {QStringLiteral("geskiedenis:GASHEER:") + sessie, QStringLiteral("verwyder"),
          QStringLiteral("Verwyder hierdie rekening?"), QStringLiteral("Kanselleer"),
          [&f, sessie] {
