@@ -1,6 +1,7 @@
 #include "QmlVas.h"
 
 #include "ui/toegang/Toegang.h"
+#include "ui/melding/Meldings.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -345,6 +346,49 @@ TEST(Toegang, GekiesEnGemerkVirElkeKontrole)
     EXPECT_FALSE(ry->state().checked);
 }
 
+// A control named by what it shows (a link, a toggle row, a choice) follows it: a new
+// language, a line that comes to show or goes, a text filled in after the control was
+// made (a row of a list, a panel loaded later); never unnamed, emoji left out.
+TEST(Toegang, NaamVolgWatDieKontroleWys)
+{
+    const char *const soorte[] = {"Skakel", "SkakelRy", "Keuse"};
+    for (const char *soort : soorte) {
+        SCOPED_TRACE(soort);
+        QmlVas toets;
+        QQuickItem *wortel = toets.laai(
+            QString::fromUtf8(
+                "Column { width: 300; property string t: '👥 Deel met almal'; property bool sub: false\n"
+                "  property var lyne: []\n"
+                "  %1 { objectName: 'een'; contentItem: Column {\n"
+                "    Text { text: parent.parent.parent.t }\n"
+                "    Text { visible: parent.parent.parent.sub; text: 'Niemand hoef dit te kies nie' }\n"
+                "    Text { font.family: Kit.ikone; text: 'delete' } } }\n"
+                "  Repeater { model: parent.lyne\n"
+                "    %1 { required property string modelData; objectName: 'ry' + modelData\n"
+                "      contentItem: Text { text: 'Lyn ' + parent.modelData } } }\n"
+                "  Loader { active: parent.lyne.length > 0\n"
+                "    sourceComponent: %1 { objectName: 'gelaai'; contentItem: Text { text: 'Skandeer weer' } } } }")
+                .arg(QString::fromUtf8(soort)));
+        ASSERT_TRUE(wortel);
+        auto naam = [&toets](const char *objek) {
+            QAccessibleInterface *i = spraak(toets.vind(QString::fromUtf8(objek)));
+            return i ? i->text(QAccessible::Name) : QStringLiteral("(none)");
+        };
+        EXPECT_EQ(naam("een"), u"Deel met almal"_qs);
+        wortel->setProperty("t", u"👥 Share with everyone"_qs);
+        EXPECT_EQ(naam("een"), u"Share with everyone"_qs);
+        wortel->setProperty("sub", true);
+        EXPECT_EQ(naam("een"), u"Share with everyone Niemand hoef dit te kies nie"_qs);
+        wortel->setProperty("sub", false);
+        EXPECT_EQ(naam("een"), u"Share with everyone"_qs);
+        wortel->setProperty("lyne", QStringList{u"1"_qs, u"2"_qs});
+        toets.wag();
+        EXPECT_EQ(naam("ry1"), u"Lyn 1"_qs);
+        EXPECT_EQ(naam("ry2"), u"Lyn 2"_qs);
+        EXPECT_EQ(naam("gelaai"), u"Skandeer weer"_qs);
+    }
+}
+
 // What the eye cannot reach, a reader cannot either: a hidden item, a page taken out,
 // and under an open modal dialog everything but the dialog, which is named by its title.
 TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
@@ -376,6 +420,44 @@ TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
     EXPECT_FALSE(tree.contains(spraakNode(QAccessible::StaticText, u"Tafel-kode"_qs)));
 }
 
+// A closed dialog's controls already answer with their true parents, the dialog and above
+// it the window (a reader keeps the parent it is told once, and takes a node told none for
+// gone when it shows); they are valid nodes only while they lie in the window, and so is
+// an item taken out of it.
+TEST(Toegang, GeslotteDialoogSeSyOuers)
+{
+    QmlVas toets;
+    QQuickItem *wortel = toets.laai(
+        u"Item { id: w; width: 393; height: 852; property bool oop: false\n"
+        "  Item { objectName: 'los'; width: 10; height: 10; Accessible.role: Accessible.Button; Accessible.name: 'Los' }\n"
+        "  BevestigDialoog { objectName: 'd'; visible: w.oop; titel: 'Verwyder?'; teks: 'Seker?'; bevestig: 'Ja' } }"_qs);
+    ASSERT_TRUE(wortel);
+    auto *d = wortel->findChild<QObject *>(u"d"_qs);
+    QQuickItem *knop = d->property("contentItem").value<QQuickItem *>()->findChild<QQuickItem *>(u"bevestig"_qs);
+    ASSERT_TRUE(knop);
+    QAccessibleInterface *iface = spraak(knop);
+    ASSERT_TRUE(iface && iface->parent());
+    EXPECT_EQ(iface->parent()->role(), QAccessible::Dialog);
+    EXPECT_EQ(iface->parent()->text(QAccessible::Name), u"Verwyder?"_qs);
+    ASSERT_TRUE(iface->parent()->parent());
+    EXPECT_EQ(iface->parent()->parent()->object(), toets.venster());
+    EXPECT_FALSE(iface->isValid());
+    wortel->setProperty("oop", true);
+    toets.wag();
+    EXPECT_TRUE(iface->isValid());
+    EXPECT_EQ(iface->parent()->role(), QAccessible::Dialog);
+    EXPECT_GE(iface->parent()->indexOfChild(iface), 0);
+    EXPECT_EQ(iface->parent()->parent()->object(), toets.venster());
+
+    QQuickItem *los = toets.vind(u"los"_qs);
+    QAccessibleInterface *losIface = spraak(los);
+    EXPECT_TRUE(losIface->isValid());
+    los->setParentItem(nullptr);
+    EXPECT_FALSE(losIface->isValid());
+    los->setParentItem(wortel);
+    EXPECT_TRUE(losIface->isValid());
+}
+
 // The status node says each new text once, politely: as it shows, and as its text
 // changes while it shows; never for an empty text.
 TEST(Toegang, KennisSeElkeNuweTeksEenKeer)
@@ -400,6 +482,39 @@ TEST(Toegang, KennisSeElkeNuweTeksEenKeer)
     wortel->setProperty("t", QString());
     toets.wag();
     EXPECT_FALSE(boom(toets).join(u'|').contains(u"Gekopieer"_qs));
+    // A reader that comes to it late, after it left, still hears what it said.
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gekopieer"_qs);
+}
+
+// A toast's text stays for a reader until a new one replaces it, also after the chip has
+// gone from the screen (its 2 s and its fading over); the status node is out of the tree
+// then, and nothing empty is ever announced.
+TEST(Toegang, ToastTeksBlyVirDieLeser)
+{
+    QmlVas toets;
+    brenvala::ui::Meldings *bron = brenvala::ui::Meldings::instance();
+    QQuickItem *wortel = toets.laai(u"Item { width: 393; height: 852; MeldingStrook {} }"_qs);
+    ASSERT_TRUE(wortel);
+    QQuickItem *kennis = toets.vind(u"meldingKennis"_qs);
+    ASSERT_TRUE(kennis);
+    QAccessibleInterface *iface = spraak(kennis);
+    Meldings meldings;
+    brenvala::ui::Toegang::instance()->kondigAan(kennis);
+    bron->toast(u"Gekopieer"_qs);
+    toets.wag(100);
+    EXPECT_TRUE(toets.vind(u"meldingSkyf"_qs));
+    EXPECT_TRUE(boom(toets).contains(spraakNode(QAccessible::Notification, u"Gekopieer"_qs)));
+    toets.wag(brenvala::ui::Meldings::KORT_MS + 600);
+    EXPECT_FALSE(toets.vind(u"meldingSkyf"_qs)) << "the chip keeps its 2 s";
+    EXPECT_FALSE(boom(toets).join(u'|').contains(u"Gekopieer"_qs));
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gekopieer"_qs);
+    bron->toast(u"Gestoor"_qs, true);
+    toets.wag(100);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
+    toets.wag(brenvala::ui::Meldings::LANK_MS + 600);
+    EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
+    for (const QVariant &gese : meldings.van(kennis, QAccessible::ObjectShow))
+        EXPECT_FALSE(gese.toString().trimmed().isEmpty());
 }
 
 // Rows scrolled out of a page are reported hidden from view, and showing again as they

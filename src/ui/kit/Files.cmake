@@ -1,6 +1,7 @@
 # The UI kit: theme, palettes, widgets and the undo strip.
 list(APPEND brenvala_ui_sources
   kit/AanpasRy.cpp kit/AanpasRy.h
+  kit/InhoudNaam.cpp kit/InhoudNaam.h
   kit/ItemBoom.cpp kit/ItemBoom.h
   kit/Kleur.cpp kit/Kleur.h
   kit/KnoppieStyl.h

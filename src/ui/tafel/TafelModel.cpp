@@ -202,6 +202,11 @@ QString TafelModel::eieNaam() const
     return m_store.eieNaam();
 }
 
+bool TafelModel::isEie(const QString &persoon) const
+{
+    return m_store.isEieNaam(persoon);
+}
+
 bool TafelModel::toonEie() const
 {
     return m_heeftRekening && !m_store.eieClaim();

@@ -63,6 +63,21 @@ QObject *popupVan(const QQuickItem *item)
     return item->parent();
 }
 
+// The window an item shows in, or will show in: a closed popup's items lie in no window,
+// but their popup belongs to the window of the item it is placed on.
+QQuickWindow *vensterVan(const QQuickItem *item)
+{
+    if (QQuickWindow *venster = item->window())
+        return venster;
+    const QQuickItem *bo = item;
+    while (bo->parentItem())
+        bo = bo->parentItem();
+    if (!bo->inherits("QQuickPopupItem") || !popupVan(bo))
+        return nullptr;
+    const auto *plek = popupVan(bo)->property("parent").value<QQuickItem *>();
+    return plek && plek != bo ? vensterVan(plek) : nullptr;
+}
+
 // The text a static text shows, or its name where one is given.
 QString teksNaam(const QQuickItem *item)
 {
@@ -182,19 +197,24 @@ public:
         }
     }
 
-    QWindow *window() const override { return item()->window(); }
+    QWindow *window() const override { return vensterVan(item()); }
+    // Only while the item lies in a window. An item on its way out (a page taken apart,
+    // whose items seem to show again as they lose their parents) or not yet in one (a closed
+    // dialog's) sends no event a reader would come back to and find gone.
+    bool isValid() const override { return QAccessibleObject::isValid() && item()->window(); }
 
+    // The nearest node above, else the window. Also while the item shows in no window yet
+    // (a closed dialog's): a reader keeps the parent it was told for good, and one told
+    // none takes the node for gone once it shows.
     QAccessibleInterface *parent() const override
     {
-        QQuickWindow *venster = item()->window();
+        QQuickWindow *venster = vensterVan(item());
         QQuickItem *wortel = venster ? venster->contentItem() : nullptr;
-        for (QQuickItem *p = item()->parentItem(); p; p = p->parentItem()) {
-            if (p == wortel || !p->parentItem())
-                return venster ? QAccessible::queryAccessibleInterface(venster) : nullptr;
+        for (QQuickItem *p = item()->parentItem(); p && p != wortel; p = p->parentItem()) {
             if (isNode(p))
                 return QAccessible::queryAccessibleInterface(p);
         }
-        return nullptr;
+        return venster ? QAccessible::queryAccessibleInterface(venster) : nullptr;
     }
     QList<QAccessibleInterface *> kinders() const
     {
@@ -262,9 +282,9 @@ public:
                 if (!titel.isEmpty())
                     return titel;
             }
-            // A status node says its text as it is now, also in the event that shows it.
-            if (role() == QAccessible::Notification && item()->property("teks").isValid())
-                return item()->property("teks").toString();
+            // A status node says the text it last said, also when asked late, after it left.
+            if (role() == QAccessible::Notification && item()->property("gese").isValid())
+                return item()->property("gese").toString();
             return a ? a->property("name").toString() : QString();
         case QAccessible::Description:
             return a ? a->property("description").toString() : QString();
@@ -350,6 +370,9 @@ public:
                 QMetaObject::invokeMethod(it, "stap", Q_ARG(int, aksie == increaseAction() ? 1 : -1));
         } else if (aard() == Aard::Knop
                    && (aksie == pressAction() || (aksie == toggleAction() && role() == QAccessible::CheckBox))) {
+            // As a click does, the press takes the focus: a dialog it opens gives it back here.
+            if (it->activeFocusOnTab() && !it->hasActiveFocus())
+                it->forceActiveFocus(Qt::OtherFocusReason);
             QMetaObject::invokeMethod(it, "druk");
         }
     }
@@ -710,9 +733,11 @@ void Toegang::installeer()
 {
     static const bool klaar = [] {
         QAccessible::installFactory(&fabriek);
-        // Which input came last: a press or a key.
-        if (qApp)
+        // Which input came last: a press or a key; and which control had the focus last.
+        if (qApp) {
             qApp->installEventFilter(instance());
+            QObject::connect(qApp, &QGuiApplication::focusObjectChanged, instance(), &Toegang::fokusVerander);
+        }
         return true;
     }();
     (void)klaar;
@@ -720,8 +745,7 @@ void Toegang::installeer()
 
 namespace {
 
-// Puts `item` last in `lys` or takes it out (with the items gone), and tells readers that
-// its window's tree changed.
+// Puts `item` last in `lys` or takes it out (with the items gone).
 void stel(QList<QPointer<QQuickItem>> &lys, QQuickItem *item, bool in)
 {
     if (!item)
@@ -729,10 +753,9 @@ void stel(QList<QPointer<QQuickItem>> &lys, QQuickItem *item, bool in)
     lys.removeIf([item](const QPointer<QQuickItem> &p) { return !p || p == item; });
     if (in)
         lys << item;
-    if (QQuickWindow *venster = item->window()) {
-        QAccessibleEvent gebeurtenis(venster, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&gebeurtenis);
-    }
+    // No reorder event for the window: Qt 6.4's bridge sends it as children added with a
+    // path where a reference belongs, which AT-SPI's client library refuses with a warning.
+    // Readers ask for the window's children afresh.
 }
 
 } // namespace
@@ -804,7 +827,12 @@ void Toegang::meldAan(QQuickItem *item)
 
 void Toegang::kondigAan(QQuickItem *item)
 {
-    if (!item || !item->isVisible())
+    // Nothing from a page on its way out (a reader that comes to it once it is gone hears
+    // an empty notification), and nothing empty.
+    QAccessibleInterface *node = item && item->isVisible() && item->window() && !isVerborge(item)
+        ? QAccessible::queryAccessibleInterface(item)
+        : nullptr;
+    if (!node || node->text(QAccessible::Name).trimmed().isEmpty())
         return;
     // Hidden and shown again: a screen reader reads a notification that becomes
     // showing, also when it showed before with another text.
@@ -812,11 +840,18 @@ void Toegang::kondigAan(QQuickItem *item)
     QAccessible::updateAccessibility(&weg);
     QAccessibleEvent wys(item, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&wys);
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-    emit gemeld(item, QAccessible::ObjectShow, iface ? iface->text(QAccessible::Name) : QString());
+    emit gemeld(item, QAccessible::ObjectShow, node->text(QAccessible::Name));
 }
 
-QQuickItem *Toegang::fokus() const
+namespace {
+
+// A control a user can put the focus on: a Tab stop or a field.
+bool isKontrole(const QQuickItem *item)
+{
+    return item && (item->activeFocusOnTab() || aardVan(item) == Aard::Veld);
+}
+
+QQuickItem *aktief()
 {
     if (auto *venster = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
         venster && venster->activeFocusItem())
@@ -828,6 +863,24 @@ QQuickItem *Toegang::fokus() const
             return venster->activeFocusItem();
     }
     return nullptr;
+}
+
+} // namespace
+
+QQuickItem *Toegang::fokus() const
+{
+    QQuickItem *item = aktief();
+    // Just lost (a dialog that closed handed it to the window): the control that had it.
+    if (!isKontrole(item) && m_laaste)
+        return m_laaste;
+    return item;
+}
+
+void Toegang::fokusVerander(QObject *objek)
+{
+    auto *item = qobject_cast<QQuickItem *>(objek);
+    if (item && isKontrole(item) && item->isVisible())
+        m_laaste = item;
 }
 
 void Toegang::meldFokus(QQuickItem *item)
@@ -843,10 +896,36 @@ void Toegang::gee(QQuickItem *item)
 {
     // After the closing popup has handed its focus on.
     QTimer::singleShot(0, this, [this, terug = QPointer<QQuickItem>(item)] {
+        QQuickItem *doel = terug;
+        // A panel opened from a dialog's button, which closed the dialog: where the
+        // dialog came from (a few steps at most, should dialogs have opened one another).
+        for (int stap = 0; doel && !doel->isVisible() && stap < 8; ++stap)
+            doel = openerVan(doel);
         // Not into a screen on its way out (already out of the tree): the next keeps its focus.
-        if (terug && terug->isVisible() && terug->isEnabled() && terug->window() && !isVerborge(terug))
-            stelFokus(terug);
+        if (doel && doel->isVisible() && doel->isEnabled() && doel->window() && !isVerborge(doel))
+            stelFokus(doel);
     });
+}
+
+QQuickItem *Toegang::openerVan(const QQuickItem *item) const
+{
+    for (const auto &[houer, opener] : m_openers) {
+        if (houer && binne(item, houer))
+            return opener;
+    }
+    return nullptr;
+}
+
+bool Toegang::isBinne(QQuickItem *item, QQuickItem *houer) const
+{
+    return item && houer && binne(item, houer);
+}
+
+bool Toegang::fokusVerlore(QQuickItem *item) const
+{
+    const QQuickWindow *venster = item ? item->window() : nullptr;
+    const QQuickItem *fokus = venster ? venster->activeFocusItem() : nullptr;
+    return !fokus || !fokus->isVisible() || isVerborge(fokus) || !isKontrole(fokus);
 }
 
 void Toegang::stelFokus(QQuickItem *item)
@@ -947,6 +1026,25 @@ bool Toegang::tabBinne(QQuickWindow *venster, bool vorentoe)
     return true;
 }
 
+void Toegang::fokusEerste(QQuickItem *houer, QQuickItem *opener)
+{
+    if (!houer)
+        return;
+    m_openers.removeIf([houer](const auto &p) { return !p.first || p.first == houer; });
+    if (opener && !binne(opener, houer))
+        m_openers.append(std::make_pair(QPointer<QQuickItem>(houer), QPointer<QQuickItem>(opener)));
+    // After the popup has taken the focus itself, as it does on opening.
+    QTimer::singleShot(0, this, [this, h = QPointer<QQuickItem>(houer)] {
+        if (!h || !h->isVisible())
+            return;
+        QList<QQuickItem *> stoppe;
+        qsizetype voor = -1;
+        tabStoppe(h, nullptr, stoppe, voor);
+        if (!stoppe.isEmpty() && !binne(h->window() ? h->window()->activeFocusItem() : nullptr, stoppe.first()))
+            stelFokus(stoppe.first());
+    });
+}
+
 void Toegang::volgBlad(QQuickItem *blad)
 {
     if (!blad || m_blaaie.contains(blad))
@@ -985,8 +1083,12 @@ void Toegang::skeduleer(QQuickItem *blad)
 
 void Toegang::kykBlad(QQuickItem *blad)
 {
-    if (!blad->window())
+    // Not for a page on its way out: as it is taken apart its rows seem to leave the view
+    // and come back, and a reader told so comes to nodes that are gone.
+    if (!blad->window() || isVerborge(blad)) {
+        m_blaaie.insert(blad, {});
         return;
+    }
     QList<QQuickItem *> alles;
     nodes(blad, alles);
     QHash<QQuickItem *, bool> nou;

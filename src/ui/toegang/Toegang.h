@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 class QQmlEngine;
 class QJSEngine;
@@ -49,6 +51,7 @@ public:
     Q_INVOKABLE void verberg(QQuickItem *item, bool verborge);
     // Whether `item` lies in (or is) a hidden item.
     bool isVerborge(const QQuickItem *item) const;
+    Q_INVOKABLE bool isUit(QQuickItem *item) const { return isVerborge(item); }
     // Makes `item`, which is no popup, a modal dialog of its window, or undoes it: while
     // it shows, it alone is in the tree (under any popup), and Tab and Shift+Tab go round
     // the controls in it and never out of it.
@@ -64,13 +67,25 @@ public:
     // Speaks the status node `item` (a notification) politely: it is shown anew, which a
     // screen reader reads out without moving the focus.
     Q_INVOKABLE void kondigAan(QQuickItem *item);
-    // The item with the keyboard focus in the app's active window (or the first that has one).
+    // The item with the keyboard focus in the app's active window (or the first that has
+    // one); where that is no control, the focus was just lost (a dialog closed and handed
+    // it to the window): the control that had it last.
     Q_INVOKABLE QQuickItem *fokus() const;
     // The focus is on `item` (sent again when its window becomes active, which readers
     // otherwise leave unsaid).
     Q_INVOKABLE void meldFokus(QQuickItem *item);
-    // Gives the focus back to `item` once the current event is done, where it still shows.
+    // Gives the focus back to `item` once the current event is done, where it still shows;
+    // a control of a dialog that has closed since hands it on to what opened that dialog.
     Q_INVOKABLE void gee(QQuickItem *item);
+    // Puts the focus on the first control in `houer` (an opened dialog's content) once the
+    // current event is done, and keeps `opener` as where the focus goes back for what lies
+    // in it.
+    Q_INVOKABLE void fokusEerste(QQuickItem *houer, QQuickItem *opener);
+    // Whether `item` lies in `houer` (or is it).
+    Q_INVOKABLE bool isBinne(QQuickItem *item, QQuickItem *houer) const;
+    // Whether the keyboard focus of `item`'s window is lost: on nothing, the window itself,
+    // an item that no longer shows, or anything a user could not have put it on with Tab.
+    Q_INVOKABLE bool fokusVerlore(QQuickItem *item) const;
     // Moves the focus to `item` for the user: its ring shows when the last input came
     // from the keyboard, not after a tap or a click.
     Q_INVOKABLE void stelFokus(QQuickItem *item);
@@ -87,15 +102,21 @@ protected:
 
 private:
     Q_SLOT void bladVerander();
+    void fokusVerander(QObject *objek);
     void skeduleer(QQuickItem *blad);
     void kykBlad(QQuickItem *blad);
     // Moves the focus to the next (or previous) control in the modal item of `venster`;
     // false where the window has none.
     bool tabBinne(QQuickWindow *venster, bool vorentoe);
 
+    // What opened the dialog whose content is the first (see fokusEerste).
+    QQuickItem *openerVan(const QQuickItem *item) const;
+
     QList<QPointer<QQuickItem>> m_verborge;
+    QList<std::pair<QPointer<QQuickItem>, QPointer<QQuickItem>>> m_openers;
     QList<QPointer<QQuickItem>> m_modaal;
     bool m_wyser = false;
+    QPointer<QQuickItem> m_laaste;
     // Per followed page, its leaves and whether each showed when last looked at.
     QHash<QQuickItem *, QHash<QQuickItem *, bool>> m_blaaie;
     QList<QQuickItem *> m_teKyk;

@@ -173,7 +173,8 @@ TEST_F(AppToets, PaymentDetailsDialogKeepsEveryLineAndButtonInside)
             };
             onder(inhoud);
             for (QQuickItem *i : std::as_const(items)) {
-                if (!i->isVisible() || i->width() <= 0)
+                // The focus ring, drawn just outside the control that has the focus, is no line.
+                if (!i->isVisible() || i->width() <= 0 || i->objectName() == QLatin1String("fokusRing"))
                     continue;
                 const QRectF r = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
                 SCOPED_TRACE(i->property("text").toString().toStdString());

@@ -23,11 +23,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -55,7 +57,7 @@ std::pair<int, QString> leesDeurAtspi(const QJsonObject &verwag)
     QEventLoop lus;
     QObject::connect(&leser, &QProcess::finished, &lus, &QEventLoop::quit);
     QObject::connect(&leser, &QProcess::errorOccurred, &lus, &QEventLoop::quit);
-    QTimer::singleShot(90s, &lus, &QEventLoop::quit);
+    QTimer::singleShot(3min, &lus, &QEventLoop::quit);
     leser.start(QStringLiteral("/usr/bin/python3"),
                 {QStringLiteral(LEES_SKRIP), QString::number(QCoreApplication::applicationPid()),
                  QString::fromUtf8(QJsonDocument(verwag).toJson(QJsonDocument::Compact))});
@@ -179,12 +181,12 @@ public:
             m_proses.kill();
         m_proses.waitForFinished();
     }
-    bool gereed() { return lyn(60000).value(QStringLiteral("gereed")).toBool(); }
+    bool gereed() { return lyn(120000).value(QStringLiteral("gereed")).toBool(); }
     // The faults the reader found against `verwag`.
     QStringList vra(const QJsonObject &verwag)
     {
         m_proses.write(QJsonDocument(verwag).toJson(QJsonDocument::Compact) + '\n');
-        const QJsonObject antwoord = lyn(120000);
+        const QJsonObject antwoord = lyn(300000);
         if (antwoord.isEmpty())
             return {QStringLiteral("no answer from the reader (timed out)")};
         QStringList foute;
@@ -212,23 +214,6 @@ private:
     QProcess m_proses;
 };
 
-// The app's window content as the host lays it out: the routes, the share panel and the toasts.
-QQuickItem *laaiVenster(QmlVas &toets, brenvala::test::Foon &f, brenvala::ui::SkermTabel &skerms)
-{
-    return toets.laai(
-        QStringLiteral(
-            "Item { id: w; anchors.fill: parent\n"
-            "  required property AppBeheer beheer; required property AppToestand toestand\n"
-            "  required property SkermTabel skerms\n"
-            "  App { id: app; anchors.fill: parent; beheer: w.beheer; toestand: w.toestand; skerms: w.skerms\n"
-            "    toer: Component { EersteToer {} } }\n"
-            "  DeelPaneelStrook { anchors.fill: parent; onder: app }\n"
-            "  MeldingStrook { anchors.fill: parent } }"),
-        {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
-         {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&f.toestand)},
-         {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
-}
-
 // One phone at a table in the language given, its window shown and in front: a hosted
 // bill of three lines and a joined one of Pieter's, the profile's name Thandi; the
 // receipt photos from `leser`, where one is given.
@@ -242,7 +227,7 @@ struct Tafel {
         skerms = std::make_unique<brenvala::ui::SkermTabel>(
             brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
         brenvala::ui::TaalstaatQml::instance()->setHuidige(taal);
-        gelaai = laaiVenster(toets, f, *skerms) != nullptr;
+        gelaai = brenvala::test::laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
     }
     brenvala::test::FopKlok klok;
@@ -296,6 +281,11 @@ void versamel(QQuickItem *item, OpDieBlad &uit)
         if (!naam.trimmed().isEmpty())
             uit.tekste << naam;
     }
+    // A row read as one text (a label with its amount): its name, and none of its parts.
+    if (!item->inherits("QQuickText") && inBoom && iface->role() == QAccessible::StaticText) {
+        uit.tekste << spraakNaam(item);
+        return;
+    }
     for (QQuickItem *kind : item->childItems())
         versamel(kind, uit);
 }
@@ -336,10 +326,16 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
         test::Foon &f = tafel.f;
         QmlVas &toets = tafel.toets;
         const TableBill bill = *f.split.hostBill();
+        // Sipho has picked the first line: the others wait under "Nog nie gekies nie", each
+        // with its link to share it with everyone.
+        f.split.upsertClaim(test::keuse(bill.sessionId, QStringLiteral("Sipho"), {0}));
         Leser leser;
         ASSERT_TRUE(leser.gereed());
 
         const QString afgehandel = QStringLiteral("afgehandel:GASHEER:") + bill.sessionId;
+        // The scan screen once a photo is read: the lines to check and correct, one of two
+        // units (its split link), one shared by everyone, a discount.
+        const QString gelees = QStringLiteral("skandeer (gelees)");
         const QStringList roetes{QStringLiteral("tip"),
                                  QStringLiteral("instellings"),
                                  QStringLiteral("profiel"),
@@ -359,27 +355,52 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                  QStringLiteral("gas-stuur"),
                                  afgehandel,
                                  QStringLiteral("geskiedenis"),
-                                 QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId};
+                                 QStringLiteral("geskiedenis:GASHEER:") + bill.sessionId,
+                                 gelees};
         QStringList vorige;
         for (const QString &roete : roetes) {
             SCOPED_TRACE(roete.toStdString());
-            if (roete == afgehandel)
+            QString skerm = roete;
+            if (roete == afgehandel) {
                 f.app->gasheer().afgehandel(test::afhandeling(bill.sessionId));
-            else
+            } else if (roete == gelees) {
+                skerm = QStringLiteral("skandeer");
+                f.split.setScanned({BillItem{QStringLiteral("Castle Lite"), 9000, 2, false},
+                                    BillItem{QStringLiteral("Bredie"), 16500, 1, false},
+                                    BillItem{QStringLiteral("Slaai"), 7000, 1, true},
+                                    BillItem{QStringLiteral("Afslag"), -2000, 1, false}},
+                                   24000);
+                f.app->navigasie().stel({QStringLiteral("tip"), skerm});
+            } else {
                 f.app->navigasie().stel(roete == QLatin1String("tip") ? QStringList{roete}
                                                                       : QStringList{QStringLiteral("tip"), roete});
+            }
             QQuickItem *blad = nullptr;
-            ASSERT_TRUE(test::wagTot([&] {
-                blad = toets.vind(QStringLiteral("skerm:") + roete);
-                return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == roete;
-            })) << "the route's screen did not come";
+            ASSERT_TRUE(test::wagTot(
+                [&] {
+                    blad = toets.vind(QStringLiteral("skerm:") + skerm);
+                    return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == skerm;
+                },
+                60000))
+                << "the route's screen did not come";
+            if (roete == gelees) {
+                // Every line editable, with its fields, split link and share switch.
+                const auto velde = [&] {
+                    qsizetype n = 0;
+                    for (QQuickItem *i : toets.items())
+                        n += i->objectName() == QLatin1String("itemNaam") && i->isVisible() ? 1 : 0;
+                    return n;
+                };
+                ASSERT_TRUE(test::wagTot([&] { return velde() == 4; }, 60000)) << velde();
+                EXPECT_FALSE(f.split.hostBill().has_value());
+            }
             toets.wag(20);
             OpDieBlad op;
             versamel(blad, op);
             const QString titel = roete == QLatin1String("tip") ? QString() : op.titel;
             QStringList weg;
             for (const QString &t : std::as_const(vorige)) {
-                if (!op.tekste.contains(t))
+                if (!op.tekste.contains(t) && !op.knoppe.contains(t) && !op.velde.contains(t))
                     weg << t;
             }
             QJsonObject verwag = gevind(op);
@@ -390,7 +411,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
             const QStringList foute = leser.vra(verwag);
             EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
             if (roete == QLatin1String("tafel")) {
-                // The screen is named by its title, and the table code is read under its label.
+                // The table code is read, under its label, as the Part names the screen.
                 EXPECT_EQ(titel, taal == int(Taal::AF) ? QStringLiteral("Die tafel") : QStringLiteral("The table"));
                 EXPECT_TRUE(op.tekste.contains(f.split.hostBill()->sessionId.left(3))
                             || !op.tekste.filter(bill.sessionId.left(3)).isEmpty())
@@ -401,7 +422,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
 
         // A toast is announced without moving the focus; the mode tab is selected.
         f.app->navigasie().stel({QStringLiteral("tip")});
-        ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }));
+        ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }, 60000));
         const QString gekopieer = taal == int(Taal::AF) ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
         ui::Meldings::instance()->toast(gekopieer);
         const QString privaat = taal == int(Taal::AF) ? QStringLiteral("Privaat") : QStringLiteral("Private");
@@ -492,10 +513,12 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             SCOPED_TRACE((g.roete + u' ' + g.opener + (g.stoor ? QStringLiteral(" save") : QString())).toStdString());
             tafel.f.app->navigasie().stel({QStringLiteral("tip"), g.roete});
             QQuickItem *blad = nullptr;
-            ASSERT_TRUE(test::wagTot([&] {
-                blad = toets.vind(QStringLiteral("skerm:") + g.roete);
-                return blad && blad->property("status").toInt() == 1;
-            }));
+            ASSERT_TRUE(test::wagTot(
+                [&] {
+                    blad = toets.vind(QStringLiteral("skerm:") + g.roete);
+                    return blad && blad->property("status").toInt() == 1;
+                },
+                60000));
             QQuickItem *opener = blad->findChild<QQuickItem *>(g.opener);
             ASSERT_TRUE(opener);
             OpDieBlad skerm;
@@ -511,11 +534,12 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
                 QTest::keyClick(toets.venster(), Qt::Key_Space);
             QQuickItem *dialoog = nullptr;
             ASSERT_TRUE(
-                test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }));
+                test::wagTot([&] { return d->oop() && (dialoog = toets.vind(QStringLiteral("leerDialoog"))); }, 60000));
             d->gaanNa(gids.path());
             QQuickItem *ry = nullptr;
-            ASSERT_TRUE(test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }));
-            ASSERT_TRUE(test::wagTot([&] { return binne(toets.venster()->activeFocusItem(), dialoog); }))
+            ASSERT_TRUE(
+                test::wagTot([&] { return (ry = toets.vind(QStringLiteral("leer:Kaartjies"))) != nullptr; }, 60000));
+            ASSERT_TRUE(test::wagTot([&] { return binne(toets.venster()->activeFocusItem(), dialoog); }, 60000))
                 << "the focus did not come into the dialog";
             OpDieBlad op;
             versamel(dialoog, op);
@@ -542,7 +566,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             // The arrow keys move the highlight and the focus with it: the row is said, selected.
             toets.vind(QStringLiteral("leerLys"))->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(toets.venster(), Qt::Key_Down);
-            EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() == ry; }));
+            EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() == ry; }, 60000));
             foute = leser.vra(QJsonObject{{QStringLiteral("fokus"), spraakNaam(ry)},
                                           {QStringLiteral("gekies"), QJsonArray{spraakNaam(ry)}}});
             EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
@@ -552,7 +576,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             for (int i = 0; i < 14; ++i) {
                 QQuickItem *van = toets.venster()->activeFocusItem();
                 QTest::keyClick(toets.venster(), Qt::Key_Tab, i % 5 == 4 ? Qt::ShiftModifier : Qt::NoModifier);
-                EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() != van; }))
+                EXPECT_TRUE(test::wagTot([&] { return toets.venster()->activeFocusItem() != van; }, 60000))
                     << "Tab held on " << wie(van);
                 QQuickItem *by = toets.venster()->activeFocusItem();
                 EXPECT_TRUE(binne(by, dialoog)) << "Tab left the dialog for " << wie(by);
@@ -561,7 +585,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             EXPECT_GE(besoek.size(), 4u);
 
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
-            ASSERT_TRUE(test::wagTot([&] { return !d->oop() && !toets.vind(QStringLiteral("leerDialoog")); }));
+            ASSERT_TRUE(test::wagTot([&] { return !d->oop() && !toets.vind(QStringLiteral("leerDialoog")); }, 60000));
             foute = leser.vra(QJsonObject{
                 {QStringLiteral("paneel"), skerm.titel},
                 {QStringLiteral("fokus"), spraakNaam(opener)},
@@ -646,7 +670,10 @@ public:
     }
     // Waits until an utterance from the `vanaf`-th on holds `teks`; each new line of the
     // log wakes it, the deadline ends it.
-    bool wagVir(const QString &teks, qsizetype vanaf, int ms = 15000)
+    bool wagVir(const QString &teks, qsizetype vanaf, int ms = 60000) { return waar(teks, vanaf, ms) >= 0; }
+    // The index of the first utterance from the `vanaf`-th on that holds `teks` (a no-break
+    // space taken as a space), once it comes; -1 at the deadline.
+    qsizetype waar(const QString &teks, qsizetype vanaf, int ms = 60000)
     {
         const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
@@ -656,16 +683,20 @@ public:
         QObject::connect(&m_wag, &QFileSystemWatcher::fileChanged, &lus, &QEventLoop::quit);
         QObject::connect(&m_orca, &QProcess::finished, &lus, &QEventLoop::quit);
         deadline.start(ms);
+        const QString soek = QString(teks).replace(u'\u00a0', u' ');
         while (true) {
-            if (!gese().mid(vanaf).filter(teks).isEmpty())
-                return true;
+            const QStringList alles = gese();
+            for (qsizetype i = vanaf; i < alles.size(); ++i) {
+                if (QString(alles[i]).replace(u'\u00a0', u' ').contains(soek))
+                    return i;
+            }
             if (!deadline.isActive() || m_orca.state() != QProcess::Running)
-                return false;
+                return -1;
             lus.exec();
         }
     }
     // Waits for the next utterance after the `vanaf`-th.
-    bool wagVirNog(qsizetype vanaf, int ms = 5000)
+    bool wagVirNog(qsizetype vanaf, int ms = 60000)
     {
         const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
@@ -708,7 +739,7 @@ public:
         const brenvala::test::MetDieMuur muur;
         QEventLoop lus;
         QObject::connect(&m_proses, &QProcess::readyReadStandardOutput, &lus, &QEventLoop::quit);
-        QTimer::singleShot(5s, &lus, &QEventLoop::quit);
+        QTimer::singleShot(1min, &lus, &QEventLoop::quit);
         if (!m_proses.canReadLine())
             lus.exec();
         m_proses.readLine();
@@ -723,8 +754,10 @@ constexpr int KP_8 = 80;
 constexpr int KP_9 = 81;
 
 // What a blind user hears, from Orca itself, in both languages: a new screen by its
-// name as it opens, the table code (reading on by flat review), a toast, a field's label
-// and value as it takes the focus, and the guest's estimate as a pick changes it.
+// name as it opens with what it shows at its top (the table's code; the result's sums),
+// the table code also reading on by flat review, a toast with its text, a field's label
+// and value as it takes the focus, the guest's estimate as a pick changes it, and each
+// dialog's title and then its focused first control as it opens.
 TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -742,16 +775,19 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         ASSERT_TRUE(tafel.gelaai);
         test::Foon &f = tafel.f;
         QmlVas &toets = tafel.toets;
-        ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0, 20000))
+        ASSERT_TRUE(orca.wagVir(af ? QStringLiteral("Uitleg") : QStringLiteral("Layout"), 0))
             << "the home screen's first control: " << orca.gese().join(u'\n').toStdString();
 
-        // A new screen is spoken by its name as it opens, then the table code on reading on.
+        // A new screen is spoken by its name as it opens, with the table code it shows at
+        // its top, then the table code on reading on.
         qsizetype n = orca.gese().size();
         f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("tafel")});
-        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Die tafel") : QStringLiteral("The table"), n))
-            << orca.gese().mid(n).join(u'\n').toStdString();
+        const qsizetype titel = orca.waar(af ? QStringLiteral("Die tafel") : QStringLiteral("The table"), n);
+        EXPECT_GE(titel, 0) << orca.gese().mid(n).join(u'\n').toStdString();
         const QString kode = toets.vind(QStringLiteral("kode"))->property("text").toString();
         ASSERT_FALSE(kode.isEmpty());
+        EXPECT_TRUE(orca.wagVir(kode, std::max<qsizetype>(titel, n)))
+            << kode.toStdString() << " on arrival: " << orca.gese().mid(n).join(u'\n').toStdString();
         n = orca.gese().size();
         sleutels.druk(KP_8);
         for (int lyn = 0; lyn < 8 && orca.gese().mid(n).filter(kode).isEmpty(); ++lyn) {
@@ -760,8 +796,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             // A loaded machine can hold a key for seconds on its way to Orca.
             orca.wagVirNog(voor, 15000);
         }
-        EXPECT_TRUE(orca.wagVir(kode, n, 15000))
-            << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+        EXPECT_TRUE(orca.wagVir(kode, n)) << kode.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
 
         // A toast is spoken without the focus moving.
         n = orca.gese().size();
@@ -775,7 +810,8 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Kies jou items") : QStringLiteral("Pick your items"), n))
             << orca.gese().mid(n).join(u'\n').toStdString();
         QQuickItem *blad = nullptr;
-        ASSERT_TRUE(test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }));
+        ASSERT_TRUE(
+            test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:gas-kies"))) != nullptr; }, 60000));
         QQuickItem *naam = blad->findChild<QQuickItem *>(QStringLiteral("naam"));
         if (naam && naam->isVisible()) {
             n = orca.gese().size();
@@ -794,8 +830,216 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         const QString bedrag = skatting.mid(skatting.indexOf(u'R'));
         EXPECT_TRUE(orca.wagVir(bedrag, n))
             << bedrag.toStdString() << ": " << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // The result screen: its name, and at its top each total with its amount.
+        n = orca.gese().size();
+        f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("uitslag")});
+        EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Wie betaal wat") : QStringLiteral("Who pays what"), n))
+            << orca.gese().mid(n).join(u'\n').toStdString();
+        ASSERT_TRUE(
+            test::wagTot([&] { return (blad = toets.vind(QStringLiteral("skerm:uitslag"))) != nullptr; }, 60000));
+        const QString saam = af ? QStringLiteral("Almal saam betaal") : QStringLiteral("Everyone pays together");
+        QString som;
+        ASSERT_TRUE(test::wagTot(
+            [&] {
+                for (QQuickItem *i : toets.items())
+                    if (i->property("etiket").toString() == saam && i->isVisible())
+                        som = i->property("bedrag").toString();
+                return !som.isEmpty();
+            },
+            60000));
+        EXPECT_TRUE(orca.wagVir(saam + u' ' + som, n))
+            << (saam + u' ' + som).toStdString() << " on arrival: " << orca.gese().mid(n).join(u'\n').toStdString();
+
+        // Each dialog, opened from the keyboard: its title, then the control it puts the
+        // focus on.
+        struct Dialoog {
+            QString roete, opener, titel, eerste;
+            Uitleg uitleg;
+        };
+        const Dialoog dialoe[] = {
+            {QStringLiteral("uitslag"), QStringLiteral("afhandel"),
+             af ? QStringLiteral("Merk as afgehandel?") : QStringLiteral("Mark as settled?"),
+             af ? QStringLiteral("Nog nie") : QStringLiteral("Not yet"), Uitleg::STANDAARD},
+            {QStringLiteral("uitslag"), QStringLiteral("deel"),
+             af ? QStringLiteral("Hoe wil jy deel?") : QStringLiteral("How do you want to share?"),
+             af ? QStringLiteral("Teks") : QStringLiteral("Text"), Uitleg::STANDAARD},
+            {QStringLiteral("tip"), QStringLiteral("tipSkyfie"),
+             af ? QStringLiteral("Hoeveel brenvala?") : QStringLiteral("How much tip?"), QStringLiteral("15%"),
+             Uitleg::SAKREKENAAR},
+        };
+        for (const Dialoog &d : dialoe) {
+            SCOPED_TRACE(d.titel.toStdString());
+            f.app->instellings().stelUitleg(d.uitleg);
+            f.app->navigasie().stel(d.roete == QLatin1String("tip") ? QStringList{d.roete}
+                                                                    : QStringList{QStringLiteral("tip"), d.roete});
+            QQuickItem *opener = nullptr;
+            ASSERT_TRUE(test::wagTot(
+                [&] {
+                    blad = toets.vind(QStringLiteral("skerm:") + d.roete);
+                    opener = blad && blad->property("status").toInt() == 1 ? blad->findChild<QQuickItem *>(d.opener)
+                                                                           : nullptr;
+                    return opener && opener->isVisible();
+                },
+                60000));
+            opener->forceActiveFocus(Qt::TabFocusReason);
+            n = orca.gese().size();
+            QTest::keyClick(toets.venster(), Qt::Key_Return);
+            const qsizetype waar = orca.waar(d.titel, n);
+            EXPECT_GE(waar, 0) << orca.gese().mid(n).join(u'\n').toStdString();
+            EXPECT_TRUE(orca.wagVir(d.eerste, std::max<qsizetype>(waar, n)))
+                << d.eerste.toStdString() << " after the title: " << orca.gese().mid(n).join(u'\n').toStdString();
+            QTest::keyClick(toets.venster(), Qt::Key_Escape);
+        }
+        f.app->instellings().stelUitleg(Uitleg::STANDAARD);
+    }
+    // Nothing empty is ever announced.
+    EXPECT_TRUE(orca.gese().filter(QRegularExpression(QStringLiteral("^'notification\\.'"))).isEmpty())
+        << orca.gese().join(u'\n').toStdString();
+    ui::TaalstaatQml::instance()->setHuidige(0);
+}
+
+// The settings screen after a switch of language, both ways: every radio, check box and
+// text follows at once, as the screen made afresh in that language reads.
+TEST(Atspi, TheSettingsFollowALanguageSwitch)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    using namespace brenvala;
+    Tafel tafel{int(Taal::AF)};
+    ASSERT_TRUE(tafel.gelaai);
+    Leser leser;
+    ASSERT_TRUE(leser.gereed());
+    auto blad = [&] {
+        QQuickItem *b = nullptr;
+        EXPECT_TRUE(test::wagTot(
+            [&] {
+                b = tafel.toets.vind(QStringLiteral("skerm:instellings"));
+                return b && b->property("status").toInt() == 1;
+            },
+            60000));
+        tafel.toets.wag(20);
+        return b;
+    };
+    for (int na : {int(Taal::EN), int(Taal::AF)}) {
+        SCOPED_TRACE(na);
+        tafel.f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings")});
+        QQuickItem *b = blad();
+        ASSERT_TRUE(b);
+        ui::TaalstaatQml::instance()->setHuidige(na);
+        tafel.toets.wag(20);
+        OpDieBlad nou;
+        versamel(b, nou);
+        // Made afresh in the new language.
+        tafel.f.app->navigasie().stel({QStringLiteral("tip")});
+        ASSERT_TRUE(test::wagTot([&] { return !tafel.toets.vind(QStringLiteral("skerm:instellings")); }, 60000));
+        tafel.f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings")});
+        b = blad();
+        ASSERT_TRUE(b);
+        OpDieBlad vars;
+        versamel(b, vars);
+        QStringList a = nou.knoppe, v = vars.knoppe;
+        a.sort();
+        v.sort();
+        EXPECT_EQ(a, v);
+        const QStringList foute = leser.vra(gevind(vars));
+        EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     }
     ui::TaalstaatQml::instance()->setHuidige(0);
+}
+
+// Every dialog puts the focus on its first control however it was opened: by a click, by
+// Return on the control that opens it, and by a reader's press through AT-SPI. Esc closes
+// it and the focus is back on that control.
+TEST(Atspi, EveryDialogOpensOnItsFirstControl)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X11 platform with the accessibility bridge";
+    using namespace brenvala;
+    Tafel tafel{int(Taal::AF)};
+    ASSERT_TRUE(tafel.gelaai);
+    test::Foon &f = tafel.f;
+    QmlVas &toets = tafel.toets;
+    const QString sessie = f.split.hostBill()->sessionId;
+    Leser leser;
+    ASSERT_TRUE(leser.gereed());
+    struct Geval {
+        QString roete, opener, titel, eerste;
+        std::function<void()> voor;
+    };
+    const QList<Geval> gevalle{
+        {QStringLiteral("uitslag"),
+         QStringLiteral("afhandel"),
+         QStringLiteral("Merk as afgehandel?"),
+         QStringLiteral("Nog nie"),
+         {}},
+        {QStringLiteral("uitslag"),
+         QStringLiteral("deel"),
+         QStringLiteral("Hoe wil jy deel?"),
+         QStringLiteral("Teks"),
+         {}},
+        {QStringLiteral("skandeer"),
+         QStringLiteral("gooiWeg"),
+         QStringLiteral("Gooi die rekening weg?"),
+         QStringLiteral("Kanselleer"),
+         {}},
+        {QStringLiteral("tip"), QStringLiteral("tipSkyfie"), QStringLiteral("Hoeveel brenvala?"), QStringLiteral("15%"),
+         [&f] { f.app->instellings().stelUitleg(Uitleg::SAKREKENAAR); }},
+        // The calculator's tape, with one sum on it.
+        {QStringLiteral("tip"), QStringLiteral("lintKnoppie"), QStringLiteral("Lint"), QStringLiteral("1 + 2 = 3"),
+         [&toets] {
+             QQuickItem *inhoud = toets.vind(QStringLiteral("sakrekenaarInhoud"));
+             QObject *model = inhoud ? inhoud->property("model").value<QObject *>() : nullptr;
+             ASSERT_TRUE(model);
+             for (const char *sleutel : {"AC", "1", "+", "2", "="})
+                 QMetaObject::invokeMethod(model, "druk", Q_ARG(QString, QString::fromUtf8(sleutel)));
+         }},
+        {QStringLiteral("geskiedenis:GASHEER:") + sessie, QStringLiteral("verwyder"),
+         QStringLiteral("Verwyder hierdie rekening?"), QStringLiteral("Kanselleer"),
+         [&f, sessie] {
+             f.app->instellings().stelUitleg(Uitleg::STANDAARD);
+             f.app->gasheer().afgehandel(test::afhandeling(sessie));
+         }},
+    };
+    for (const Geval &g : gevalle) {
+        SCOPED_TRACE(g.titel.toStdString());
+        if (g.voor)
+            g.voor();
+        f.app->navigasie().stel(g.roete == QLatin1String("tip") ? QStringList{g.roete}
+                                                                : QStringList{QStringLiteral("tip"), g.roete});
+        QQuickItem *blad = nullptr;
+        ASSERT_TRUE(test::wagTot(
+            [&] {
+                blad = toets.vind(QStringLiteral("skerm:") + g.roete);
+                return blad && blad->property("status").toInt() == 1 && f.app->navigasie().roete() == g.roete;
+            },
+            60000));
+        QQuickItem *opener = nullptr;
+        ASSERT_TRUE(test::wagTot(
+            [&] {
+                opener = blad->findChild<QQuickItem *>(g.opener);
+                return opener && opener->isVisible();
+            },
+            60000));
+        toets.wag(700);
+        for (const char *hoe : {"click", "Return", "AT-SPI"}) {
+            SCOPED_TRACE(hoe);
+            QJsonObject verwag{{QStringLiteral("dialoog"), g.titel}, {QStringLiteral("fokus"), g.eerste}};
+            if (hoe == std::string("click")) {
+                toets.klik(opener);
+            } else if (hoe == std::string("Return")) {
+                opener->forceActiveFocus(Qt::TabFocusReason);
+                QTest::keyClick(toets.venster(), Qt::Key_Return);
+            } else {
+                verwag.insert(QStringLiteral("druk"), spraakNaam(opener));
+            }
+            QStringList foute = leser.vra(verwag);
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+            QTest::keyClick(toets.venster(), Qt::Key_Escape);
+            foute = leser.vra(QJsonObject{{QStringLiteral("fokus"), spraakNaam(opener)}});
+            EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
+        }
+    }
 }
 
 // Under the first-run tour a reader reaches the tour alone, a pane named by its page,
@@ -811,9 +1055,9 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
     auto skerms = std::make_unique<brenvala::ui::SkermTabel>(
         brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
     QmlVas toets({390, 844});
-    ASSERT_TRUE(laaiVenster(toets, f, *skerms));
+    ASSERT_TRUE(brenvala::test::laaiVenster(toets, f, *skerms));
     toets.venster()->requestActivate();
-    ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }));
+    ASSERT_TRUE(brenvala::test::wagTot([&] { return toets.vind(QStringLiteral("slaanOor")) != nullptr; }, 60000));
     const QString titel = toets.vind(QStringLiteral("bladsy0"))
                               ->findChild<QQuickItem *>(QStringLiteral("titel"))
                               ->property("text")

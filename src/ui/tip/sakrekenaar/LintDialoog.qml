@@ -12,7 +12,7 @@ T.Popup {
     // Its name for a screen reader.
     readonly property string titel: Kit.tr("Lint", "Tape")
     // The keyboard focus goes back to what opened it.
-    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible }
+    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible; houer: root.contentItem }
 
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0

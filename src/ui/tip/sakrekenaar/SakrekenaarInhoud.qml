@@ -232,33 +232,52 @@ Item {
         }
     }
 
-    Column {
+    // The keypad, a Tab stop of its own before its keys: with the focus on it the keyboard
+    // works the calculator, and Enter is "=".
+    readonly property Item sleutelbord: sleutelbord
+    Item {
         id: sleutelbord
         objectName: "sleutelbord"
         y: vertoon.y + vertoon.height + 8
         width: root.width
         height: root.sleutelHoogte
-        spacing: 6
-        Repeater {
-            model: root.sleutelRye
-            Row {
-                id: ry
-                required property var modelData
-                width: sleutelbord.width
-                height: root.sonderRol ? (sleutelbord.height - 4 * 6) / 5 : 56
-                spacing: 6
-                Repeater {
-                    model: ry.modelData
-                    Sleutel {
-                        required property string modelData
-                        objectName: "sleutel:" + modelData
-                        width: (ry.width - 4 * 6) / 5
-                        height: ry.height
-                        teks: modelData
-                        aan: (modelData !== "MR" && modelData !== "MC") || root.model.heeftGeheue
-                        langDrukAan: modelData === "\u232b"
-                        onGetik: root.model.druk(modelData)
-                        onLangGedruk: root.model.druk("AC")
+        activeFocusOnTab: true
+        // The focus came from a press: no ring then.
+        property bool muisFokus: false
+        onActiveFocusChanged: activeFocus ? Kit.wysInBlad(sleutelbord) : muisFokus = false
+        Accessible.role: Accessible.Grouping
+        Accessible.name: Kit.tr("Syferbord", "Keypad")
+        Accessible.description: Kit.tr("Tik die som; Enter is gelyk aan", "Type the sum; Enter is equals")
+
+        FokusRing {
+            teiken: sleutelbord
+            rondheid: 16
+            wys: sleutelbord.activeFocus && !sleutelbord.muisFokus
+        }
+        Column {
+            anchors.fill: parent
+            spacing: 6
+            Repeater {
+                model: root.sleutelRye
+                Row {
+                    id: ry
+                    required property var modelData
+                    width: sleutelbord.width
+                    height: root.sonderRol ? (sleutelbord.height - 4 * 6) / 5 : 56
+                    spacing: 6
+                    Repeater {
+                        model: ry.modelData
+                        Sleutel {
+                            required property string modelData
+                            objectName: "sleutel:" + modelData
+                            width: (ry.width - 4 * 6) / 5
+                            height: ry.height
+                            teks: modelData
+                            aan: (modelData !== "MR" && modelData !== "MC") || root.model.heeftGeheue
+                            langDrukAan: modelData === "\u232b"
+                            onGetik: root.model.druk(modelData)
+                            onLangGedruk: root.model.druk("AC")
+                        }
                     }
                 }
             }
