@@ -5,6 +5,7 @@
 #include <omp.h>
 
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
 #include <memory>
@@ -17,6 +18,13 @@ namespace {
 [[noreturn]] void misluk()
 {
     throw LeesFout{leesFoute::herkenningMisluk()};
+}
+
+// Tesseract asks this before each line it reads.
+bool moetStop(void *hoe, int /*woorde*/)
+{
+    const auto *h = static_cast<const Herkenning *>(hoe);
+    return h->stop && h->stop();
 }
 
 } // namespace
@@ -46,7 +54,7 @@ void TesseractHerkenner::begin()
     m_api = std::move(api);
 }
 
-QList<HerkendeWoord> TesseractHerkenner::herken(const QImage &grysBeeld, Bladuitleg uitleg)
+QList<HerkendeWoord> TesseractHerkenner::herken(const QImage &grysBeeld, const Herkenning &hoe)
 {
     if (grysBeeld.isNull() || grysBeeld.format() != QImage::Format_Grayscale8)
         misluk();
@@ -57,10 +65,15 @@ QList<HerkendeWoord> TesseractHerkenner::herken(const QImage &grysBeeld, Bladuit
     // more than the idle cores. The setting belongs to the calling thread.
     omp_set_dynamic(1);
 
-    m_api->SetPageSegMode(uitleg == Bladuitleg::Blok ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO);
+    m_api->SetPageSegMode(hoe.uitleg == Bladuitleg::Blok ? tesseract::PSM_SINGLE_BLOCK : tesseract::PSM_AUTO);
+    // The LSTM models keep to a whitelist too; an empty one lets every character through.
+    m_api->SetVariable("tessedit_char_whitelist", hoe.stel == Tekenstel::Bedrae ? "0123456789.,-RM" : "");
     m_api->SetImage(grysBeeld.constBits(), grysBeeld.width(), grysBeeld.height(), 1, int(grysBeeld.bytesPerLine()));
-    const int uitslag = m_api->Recognize(nullptr);
-    if (uitslag != 0) {
+    tesseract::ETEXT_DESC monitor;
+    monitor.cancel = moetStop;
+    monitor.cancel_this = const_cast<Herkenning *>(&hoe);
+    // Stopped early, Tesseract reports a failure and keeps the lines it has read.
+    if (m_api->Recognize(&monitor) != 0 && !(hoe.stop && hoe.stop())) {
         m_api->Clear();
         misluk();
     }
@@ -76,7 +89,8 @@ QList<HerkendeWoord> TesseractHerkenner::herken(const QImage &grysBeeld, Bladuit
                 continue;
             const std::unique_ptr<char[]> teks(it->GetUTF8Text(tesseract::RIL_WORD));
             int l = 0, t = 0, r = 0, b = 0;
-            if (!teks || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
+            // Lines left when the reading was stopped come back as words without text.
+            if (!teks || teks[0] == '\0' || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
                 continue;
             woorde.append(HerkendeWoord{QString::fromUtf8(teks.get()), QRect(QPoint(l, t), QPoint(r - 1, b - 1)),
                                         it->Confidence(tesseract::RIL_WORD), std::max(reel, 0)});

@@ -177,7 +177,8 @@ TEST(StrokieLeser, LeesGetekendeBonneSoosGedruk)
         const QImage beeld = test::tekenBon(bon, g.opname);
         // Saved and read back as a camera's JPEG would be.
         const QString pad = tydelikLeer(gids, QStringLiteral("bon.jpg"), jpeg(beeld));
-        const LeesUitslag uitslag = fotoleser::leesFoto(Foto(pad), herkenner);
+        const LeesUitslag uitslag = fotoleser::leesFoto(Foto(pad), herkenner, {},
+                                                        fotoleser::Begroting(fotoleser::Begroting::ONBEPERK));
         ASSERT_TRUE(std::holds_alternative<ParsedReceipt>(uitslag))
             << std::get<LeesFout>(uitslag).boodskap.toStdString();
         const auto &r = std::get<ParsedReceipt>(uitslag);
@@ -203,7 +204,8 @@ TEST(StrokieLeser, KasteInDieGeleesdePrent)
         SCOPED_TRACE(g.naam);
         const QImage beeld = test::tekenBon(bon, g.opname);
         const fotoleser::Voorbereid v = fotoleser::voorberei(beeld);
-        const QList<OcrLine> lyne = fotoleser::herkenFoto(Foto(beeld), herkenner);
+        const QList<OcrLine> lyne = fotoleser::herkenFoto(Foto(beeld), herkenner, {},
+                                                          fotoleser::Begroting(fotoleser::Begroting::ONBEPERK));
         const auto totaal = std::find_if(lyne.begin(), lyne.end(),
                                          [](const OcrLine &l) { return l.text.startsWith(QStringLiteral("TOTAAL")); });
         ASSERT_NE(totaal, lyne.end());
@@ -289,7 +291,7 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
 TEST(StrokieLeser, UitsonderingInDieHerkennerEindigDieLesing)
 {
     struct Gooi final : Herkenner {
-        QList<HerkendeWoord> herken(const QImage &, Bladuitleg) override { throw std::runtime_error("boom"); }
+        QList<HerkendeWoord> herken(const QImage &, const Herkenning &) override { throw std::runtime_error("boom"); }
     };
     VasteBron kamera, galery;
     Opgeneem op;
@@ -410,8 +412,8 @@ TEST(StrokieLeser, EgteBonneHaalDieVloer)
     const QString gids = test::gedeeldeGids();
     ASSERT_FALSE(gids.isEmpty()) << "the shared folder beside the repository is missing";
     ASSERT_TRUE(QDir(gids + QStringLiteral("/receipts")).exists()) << "shared/receipts is missing";
-    TesseractHerkenner herkenner;
-    const auto t = fotoleser::telBonne(gids + QStringLiteral("/receipts"), herkenner);
+    const auto t = fotoleser::telBonne(gids + QStringLiteral("/receipts"),
+                                       [] { return std::make_unique<TesseractHerkenner>(); });
     SCOPED_TRACE(fotoleser::verslag(t).toStdString());
     EXPECT_GE(t.leser.bonne, 12);
     EXPECT_GE(t.leser.bedrae, 40);
