@@ -29,28 +29,37 @@ bool taksMerk(const QString &s)
     return merk.match(s).hasMatch();
 }
 
-// The last word of a line but a tax mark after it: where its amount is.
-qsizetype bedragWoord(const QList<HerkendeWoord> &woorde, qsizetype eerste, qsizetype einde)
+// Of a line's words, the last but a tax mark after it: where its amount is.
+qsizetype bedragWoord(const QStringList &woorde)
 {
-    return einde - 1 > eerste && taksMerk(woorde[einde - 1].teks) ? einde - 2 : einde - 1;
+    return woorde.size() > 1 && taksMerk(woorde.last()) ? woorde.size() - 2 : woorde.size() - 1;
 }
 
 // An amount read with one character after it that is no tax mark: the mark misread
 // ("1,98 4" for "1,98 A", "2.30 $" for "2.30 S").
-bool misleesMerk(const QList<HerkendeWoord> &woorde, qsizetype eerste, qsizetype einde)
+bool misleesMerk(const QStringList &woorde)
 {
     static const QRegularExpression bedrag(QStringLiteral("\\d[.,]\\d{2}$"));
-    const QString &laaste = woorde[einde - 1].teks;
-    return einde - 1 > eerste && laaste.size() == 1 && !taksMerk(laaste) && laaste != QLatin1String("-")
-        && bedrag.match(woorde[einde - 2].teks).hasMatch();
+    return woorde.size() > 1 && woorde.last().size() == 1 && !taksMerk(woorde.last())
+        && woorde.last() != QLatin1String("-") && bedrag.match(woorde[woorde.size() - 2]).hasMatch();
 }
 
-// A line whose amount looks misread (a tax mark after it aside): digits with a separator
-// but no two decimals ("146.6", "1O5,0"), two decimals after something that is no digit
-// ("i.50"), two numbers where one should be ("110 00", a decimal sign lost in "7 50"), or
-// a tax mark misread after it. A time, a card number or a bill number is none of these.
-bool amperBedrag(const QList<HerkendeWoord> &woorde, qsizetype eerste, qsizetype einde)
+QStringList tekste(const QList<HerkendeWoord> &woorde, qsizetype eerste, qsizetype einde)
 {
+    QStringList uit;
+    for (qsizetype i = eerste; i < einde; ++i)
+        uit << woorde[i].teks;
+    return uit;
+}
+
+} // namespace
+
+bool amperBedrag(const QStringList &woorde)
+{
+    if (woorde.isEmpty() || eindigInBedrag(woorde.join(QLatin1Char(' '))))
+        return false;
+    if (misleesMerk(woorde))
+        return true;
     const auto syfers = [](const QString &s) {
         return s.size() >= 2 && std::all_of(s.begin(), s.end(), [](QChar c) {
                    return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('.');
@@ -60,17 +69,16 @@ bool amperBedrag(const QList<HerkendeWoord> &woorde, qsizetype eerste, qsizetype
         return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
     };
     static const QRegularExpression sente(QStringLiteral("(?<!\\d)[.,]\\d{2}$"));
-    if (misleesMerk(woorde, eerste, einde))
-        return true;
-    const qsizetype j = bedragWoord(woorde, eerste, einde);
-    const QString &laaste = woorde[j].teks;
+    const qsizetype j = bedragWoord(woorde);
+    const QString &laaste = woorde[j];
     if (laaste.size() >= 3 && sente.match(laaste).hasMatch())
         return true;
-    if (!syfers(laaste))
-        return false;
-    return laaste.contains(QLatin1Char(',')) || laaste.contains(QLatin1Char('.'))
-        || (j > eerste && (syfers(woorde[j - 1].teks) || (laaste.size() == 2 && getal(woorde[j - 1].teks))));
+    if (syfers(laaste) && (laaste.contains(QLatin1Char(',')) || laaste.contains(QLatin1Char('.'))))
+        return true;
+    return j > 0 && laaste.size() == 2 && getal(laaste) && (getal(woorde[j - 1]) || syfers(woorde[j - 1]));
 }
+
+namespace {
 
 // The words of one line read, by their place in the list.
 struct Reel {
@@ -154,13 +162,14 @@ QList<Strook> bedragStroke(const Voorbereid &v, const QList<HerkendeWoord> &woor
             eindes.push_back({y, lh});
             continue;
         }
+        const QStringList reel = tekste(woorde, r->eerste, r->einde);
         const bool swak = !sterk(*r);
-        if (swak && !amperBedrag(woorde, r->eerste, r->einde))
+        if (swak && !amperBedrag(reel))
             continue;
         // The amount as read (or misread): its last word but a tax mark, which stays out,
         // also where it was read as part of the amount's word.
         static const QRegularExpression agter(QStringLiteral("\\d[A-Za-z*#]{1,2}-?$"));
-        const qsizetype j = bedragWoord(woorde, r->eerste, r->einde);
+        const qsizetype j = r->eerste + bedragWoord(reel);
         const HerkendeWoord &w = woorde[j];
         double tot = w.kas.right() + 1;
         if (const QRegularExpressionMatch m = agter.match(w.teks); m.hasMatch())
@@ -172,7 +181,7 @@ QList<Strook> bedragStroke(const Voorbereid &v, const QList<HerkendeWoord> &woor
         static const QRegularExpression getal(QRegularExpression::anchoredPattern(QStringLiteral("[\\d.,]+")));
         const qsizetype i = j > r->eerste
                 && (teken.match(woorde[j - 1].teks).hasMatch() || (swak && getal.match(woorde[j - 1].teks).hasMatch())
-                    || (swak && misleesMerk(woorde, r->eerste, r->einde)))
+                    || (swak && misleesMerk(reel)))
             ? j - 1
             : j;
         if (!swak)

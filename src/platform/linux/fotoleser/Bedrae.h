@@ -5,10 +5,19 @@
 
 #include <QList>
 #include <QRect>
+#include <QStringList>
 
 #include <functional>
 
 namespace brenvala::linux_host::fotoleser {
+
+// Whether a line read as these words ends in an amount misread, where its end is worth
+// reading again (a tax mark after it aside): digits with a separator but no two decimals
+// ("146.6"), two decimals after something that is no digit ("i.50"), a number and then
+// two digits, where the decimal sign was lost ("110 00", "7 50"), or an amount with one
+// character after it that is no tax mark ("1,98 4" for "1,98 A"). A date, a phone, card
+// or bill number and a line ending in an amount are none of these.
+bool amperBedrag(const QStringList &woorde);
 
 // The end of one printed line against the right margin, where its amount is or should be.
 struct Strook {

@@ -149,7 +149,7 @@ QList<Geval> gevalleIn(const QString &gidsPad)
         }
         if (prent.isEmpty() || !o.contains(QStringLiteral("items")))
             continue;
-        gevalle.append(Geval{stam, prent, {}, leesWaarheid(o)});
+        gevalle.append(Geval{stam, prent, {}, {}, leesWaarheid(o)});
     }
     if (gevalle.isEmpty())
         throw std::runtime_error("no receipt pictures with truth files in " + gidsPad.toStdString());
@@ -165,6 +165,7 @@ BonTelling telEen(const Geval &g, Herkenner &herkenner, const Opstel &opstel)
     b.apart = g.waarheid.apart;
     b.verwag = g.waarheid.items.size();
 
+    const QByteArray gemaak = g.maak ? g.maak() : QByteArray();
     const qint64 begin = draadTyd();
     const Begroting begroting(opstel.begroting > 0 ? opstel.begroting : Begroting::ONBEPERK);
     LeesUitslag u = LeesFout{leesFoute::kanNieOopmaak()};
@@ -172,7 +173,7 @@ BonTelling telEen(const Geval &g, Herkenner &herkenner, const Opstel &opstel)
         u = leesFoto(Foto(g.pad), herkenner, opstel.stappe, begroting);
     } else {
         try {
-            u = leesFoto(Foto(leesData(g.data)), herkenner, opstel.stappe, begroting);
+            u = leesFoto(Foto(leesData(g.maak ? gemaak : g.data)), herkenner, opstel.stappe, begroting);
         } catch (const LeesFout &f) {
             u = f;
         }

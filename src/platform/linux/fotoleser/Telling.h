@@ -70,11 +70,12 @@ struct Telling {
     QList<qint64> tye; // every reading's processor time, ms
 };
 
-// One picture to score: a file or the bytes of one, with its truth.
+// One picture to score: a file, the bytes of one or a way to make them, with its truth.
 struct Geval {
     QString naam;
     QString pad; // a picture file, or
-    QByteArray data; // the picture itself
+    QByteArray data; // the picture itself, or
+    std::function<QByteArray()> maak; // what makes it, on the thread that reads it
     Waarheid waarheid;
 };
 

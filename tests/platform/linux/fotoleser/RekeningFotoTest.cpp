@@ -7,6 +7,7 @@
 #include "platform/linux/fotoleser/TesseractHerkenner.h"
 #include "platform/linux/fotoleser/Voorbereiding.h"
 
+#include "Vloer.h"
 #include "rekeninge/Stel.h"
 
 #include <QTransform>
@@ -206,12 +207,15 @@ TEST(RekeningFoto, DieStelHaalDieVloer)
     QList<Geval> gevalle;
     for (int i = 0; i < rekeninge::STEL_GROOTTE; ++i) {
         const rekeninge::Geval g = rekeninge::geval(i);
+        // Printed and photographed by the thread that reads it.
         gevalle.append(Geval{g.naam,
                              {},
-                             rekeninge::fotografeer(rekeninge::druk(g.rekening), g.opname),
+                             {},
+                             [g] { return rekeninge::fotografeer(rekeninge::druk(g.rekening), g.opname); },
                              leesWaarheid(rekeninge::waarheid(g))});
     }
-    const Telling t = tel(gevalle, [] { return std::make_unique<TesseractHerkenner>(); });
+    const Telling t = tel(
+        gevalle, [] { return std::make_unique<TesseractHerkenner>(); }, test::vloerOpstel());
     SCOPED_TRACE(verslag(t).toStdString());
     ASSERT_EQ(t.plafon.bonne, rekeninge::STEL_GROOTTE);
     EXPECT_GE(t.leserMetLyne.bedrae * 100, t.plafon.bedrae * 93);
