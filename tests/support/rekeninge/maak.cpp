@@ -49,6 +49,7 @@ int main(int argc, char **argv)
         }
     };
     std::vector<std::thread> poel;
+    poel.reserve(size_t(drade));
     for (int i = 1; i < drade; ++i)
         poel.emplace_back(werk);
     werk();

@@ -234,7 +234,7 @@ Lesing kies(const QList<Lesing> &lesings)
                 }
             }
             if (by < 0) {
-                const auto plek = std::find_if(plekke.begin(), plekke.end(), [&](const Plek &p) {
+                const auto plek = std::find_if(plekke.cbegin(), plekke.cend(), [&](const Plek &p) {
                     return p.opsies[0].ry.kas.centerY() > r.kas.centerY();
                 });
                 plekke.insert(plek, Plek{{Opsie{r, uitkoms(r.kas.text)}}, -1});

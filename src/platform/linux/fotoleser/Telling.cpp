@@ -213,6 +213,7 @@ Telling tel(const QList<Geval> &gevalle, const MaakHerkenner &maak, const Opstel
         werk();
     } else {
         std::vector<std::thread> poel;
+        poel.reserve(size_t(n));
         for (int i = 0; i < n; ++i)
             poel.emplace_back(werk);
         for (std::thread &d : poel)
