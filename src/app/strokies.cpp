@@ -39,8 +39,8 @@ bool sonder(fotoleser::Stappe &stappe, const QString &lys)
             stappe.regop = false;
         else if (stap == QLatin1String("syfers"))
             stappe.syfers = false;
-        else if (stap == QLatin1String("keuse"))
-            stappe.keuse = false;
+        else if (stap == QLatin1String("herlees"))
+            stappe.herlees = false;
         else
             return false;
     }
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
         if (gidse[0] == QLatin1String("--sonder")) {
             if (!sonder(opstel.stappe, gidse[1])) {
                 std::fputs("brenvala-strokies: steps are reguit, perspektief, vlak, wit, nulle, blok, kolom, regop, "
-                           "syfers, keuse\n",
+                           "syfers, herlees\n",
                            stderr);
                 return 2;
             }

@@ -184,8 +184,6 @@ public:
     bool genoegVirHeel() const { return !m_begroting.op() && m_begroting.genoeg(std::max<qint64>(m_heel, 0)); }
     bool op() const { return m_begroting.op(); }
 
-    const Stappe &stappe() const { return m_stappe; }
-
 private:
     Herkenner &m_herkenner;
     const Stappe &m_stappe;
@@ -218,12 +216,12 @@ void voltooi(Gelees &g, Leser &leser)
 // The lines' ends read once more on their own in `prent` (a picture of the same pixels,
 // cleaned another way): those without an amount, or all of them for `alles`; the lines'
 // other words as first read.
-std::optional<Lesing> stroke(const Gelees &g, const QImage &prent, const QList<Strook> &stroke, bool alles,
+std::optional<Lesing> stroke(const Gelees &g, const QImage &prent, const QList<Strook> &ente, bool alles,
                              Tekenstel stel, Leser &leser)
 {
     QList<QRect> gebiede;
     double oppervlak = 0;
-    for (const Strook &s : stroke) {
+    for (const Strook &s : ente) {
         if (alles || s.swak) {
             gebiede.append(s.gebied);
             oppervlak += double(s.gebied.width()) * s.gebied.height();
@@ -293,7 +291,7 @@ QList<OcrLine> herkenFoto(const Foto &foto, Herkenner &herkenner, const Stappe &
         voegBy(stroke(g, g.v.grys, ente, false, Tekenstel::Alles, leser));
     if (stappe.syfers && verlies(gekies, swak))
         voegBy(stroke(g, g.v.grys, ente, true, Tekenstel::Bedrae, leser));
-    if (stappe.keuse && (stappe.wit || stappe.nulle) && verlies(gekies, swak) && !leser.op()) {
+    if (stappe.herlees && (stappe.wit || stappe.nulle) && verlies(gekies, swak) && !leser.op()) {
         // Without the steps that can take faint print away with the grey: the amounts
         // first, then, where time is left, the whole picture.
         Stappe sag = stappe;

@@ -35,7 +35,7 @@ struct Stappe {
     bool kolom = true; // the column of amounts read again where amounts are missing
     bool regop = true; // a doubtful reading tried again with the photo turned upright
     bool syfers = true; // the column of amounts read for digits alone where the sum is off
-    bool keuse = true; // a reading that shows a loss read again without the steps that lose print
+    bool herlees = true; // a reading that shows a loss read again without the steps that lose print
 };
 
 // A picture ready for recognition: 8-bit grey, levelled and straightened, cut to the
