@@ -9,6 +9,7 @@
 #include <tesseract/resultiterator.h>
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace brenvala::linux_host {
@@ -39,16 +40,28 @@ TesseractHerkenner::~TesseractHerkenner()
 
 void TesseractHerkenner::begin()
 {
+    // Some of Tesseract's parameters belong to the process, not to one instance (where its
+    // messages go, for one), and Init writes them: instances are made one at a time, and
+    // the first sets those; another instance may be reading by then.
+    static std::mutex slot;
+    static bool eerste = true;
+    const std::lock_guard gesluit(slot);
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     // Init-only settings; the dictionaries would "correct" prices and codes into words.
-    std::vector<std::string> name{"load_system_dawg", "load_freq_dawg", "debug_file"};
-    std::vector<std::string> waardes{"0", "0", "/dev/null"};
+    std::vector<std::string> name{"load_system_dawg", "load_freq_dawg"};
+    std::vector<std::string> waardes{"0", "0"};
+    if (eerste) {
+        name.emplace_back("debug_file");
+        waardes.emplace_back("/dev/null");
+    }
     const QByteArray gids = m_data.toLocal8Bit();
     if (api->Init(m_data.isEmpty() ? nullptr : gids.constData(), "afr+eng", tesseract::OEM_LSTM_ONLY, nullptr, 0, &name,
                   &waardes, false)
         != 0)
         misluk();
-    api->SetVariable("debug_file", "/dev/null");
+    if (eerste)
+        api->SetVariable("debug_file", "/dev/null");
+    eerste = false;
     // A picture has no trustworthy resolution; this keeps Tesseract from guessing aloud.
     api->SetVariable("user_defined_dpi", "300");
     m_api = std::move(api);

@@ -79,13 +79,21 @@ struct Opgeneem {
     }
 };
 
+// A clock that stands still: what a test through the app's reader reads must not hang on
+// how fast the machine is (a sanitizer's build reads several times slower), so the
+// budget never runs out there. The budget has a test of its own.
+qint64 stil()
+{
+    return 0;
+}
+
 // The reader over one source, recording its callbacks.
 struct Toets {
     VasteBron kamera;
     VasteBron galery;
     Opgeneem op;
-    LinuxStrokieLeser leser{kamera, galery, [this](bool b) { op.besig << b; },
-                            [this](const LeesUitslag &u) { op.klaar << u; }};
+    LinuxStrokieLeser leser{
+        kamera, galery, [this](bool b) { op.besig << b; }, [this](const LeesUitslag &u) { op.klaar << u; }, {}, stil};
 
     bool wag(int ms = 120000) { return op.wag(ms); }
 };
@@ -453,7 +461,7 @@ TEST(StrokieLeser, UitslagBereikDieStoor)
     OpneemToestel toestel(prefs);
     Taalstaat::instansie().setHuidige(Taal::EN);
     VasteBron kamera, galery;
-    LinuxStrokieLeser leser(kamera, galery, strokieBesig(store), strokieKlaar(store, toestel));
+    LinuxStrokieLeser leser(kamera, galery, strokieBesig(store), strokieKlaar(store, toestel), {}, stil);
     QList<bool> besig;
     QObject::connect(&store, &SplitStore::leesBesigChanged, [&] { besig << store.leesBesig(); });
     const auto wag = [&] {
