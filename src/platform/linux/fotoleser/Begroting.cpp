@@ -1,5 +1,7 @@
 #include "platform/linux/fotoleser/Begroting.h"
 
+#include <algorithm>
+
 #include <time.h>
 
 namespace brenvala::linux_host::fotoleser {
@@ -12,7 +14,8 @@ qint64 draadTyd()
 }
 
 Begroting::Begroting(qint64 ms, Klok klok)
-    : m_ms(ms), m_klok(klok ? std::move(klok) : Klok(draadTyd)), m_begin(m_klok())
+    : m_ms(ms), m_afronding(std::min(AFRONDING_MS, ms / 10)), m_klok(klok ? std::move(klok) : Klok(draadTyd)),
+      m_begin(m_klok())
 {
 }
 

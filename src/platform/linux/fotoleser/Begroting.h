@@ -21,6 +21,9 @@ class Begroting
 public:
     // The most one photo takes: 3 s of one core.
     static constexpr qint64 VERSTEK_MS = 3000;
+    // Kept back for what follows a reading that was stopped (the line under way, the
+    // grouping and the parse), so that the whole photo keeps to its time.
+    static constexpr qint64 AFRONDING_MS = 150;
     // No limit: for measuring how well the reader reads, whatever the machine's load.
     static constexpr qint64 ONBEPERK = std::numeric_limits<qint64>::max() / 4;
 
@@ -28,7 +31,8 @@ public:
     explicit Begroting(qint64 ms = VERSTEK_MS, Klok klok = {});
 
     qint64 gebruik() const;
-    qint64 oor() const { return m_ms - gebruik(); }
+    // What is left for reading, the finishing kept back.
+    qint64 oor() const { return m_ms - m_afronding - gebruik(); }
     bool op() const { return oor() <= 0; }
     // Whether a step that costs about `ms` fits in what is left.
     bool genoeg(qint64 ms) const { return oor() >= ms; }
@@ -37,6 +41,7 @@ public:
 
 private:
     qint64 m_ms;
+    qint64 m_afronding;
     Klok m_klok;
     qint64 m_begin;
 };

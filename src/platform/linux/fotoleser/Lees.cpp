@@ -168,6 +168,8 @@ public:
     {
         const qint64 begin = m_begroting.gebruik();
         Gelees g{voorberei(beeld, m_stappe), {}, m_stappe.blok ? Bladuitleg::Blok : Bladuitleg::Outomaties};
+        qCDebug(lcStrokie) << "prepared in" << m_begroting.gebruik() - begin << "ms," << m_begroting.gebruik()
+                           << "ms since the photo came";
         g.woorde = herken(g.v.grys, g.uitleg);
         if (m_heel < 0)
             m_heel = m_begroting.gebruik() - begin;
@@ -311,7 +313,9 @@ QList<OcrLine> herkenFoto(const Foto &foto, Herkenner &herkenner, const Stappe &
 LeesUitslag leesFoto(const Foto &foto, Herkenner &herkenner, const Stappe &stappe, const Begroting &begroting)
 {
     try {
-        return ReceiptParser::parse(herkenFoto(foto, herkenner, stappe, begroting));
+        const QList<OcrLine> lyne = herkenFoto(foto, herkenner, stappe, begroting);
+        qCDebug(lcStrokie) << "read in" << begroting.gebruik() << "ms";
+        return ReceiptParser::parse(lyne);
     } catch (const LeesFout &f) {
         qCDebug(lcStrokie) << "reading failed:" << f.boodskap;
         return f;

@@ -103,9 +103,10 @@ QList<HerkendeWoord> TesseractHerkenner::herken(const QImage &grysBeeld, const H
             const std::unique_ptr<char[]> teks(it->GetUTF8Text(tesseract::RIL_WORD));
             int l = 0, t = 0, r = 0, b = 0;
             // Lines left when the reading was stopped come back as words without text.
-            if (!teks || teks[0] == '\0' || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
+            const QString woord = teks ? QString::fromUtf8(teks.get()) : QString();
+            if (woord.trimmed().isEmpty() || !it->BoundingBox(tesseract::RIL_WORD, &l, &t, &r, &b))
                 continue;
-            woorde.append(HerkendeWoord{QString::fromUtf8(teks.get()), QRect(QPoint(l, t), QPoint(r - 1, b - 1)),
+            woorde.append(HerkendeWoord{woord, QRect(QPoint(l, t), QPoint(r - 1, b - 1)),
                                         it->Confidence(tesseract::RIL_WORD), std::max(reel, 0)});
         } while (it->Next(tesseract::RIL_WORD));
     }

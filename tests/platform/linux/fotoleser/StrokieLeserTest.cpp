@@ -374,16 +374,17 @@ TEST(StrokieLeser, TydBegrotingPerFoto)
         qint64 perReel;
         int lyne;
         bool raas;
-        int lesings; // readings made; the last one is stopped
+        int lesings; // readings made
+        bool gestop; // the last of them stopped
         qsizetype items; // what reaches the outcome
     };
     const Geval gevalle[] = {
         // Noise: read upright, then turned while a whole reading still fits (twice, then
-        // once), then the amounts' strips, which are stopped at 3 s.
-        {"nothing readable, 0.9 s a reading", 100, 9, true, 4, 0},
-        {"nothing readable, 1.4 s a reading", 200, 7, true, 3, 0},
+        // once); then the amounts' strips where they fit, stopped at the budget.
+        {"nothing readable, 0.9 s a reading", 100, 9, true, 4, true, 0},
+        {"nothing readable, 1.4 s a reading", 200, 7, true, 2, false, 0},
         // One reading longer than the budget: stopped, and its first lines kept.
-        {"a reading that would take 4 s", 400, 10, false, 1, 8},
+        {"a reading that would take 4 s", 400, 10, false, 1, true, 8},
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
@@ -407,8 +408,9 @@ TEST(StrokieLeser, TydBegrotingPerFoto)
         EXPECT_FALSE(leser.besig());
         ASSERT_NE(herkenner, nullptr);
         EXPECT_EQ(herkenner->lesings.load(), g.lesings);
-        EXPECT_EQ(herkenner->gestop.load(), 1);
-        // At most one line past the budget: the recogniser is asked before each.
+        EXPECT_EQ(herkenner->gestop.load(), g.gestop ? 1 : 0);
+        // At most one line past the budget: the recogniser is asked before each, and the
+        // finishing is kept back.
         EXPECT_LE(klok.load(), fotoleser::Begroting::VERSTEK_MS + g.perReel);
         ASSERT_EQ(op.klaar.size(), 1);
         ASSERT_TRUE(std::holds_alternative<ParsedReceipt>(op.klaar[0]));
