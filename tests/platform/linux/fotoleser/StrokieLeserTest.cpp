@@ -533,8 +533,8 @@ TEST(StrokieLeser, EgteBonneHaalDieVloer)
     const auto t = egteBonne({});
     SCOPED_TRACE(fotoleser::verslag(t).toStdString());
     EXPECT_GE(t.leser.bonne, 12);
-    EXPECT_GE(t.leser.bedrae, 42);
-    EXPECT_GE(t.leser.pare, 34);
+    EXPECT_GE(t.leser.bedrae, 44);
+    EXPECT_GE(t.leser.pare, 36);
     EXPECT_GE(t.leser.som, 1);
 }
 
