@@ -28,10 +28,11 @@ for soort in "${soorte[@]}"; do
       configure build-asan address,undefined clang-14 clang++-14 ON
       cmake --build build-asan -j "$jobs"
       # Left out: the end-to-end table and the relay's load run, which start whole app and
-      # relay processes and are timed for a normal build, the receipt reader's floor over the
-      # whole generated set (36 photos read end to end: minutes in these builds; the reader's
-      # other tests take the same paths), and the LibreOffice check, which runs an outside
-      # program. The screen-reader test runs the app on Xvfb with Mesa's GL
+      # relay processes and are timed for a normal build, the receipt reader's floors over the
+      # whole generated set and the 51 till slips (36 and 51 photos read end to end: many
+      # minutes in these builds; the reader's other tests, the floor over the thirteen older
+      # receipts among them, take the same paths), and the LibreOffice check, which runs an
+      # outside program. The screen-reader test runs the app on Xvfb with Mesa's GL
       # driver, which is unloaded before the leak check and so cannot be named in a
       # suppression: it and the test with Orca run on their own with the leak check off.
       # The suppressions name functions: the reports must be symbolised (llvm-14's symboliser).
@@ -52,7 +53,7 @@ for soort in "${soorte[@]}"; do
       # report, or a failure of the test's own, fails the stage with no second run
       # (sanitize/uitslag.sh).
       toets_weer_net_vir_spoorder build-asan -j "$jobs" \
-        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|pakket_lintian$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
+        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|platform_linux_fotoleser_tests\.StrokieLeser\.SroieBonneHaalDieVloer$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|pakket_lintian$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
       ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_(e2e|orca)$'
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
       ;;
@@ -71,11 +72,13 @@ for soort in "${soorte[@]}"; do
       # photo tests, which read photos on the calling thread only (the reader's worker and
       # its hand-overs are the StrokieLeser tests'), and the window title read back from an
       # X server: Qt's X11 plugin hands libxcb's replies between its threads in code the
-      # checker does not see, which it reports as a race.
+      # checker does not see, which it reports as a race. The floor over the 51 till slips
+      # takes many minutes here; the floor over the thirteen older receipts reads in the same
+      # pool of recognisers.
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
           -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorwerk|host)_tests|shell_lus_tests|relay_tests)\.' \
-          -E '^(platform_linux_host_tests\.(VensterTest\.TheRunningAppShowsTheTipScreen|Opdrag\.TheWindowTitleNamesTheAppOnce)|platform_linux_fotoleser_tests\.RekeningFoto\..*)$'
+          -E '^(platform_linux_host_tests\.(VensterTest\.TheRunningAppShowsTheTipScreen|Opdrag\.TheWindowTitleNamesTheAppOnce)|platform_linux_fotoleser_tests\.(RekeningFoto\..*|StrokieLeser\.SroieBonneHaalDieVloer))$'
       ;;
     *) echo "usage: scripts/sanitize.sh [asan|tsan]..." >&2; exit 2 ;;
   esac

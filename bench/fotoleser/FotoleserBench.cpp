@@ -1,6 +1,7 @@
-// 12-megapixel phone photos of restaurant bills read end to end: JPEG decode, grey, the
-// print found, levelled, straightened, cut and scaled, light and zeros cleaned,
-// Tesseract, parser.
+// Photos of restaurant bills read end to end: JPEG decode, grey, the print found,
+// levelled, straightened, cut and scaled, light and zeros cleaned, Tesseract, parser:
+// 12-megapixel phone photos, a small blurred one that yields nothing, and the real
+// receipts beside the project, each within the reader's budget of 3 s of one core.
 #include "platform/linux/fotoleser/Lees.h"
 #include "platform/linux/fotoleser/TesseractHerkenner.h"
 
@@ -14,6 +15,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <time.h>
 
 using namespace brenvala;
 using namespace brenvala::linux_host;
@@ -104,5 +110,82 @@ void BM_TwaalfMegapixelRekening(benchmark::State &state)
     state.counters["known"] = double(r.items.size());
 }
 BENCHMARK(BM_TwaalfMegapixelRekening)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The reading thread's processor time, ms.
+double draadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+// A small photo so blurred that nothing on it reads: upright and turned it reads as
+// noise, which the reader once tried four ways whatever it cost.
+void BM_VaagFotoSonderTeks(benchmark::State &state)
+{
+    app();
+    namespace rekeninge = test::rekeninge;
+    const rekeninge::Rekening r = rekeninge::maakRekening(7);
+    rekeninge::Opname o;
+    o.foto = QSize(1200, 1600);
+    o.vaag = 7;
+    o.geraas = 8;
+    o.kwaliteit = 70;
+    o.draai = 3;
+    QTemporaryDir gids;
+    const QString pad = gids.filePath(QStringLiteral("vaag.jpg"));
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(rekeninge::fotografeer(rekeninge::druk(r), o)) < 0) {
+        state.SkipWithError("the photo could not be written");
+        return;
+    }
+    f.close();
+
+    TesseractHerkenner herkenner;
+    benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(pad), herkenner));
+    qint64 items = 0;
+    for (auto _ : state) {
+        const LeesUitslag u = fotoleser::leesFoto(Foto(pad), herkenner);
+        if (const auto *p = std::get_if<ParsedReceipt>(&u))
+            items = p->items.size();
+        benchmark::DoNotOptimize(u);
+    }
+    state.counters["items"] = double(items);
+}
+BENCHMARK(BM_VaagFotoSonderTeks)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Every real receipt beside the project (../shared/receipts and its sroie folder), each
+// read once a pass: the slowest and the median photo, in the reading thread's time.
+void BM_EgteBonne(benchmark::State &state)
+{
+    app();
+    QStringList paaie;
+    const QString gedeel = QString::fromLocal8Bit(qgetenv("BRENVALA_SHARED"));
+    for (const QString &onder : {QStringLiteral("/receipts"), QStringLiteral("/receipts/sroie")}) {
+        const QDir gids(gedeel + onder);
+        for (const QString &naam : gids.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files))
+            paaie << gids.filePath(naam);
+    }
+    if (gedeel.isEmpty() || paaie.isEmpty()) {
+        state.SkipWithError("set BRENVALA_SHARED to the shared folder beside the project");
+        return;
+    }
+    TesseractHerkenner herkenner;
+    benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(paaie[0]), herkenner));
+    std::vector<double> tye;
+    for (auto _ : state) {
+        tye.clear();
+        for (const QString &pad : paaie) {
+            const double begin = draadMs();
+            benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(pad), herkenner));
+            tye.push_back(draadMs() - begin);
+        }
+    }
+    std::sort(tye.begin(), tye.end());
+    state.counters["photos"] = double(tye.size());
+    state.counters["slowest_ms"] = tye.back();
+    state.counters["median_ms"] = tye[tye.size() / 2];
+}
+BENCHMARK(BM_EgteBonne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,7 +1,10 @@
 // Scores the receipt reader over folders of pictures with known items (NAME.json beside
 // NAME.jpg/.png): per picture and in total the amounts, names, quantities and totals
 // read, the time, and where the printed lines are known what the parser makes of them.
-// `--sonder STEP,...` leaves steps of the reading out, to show what each is worth.
+// `--sonder STEP,...` leaves steps of the reading out, to show what each is worth;
+// `--jobs N` reads N pictures at a time, each on a thread with a recogniser of its own;
+// `--begroting MS` gives each picture that much of one core (0: no limit; the app's 3 s
+// when not given).
 #include "platform/linux/fotoleser/Telling.h"
 #include "platform/linux/fotoleser/TesseractHerkenner.h"
 
@@ -9,6 +12,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 using namespace brenvala::linux_host;
 
@@ -33,6 +37,10 @@ bool sonder(fotoleser::Stappe &stappe, const QString &lys)
             stappe.kolom = false;
         else if (stap == QLatin1String("regop"))
             stappe.regop = false;
+        else if (stap == QLatin1String("syfers"))
+            stappe.syfers = false;
+        else if (stap == QLatin1String("herlees"))
+            stappe.herlees = false;
         else
             return false;
     }
@@ -45,23 +53,37 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QStringList gidse = app.arguments().mid(1);
-    fotoleser::Stappe stappe;
-    if (gidse.size() >= 2 && gidse[0] == QLatin1String("--sonder")) {
-        if (!sonder(stappe, gidse[1])) {
-            std::fputs("brenvala-strokies: steps are reguit, perspektief, vlak, wit, nulle, blok, kolom, regop\n",
-                       stderr);
-            return 2;
+    fotoleser::Opstel opstel;
+    while (gidse.size() >= 2 && gidse[0].startsWith(QLatin1String("--"))) {
+        bool goed = true;
+        if (gidse[0] == QLatin1String("--sonder")) {
+            if (!sonder(opstel.stappe, gidse[1])) {
+                std::fputs("brenvala-strokies: steps are reguit, perspektief, vlak, wit, nulle, blok, kolom, regop, "
+                           "syfers, herlees\n",
+                           stderr);
+                return 2;
+            }
+        } else if (gidse[0] == QLatin1String("--jobs")) {
+            opstel.drade = gidse[1].toInt(&goed);
+            goed = goed && opstel.drade >= 1 && opstel.drade <= 64;
+        } else if (gidse[0] == QLatin1String("--begroting")) {
+            opstel.begroting = gidse[1].toLongLong(&goed);
+            goed = goed && opstel.begroting >= 0;
+        } else {
+            goed = false;
         }
+        if (!goed)
+            break;
         gidse = gidse.mid(2);
     }
-    if (gidse.isEmpty()) {
-        std::fputs("usage: brenvala-strokies [--sonder STEP,...] FOLDER...\n", stderr);
+    if (gidse.isEmpty() || gidse[0].startsWith(QLatin1String("--"))) {
+        std::fputs("usage: brenvala-strokies [--sonder STEP,...] [--jobs N] [--begroting MS] FOLDER...\n", stderr);
         return 2;
     }
     try {
-        TesseractHerkenner herkenner;
+        const fotoleser::MaakHerkenner maak = [] { return std::make_unique<TesseractHerkenner>(); };
         for (qsizetype i = 0; i < gidse.size(); ++i) {
-            const auto telling = fotoleser::telBonne(gidse[i], herkenner, stappe);
+            const auto telling = fotoleser::telBonne(gidse[i], maak, opstel);
             std::printf("%s== %s\n%s", i > 0 ? "\n" : "", qPrintable(gidse[i]),
                         qPrintable(fotoleser::verslag(telling)));
             std::fflush(stdout);

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 namespace brenvala::linux_host {
 
 // One recognised word, in the picture's pixels (y down).
@@ -23,6 +25,21 @@ enum class Bladuitleg {
     Outomaties, // columns, blocks and pictures found by the recogniser itself
 };
 
+// Which characters the recogniser may read.
+enum class Tekenstel {
+    Alles, // whatever its models know
+    Bedrae, // digits, decimal signs, a minus and the currency letters R and M only
+};
+
+// How one picture is read.
+struct Herkenning {
+    Bladuitleg uitleg = Bladuitleg::Blok;
+    Tekenstel stel = Tekenstel::Alles;
+    // Asked as the lines are read; true ends the reading there, with the words read so
+    // far. None: read to the end.
+    std::function<bool()> stop;
+};
+
 // Text recognition of an upright 8-bit grey picture: the words it holds, line by line.
 // Throws LeesFout on failure. One instance is used by one thread at a time.
 class Herkenner
@@ -33,7 +50,7 @@ public:
     Herkenner &operator=(const Herkenner &) = delete;
     virtual ~Herkenner() = default;
 
-    virtual QList<HerkendeWoord> herken(const QImage &grys, Bladuitleg uitleg) = 0;
+    virtual QList<HerkendeWoord> herken(const QImage &grys, const Herkenning &hoe) = 0;
 };
 
 } // namespace brenvala::linux_host

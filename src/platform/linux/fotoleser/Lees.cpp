@@ -1,13 +1,16 @@
 #include "platform/linux/fotoleser/Lees.h"
 
 #include "platform/linux/fotoleser/Bedrae.h"
+#include "platform/linux/fotoleser/Keuse.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTransform>
 
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <optional>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcStrokie, "brenvala.fotoleser", QtInfoMsg)
@@ -51,6 +54,13 @@ struct Ooppak {
 
 } // namespace
 
+bool eenBedrag(const QString &voor, const QString &na)
+{
+    static const QRegularExpression punt(QStringLiteral("\\d[.,]$"));
+    static const QRegularExpression twee(QRegularExpression::anchoredPattern(QStringLiteral("\\d{2}")));
+    return punt.match(voor).hasMatch() && twee.match(na).hasMatch();
+}
+
 QList<OcrLine> lyneVan(const QList<HerkendeWoord> &woorde)
 {
     QList<OcrLine> lyne;
@@ -80,7 +90,7 @@ QList<OcrLine> lyneVan(const QList<HerkendeWoord> &woorde)
             const bool skeier = a.endsWith(QLatin1Char(',')) || a.endsWith(QLatin1Char('.'))
                 || b.startsWith(QLatin1Char(',')) || b.startsWith(QLatin1Char('.'));
             const int gaping = woorde[k].kas.left() - woorde[k - 1].kas.right() - 1;
-            if (gaping >= (skeier ? SKEIER_GAPING : WOORD_GAPING) * teken)
+            if (gaping >= (skeier ? SKEIER_GAPING : WOORD_GAPING) * teken && !eenBedrag(a, b))
                 teks += QLatin1Char(' ');
             teks += b;
         }
@@ -112,43 +122,6 @@ double dekking(const QList<HerkendeWoord> &woorde, const Voorbereid &v)
     return double(gelees) / double(v.druk.tekens.size());
 }
 
-// One reading of one picture: the picture as prepared and the words read in it.
-struct Lesing {
-    Voorbereid v;
-    QList<HerkendeWoord> woorde;
-};
-
-// The first reading: one block of lines over the print (or the recogniser's layout when
-// that step is left out).
-Lesing lees(const QImage &beeld, Herkenner &herkenner, const Stappe &stappe)
-{
-    Lesing l{voorberei(beeld, stappe), {}};
-    l.woorde = herkenner.herken(l.v.grys, stappe.blok ? Bladuitleg::Blok : Bladuitleg::Outomaties);
-    return l;
-}
-
-// What a block reading left: where it read much less of the print than the picture holds,
-// the recogniser's own layout as well, and the reading that covers more; amounts missing
-// where the lines reach the margin, their column once more on its own.
-void voltooi(Lesing &l, Herkenner &herkenner, const Stappe &stappe)
-{
-    const Voorbereid &v = l.v;
-    if (!stappe.blok)
-        return;
-    const double blok = dekking(l.woorde, v);
-    if (blok < GENOEG_GELEES || v.druk.lyne.isEmpty()) {
-        QList<HerkendeWoord> ander = herkenner.herken(v.grys, Bladuitleg::Outomaties);
-        const double outomaties = dekking(ander, v);
-        qCDebug(lcStrokie) << "print read as one block" << blok << "with the recogniser's layout" << outomaties;
-        if (outomaties > blok || (v.druk.lyne.isEmpty() && ander.size() > l.woorde.size()))
-            l.woorde = std::move(ander);
-    }
-    if (stappe.kolom) {
-        if (const auto kolom = swakBedrae(v, l.woorde))
-            l.woorde = metKolom(l.woorde, herkenner.herken(v.grys.copy(*kolom), Bladuitleg::Blok), *kolom, v.hoogte);
-    }
-}
-
 // How sure the recogniser was of the letters and digits it read, on average.
 double sekerheid(const QList<HerkendeWoord> &woorde)
 {
@@ -162,36 +135,187 @@ double sekerheid(const QList<HerkendeWoord> &woorde)
     return tekens > 0 ? seker / tekens : 0.0;
 }
 
+// One reading of one picture: the picture as prepared and the words read in it.
+struct Gelees {
+    Voorbereid v;
+    QList<HerkendeWoord> woorde;
+    Bladuitleg uitleg = Bladuitleg::Blok;
+};
+
+// The readings of one photo within its budget; each knows what the first cost.
+class Leser
+{
+public:
+    Leser(Herkenner &herkenner, const Stappe &stappe, const Begroting &begroting)
+        : m_herkenner(herkenner), m_stappe(stappe), m_begroting(begroting)
+    {
+    }
+
+    QList<HerkendeWoord> herken(const QImage &grys, Bladuitleg uitleg, Tekenstel stel = Tekenstel::Alles)
+    {
+        const qint64 begin = m_begroting.gebruik();
+        QList<HerkendeWoord> woorde = m_herkenner.herken(grys, {uitleg, stel, [this] { return m_begroting.op(); }});
+        const qint64 ms = m_begroting.gebruik() - begin;
+        if (m_eerste < 0)
+            m_eerste = ms;
+        qCDebug(lcStrokie) << "recognised" << grys.size() << (uitleg == Bladuitleg::Blok ? "as a block" : "laid out")
+                           << (stel == Tekenstel::Bedrae ? "for amounts" : "") << "in" << ms << "ms";
+        return woorde;
+    }
+
+    // The photo prepared and read as the steps say.
+    Gelees lees(const QImage &beeld)
+    {
+        const qint64 begin = m_begroting.gebruik();
+        Gelees g{voorberei(beeld, m_stappe), {}, m_stappe.blok ? Bladuitleg::Blok : Bladuitleg::Outomaties};
+        qCDebug(lcStrokie) << "prepared in" << m_begroting.gebruik() - begin << "ms," << m_begroting.gebruik()
+                           << "ms since the photo came";
+        g.woorde = herken(g.v.grys, g.uitleg);
+        if (m_heel < 0)
+            m_heel = m_begroting.gebruik() - begin;
+        return g;
+    }
+
+    // Whether a reading of a part of the picture (its share of the whole, 1 for all of
+    // it) is likely to fit in what is left.
+    bool genoeg(double deel) const
+    {
+        return !m_begroting.op() && m_begroting.genoeg(qint64(deel * double(std::max<qint64>(m_eerste, 0))));
+    }
+    // The same for a photo read anew from the start.
+    bool genoegVirHeel() const { return !m_begroting.op() && m_begroting.genoeg(std::max<qint64>(m_heel, 0)); }
+    bool op() const { return m_begroting.op(); }
+
+private:
+    Herkenner &m_herkenner;
+    const Stappe &m_stappe;
+    const Begroting &m_begroting;
+    qint64 m_eerste = -1; // the first recognition
+    qint64 m_heel = -1; // the first whole reading, preparation included
+};
+
+// What a block reading left: where it read much less of the print than the picture holds,
+// the recogniser's own layout as well, and the reading that covers more.
+void voltooi(Gelees &g, Leser &leser)
+{
+    const Voorbereid &v = g.v;
+    if (g.uitleg != Bladuitleg::Blok || !leser.genoeg(1))
+        return;
+    const double blok = dekking(g.woorde, v);
+    if (blok < GENOEG_GELEES || v.druk.lyne.isEmpty()) {
+        QList<HerkendeWoord> ander = leser.herken(v.grys, Bladuitleg::Outomaties);
+        if (leser.op())
+            return;
+        const double outomaties = dekking(ander, v);
+        qCDebug(lcStrokie) << "print read as one block" << blok << "with the recogniser's layout" << outomaties;
+        if (outomaties > blok || (v.druk.lyne.isEmpty() && ander.size() > g.woorde.size())) {
+            g.woorde = std::move(ander);
+            g.uitleg = Bladuitleg::Outomaties;
+        }
+    }
+}
+
+// The lines' ends read once more on their own in `prent` (a picture of the same pixels,
+// cleaned another way): those without an amount, or all of them for `alles`; the lines'
+// other words as first read.
+std::optional<Lesing> stroke(const Gelees &g, const QImage &prent, const QList<Strook> &ente, bool alles,
+                             Tekenstel stel, Leser &leser)
+{
+    QList<QRect> gebiede;
+    double oppervlak = 0;
+    for (const Strook &s : ente) {
+        if (alles || s.swak) {
+            gebiede.append(s.gebied);
+            oppervlak += double(s.gebied.width()) * s.gebied.height();
+        }
+    }
+    if (gebiede.isEmpty() || !leser.genoeg(oppervlak / std::max(1.0, double(prent.width()) * prent.height())))
+        return std::nullopt;
+    const QList<HerkendeWoord> woorde = leesStroke(
+        prent, gebiede, g.v.hoogte, [&](const QImage &saam) { return leser.herken(saam, Bladuitleg::Blok, stel); });
+    if (leser.op())
+        return std::nullopt;
+    return lesingVan(metStroke(g.woorde, woorde, g.v.hoogte, alles));
+}
+
+// Whether the slip shows that something was lost: its items do not add up to the total
+// read, or, with no total read, lines against the margin gave no amount.
+bool verlies(const Lesing &l, qsizetype swak)
+{
+    const Steun s = steun(l);
+    if (s.somKlop)
+        return false;
+    return s.totaal || s.bedrae == 0 || swak > 0;
+}
+
 } // namespace
 
-QList<OcrLine> herkenFoto(const Foto &foto, Herkenner &herkenner, const Stappe &stappe)
+QList<OcrLine> herkenFoto(const Foto &foto, Herkenner &herkenner, const Stappe &stappe, const Begroting &begroting)
 {
     const QImage beeld = std::visit(Ooppak{}, foto);
-    Lesing l = lees(beeld, herkenner, stappe);
+    Leser leser(herkenner, stappe, begroting);
+    Gelees g = leser.lees(beeld);
     // A photo turned a quarter or upside down without a tag to say so reads as uncertain
     // noise: turned the way its print suggests (the next likeliest way after that), it is
     // read again, and kept when that reads clearly surer.
-    const double seker = sekerheid(l.woorde);
+    const double seker = sekerheid(g.woorde);
     qCDebug(lcStrokie) << "read with confidence" << seker;
     if (stappe.regop && seker < ONSEKER) {
-        for (const int draai : QList<int>(l.v.druk.regop)) {
-            Lesing ander = lees(beeld.transformed(QTransform().rotate(draai)), herkenner, stappe);
+        for (const int draai : QList<int>(g.v.druk.regop)) {
+            if (!leser.genoegVirHeel())
+                break;
+            Gelees ander = leser.lees(beeld.transformed(QTransform().rotate(draai)));
+            if (leser.op())
+                break;
             const double anderSeker = sekerheid(ander.woorde);
             qCDebug(lcStrokie) << "turned" << draai << "read with confidence" << anderSeker;
             if (anderSeker >= SEKER && anderSeker > seker + SEKERDER) {
-                l = std::move(ander);
+                g = std::move(ander);
                 break;
             }
         }
     }
-    voltooi(l, herkenner, stappe);
-    return lyneVan(l.woorde);
+    voltooi(g, leser);
+
+    // Each further reading only where the slip shows a loss, and the lines the slip
+    // supports best kept of them all.
+    QList<Lesing> lesings{lesingVan(g.woorde)};
+    Lesing gekies = lesings[0];
+    const auto voegBy = [&](std::optional<Lesing> l) {
+        if (l) {
+            lesings.append(std::move(*l));
+            gekies = kies(lesings);
+        }
+    };
+    const QList<Strook> ente = stappe.blok ? bedragStroke(g.v, g.woorde) : QList<Strook>{};
+    const auto swak = std::count_if(ente.begin(), ente.end(), [](const Strook &s) { return s.swak; });
+    if (stappe.kolom && swak > 0)
+        voegBy(stroke(g, g.v.grys, ente, false, Tekenstel::Alles, leser));
+    if (stappe.syfers && verlies(gekies, swak))
+        voegBy(stroke(g, g.v.grys, ente, true, Tekenstel::Bedrae, leser));
+    if (stappe.herlees && (stappe.wit || stappe.nulle) && verlies(gekies, swak) && !leser.op()) {
+        // Without the steps that can take faint print away with the grey: the amounts
+        // first, then, where time is left, the whole picture.
+        Stappe sag = stappe;
+        sag.wit = false;
+        sag.nulle = false;
+        const QImage prent = maakSkoon(g.v, sag);
+        voegBy(stroke(g, prent, ente, true, Tekenstel::Alles, leser));
+        if (verlies(gekies, swak) && leser.genoeg(1)) {
+            QList<HerkendeWoord> woorde = leser.herken(prent, g.uitleg);
+            if (!leser.op())
+                voegBy(lesingVan(woorde));
+        }
+    }
+    return lyneVan(gekies);
 }
 
-LeesUitslag leesFoto(const Foto &foto, Herkenner &herkenner, const Stappe &stappe)
+LeesUitslag leesFoto(const Foto &foto, Herkenner &herkenner, const Stappe &stappe, const Begroting &begroting)
 {
     try {
-        return ReceiptParser::parse(herkenFoto(foto, herkenner, stappe));
+        const QList<OcrLine> lyne = herkenFoto(foto, herkenner, stappe, begroting);
+        qCDebug(lcStrokie) << "read in" << begroting.gebruik() << "ms";
+        return ReceiptParser::parse(lyne);
     } catch (const LeesFout &f) {
         qCDebug(lcStrokie) << "reading failed:" << f.boodskap;
         return f;

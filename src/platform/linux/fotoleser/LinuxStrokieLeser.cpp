@@ -9,9 +9,10 @@
 namespace brenvala::linux_host {
 
 LinuxStrokieLeser::LinuxStrokieLeser(FotoBron &kameraBron, FotoBron &galeryBron, OpBesig onBesig, OpKlaar onKlaar,
-                                     MaakHerkenner maak, QObject *parent)
+                                     MaakHerkenner maak, fotoleser::Klok klok, QObject *parent)
     : QObject(parent), m_kamera(kameraBron), m_galery(galeryBron), m_onBesig(std::move(onBesig)),
-      m_onKlaar(std::move(onKlaar)), m_maak(maak ? std::move(maak) : MaakHerkenner(laaiTesseract))
+      m_onKlaar(std::move(onKlaar)), m_maak(maak ? std::move(maak) : MaakHerkenner(laaiTesseract)),
+      m_klok(std::move(klok))
 {
     m_draad.setObjectName(QStringLiteral("strokie"));
     m_werker = new QObject;
@@ -80,7 +81,9 @@ void LinuxStrokieLeser::antwoord(std::optional<Foto> foto)
             try {
                 if (!m_herkenner)
                     m_herkenner = m_maak();
-                uitslag = fotoleser::leesFoto(foto, *m_herkenner);
+                // At most 3 s of this thread's time a photo; what was read by then is handed on.
+                uitslag = fotoleser::leesFoto(foto, *m_herkenner, {},
+                                              fotoleser::Begroting(fotoleser::Begroting::VERSTEK_MS, m_klok));
             } catch (...) {
                 // Making the recogniser failed; the outcome above stands.
             }

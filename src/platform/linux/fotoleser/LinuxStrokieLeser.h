@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/split/StrokieLeser.h"
+#include "platform/linux/fotoleser/Begroting.h"
 #include "platform/linux/fotoleser/FotoBron.h"
 #include "platform/linux/fotoleser/Herkenner.h"
 
@@ -25,8 +26,10 @@ public:
 
     // `kameraBron` and `galeryBron` outlive the reader. `maak` makes the recogniser on
     // the reading thread at the first picture (Tesseract, loaded then, when not given).
+    // `klok` is what each photo's time budget is counted on, read on the reading thread
+    // (that thread's processor time when not given).
     LinuxStrokieLeser(FotoBron &kameraBron, FotoBron &galeryBron, OpBesig onBesig, OpKlaar onKlaar,
-                      MaakHerkenner maak = {}, QObject *parent = nullptr);
+                      MaakHerkenner maak = {}, fotoleser::Klok klok = {}, QObject *parent = nullptr);
     // Waits for a reading under way; its outcome is dropped.
     ~LinuxStrokieLeser() override;
 
@@ -52,6 +55,7 @@ private:
     OpBesig m_onBesig;
     OpKlaar m_onKlaar;
     MaakHerkenner m_maak;
+    fotoleser::Klok m_klok;
     Staat m_staat = Staat::Rus;
     // One answer per launch: a late or repeated answer of an earlier picker is ignored.
     quint64 m_keer = 0;

@@ -1,17 +1,22 @@
 #include "platform/linux/fotoleser/Telling.h"
 
+#include "platform/linux/fotoleser/Begroting.h"
 #include "platform/linux/fotoleser/Lees.h"
 #include "platform/linux/fotoleser/Voorbereiding.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <mutex>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace brenvala::linux_host::fotoleser {
@@ -144,42 +149,82 @@ QList<Geval> gevalleIn(const QString &gidsPad)
         }
         if (prent.isEmpty() || !o.contains(QStringLiteral("items")))
             continue;
-        gevalle.append(Geval{stam, prent, {}, leesWaarheid(o)});
+        gevalle.append(Geval{stam, prent, {}, {}, leesWaarheid(o)});
     }
     if (gevalle.isEmpty())
         throw std::runtime_error("no receipt pictures with truth files in " + gidsPad.toStdString());
     return gevalle;
 }
 
-Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner, const Stappe &stappe)
-{
-    Telling t;
-    for (const Geval &g : gevalle) {
-        BonTelling b;
-        b.naam = g.naam;
-        b.apart = g.waarheid.apart;
-        b.verwag = g.waarheid.items.size();
+namespace {
 
-        QElapsedTimer klok;
-        klok.start();
-        LeesUitslag u = LeesFout{leesFoute::kanNieOopmaak()};
-        if (!g.pad.isEmpty()) {
-            u = leesFoto(Foto(g.pad), herkenner, stappe);
-        } else {
-            try {
-                u = leesFoto(Foto(leesData(g.data)), herkenner, stappe);
-            } catch (const LeesFout &f) {
-                u = f;
-            }
+BonTelling telEen(const Geval &g, Herkenner &herkenner, const Opstel &opstel)
+{
+    BonTelling b;
+    b.naam = g.naam;
+    b.apart = g.waarheid.apart;
+    b.verwag = g.waarheid.items.size();
+
+    const QByteArray gemaak = g.maak ? g.maak() : QByteArray();
+    const qint64 begin = draadTyd();
+    const Begroting begroting(opstel.begroting > 0 ? opstel.begroting : Begroting::ONBEPERK);
+    LeesUitslag u = LeesFout{leesFoute::kanNieOopmaak()};
+    if (!g.pad.isEmpty()) {
+        u = leesFoto(Foto(g.pad), herkenner, opstel.stappe, begroting);
+    } else {
+        try {
+            u = leesFoto(Foto(leesData(g.maak ? gemaak : g.data)), herkenner, opstel.stappe, begroting);
+        } catch (const LeesFout &f) {
+            u = f;
         }
-        b.ms = klok.elapsed();
+    }
+    b.ms = draadTyd() - begin;
+    if (const auto *r = std::get_if<ParsedReceipt>(&u)) {
+        b.gelees = true;
+        b.leser = beoordeel(*r, g.waarheid);
+    }
+    if (!g.waarheid.lyne.isEmpty())
+        b.plafon = beoordeel(plafon(g.waarheid.lyne), g.waarheid);
+    return b;
+}
+
+} // namespace
+
+Telling tel(const QList<Geval> &gevalle, const MaakHerkenner &maak, const Opstel &opstel)
+{
+    std::vector<BonTelling> bonne(size_t(gevalle.size()));
+    std::atomic<qsizetype> volgende{0};
+    std::mutex fout;
+    std::exception_ptr eerste;
+    const auto werk = [&] {
+        try {
+            const std::unique_ptr<Herkenner> herkenner = maak();
+            for (qsizetype i; (i = volgende++) < gevalle.size();)
+                bonne[size_t(i)] = telEen(gevalle[i], *herkenner, opstel);
+        } catch (...) {
+            const std::lock_guard slot(fout);
+            if (!eerste)
+                eerste = std::current_exception();
+            volgende = gevalle.size();
+        }
+    };
+    const int n = int(std::clamp<qsizetype>(opstel.drade, 1, std::max<qsizetype>(1, gevalle.size())));
+    if (n == 1) {
+        werk();
+    } else {
+        std::vector<std::thread> poel;
+        poel.reserve(size_t(n));
+        for (int i = 0; i < n; ++i)
+            poel.emplace_back(werk);
+        for (std::thread &d : poel)
+            d.join();
+    }
+    if (eerste)
+        std::rethrow_exception(eerste);
+
+    Telling t;
+    for (BonTelling &b : bonne) {
         t.tye << b.ms;
-        if (const auto *r = std::get_if<ParsedReceipt>(&u)) {
-            b.gelees = true;
-            b.leser = beoordeel(*r, g.waarheid);
-        }
-        if (!g.waarheid.lyne.isEmpty())
-            b.plafon = beoordeel(plafon(g.waarheid.lyne), g.waarheid);
         if (!b.apart) {
             t.leser.tel(b.leser, b.verwag);
             if (b.plafon) {
@@ -187,7 +232,7 @@ Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner, const Stappe &sta
                 t.leserMetLyne.tel(b.leser, b.verwag);
             }
         }
-        t.bonne << b;
+        t.bonne << std::move(b);
     }
     return t;
 }
@@ -260,7 +305,7 @@ QString verslag(const Telling &t)
     if (!t.tye.isEmpty()) {
         QList<qint64> tye = t.tye;
         std::sort(tye.begin(), tye.end());
-        s += QStringLiteral("time per picture: median %1 ms, slowest %2 ms, all %3 s\n")
+        s += QStringLiteral("processor time per picture: median %1 ms, slowest %2 ms, all %3 s\n")
                  .arg(tye[tye.size() / 2])
                  .arg(tye.last())
                  .arg(double(std::accumulate(tye.begin(), tye.end(), qint64(0))) / 1000.0, 0, 'f', 1);

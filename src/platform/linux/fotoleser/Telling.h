@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/fotoleser/Begroting.h"
 #include "platform/linux/fotoleser/Herkenner.h"
 #include "platform/linux/fotoleser/Voorbereiding.h"
 
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace brenvala::linux_host::fotoleser {
@@ -51,7 +54,7 @@ struct BonTelling {
     qsizetype verwag = 0; // item lines known
     Punte leser;
     std::optional<Punte> plafon; // where the printed lines are known
-    qint64 ms = 0; // time of the reading
+    qint64 ms = 0; // the reading thread's processor time, decode included
 };
 
 struct Som {
@@ -64,14 +67,15 @@ struct Telling {
     Som leser; // over the receipts with decimals
     Som plafon; // the ceiling, over the receipts whose lines are known
     Som leserMetLyne; // the reader over those same receipts
-    QList<qint64> tye; // every reading's time, ms
+    QList<qint64> tye; // every reading's processor time, ms
 };
 
-// One picture to score: a file or the bytes of one, with its truth.
+// One picture to score: a file, the bytes of one or a way to make them, with its truth.
 struct Geval {
     QString naam;
     QString pad; // a picture file, or
-    QByteArray data; // the picture itself
+    QByteArray data; // the picture itself, or
+    std::function<QByteArray()> maak; // what makes it, on the thread that reads it
     Waarheid waarheid;
 };
 
@@ -79,11 +83,23 @@ struct Geval {
 // Throws std::runtime_error for a folder without any.
 QList<Geval> gevalleIn(const QString &gids);
 
-// Reads and scores the pictures.
-Telling tel(const QList<Geval> &gevalle, Herkenner &herkenner, const Stappe &stappe = {});
-inline Telling telBonne(const QString &gids, Herkenner &herkenner, const Stappe &stappe = {})
+// Makes a recogniser for one reading thread.
+using MaakHerkenner = std::function<std::unique_ptr<Herkenner>()>;
+
+// How the pictures are read for their scores.
+struct Opstel {
+    int drade = 1; // pictures read at a time, each thread with a recogniser of its own
+    Stappe stappe;
+    // The budget of each picture, ms of the reading thread's processor time; 0 for none,
+    // so that the scores do not hang on how busy the machine is.
+    qint64 begroting = Begroting::VERSTEK_MS;
+};
+
+// Reads and scores the pictures; the scores keep the pictures' order.
+Telling tel(const QList<Geval> &gevalle, const MaakHerkenner &maak, const Opstel &opstel = {});
+inline Telling telBonne(const QString &gids, const MaakHerkenner &maak, const Opstel &opstel = {})
 {
-    return tel(gevalleIn(gids), herkenner, stappe);
+    return tel(gevalleIn(gids), maak, opstel);
 }
 
 // The scores as tables for people: per picture, and in total with the ceiling's ratio.

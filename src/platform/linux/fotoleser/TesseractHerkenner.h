@@ -22,7 +22,7 @@ public:
     explicit TesseractHerkenner(QString data = {});
     ~TesseractHerkenner() override;
 
-    QList<HerkendeWoord> herken(const QImage &grys, Bladuitleg uitleg) override;
+    QList<HerkendeWoord> herken(const QImage &grys, const Herkenning &hoe) override;
 
 private:
     void begin();

@@ -123,7 +123,7 @@ QImage leesLeer(const QString &pad)
     return leesData(data);
 }
 
-Voorbereid voorberei(const QImage &beeld, const Stappe &stappe)
+Voorbereid trekReg(const QImage &beeld, const Stappe &stappe)
 {
     if (beeld.isNull() || beeld.width() < 1 || beeld.height() < 1)
         kanNie();
@@ -158,16 +158,31 @@ Voorbereid voorberei(const QImage &beeld, const Stappe &stappe)
     }
     v.hoogte = r->hoogte;
     v.na = r->na;
-    v.grys = trek(foto, r->na, r->grootte);
-    if (v.grys.isNull())
+    v.getrek = trek(foto, r->na, r->grootte);
+    if (v.getrek.isNull())
+        kanNie();
+    return v;
+}
+
+QImage maakSkoon(const Voorbereid &v, const Stappe &stappe)
+{
+    QImage g = v.getrek.copy();
+    if (g.isNull())
         kanNie();
     if (stappe.vlak && v.hoogte > 0)
-        vlak(v.grys, int(std::lround(2 * std::max(v.hoogte, 16.0))));
-    rek(v.grys);
+        vlak(g, int(std::lround(2 * std::max(v.hoogte, 16.0))));
+    rek(g);
     if (stappe.wit)
-        maakWit(v.grys);
+        maakWit(g);
     if (stappe.nulle)
-        leegBinneruimtes(v.grys, v.hoogte);
+        leegBinneruimtes(g, v.hoogte);
+    return g;
+}
+
+Voorbereid voorberei(const QImage &beeld, const Stappe &stappe)
+{
+    Voorbereid v = trekReg(beeld, stappe);
+    v.grys = maakSkoon(v, stappe);
     return v;
 }
 

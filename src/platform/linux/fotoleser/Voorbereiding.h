@@ -34,17 +34,29 @@ struct Stappe {
     bool blok = true; // read as one block of lines, the recogniser's layout where that reads less
     bool kolom = true; // the column of amounts read again where amounts are missing
     bool regop = true; // a doubtful reading tried again with the photo turned upright
+    bool syfers = true; // the column of amounts read for digits alone where the sum is off
+    bool herlees = true; // a reading that shows a loss read again without the steps that lose print
 };
 
 // A picture ready for recognition: 8-bit grey, levelled and straightened, cut to the
 // print, its characters about 30 pixels high and the long side at most LANGSTE_SY.
 struct Voorbereid {
-    QImage grys;
+    QImage grys; // cleaned for recognition
+    QImage getrek; // the same before its grey was cleaned
     Homografie na; // the photo's pixels onto the picture's
     Ontleding druk; // the print as found in the photo
     double hoogte = 0; // of the characters in the picture; 0 when no print was found
 };
-// Throws LeesFout "Kon nie die foto oopmaak nie" for an empty picture.
+
+// The photo levelled, straightened, cut and scaled (`grys` still empty). Throws LeesFout
+// "Kon nie die foto oopmaak nie" for an empty picture.
+Voorbereid trekReg(const QImage &beeld, const Stappe &stappe = {});
+
+// The straightened picture's grey cleaned as the steps say: light evened out, stretched,
+// light grey made white, the zeros' marks taken away.
+QImage maakSkoon(const Voorbereid &v, const Stappe &stappe = {});
+
+// Both.
 Voorbereid voorberei(const QImage &beeld, const Stappe &stappe = {});
 
 } // namespace brenvala::linux_host::fotoleser

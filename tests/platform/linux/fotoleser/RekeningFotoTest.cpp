@@ -7,6 +7,7 @@
 #include "platform/linux/fotoleser/TesseractHerkenner.h"
 #include "platform/linux/fotoleser/Voorbereiding.h"
 
+#include "Vloer.h"
 #include "rekeninge/Stel.h"
 
 #include <QTransform>
@@ -72,9 +73,16 @@ rekeninge::Rekening rekening(qsizetype items, int selH = 24)
     }
 }
 
+// Read with no time limit: what is measured here is how well, whatever else the machine
+// runs (the budget has tests of its own).
+QList<OcrLine> lyne(const QImage &beeld)
+{
+    return herkenFoto(Foto(beeld), herkenner(), {}, Begroting(Begroting::ONBEPERK));
+}
+
 Punte lees(const QImage &beeld, const Waarheid &w)
 {
-    return beoordeel(ReceiptParser::parse(herkenFoto(Foto(beeld), herkenner())), w);
+    return beoordeel(ReceiptParser::parse(lyne(beeld)), w);
 }
 
 } // namespace
@@ -89,21 +97,21 @@ TEST(RekeningFoto, GedraaideRekeningLeesInVlakRye)
     o.draai = 7;
     o.naby = 0.7;
     o.geraas = 3;
-    const QList<OcrLine> lyne = herkenFoto(Foto(foto(r, o)), herkenner());
-    ASSERT_GE(lyne.size(), r.items.size());
+    const QList<OcrLine> gelees = lyne(foto(r, o));
+    ASSERT_GE(gelees.size(), r.items.size());
     std::vector<int> hoogtes;
-    for (const OcrLine &l : lyne)
+    for (const OcrLine &l : gelees)
         hoogtes.push_back(l.height());
     std::nth_element(hoogtes.begin(), hoogtes.begin() + std::ptrdiff_t(hoogtes.size() / 2), hoogtes.end());
     const int gewoon = hoogtes[hoogtes.size() / 2];
-    for (const OcrLine &l : lyne) {
+    for (const OcrLine &l : gelees) {
         SCOPED_TRACE(l.text.toStdString());
         // Double-height totals aside, no box spans two lines.
         EXPECT_LT(l.height(), 2.2 * gewoon);
     }
     const Waarheid w = waarheid(r);
-    const Punte p = beoordeel(ReceiptParser::parse(lyne), w);
-    SCOPED_TRACE(ReceiptParser::groupRows(lyne).join(QLatin1Char('\n')).toStdString());
+    const Punte p = beoordeel(ReceiptParser::parse(gelees), w);
+    SCOPED_TRACE(ReceiptParser::groupRows(gelees).join(QLatin1Char('\n')).toStdString());
     EXPECT_GE(p.pare, w.items.size() - 1);
     EXPECT_TRUE(p.totaal);
 }
@@ -121,8 +129,8 @@ TEST(RekeningFoto, PerspektiefLeesSoosPlat)
     skuins.kantel = 0.8;
     skuins.sykantel = -0.5;
     skuins.draai = -3;
-    const auto platLees = ReceiptParser::parse(herkenFoto(Foto(foto(r, plat)), herkenner()));
-    const auto skuinsLees = ReceiptParser::parse(herkenFoto(Foto(foto(r, skuins)), herkenner()));
+    const auto platLees = ReceiptParser::parse(lyne(foto(r, plat)));
+    const auto skuinsLees = ReceiptParser::parse(lyne(foto(r, skuins)));
     ASSERT_GE(platLees.items.size(), r.items.size() - 1);
     ASSERT_EQ(skuinsLees.items.size(), platLees.items.size());
     for (qsizetype i = 0; i < platLees.items.size(); ++i) {
@@ -143,7 +151,8 @@ TEST(RekeningFoto, BlokLeesWaarOutomatieseUitlegNiksGee)
     const rekeninge::Geval g = rekeninge::geval(27);
     const QImage beeld = foto(g.rekening, g.opname);
     const Voorbereid v = voorberei(beeld);
-    const auto outomaties = ReceiptParser::parse(lyneVan(herkenner().herken(v.grys, Bladuitleg::Outomaties)));
+    const auto outomaties = ReceiptParser::parse(
+        lyneVan(herkenner().herken(v.grys, {Bladuitleg::Outomaties, Tekenstel::Alles, {}})));
     EXPECT_LE(outomaties.items.size(), 1);
     const Waarheid w = waarheid(g.rekening);
     EXPECT_GE(lees(beeld, w).bedrae, w.items.size() * 9 / 10);
@@ -198,12 +207,15 @@ TEST(RekeningFoto, DieStelHaalDieVloer)
     QList<Geval> gevalle;
     for (int i = 0; i < rekeninge::STEL_GROOTTE; ++i) {
         const rekeninge::Geval g = rekeninge::geval(i);
+        // Printed and photographed by the thread that reads it.
         gevalle.append(Geval{g.naam,
                              {},
-                             rekeninge::fotografeer(rekeninge::druk(g.rekening), g.opname),
+                             {},
+                             [g] { return rekeninge::fotografeer(rekeninge::druk(g.rekening), g.opname); },
                              leesWaarheid(rekeninge::waarheid(g))});
     }
-    const Telling t = tel(gevalle, herkenner());
+    const Telling t = tel(
+        gevalle, [] { return std::make_unique<TesseractHerkenner>(); }, test::vloerOpstel());
     SCOPED_TRACE(verslag(t).toStdString());
     ASSERT_EQ(t.plafon.bonne, rekeninge::STEL_GROOTTE);
     EXPECT_GE(t.leserMetLyne.bedrae * 100, t.plafon.bedrae * 93);

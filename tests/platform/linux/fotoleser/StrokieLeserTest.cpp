@@ -7,6 +7,7 @@
 
 #include "TekenBon.h"
 #include "TestSupport.h"
+#include "Vloer.h"
 
 #include "core/geld/Taalstaat.h"
 #include "core/platform/GeheueVoorkeure.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 
@@ -77,13 +79,21 @@ struct Opgeneem {
     }
 };
 
+// A clock that stands still: what a test through the app's reader reads must not hang on
+// how fast the machine is (a sanitizer's build reads several times slower), so the
+// budget never runs out there. The budget has a test of its own.
+qint64 stil()
+{
+    return 0;
+}
+
 // The reader over one source, recording its callbacks.
 struct Toets {
     VasteBron kamera;
     VasteBron galery;
     Opgeneem op;
-    LinuxStrokieLeser leser{kamera, galery, [this](bool b) { op.besig << b; },
-                            [this](const LeesUitslag &u) { op.klaar << u; }};
+    LinuxStrokieLeser leser{
+        kamera, galery, [this](bool b) { op.besig << b; }, [this](const LeesUitslag &u) { op.klaar << u; }, {}, stil};
 
     bool wag(int ms = 120000) { return op.wag(ms); }
 };
@@ -177,7 +187,8 @@ TEST(StrokieLeser, LeesGetekendeBonneSoosGedruk)
         const QImage beeld = test::tekenBon(bon, g.opname);
         // Saved and read back as a camera's JPEG would be.
         const QString pad = tydelikLeer(gids, QStringLiteral("bon.jpg"), jpeg(beeld));
-        const LeesUitslag uitslag = fotoleser::leesFoto(Foto(pad), herkenner);
+        const LeesUitslag uitslag = fotoleser::leesFoto(Foto(pad), herkenner, {},
+                                                        fotoleser::Begroting(fotoleser::Begroting::ONBEPERK));
         ASSERT_TRUE(std::holds_alternative<ParsedReceipt>(uitslag))
             << std::get<LeesFout>(uitslag).boodskap.toStdString();
         const auto &r = std::get<ParsedReceipt>(uitslag);
@@ -203,7 +214,8 @@ TEST(StrokieLeser, KasteInDieGeleesdePrent)
         SCOPED_TRACE(g.naam);
         const QImage beeld = test::tekenBon(bon, g.opname);
         const fotoleser::Voorbereid v = fotoleser::voorberei(beeld);
-        const QList<OcrLine> lyne = fotoleser::herkenFoto(Foto(beeld), herkenner);
+        const QList<OcrLine> lyne = fotoleser::herkenFoto(Foto(beeld), herkenner, {},
+                                                          fotoleser::Begroting(fotoleser::Begroting::ONBEPERK));
         const auto totaal = std::find_if(lyne.begin(), lyne.end(),
                                          [](const OcrLine &l) { return l.text.startsWith(QStringLiteral("TOTAAL")); });
         ASSERT_NE(totaal, lyne.end());
@@ -289,7 +301,7 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
 TEST(StrokieLeser, UitsonderingInDieHerkennerEindigDieLesing)
 {
     struct Gooi final : Herkenner {
-        QList<HerkendeWoord> herken(const QImage &, Bladuitleg) override { throw std::runtime_error("boom"); }
+        QList<HerkendeWoord> herken(const QImage &, const Herkenning &) override { throw std::runtime_error("boom"); }
     };
     VasteBron kamera, galery;
     Opgeneem op;
@@ -308,6 +320,102 @@ TEST(StrokieLeser, UitsonderingInDieHerkennerEindigDieLesing)
     EXPECT_EQ(op.besig, (QList<bool>{true, false}));
     ASSERT_EQ(op.klaar.size(), 1);
     EXPECT_EQ(std::get<LeesFout>(op.klaar[0]).boodskap, leesFoute::herkenningMisluk());
+}
+
+// A recogniser whose every reading takes time on a clock the test keeps: `perReel` ms for
+// each of its `lyne` lines, asking to stop before each, as Tesseract does. It reads the
+// lines of a bill (or noise it is unsure of) wherever it is asked to.
+class StadigeHerkenner final : public Herkenner
+{
+public:
+    StadigeHerkenner(std::atomic<qint64> &klok, qint64 perReel, int lyne, bool raas)
+        : m_klok(klok), m_perReel(perReel), m_lyne(lyne), m_raas(raas)
+    {
+    }
+
+    std::atomic<int> lesings{0};
+    std::atomic<int> gestop{0};
+
+    QList<HerkendeWoord> herken(const QImage &, const Herkenning &hoe) override
+    {
+        ++lesings;
+        QList<HerkendeWoord> woorde;
+        for (int i = 0; i < m_lyne; ++i) {
+            if (hoe.stop && hoe.stop()) {
+                ++gestop;
+                break;
+            }
+            m_klok += m_perReel;
+            const QRect kas(20, 40 + 50 * i, 300, 30);
+            if (m_raas)
+                woorde.append(HerkendeWoord{QStringLiteral("~,;"), kas, 12, i});
+            else
+                woorde.append(
+                    HerkendeWoord{QStringLiteral("Item%1 %2,00").arg(QChar(u'a' + i)).arg(i + 1), kas, 95, i});
+        }
+        return woorde;
+    }
+
+private:
+    std::atomic<qint64> &m_klok;
+    qint64 m_perReel;
+    int m_lyne;
+    bool m_raas;
+};
+
+// No photo takes more than its budget: 3 s on the reader's clock. Further readings (the
+// photo turned, the amounts again) start only while what they cost is left; a reading
+// under way is stopped when none is left, and what was read by then is handed on; busy
+// clears either way. The clock moves only as the recogniser reads.
+TEST(StrokieLeser, TydBegrotingPerFoto)
+{
+    struct Geval {
+        const char *naam;
+        qint64 perReel;
+        int lyne;
+        bool raas;
+        int lesings; // readings made
+        bool gestop; // the last of them stopped
+        qsizetype items; // what reaches the outcome
+    };
+    const Geval gevalle[] = {
+        // Noise: read upright, then turned while a whole reading still fits (twice, then
+        // once); then the amounts' strips where they fit, stopped at the budget.
+        {"nothing readable, 0.9 s a reading", 100, 9, true, 4, true, 0},
+        {"nothing readable, 1.4 s a reading", 200, 7, true, 2, false, 0},
+        // One reading longer than the budget: stopped, and its first lines kept.
+        {"a reading that would take 4 s", 400, 10, false, 1, true, 8},
+    };
+    for (const Geval &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        std::atomic<qint64> klok{0};
+        StadigeHerkenner *herkenner = nullptr;
+        VasteBron kamera, galery;
+        Opgeneem op;
+        LinuxStrokieLeser leser(
+            kamera, galery, [&](bool b) { op.besig << b; }, [&](const LeesUitslag &u) { op.klaar << u; },
+            [&] {
+                auto h = std::make_unique<StadigeHerkenner>(klok, g.perReel, g.lyne, g.raas);
+                herkenner = h.get();
+                return h;
+            },
+            [&] { return klok.load(); });
+        // A drawn bill, so that the print is found and the turns to try are known.
+        galery.antwoord = Foto(test::tekenBon(test::restaurantBon(), {}));
+        leser.galery();
+        ASSERT_TRUE(op.wag());
+        EXPECT_EQ(op.besig, (QList<bool>{true, false}));
+        EXPECT_FALSE(leser.besig());
+        ASSERT_NE(herkenner, nullptr);
+        EXPECT_EQ(herkenner->lesings.load(), g.lesings);
+        EXPECT_EQ(herkenner->gestop.load(), g.gestop ? 1 : 0);
+        // At most one line past the budget: the recogniser is asked before each, and the
+        // finishing is kept back.
+        EXPECT_LE(klok.load(), fotoleser::Begroting::VERSTEK_MS + g.perReel);
+        ASSERT_EQ(op.klaar.size(), 1);
+        ASSERT_TRUE(std::holds_alternative<ParsedReceipt>(op.klaar[0]));
+        EXPECT_EQ(std::get<ParsedReceipt>(op.klaar[0]).items.size(), g.items);
+    }
 }
 
 // Cancel calls neither callback; a second start while a picker is open, or while a
@@ -355,7 +463,7 @@ TEST(StrokieLeser, UitslagBereikDieStoor)
     OpneemToestel toestel(prefs);
     Taalstaat::instance().setHuidige(Taal::EN);
     VasteBron kamera, galery;
-    LinuxStrokieLeser leser(kamera, galery, strokieBesig(store), strokieKlaar(store, toestel));
+    LinuxStrokieLeser leser(kamera, galery, strokieBesig(store), strokieKlaar(store, toestel), {}, stil);
     QList<bool> besig;
     QObject::connect(&store, &SplitStore::leesBesigChanged, [&] { besig << store.leesBesig(); });
     const auto wag = [&] {
@@ -403,20 +511,42 @@ TEST(StrokieLeser, UitslagBereikDieStoor)
     Taalstaat::instance().setHuidige(Taal::AF);
 }
 
-// The real receipts: a change that reads them worse fails here. The pictures are not in
-// rand; amounts are compared as numbers.
-TEST(StrokieLeser, EgteBonneHaalDieVloer)
+// The real receipts: a change that reads them worse fails here. None is in rand;
+// amounts are compared as numbers.
+namespace {
+
+fotoleser::Telling egteBonne(const QString &onder)
 {
     const QString gids = test::gedeeldeGids();
-    ASSERT_FALSE(gids.isEmpty()) << "the shared folder beside the repository is missing";
-    ASSERT_TRUE(QDir(gids + QStringLiteral("/receipts")).exists()) << "shared/receipts is missing";
-    TesseractHerkenner herkenner;
-    const auto t = fotoleser::telBonne(gids + QStringLiteral("/receipts"), herkenner);
+    EXPECT_FALSE(gids.isEmpty()) << "the shared folder beside the repository is missing";
+    const QString pad = gids + QStringLiteral("/receipts") + onder;
+    EXPECT_TRUE(QDir(pad).exists()) << pad.toStdString() << " is missing";
+    return fotoleser::telBonne(
+        pad, [] { return std::make_unique<TesseractHerkenner>(); }, test::vloerOpstel());
+}
+
+} // namespace
+
+// Twelve German scans and a crumpled photo, with their items but not their lines.
+TEST(StrokieLeser, EgteBonneHaalDieVloer)
+{
+    const auto t = egteBonne({});
     SCOPED_TRACE(fotoleser::verslag(t).toStdString());
     EXPECT_GE(t.leser.bonne, 12);
-    EXPECT_GE(t.leser.bedrae, 40);
-    EXPECT_GE(t.leser.pare, 33);
+    EXPECT_GE(t.leser.bedrae, 44);
+    EXPECT_GE(t.leser.pare, 36);
     EXPECT_GE(t.leser.som, 1);
+}
+
+// 51 Malaysian till slips, scanned, with their printed lines: measured against what the
+// parser makes of those lines.
+TEST(StrokieLeser, SroieBonneHaalDieVloer)
+{
+    const auto t = egteBonne(QStringLiteral("/sroie"));
+    SCOPED_TRACE(fotoleser::verslag(t).toStdString());
+    ASSERT_EQ(t.plafon.bonne, 51);
+    EXPECT_GE(t.leserMetLyne.bedrae * 100, t.plafon.bedrae * 85);
+    EXPECT_GE(t.leserMetLyne.totaal * 100, t.plafon.totaal * 80);
 }
 
 // The four formats of the file dialog are read, and a camera's orientation tag turns
