@@ -7,10 +7,13 @@
 #include "core/platform/Klok.h"
 #include "core/platform/VeiligeGrepe.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -153,7 +156,47 @@ struct Tafel {
     int64_t grepe = 0; // message bytes, both lanes
     int64_t nH = 0; // messages in the host lane
     int64_t grepeH = 0; // message bytes in the host lane
+    QByteArray skepper; // the keyed hash of the address that created it; empty in older files
 };
+
+constexpr int SLEUTEL_LENGTE = 32;
+
+// Reads the key kept beside the data file, or makes it when there is none. False, with
+// `fout` set, when it cannot be read or made, or is not a key.
+bool skepperSleutel(const std::string &pad, QByteArray &sleutel, std::string &fout)
+{
+    if (const int fd = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0 || errno != ENOENT) {
+        char inhoud[SLEUTEL_LENGTE + 1];
+        const ssize_t n = fd >= 0 ? ::read(fd, inhoud, sizeof inhoud) : -1;
+        if (fd >= 0)
+            ::close(fd);
+        if (n == SLEUTEL_LENGTE) {
+            sleutel = QByteArray(inhoud, SLEUTEL_LENGTE);
+            return true;
+        }
+        if (n < 0) {
+            fout = "kan nie die sleutellêer " + pad + " lees nie";
+            return false;
+        }
+        fout = "die sleutellêer " + pad
+            + " is beskadig; skuif dit weg om met 'n nuwe sleutel te begin (elke adres se deel van die stoor begin dan van voor)";
+        return false;
+    }
+    // Written whole under another name first, so that a crash never leaves half a key.
+    const QByteArray nuut = veiligeGrepe(SLEUTEL_LENGTE);
+    const std::string tydelik = pad + ".nuut";
+    const int fd = ::open(tydelik.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool geskryf = fd >= 0 && ::write(fd, nuut.constData(), SLEUTEL_LENGTE) == SLEUTEL_LENGTE && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!geskryf || ::rename(tydelik.c_str(), pad.c_str()) != 0) {
+        ::unlink(tydelik.c_str());
+        fout = "kan nie die sleutellêer " + pad + " skryf nie";
+        return false;
+    }
+    sleutel = nuut;
+    return true;
+}
 
 // Counts per key in fixed windows; all counts start afresh with each window. The keys a
 // window holds are bounded: past the bound the coldest key (untouched the longest) makes
@@ -237,6 +280,12 @@ struct Hanteerder::Binne {
     // Key of the hashes that stand for guest addresses; it lives in memory only, so the
     // file never holds anything that gives an address back.
     QByteArray adresSleutel = veiligeGrepe(32);
+    // Key of the hashes that stand for the address that created each table. An address's
+    // share of the store must outlive a restart, so it is kept, in a file of its own beside
+    // the data file: the data file alone (a backup, say) gives no address back.
+    QByteArray skepperSleutel;
+    // What the live tables hold, by the address that created them (its keyed hash).
+    std::unordered_map<QByteArray, int64_t> skepperGrepe;
     // Checkpoints of the log run on a connection and thread of their own, so that their
     // disk syncs never hold up a request.
     std::thread kontrolepunt;
@@ -323,10 +372,15 @@ struct Hanteerder::Binne {
         return true;
     }
 
+    // Counts what the tables hold afresh: in all, and by the address that created them.
     void telTotaal()
     {
         Stelling s(kas, "SELECT COALESCE(SUM(grepe), 0) FROM tafel");
         totaalGrepe = s.stap() == SQLITE_ROW ? s.getal(0) : 0;
+        skepperGrepe.clear();
+        Stelling p(kas, "SELECT skepper, SUM(grepe) FROM tafel WHERE skepper IS NOT NULL GROUP BY skepper");
+        while (p.stap() == SQLITE_ROW)
+            skepperGrepe[p.blob(0)] = p.getal(1);
     }
 
     // Drops tables (and their messages) older than their life; at most once a minute.
@@ -353,6 +407,12 @@ struct Hanteerder::Binne {
         return HmacSha256::mac(adresSleutel, QByteArray::fromStdString(id + '|' + adres));
     }
 
+    // The address that creates a table, as the file keeps it: a keyed hash.
+    QByteArray skepperHash(const std::string &adres) const
+    {
+        return HmacSha256::mac(skepperSleutel, QByteArray::fromStdString(adres));
+    }
+
     // Counts one request under `sleutel`; false once the minute's bound is passed.
     bool binnePerk(Venster &w, const std::string &sleutel, int64_t t) { return w.tel(sleutel, t / 60000, o.perMinuut); }
 
@@ -360,13 +420,13 @@ struct Hanteerder::Binne {
     // so that it is never taken for a missing table.
     std::optional<Tafel> tafel(std::string_view id, int64_t t, bool &dbFout)
     {
-        Stelling s(kas, "SELECT lid, gasheer, laaste, geskep, grepe, n_h, grepe_h FROM tafel WHERE id = ?1");
+        Stelling s(kas, "SELECT lid, gasheer, laaste, geskep, grepe, n_h, grepe_h, skepper FROM tafel WHERE id = ?1");
         s.bind(1, id);
         const int kode = s.stap();
         dbFout = kode != SQLITE_ROW && kode != SQLITE_DONE;
         if (kode != SQLITE_ROW || s.getal(3) <= t - LEEF_MS)
             return std::nullopt;
-        return Tafel{s.blob(0), s.blob(1), s.getal(2), s.getal(4), s.getal(5), s.getal(6)};
+        return Tafel{s.blob(0), s.blob(1), s.getal(2), s.getal(4), s.getal(5), s.getal(6), s.blob(7)};
     }
 
     // Common gate of POST and GET: table, member token, and the bound of the sender's lane
@@ -449,18 +509,23 @@ struct Hanteerder::Binne {
         weg.bind(1, id);
         Stelling wegAdres(kas, "DELETE FROM gas_adres WHERE tafel = ?1");
         wegAdres.bind(1, id);
-        Stelling s(
-            kas,
-            "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h) VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0)");
+        Stelling s(kas,
+                   "INSERT OR REPLACE INTO tafel (id, lid, gasheer, geskep, laaste, grepe, n_h, grepe_h, skepper)"
+                   " VALUES (?1, ?2, ?3, ?4, 0, 0, 0, 0, ?5)");
         s.bind(1, id);
         s.bind(2, lidHash);
         s.bind(3, gasheerHash);
         s.bind(4, t);
-        if (weg.stap() != SQLITE_DONE || wegAdres.stap() != SQLITE_DONE || s.stap() != SQLITE_DONE || !voer("COMMIT")) {
+        s.bind(5, skepperHash(v.adres));
+        const bool weggooi = weg.stap() == SQLITE_DONE;
+        const int64_t weggegooi = sqlite3_changes(db);
+        if (!weggooi || wegAdres.stap() != SQLITE_DONE || s.stap() != SQLITE_DONE || !voer("COMMIT")) {
             voer("ROLLBACK");
             return fout(503, "stoor");
         }
-        // The bytes of an expired table replaced here leave the total at the next clean-up.
+        // The bytes of an expired table replaced here leave the counts at once.
+        if (weggegooi > 0)
+            telTotaal();
         nuutPerUur.tel(v.adres, uur, o.tafelsPerUur);
         return json(201, "{\"ok\":true}");
     }
@@ -505,6 +570,14 @@ struct Hanteerder::Binne {
             if (kode == SQLITE_ROW && (g.getal(0) >= o.maksGasBoodskappe || g.getal(1) + grootte > o.maksGasGrepe))
                 return fout(507, "adres vol");
         }
+        // What the tables of one address hold together has a bound too, so that a few
+        // addresses cannot fill the store for everyone; whatever lane the post is for.
+        if (!tf.skepper.isEmpty()) {
+            const auto skepper = skepperGrepe.find(tf.skepper);
+            const int64_t gehou = skepper == skepperGrepe.end() ? 0 : skepper->second;
+            if (gehou + grootte > int64_t{o.maksGasheerMb} * 1024 * 1024)
+                return fout(507, "gasheer vol");
+        }
         if (totaalGrepe + grootte > int64_t{o.maksDataMb} * 1024 * 1024)
             return fout(507, "stoor vol");
         const int64_t n = tf.laaste + 1;
@@ -535,6 +608,8 @@ struct Hanteerder::Binne {
             return fout(503, "stoor");
         }
         totaalGrepe += grootte;
+        if (!tf.skepper.isEmpty())
+            skepperGrepe[tf.skepper] += grootte;
         return json(201, "{\"n\":" + std::to_string(n) + "}");
     }
 
@@ -629,12 +704,16 @@ Begin Hanteerder::begin(std::string &foutTeks)
         foutTeks = "die datalêer is beskadig (" + waarom + ")";
         return Begin::Beskadig;
     }
+    if (d->o.data == ":memory:")
+        d->skepperSleutel = veiligeGrepe(SLEUTEL_LENGTE);
+    else if (!skepperSleutel(d->o.data + "-sleutel", d->skepperSleutel, foutTeks))
+        return Begin::Fout;
     // WAL with synchronous=NORMAL: a commit is in the log before its reply, so a killed
     // process loses nothing it acknowledged.
     const bool skema = d->voer("PRAGMA journal_mode=WAL") && d->voer("PRAGMA synchronous=NORMAL")
         && d->voer("CREATE TABLE IF NOT EXISTS tafel (id TEXT PRIMARY KEY, lid BLOB NOT NULL, gasheer BLOB NOT NULL,"
                    " geskep INTEGER NOT NULL, laaste INTEGER NOT NULL, grepe INTEGER NOT NULL DEFAULT 0,"
-                   " n_h INTEGER NOT NULL DEFAULT 0, grepe_h INTEGER NOT NULL DEFAULT 0)")
+                   " n_h INTEGER NOT NULL DEFAULT 0, grepe_h INTEGER NOT NULL DEFAULT 0, skepper BLOB)")
         && d->voer("CREATE TABLE IF NOT EXISTS boodskap (tafel TEXT NOT NULL, n INTEGER NOT NULL, baan TEXT NOT NULL,"
                    " ct TEXT NOT NULL, PRIMARY KEY (tafel, n)) WITHOUT ROWID")
         && d->voer("CREATE TABLE IF NOT EXISTS gas_adres (tafel TEXT NOT NULL, adres BLOB NOT NULL, n INTEGER NOT NULL,"
@@ -661,6 +740,12 @@ Begin Hanteerder::begin(std::string &foutTeks)
             return Begin::Fout;
         }
         bygevoeg = true;
+    }
+    // Tables from before the shares per address count for no address.
+    if (std::find(kolomme.begin(), kolomme.end(), "skepper") == kolomme.end()
+        && !d->voer("ALTER TABLE tafel ADD COLUMN skepper BLOB")) {
+        foutTeks = "kan nie die datalêer inrig nie";
+        return Begin::Fout;
     }
     if (bygevoeg
         && !d->voer(

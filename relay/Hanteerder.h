@@ -23,6 +23,7 @@ struct Opsies {
     int maksGasBoodskappe = 1000; // of those in a table's guest lane, from one guest address
     int maksGasGrepe = 2 * 1024 * 1024; // bytes of a table's guest lane from one guest address
     int maksDataMb = 2048; // stored message bytes of all tables, in MiB
+    int maksGasheerMb = 32; // of those, in the tables one client address created (both lanes), in MiB
     int tafelsPerUur = 60; // new tables per client address per hour
     int sleutels = 200000; // keys a budget holds in one window; past it the coldest make room
     int verbindings = 16384; // open connections in total
@@ -30,6 +31,7 @@ struct Opsies {
     int versoekeMb = 16; // memory of the requests and answers in flight, MiB
     int stilSekondes = 5; // a new connection that sends nothing is closed after this
     int versoekSekondes = 10; // deadline for a whole request, headers and body
+    int skryfSekondes = 10; // deadline for a whole answer: a client that does not read it is cut off
     int ledigSekondes = 60; // an idle keep-alive connection is closed after this
     int drade = 4; // threads that serve the connections
 };

@@ -41,9 +41,10 @@ inline bool gevou(std::string_view kop)
 
 // The status that refuses a request's framing before its body is read, or 0. Framing
 // that two servers could read apart (two lengths, a length that is a list, a length with
-// chunked, another transfer coding) is refused, so nothing can be smuggled past a proxy
-// in front.
-inline int raamFout(const boost::beast::http::fields &kop, const boost::optional<std::uint64_t> &lengte)
+// chunked, another transfer coding, chunked in HTTP/1.0, which has no transfer codings)
+// is refused, so nothing can be smuggled past a proxy in front; so is a request without
+// the one Host that HTTP/1.1 asks for, or with two (HTTP/1.0 may go without).
+inline int raamFout(const boost::beast::http::request_header<> &kop, const boost::optional<std::uint64_t> &lengte)
 {
     namespace http = boost::beast::http;
     const auto tel = [&](http::field f) {
@@ -52,7 +53,11 @@ inline int raamFout(const boost::beast::http::fields &kop, const boost::optional
     };
     const auto lengtes = tel(http::field::content_length);
     const auto oordrag = tel(http::field::transfer_encoding);
-    if (lengtes > 1 || oordrag > 1 || (lengtes > 0 && oordrag > 0))
+    const auto gashere = tel(http::field::host);
+    const bool http10 = kop.version() < 11;
+    if (lengtes > 1 || oordrag > 1 || (lengtes > 0 && oordrag > 0) || (http10 && oordrag > 0))
+        return 400;
+    if (gashere > 1 || (gashere == 0 && !http10))
         return 400;
     if (lengtes == 1) {
         const auto waarde = kop[http::field::content_length];

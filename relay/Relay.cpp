@@ -12,6 +12,7 @@
 #include <boost/beast/http.hpp>
 
 #include <malloc.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -40,6 +41,9 @@ constexpr std::size_t NA_WEIERING_MAKS = 4u << 20;
 constexpr auto GEE_TERUG = std::chrono::seconds(2); // looks this often whether to give memory back
 constexpr std::size_t GEE_TERUG_VANAF = 4u << 20; // after this much memory of requests in flight
 constexpr int GEE_TERUG_VERBINDINGS = 1024; // or after this many connections closed
+// What the system queues of an answer on a connection's socket, at most: a client that does
+// not read holds no more than this there, besides the one answer in the relay's memory.
+constexpr int STUUR_BUFFER = 64 * 1024;
 
 std::string foutJson(const char *woord)
 {
@@ -140,9 +144,21 @@ private:
         sperdatum(d);
         if (!stel(t))
             return;
+        wagVirLees();
+    }
+
+    // The reactor can report a socket readable for bytes already read (readiness seen
+    // before the last read ran): only bytes, the end or an error start a request, else the
+    // connection waits on as it stood, its deadline unchanged.
+    void wagVirLees()
+    {
         m_sok.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
             if (ec)
                 return self->sluit();
+            char c = 0;
+            if (::recv(self->m_sok.native_handle(), &c, 1, MSG_PEEK | MSG_DONTWAIT) < 0
+                && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return self->wagVirLees();
             self->lees();
         });
     }
@@ -271,9 +287,12 @@ private:
     // Answers and closes: after a refusal the rest of the stream cannot be trusted.
     void weier(int status, const char *woord) { skryf(status, foutJson(woord), false); }
 
+    // One answer at a time: the next request is read only once this one is written. It must
+    // be taken whole within its deadline; every part the client takes counts as a step
+    // forward, so one that does not read is the first to go when memory runs short.
     void skryf(int status, std::string liggaam, bool aanhou)
     {
-        sperdatum(std::chrono::seconds(m_b.o.versoekSekondes));
+        sperdatum(std::chrono::seconds(m_b.o.skryfSekondes));
         if (!stel(Toestand::Skryf))
             return;
         // A large answer holds memory like a request; when none is left it is not sent.
@@ -282,21 +301,33 @@ private:
             liggaam = foutJson("besig");
             aanhou = false;
         }
-        auto a = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(status), 11);
-        a->set(http::field::content_type, "application/json");
-        a->set(http::field::cache_control, "no-store");
-        a->body() = std::move(liggaam);
-        a->keep_alive(aanhou);
-        a->prepare_payload();
-        http::async_write(m_sok, *a, [self = shared_from_this(), a, aanhou](beast::error_code ec, std::size_t) {
-            if (ec)
-                return self->sluit();
-            if (!aanhou)
-                return self->sluitSag();
-            if (self->m_buffer.size() > 0)
-                return self->lees(); // the next request came along with this one
-            self->wag(Toestand::Ledig, std::chrono::seconds(self->m_b.o.ledigSekondes));
-        });
+        m_skrywer = std::make_unique<Skrywer>(static_cast<http::status>(status));
+        auto &a = m_skrywer->antwoord;
+        a.set(http::field::content_type, "application/json");
+        a.set(http::field::cache_control, "no-store");
+        a.body() = std::move(liggaam);
+        a.keep_alive(aanhou);
+        a.prepare_payload();
+        skryfVoort(aanhou);
+    }
+
+    void skryfVoort(bool aanhou)
+    {
+        http::async_write_some(m_sok, m_skrywer->reeks,
+                               [self = shared_from_this(), aanhou](beast::error_code ec, std::size_t) {
+                                   if (ec)
+                                       return self->sluit();
+                                   if (!self->m_skrywer->reeks.is_done()) {
+                                       self->m_b.verbindings.vorder(*self);
+                                       return self->skryfVoort(aanhou);
+                                   }
+                                   self->m_skrywer.reset();
+                                   if (!aanhou)
+                                       return self->sluitSag();
+                                   if (self->m_buffer.size() > 0)
+                                       return self->lees(); // the next request came along with this one
+                                   self->wag(Toestand::Ledig, std::chrono::seconds(self->m_b.o.ledigSekondes));
+                               });
     }
 
     // Ends the sending side and reads (and drops) what the client still sends, for a
@@ -330,11 +361,16 @@ private:
                               });
     }
 
+    // An answer cut off before the client took it is dropped with a reset: the system would
+    // otherwise keep trying to deliver what nobody reads.
     void sluit()
     {
         beast::error_code ec;
         m_sperdatum.cancel();
-        m_sok.shutdown(tcp::socket::shutdown_send, ec);
+        if (m_skrywer)
+            m_sok.set_option(asio::socket_base::linger(true, 0), ec);
+        else
+            m_sok.shutdown(tcp::socket::shutdown_send, ec);
         m_sok.close(ec);
     }
 
@@ -342,6 +378,14 @@ private:
     Wekker m_sperdatum;
     beast::flat_buffer m_buffer{BUFFER_MAKS};
     std::optional<http::request_parser<http::string_body>> m_ontleder;
+    // The answer being written, and how far; only while it is, so that an idle connection
+    // holds none of it.
+    struct Skrywer {
+        explicit Skrywer(http::status s) : antwoord(s, 11) {}
+        http::response<http::string_body> antwoord;
+        http::response_serializer<http::string_body> reeks{antwoord};
+    };
+    std::unique_ptr<Skrywer> m_skrywer;
     Relay::Binne &m_b;
     std::size_t m_geskandeer = 0; // how far the headers were looked through for their end
     std::size_t m_lyf = 0; // memory held for the body
@@ -386,6 +430,7 @@ void Relay::Binne::neemOp(tcp::socket sok)
     if (e)
         return;
     sok.set_option(tcp::no_delay(true), e);
+    sok.set_option(asio::socket_base::send_buffer_size(STUUR_BUFFER), e);
     auto s = std::make_shared<Sessie>(std::move(sok), *this, adresSleutel(ander.address()));
     Uit uit;
     if (verbindings.neem(*s, uit))
@@ -427,7 +472,7 @@ Begin Relay::begin(std::string &foutTeks)
     }
     if (const Begin b = d->hanteerder.begin(foutTeks); b != Begin::Reg)
         return b;
-    for (const char *agter : {"", "-wal", "-shm"})
+    for (const char *agter : {"", "-wal", "-shm", "-sleutel"})
         ::chmod((d->o.data + agter).c_str(), 0600);
 
     beast::error_code ec;

@@ -35,12 +35,12 @@ bool RelayProses::begin()
     m_proses->setProcessChannelMode(QProcess::MergedChannels);
     QStringList args{QStringLiteral("--data"), dataLeer(), QStringLiteral("--poort"), QString::number(m_poort)};
     m_proses->start(program(), args + m_ekstra);
-    if (!m_proses->waitForStarted(5000)) {
+    if (!m_proses->waitForStarted(60000)) {
         m_proses.reset();
         return false;
     }
     static const QRegularExpression lyn(QStringLiteral("luister op [0-9.]+:(\\d+)"));
-    QDeadlineTimer sperdatum(10000);
+    QDeadlineTimer sperdatum(60000); // long enough for a busy machine
     QByteArray gelees;
     while (!sperdatum.hasExpired()) {
         m_proses->waitForReadyRead(100);

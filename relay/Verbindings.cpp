@@ -82,14 +82,14 @@ void Verbindings::sitUit(Plek &p, std::shared_ptr<Plek> hou, std::vector<std::sh
     uit.push_back(std::move(hou));
 }
 
-// The first connection of `lys` that is not `behalwe` (and holds memory when `metGeheue`),
+// The first connection of `lys` that is not `behalwe` and holds at least `minGeheue` bytes,
 // with a hold on it; a connection already in its destructor gives its place back by itself.
 template <class L>
-static std::pair<Plek *, std::shared_ptr<Plek>> eerste(L &lys, const Plek *behalwe, bool metGeheue,
+static std::pair<Plek *, std::shared_ptr<Plek>> eerste(L &lys, const Plek *behalwe, std::size_t minGeheue,
                                                        std::size_t Plek::*geheue)
 {
     for (Plek &p : lys) {
-        if (&p == behalwe || (metGeheue && p.*geheue == 0))
+        if (&p == behalwe || p.*geheue < minGeheue)
             continue;
         if (auto hou = p.vashou())
             return {&p, std::move(hou)};
@@ -98,9 +98,9 @@ static std::pair<Plek *, std::shared_ptr<Plek>> eerste(L &lys, const Plek *behal
 }
 
 template <class L>
-bool Verbindings::maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vector<std::shared_ptr<Plek>> &uit)
+bool Verbindings::maakPlek(L &lys, const Plek *behalwe, std::size_t minGeheue, std::vector<std::shared_ptr<Plek>> &uit)
 {
-    auto [p, hou] = eerste(lys, behalwe, metGeheue, &Plek::m_geheue);
+    auto [p, hou] = eerste(lys, behalwe, minGeheue, &Plek::m_geheue);
     if (p)
         sitUit(*p, std::move(hou), uit);
     return p;
@@ -114,8 +114,8 @@ bool Verbindings::maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vec
 template <class L>
 bool Verbindings::maakPlek(L (&lyste)[Soorte], bool besig, std::vector<std::shared_ptr<Plek>> &uit)
 {
-    auto stil = eerste(lyste[Stil], nullptr, false, &Plek::m_geheue);
-    auto ledig = eerste(lyste[Ledig], nullptr, false, &Plek::m_geheue);
+    auto stil = eerste(lyste[Stil], nullptr, 0, &Plek::m_geheue);
+    auto ledig = eerste(lyste[Ledig], nullptr, 0, &Plek::m_geheue);
     const bool vloed = lyste[Stil].size() * 4 >= lyste[Stil].size() + lyste[Ledig].size() + lyste[Besig].size();
     if (stil.first
         && (vloed || !ledig.first || RelayKlok::now() - stil.first->m_sedert >= STIL_GENADE
@@ -127,7 +127,7 @@ bool Verbindings::maakPlek(L (&lyste)[Soorte], bool besig, std::vector<std::shar
         sitUit(*ledig.first, std::move(ledig.second), uit);
         return true;
     }
-    return besig && maakPlek(lyste[Besig], nullptr, false, uit);
+    return besig && maakPlek(lyste[Besig], nullptr, 0, uit);
 }
 
 bool Verbindings::neem(Plek &p, std::vector<std::shared_ptr<Plek>> &uit)
@@ -174,6 +174,15 @@ bool Verbindings::stel(Plek &p, Toestand t)
     return true;
 }
 
+void Verbindings::vorder(Plek &p)
+{
+    std::lock_guard slot(m_slot);
+    if (!p.m_binne)
+        return;
+    haalUit(p);
+    sitIn(p);
+}
+
 bool Verbindings::hou(Plek &p, std::size_t grepe, std::vector<std::shared_ptr<Plek>> &uit)
 {
     std::lock_guard slot(m_slot);
@@ -187,7 +196,7 @@ bool Verbindings::hou(Plek &p, std::size_t grepe, std::vector<std::shared_ptr<Pl
             // Past the bound of the memory of closing connections, nothing more is cut off
             // for room: under a flood that turns faster than connections close, the new
             // request is the one refused.
-            if (m_sluitend >= m_g.geheue || !maakPlek(m_lyste[Besig], &p, true, uit))
+            if (m_sluitend >= m_g.geheue || !maakPlek(m_lyste[Besig], &p, m_g.klein + 1, uit))
                 return false;
         }
     }

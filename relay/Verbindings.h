@@ -64,7 +64,9 @@ private:
 // first when they hold a quarter of the places or one has been silent past a second, else the
 // one idle longest, kept alive or not; at a bound with none idle,
 // the one whose request or answer has been on its way longest goes. A new connection from
-// an address at its own bound takes the place of one of that address's. Thread-safe.
+// an address at its own bound takes the place of one of that address's. "On its way" counts
+// from the last step forward: an answer the client takes bit by bit stays young, one it
+// does not read grows old. Thread-safe.
 class Verbindings
 {
 public:
@@ -92,9 +94,13 @@ public:
     [[nodiscard]] bool neem(Plek &p, std::vector<std::shared_ptr<Plek>> &uit);
     // Moves a connection to another state; false when it had to make room and is closing.
     [[nodiscard]] bool stel(Plek &p, Toestand t);
+    // The connection's request or answer moved on (a part of it was read or written): it
+    // counts as on its way since now.
+    void vorder(Plek &p);
     // Sets the memory the connection holds for its request or answer; false (the amount
     // left as it was) when it does not fit, even after the longest on their way have gone,
-    // or when the memory of those closing already fills the bound. Up to `klein` always fits.
+    // or when the memory of those closing already fills the bound. Up to `klein` always fits
+    // and is never cut off to make room for another's: only those holding more go.
     [[nodiscard]] bool hou(Plek &p, std::size_t grepe, std::vector<std::shared_ptr<Plek>> &uit);
     // Gives the place back; the connection's destructor calls it.
     void los(Plek &p);
@@ -117,10 +123,10 @@ private:
 
     void haalUit(Plek &p);
     void sitIn(Plek &p);
-    // Closes the first connection of `lys` that is not `behalwe`, and that holds memory
-    // when `metGeheue`; false when there is none.
+    // Closes the first connection of `lys` that is not `behalwe` and holds at least
+    // `minGeheue` bytes; false when there is none.
     template <class L>
-    bool maakPlek(L &lys, const Plek *behalwe, bool metGeheue, std::vector<std::shared_ptr<Plek>> &uit);
+    bool maakPlek(L &lys, const Plek *behalwe, std::size_t minGeheue, std::vector<std::shared_ptr<Plek>> &uit);
     // Closes an idle one of `lyste` (never used first); with `besig` then one on its way.
     template <class L>
     bool maakPlek(L (&lyste)[Soorte], bool besig, std::vector<std::shared_ptr<Plek>> &uit);

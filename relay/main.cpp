@@ -24,9 +24,10 @@ void gebruik()
         << "gebruik: brenvala-relay --data LEER [--poort N] [--adres IP] [--weergawe LEER]\n"
            "                        [--bladsy N] [--bladsy-grepe N] [--per-minuut N] [--maks-boodskappe N]\n"
            "                        [--maks-tafel-grepe N] [--maks-gas-boodskappe N] [--maks-gas-grepe N]\n"
-           "                        [--maks-data-mb N] [--tafels-per-uur N] [--sleutels N]\n"
+           "                        [--maks-data-mb N] [--maks-gasheer-mb N] [--tafels-per-uur N] [--sleutels N]\n"
            "                        [--verbindings N] [--verbindings-per-adres N] [--versoeke-mb N]\n"
-           "                        [--stil-sekondes N] [--versoek-sekondes N] [--ledig-sekondes N] [--drade N]\n";
+           "                        [--stil-sekondes N] [--versoek-sekondes N] [--skryf-sekondes N]\n"
+           "                        [--ledig-sekondes N] [--drade N]\n";
 }
 
 bool getal(const char *teks, int min, int &uit, long maks = 1000000)
@@ -78,6 +79,8 @@ int main(int argc, char **argv)
             reg = getal(v, 1, o.stilSekondes, 3600);
         else if (a == "--maks-data-mb" && v)
             reg = getal(v, 1, o.maksDataMb);
+        else if (a == "--maks-gasheer-mb" && v)
+            reg = getal(v, 1, o.maksGasheerMb);
         else if (a == "--tafels-per-uur" && v)
             reg = getal(v, 1, o.tafelsPerUur);
         else if (a == "--verbindings" && v)
@@ -86,6 +89,8 @@ int main(int argc, char **argv)
             reg = getal(v, 1, o.verbindingsPerAdres);
         else if (a == "--versoek-sekondes" && v)
             reg = getal(v, 1, o.versoekSekondes, 3600);
+        else if (a == "--skryf-sekondes" && v)
+            reg = getal(v, 1, o.skryfSekondes, 3600);
         else if (a == "--ledig-sekondes" && v)
             reg = getal(v, 1, o.ledigSekondes, 3600);
         else if (a == "--drade" && v)

@@ -2,7 +2,7 @@
 # how a checker's findings are listed.
 
 # The folders of the project's own sources, as a regex alternative.
-eie_dele='src|relay|tests|bench|fuzz'
+eie_dele='src|relay|tests|bench|fuzz|installeer'
 
 # eie_databasis BRON OUT.json NAME: one compile database of the project's own sources, as
 # the databases of build/ (app, relay, tests, benchmarks) and build-fuzz/ (fuzz targets)

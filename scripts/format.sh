@@ -2,7 +2,7 @@
 # Formats the project's own C++ sources with clang-format 14 and the style in .clang-format:
 #   scripts/format.sh           rewrites every file that differs
 #   scripts/format.sh --check   changes nothing; lists each file that differs and fails
-# Only the tracked sources of src, relay, tests, bench and fuzz: nothing generated, no build folder.
+# Only the tracked sources of src, relay, tests, bench, fuzz and installeer: nothing generated, no build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 formatter=clang-format-14
@@ -17,9 +17,9 @@ esac
 
 files=()
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files -- src relay tests bench fuzz | grep -E '\.(cpp|h|inc)$')
+  mapfile -t files < <(git ls-files -- src relay tests bench fuzz installeer | grep -E '\.(cpp|h|inc)$')
 else
-  mapfile -t files < <(find src relay tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) | sort)
+  mapfile -t files < <(find src relay tests bench fuzz installeer -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \) | sort)
 fi
 [ ${#files[@]} -eq 0 ] && { echo "format.sh: no sources found" >&2; exit 2; }
 

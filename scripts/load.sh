@@ -6,7 +6,10 @@
 # "ledig": 68 addresses x 250 connections that send nothing, opened again as soon as the
 # relay closes one; "lywe": 33 x 256 that send all but one byte of a 60,000-byte body,
 # likewise; "vreemd": one address asking for made-up ids as fast as it can while new tables
-# are made; "sleutels": 1,000 addresses x 200 tables of member requests each minute).
+# are made; "sleutels": 1,000 addresses x 200 tables of member requests each minute;
+# "bladsye": 200 addresses asking for 540 KB pages, 32 at a time, and never reading them;
+# "stoor": 3 addresses making tables and posting 60,000-character messages as fast as they
+# can, to fill the store).
 # Every member has an address of its own (127.1.x.y). Loopback only; every run is bounded
 # in time and ends by itself. Fails when a message is lost or duplicated, a member's request
 # or a probe beside an attack (a new table, a host's post, a newly joining member) is not
@@ -33,7 +36,7 @@ elif [ $# -gt 0 ]; then
 else
   run "$seconds"
   run "$seconds" --stadig 14 --ledig 1000
-  for attack in ledig lywe vreemd sleutels; do
+  for attack in ledig lywe vreemd sleutels bladsye stoor; do
     run 30 --aanval "$attack"
   done
 fi

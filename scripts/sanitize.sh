@@ -44,8 +44,9 @@ for soort in "${soorte[@]}"; do
       export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0:halt_on_error=1"
       export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
-      # Three tests look at what the programs are, which a sanitizer build changes: the
-      # install (the instrumented programs name the build folder), the
+      # Four tests look at what the programs are, which a sanitizer build changes: the
+      # install (the instrumented programs name the build folder), the package's lintian
+      # check (nobody installs a package of instrumented programs), the
       # licences list (clang links OpenMP's runtime and others directly) and the start that
       # maps no Controls library. Two receipt photo tests hold the recogniser to readings
       # that clang's build of the picture steps changes by a few pixels (a layout that must
@@ -56,7 +57,7 @@ for soort in "${soorte[@]}"; do
       # report, or a failure of the test's own, fails the stage with no second run
       # (sanitize/uitslag.sh).
       toets_weer_net_vir_spoorder build-asan -j "$jobs" \
-        -E '^(e2e_tafel[._]|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
+        -E '^(e2e_tafel[._]|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|pakket_lintian$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
       ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_(e2e|orca)$'
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
       ;;
@@ -73,11 +74,13 @@ for soort in "${soorte[@]}"; do
       # The window test that checks the start maps no Controls library is left out: in this
       # build (GCC at -O1) the test program links that library itself. So are the receipt
       # photo tests, which read photos on the calling thread only (the reader's worker and
-      # its hand-overs are the StrokieLeser tests').
+      # its hand-overs are the StrokieLeser tests'), and the window title read back from an
+      # X server: Qt's X11 plugin hands libxcb's replies between its threads in code the
+      # checker does not see, which it reports as a race.
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
           -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorwerk|host)_tests|shell_lus_tests|relay_tests)\.' \
-          -E '^(platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen|platform_linux_fotoleser_tests\.RekeningFoto\..*)$'
+          -E '^(platform_linux_host_tests\.(VensterTest\.TheRunningAppShowsTheTipScreen|Opdrag\.TheWindowTitleNamesTheAppOnce)|platform_linux_fotoleser_tests\.RekeningFoto\..*)$'
       ;;
     *) echo "usage: scripts/sanitize.sh [asan|tsan]..." >&2; exit 2 ;;
   esac

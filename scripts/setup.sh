@@ -32,8 +32,10 @@ packages=(
   fonts-material-design-icons-iconfont
   # services and tools the tests use (xvfb-run needs xauth, which xvfb only recommends)
   dbus dbus-x11 gnome-keyring libreoffice-calc-nogui xvfb xauth
-  # the desktop entry's check and the Debian package (dpkg-shlibdeps reads its libraries with file)
-  desktop-file-utils dpkg-dev file
+  # the desktop entry's checks (desktop-file-validate, and GLib's own reading through its
+  # Python binding), the Debian package (dpkg-shlibdeps reads its libraries with file)
+  # and lintian's check of it
+  desktop-file-utils python3-gi gir1.2-glib-2.0 dpkg-dev file lintian
   # the screen-reader tests: the AT-SPI bus and its Python client, Orca with a speech
   # server (its silent module) to hear what it says
   at-spi2-core python3-pyatspi orca speech-dispatcher

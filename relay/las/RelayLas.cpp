@@ -53,7 +53,7 @@ struct Instellings {
     double deel = 0.1; // share of polls followed by a post
     int stadig = 0; // clients that drip a request byte by byte
     int ledig = 0; // connections that send nothing
-    std::string aanval; // ledig, lywe, vreemd or sleutels
+    std::string aanval; // ledig, lywe, vreemd, sleutels, bladsye or stoor
     int aanvalAdresse = 0;
     int aanvalPerAdres = 0;
     bool doel = false; // fail when a goal is missed
@@ -359,10 +359,12 @@ pid_t beginRelay(const Instellings &in, const std::string &data, int &poort)
 }
 
 // Connections that the attack holds open from `bron` and opens again as soon as the relay
-// closes one; `begin` is what each sends first (nothing for idle ones).
+// closes one; `begin` is what each sends first (nothing for idle ones). With `leesNie`
+// nothing the relay sends is ever read: only its close or reset is seen.
 void hou(int poort, uint32_t bron, int aantal, const std::string &begin, const std::atomic<bool> &klaar,
-         std::atomic<long> &geopen)
+         std::atomic<long> &geopen, bool leesNie = false)
 {
+    const short wagVir = leesNie ? POLLRDHUP : POLLIN;
     std::vector<pollfd> sokke;
     const auto maak = [&] {
         const int s = verbind(poort, bron, 1);
@@ -374,13 +376,15 @@ void hou(int poort, uint32_t bron, int aantal, const std::string &begin, const s
         return s;
     };
     for (int i = 0; i < aantal && !klaar; ++i)
-        sokke.push_back({maak(), POLLIN, 0});
+        sokke.push_back({maak(), wagVir, 0});
     while (!klaar) {
         poll(sokke.data(), sokke.size(), 100);
         for (auto &p : sokke) {
             if (klaar)
                 break;
-            if (p.fd < 0 || ((p.revents & (POLLIN | POLLHUP | POLLERR)) && isGesluit(p.fd))) {
+            const bool weg = leesNie ? (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0
+                                     : (p.revents & (POLLIN | POLLHUP | POLLERR)) && isGesluit(p.fd);
+            if (p.fd < 0 || weg) {
                 if (p.fd >= 0)
                     close(p.fd);
                 p.fd = maak();
@@ -439,12 +443,13 @@ int main(int argc, char **argv)
             in.doel = std::string(v) == "1";
     }
     const bool aanvalGoed = in.aanval.empty() || in.aanval == "ledig" || in.aanval == "lywe" || in.aanval == "vreemd"
-        || in.aanval == "sleutels";
+        || in.aanval == "sleutels" || in.aanval == "bladsye" || in.aanval == "stoor";
     if (in.relay.empty() || !aanvalGoed) {
         std::cerr
             << "gebruik: brenvala-relay-las --relay PROGRAM [--tafels N] [--lede M] [--lede-per-adres K] [--sekondes S] [--poll-ms MS]\n"
                "                           [--deel P] [--stadig K] [--ledig L] [--doel 1]\n"
-               "                           [--aanval ledig|lywe|vreemd|sleutels] [--aanval-adresse A] [--aanval-per-adres P]\n";
+               "                           [--aanval ledig|lywe|vreemd|sleutels|bladsye|stoor] [--aanval-adresse A]\n"
+               "                           [--aanval-per-adres P]\n";
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
@@ -511,6 +516,7 @@ int main(int argc, char **argv)
 
     // The attack, beside the members for the whole run.
     std::atomic<long> aanvalVersoeke{0};
+    std::atomic<long> aanvalGrepe{0}; // bytes the attack had stored
     if (in.aanval == "ledig" || in.aanval == "lywe") {
         // Many addresses each hold many connections: idle ones that send nothing, or ones
         // that send all but one byte of the largest body.
@@ -523,6 +529,57 @@ int main(int argc, char **argv)
         for (int a = 0; a < adresse; ++a)
             vyande.emplace_back(
                 [&, a, elk, begin] { hou(poort, adres(AANVAL, a), elk, begin, aanvalKlaar, aanvalGeopen); });
+    } else if (in.aanval == "bladsye") {
+        // Many addresses ask for the largest pages (nine messages of 60,000 characters, about
+        // 540 KB) over connections that never read an answer, several requests at a time.
+        const int adresse = in.aanvalAdresse ? in.aanvalAdresse : 200;
+        const int elk = in.aanvalPerAdres ? in.aanvalPerAdres : 1;
+        auto groot = std::make_shared<Tafel>();
+        Kliënt gasheer(poort, adres(VLOEDTAFELS, 0));
+        fout += gasheer.stuur("PUT", groot->pad(), groot->albei()).status != 201;
+        for (int i = 0; i < 18; ++i)
+            fout += gasheer
+                        .stuur("POST", groot->boodskappe(), groot->albei(),
+                               std::string(60000, static_cast<char>('a' + i % 26)))
+                        .status
+                != 201;
+        std::string begin;
+        for (int i = 0; i < 32; ++i)
+            begin += "GET " + groot->boodskappe() + "?na=0 HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: " + groot->lid
+                + "\r\n\r\n";
+        for (int a = 0; a < adresse; ++a)
+            vyande.emplace_back([&, a, elk, begin, groot] {
+                hou(poort, adres(AANVAL, a), elk, begin, aanvalKlaar, aanvalGeopen, true);
+            });
+    } else if (in.aanval == "stoor") {
+        // A few addresses make tables and post the largest messages into them as fast as they
+        // can, until the relay refuses them; every refusal is a 507, and nobody else's.
+        const int adresse = in.aanvalAdresse ? in.aanvalAdresse : 3;
+        for (int a = 0; a < adresse; ++a) {
+            vyande.emplace_back([&, a] {
+                Kliënt k(poort, adres(AANVAL, a));
+                const std::string groot(60000, 'v');
+                while (!aanvalKlaar) {
+                    Tafel tf;
+                    const int put = k.stuur("PUT", tf.pad(), tf.albei()).status;
+                    aanvalStatusse.tel(put);
+                    ++aanvalVersoeke;
+                    if (put != 201)
+                        break;
+                    while (!aanvalKlaar) {
+                        const auto r = k.stuur("POST", tf.boodskappe(), tf.albei(), groot);
+                        aanvalStatusse.tel(r.status);
+                        ++aanvalVersoeke;
+                        if (r.status == 201)
+                            aanvalGrepe += static_cast<long>(groot.size());
+                        else if (r.status == 507 && r.liggaam.find("\"vol\"") != std::string::npos)
+                            break; // this table's lane is full: the next table
+                        else if (r.status != 201)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    }
+                }
+            });
+        }
     } else if (in.aanval == "vreemd") {
         // One address asks for made-up ids as fast as it can, over a few pipelined connections.
         const int verbindings = in.aanvalPerAdres ? in.aanvalPerAdres : 4;
@@ -753,6 +810,8 @@ int main(int argc, char **argv)
         std::printf("attack: %ld connections opened, %ld requests (%.0f/s), statuses:%s\n", aanvalGeopen.load(),
                     aanvalVersoeke.load(), static_cast<double>(aanvalVersoeke.load()) / duur,
                     aanvalStatusse.teks().c_str());
+        if (aanvalGrepe > 0)
+            std::printf("attack: %.1f MiB stored\n", static_cast<double>(aanvalGrepe.load()) / 1048576.0);
         std::printf("probes (new table, host's post, new member):%s\n", proewe.teks().c_str());
     }
     std::printf("relay: peak RSS %.1f MB, CPU %.1f %% of one core", static_cast<double>(hoogsteRss) / 1024.0,

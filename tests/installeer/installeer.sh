@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # installeer.sh BUILD BINDIR LIBDIR: installs the build into a temporary prefix and checks what the
 # user's desktop meets: the executable and its libraries, the desktop entry with its quick
-# actions (desktop-file-validate), the icon; then starts the installed app offscreen, with
-# the build's libraries moved out of reach, to its first frame, hands it a quick action
-# from a second start and checks which libraries it runs with.
+# actions (desktop-file-validate, and GLib's reading), the icon, the documents; then starts
+# the installed app offscreen, with the build's libraries moved out of reach, to its first
+# frame, hands it a quick action from a second start and checks which libraries it runs with.
 set -euo pipefail
 bou=$(cd "$1" && pwd)
 bindir=$2 # where the executable goes, under the prefix
@@ -42,6 +42,10 @@ sleutel() { sed -n "/^\[$1\]/,/^\[/p" "$inskrywing" | sed -n "s/^$2=//p"; }
 [ "$(sleutel 'Desktop Entry' Comment)" = "What do we leave the waiter?" ] || fout "comment"
 [ "$(sleutel 'Desktop Entry' 'Comment\[af\]')" = "Wat los ons vir die kelner?" ] || fout "Afrikaans comment"
 [ "$(sleutel 'Desktop Entry' Exec)" = "\"$program\"" ] || fout "Exec: $(sleutel 'Desktop Entry' Exec)"
+# TryExec is a plain string: the path bare, spaces and all.
+[ "$(sleutel 'Desktop Entry' TryExec)" = "$program" ] || fout "TryExec: $(sleutel 'Desktop Entry' TryExec)"
+sleutel 'Desktop Entry' Keywords | grep -q '^tip;' || fout "no Keywords"
+sleutel 'Desktop Entry' 'Keywords\[af\]' | grep -q 'rekening;' || fout "no Afrikaans Keywords"
 [ "$(sleutel 'Desktop Entry' Icon)" = brenvala ] || fout "icon"
 [ "$(sleutel 'Desktop Entry' StartupWMClass)" = brenvala ] || fout "window class"
 [ "$(sleutel 'Desktop Entry' Actions)" = "sakrekenaar;skandeer;sluit-aan;" ] || fout "actions"
@@ -52,12 +56,35 @@ for a in "sakrekenaar Calculator Sakrekenaar" "skandeer Scan Skandeer" "sluit-aa
   [ "$(sleutel "Desktop Action $naam" Exec)" = "\"$program\" --kortpad $naam" ] || fout "action $naam: Exec"
 done
 
+# GLib's own reading of the entry, as GNOME's launchers and `gio launch` read it: it
+# finds the program (TryExec and Exec's first word), and the quick actions.
+/usr/bin/python3 - "$inskrywing" "$program" <<'PY' || fout "GLib does not take the desktop entry"
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib
+inskrywing, program = sys.argv[1], sys.argv[2]
+app = Gio.DesktopAppInfo.new_from_filename(inskrywing)
+if app is None:
+    sys.exit("GLib finds no application in " + inskrywing)
+ok, argv = GLib.shell_parse_argv(app.get_commandline())
+if argv[0] != program:
+    sys.exit("GLib would run " + argv[0])
+if app.list_actions() != ["sakrekenaar", "skandeer", "sluit-aan"]:
+    sys.exit("GLib's actions: " + str(app.list_actions()))
+PY
+
 # The icon: the drawing and each size of PNG.
 [ -f "$prefix/share/icons/hicolor/scalable/apps/brenvala.svg" ] || fout "no scalable icon"
 for n in 16 22 24 32 48 64 128 256 512; do
   png="$prefix/share/icons/hicolor/${n}x${n}/apps/brenvala.png"
   file "$png" | grep -q "PNG image data, $n x $n, 8-bit/color RGBA" || fout "icon $n: $(file "$png")"
 done
+
+# The documents: the manual page, the copyright file and the changelog.
+gzip -t "$prefix/share/man/man1/brenvala.1.gz" || fout "no manual page"
+gzip -t "$prefix/share/doc/brenvala/changelog.gz" || fout "no changelog"
+[ -s "$prefix/share/doc/brenvala/copyright" ] || fout "no copyright file"
 
 # The command line, before any display is needed.
 "$program" --help | grep -q -- "--kortpad <action>" || fout "--help does not list --kortpad"

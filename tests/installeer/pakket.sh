@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# pakket.sh: builds the Debian package (scripts/pakket.sh) and checks it as a user meets it,
+# pakket.sh: builds the Debian package (scripts/pakket.sh), checks it with lintian and as a user meets it,
 # on a minimal Debian 12 root of its own (debootstrap, as root): `apt install ./brenvala_*.deb`
 # brings everything it needs; the launcher entry and the icon are in place; the app starts
 # (offscreen) to its first frame and takes a quick action from a second start; `apt remove`
@@ -14,6 +14,8 @@ deb=$(bash scripts/pakket.sh | tail -n 1)
 [ -f "$deb" ] || fout "no package built"
 echo "package: $deb"
 dpkg-deb -f "$deb" Package Version Architecture Depends Recommends
+# The Release package as lintian sees it (CI checks the one its own build makes).
+lintian --fail-on error,warning,info --display-info "$deb" || fout "lintian found the tags above"
 
 skoon=${SKOON:-/var/tmp/brenvala-skoon}
 mirror=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
@@ -65,7 +67,8 @@ binne "DEBIAN_FRONTEND=noninteractive apt install -y -q ./tmp/$naam" >/tmp/brenv
 for f in /usr/bin/brenvala /usr/share/applications/brenvala.desktop /usr/share/icons/hicolor/scalable/apps/brenvala.svg \
   /usr/share/icons/hicolor/48x48/apps/brenvala.png /usr/share/icons/hicolor/256x256/apps/brenvala.png \
   /usr/lib/*/brenvala/libbrenvala_tesseract.so /usr/lib/*/brenvala/libbrenvala_geheime.so \
-  /usr/lib/*/brenvala/libbrenvala_zxing.so /usr/lib/*/brenvala/libbrenvala_kamera.so; do
+  /usr/lib/*/brenvala/libbrenvala_zxing.so /usr/lib/*/brenvala/libbrenvala_kamera.so \
+  /usr/share/man/man1/brenvala.1.gz /usr/share/doc/brenvala/copyright /usr/share/doc/brenvala/changelog.gz; do
   compgen -G "$skoon$f" >/dev/null || fout "not installed: $f"
 done
 # No maintainer scripts: nothing for dpkg to keep once the package is removed.

@@ -35,7 +35,7 @@ protected:
         gas2.store->begin(S, kode, false);
     }
 
-    Boodskappe pas(Toestel &t) { return wagVir(t.store->sinkroniseer(S), std::chrono::seconds(20)); }
+    Boodskappe pas(Toestel &t) { return wagVir(t.store->sinkroniseer(S), std::chrono::seconds(60)); }
     LewendigeTafel tafel(Toestel &t) { return *t.store->get(S); }
     // Moves the clock past any back-off.
     void wagUit() { verskuif += 301000; }

@@ -303,6 +303,73 @@ TEST_F(RelayAanval, HalweLyweBlyBinneGeheue)
     tafel.kyk();
 }
 
+// Clients ask for the largest pages and never read them. An answer not being read is that
+// connection's cost: when memory runs short it is the one cut off (with a reset), never a
+// member whose small request is still on its way, and a member who reads its large page
+// gets it whole; the last one left is closed at the answer's deadline. The ordinary table
+// keeps its answers throughout.
+TEST_F(RelayAanval, OngeleesdeBladsyeSnyNiemandAnders)
+{
+    relay::Opsies o;
+    o.versoekeMb = 1; // one large page at a time
+    begin(o);
+    auto &tafel = nuweTafel();
+    // Every page of this table is as large as a page gets: nine messages of 60,000 characters.
+    Tokens groot;
+    Kliënt gasheer(poort(), QString::fromStdString(adres(12, 1)));
+    ASSERT_EQ(gasheer.stuur("PUT", groot.pad(), albei(groot)).status, 201);
+    for (int i = 0; i < 9; ++i)
+        ASSERT_EQ(gasheer.post(groot.boodskappe(), albei(groot), QByteArray(60000, static_cast<char>('a' + i))).status,
+                  201);
+    constexpr size_t BLADSY = 9 * 60000;
+
+    RouSok stadig(poort(), adres(14, 1));
+    ASSERT_TRUE(stadig.stuur("GET " + tafel.tokens().boodskappe() + "?na=0 HTTP/1.1\r\nHost: x\r\nX-Brenvala-Lid: "
+                             + tafel.tokens().lid + "\r\nConnection: close\r\n"));
+    ASSERT_TRUE(hier->wordTot([](const auto &s) { return s.besig == 1; })) << "a member's request on its way";
+
+    const std::string haal = "GET " + groot.boodskappe() + "?na=0 HTTP/1.1\r\nHost: x\r\nX-Brenvala-Lid: " + groot.lid
+        + "\r\n\r\n";
+    // Each one's answer waits in the relay's memory; the one before it goes to make room.
+    const auto ongelees = [&] {
+        auto s = std::make_unique<RouSok>(poort(), adres(13, 1), 4096);
+        EXPECT_TRUE(s->stuur(haal));
+        EXPECT_TRUE(hier->wordTot([](const auto &st) { return st.geheue >= BLADSY && st.sluitend == 0; }));
+        return s;
+    };
+    std::vector<std::unique_ptr<RouSok>> aanval;
+    for (int i = 0; i < 6; ++i) {
+        aanval.push_back(ongelees());
+        if (i > 0) {
+            auto &vorige = *aanval[static_cast<size_t>(i) - 1];
+            EXPECT_TRUE(vorige.wordAfgesny()) << i;
+            EXPECT_TRUE(vorige.wordGesluit());
+            EXPECT_LT(vorige.ontvang.size(), BLADSY) << "cut off unread";
+            ASSERT_TRUE(hier->wordTot([](const auto &st) { return st.sluitend == 0; }));
+        }
+        tafel.ronde();
+    }
+    ASSERT_TRUE(stadig.stuur("\r\n"));
+    EXPECT_TRUE(stadig.wordGesluit());
+    EXPECT_TRUE(stadig.ontvang.starts_with("HTTP/1.1 200 ")) << stadig.ontvang.substr(0, 40);
+
+    Kliënt leser(poort(), QString::fromStdString(adres(12, 2)));
+    const auto bladsy = leser.get(groot.boodskappe() + "?na=0", lidKop(groot));
+    EXPECT_EQ(bladsy.status, 200);
+    EXPECT_GT(static_cast<size_t>(bladsy.liggaam.size()), BLADSY) << "a reader gets its page whole";
+    EXPECT_TRUE(aanval.back()->wordAfgesny()) << "the one not read made room";
+
+    ASSERT_TRUE(hier->wordTot([](const auto &s) { return s.geheue == 0 && s.sluitend == 0; }));
+    aanval.push_back(ongelees());
+    hier->verskuif(10s);
+    EXPECT_TRUE(aanval.back()->wordAfgesny()) << "the answer's deadline";
+    EXPECT_TRUE(aanval.back()->wordGesluit());
+    EXPECT_LT(aanval.back()->ontvang.size(), BLADSY);
+    EXPECT_TRUE(hier->wordTot([](const auto &s) { return s.geheue == 0 && s.sluitend == 0; }));
+    tafel.ronde();
+    tafel.kyk();
+}
+
 // One address asks for made-up ids as fast as it can, then many addresses join in: the
 // flood costs the askers, a new table from anywhere else is still made, and members are
 // served. A full table of keys makes room instead of refusing everyone.
@@ -429,6 +496,100 @@ TEST_F(RelayAanval, EenGasVulNieDieBaanVirAnder)
     EXPECT_EQ(gulsig.get(t.boodskappe() + "?na=0", lidKop(t)).status, 404) << "the table's life is over";
     EXPECT_TRUE(rye().empty());
     sqlite3_close(db);
+}
+
+// A few addresses make tables and fill them with the largest messages. What the tables of
+// one address hold has its share of the store: past it, every post to that address's
+// tables (either lane, every table) is refused with 507, nothing stored is taken away, the
+// store keeps room for everyone else, the share holds across a restart and comes back as
+// the tables expire. The file keeps the address only as a keyed hash.
+TEST_F(RelayAanval, MinAdresseVulNieDieStoor)
+{
+    relay::Opsies o;
+    o.maksDataMb = 4;
+    o.maksGasheerMb = 1; // seventeen messages of 60,000 characters
+    begin(o);
+    auto &tafel = nuweTafel();
+    const QByteArray groot(60000, 'v');
+    const QByteArray volAntwoord = "{\"fout\":\"gasheer vol\"}";
+    struct Aanvaller {
+        std::unique_ptr<Kliënt> k;
+        std::vector<Tokens> tafels{2};
+        int gestoor = 0;
+    };
+    std::vector<Aanvaller> aanval(3);
+    for (size_t a = 0; a < aanval.size(); ++a) {
+        auto &v = aanval[a];
+        v.k = std::make_unique<Kliënt>(poort(), QString::fromStdString(adres(15, static_cast<int>(a) + 1)));
+        for (const Tokens &w : v.tafels)
+            ASSERT_EQ(v.k->stuur("PUT", w.pad(), albei(w)).status, 201);
+        // Into both of its tables in turn, until the share is spent.
+        for (int i = 0; i < 40; ++i) {
+            const Tokens &w = v.tafels[static_cast<size_t>(i) % 2];
+            const auto r = v.k->post(w.boodskappe(), albei(w), groot);
+            if (r.status != 201) {
+                EXPECT_EQ(r.status, 507);
+                EXPECT_EQ(r.liggaam, volAntwoord);
+                break;
+            }
+            ++v.gestoor;
+        }
+        EXPECT_EQ(v.gestoor, 17);
+        for (const Tokens &w : v.tafels) {
+            EXPECT_EQ(v.k->post(w.boodskappe(), lidKop(w), groot).liggaam, volAntwoord) << "the guest lane too";
+            EXPECT_EQ(v.k->post(w.boodskappe(), albei(w), groot).liggaam, volAntwoord);
+        }
+        EXPECT_EQ(v.k->post(v.tafels[0].boodskappe(), albei(v.tafels[0]), "klein").status, 201) << "what still fits";
+        tafel.ronde();
+    }
+    // Another host still fills a share of its own: the store has room for it.
+    Tokens ander;
+    Kliënt anderHost(poort(), QStringLiteral("127.0.16.1"));
+    ASSERT_EQ(anderHost.stuur("PUT", ander.pad(), albei(ander)).status, 201);
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ(anderHost.post(ander.boodskappe(), albei(ander), groot).status, 201) << i;
+
+    // Across a restart, and for a new table of the same address.
+    hier->stop();
+    ASSERT_EQ(hier->begin(), relay::Begin::Reg) << hier->fout();
+    Tokens nuut;
+    auto &eerste = aanval.front();
+    ASSERT_EQ(eerste.k->stuur("PUT", nuut.pad(), albei(nuut)).status, 201);
+    EXPECT_EQ(eerste.k->post(nuut.boodskappe(), albei(nuut), groot).liggaam, volAntwoord);
+    EXPECT_EQ(eerste.k->post(eerste.tafels[0].boodskappe(), lidKop(eerste.tafels[0]), groot).liggaam, volAntwoord);
+    tafel.ronde();
+    // Nothing stored was taken away.
+    for (const Tokens &w : eerste.tafels) {
+        const auto r = eerste.k->get(w.boodskappe() + "?na=0", lidKop(w));
+        ASSERT_EQ(r.status, 200);
+        EXPECT_EQ(r.liggaam.count("\"ct\":\"vvv"), w.id == eerste.tafels[0].id ? 9 : 8) << "one page holds them all";
+    }
+
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(hier->dataLeer().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT DISTINCT skepper FROM tafel", -1, &s, nullptr);
+    int skeppers = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const QByteArray h(static_cast<const char *>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0));
+        ++skeppers;
+        EXPECT_EQ(h.size(), 32);
+        EXPECT_NE(h, Sha256::hash(QByteArrayLiteral("127.0.15.1"))) << "keyed, not a plain hash";
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    EXPECT_EQ(skeppers, 5) << "the ordinary table's host, three addresses and the other host";
+    for (const QString &leer : {hier->dataLeer(), hier->dataLeer() + QStringLiteral("-wal")}) {
+        QFile f(leer);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("127.0.15.")) << leer.toStdString();
+    }
+
+    // The share comes back as the address's tables expire.
+    hier->verskuif(std::chrono::milliseconds(1209600000) + 61s);
+    Tokens later;
+    ASSERT_EQ(eerste.k->stuur("PUT", later.pad(), albei(later)).status, 201);
+    EXPECT_EQ(eerste.k->post(later.boodskappe(), albei(later), groot).status, 201);
 }
 
 // SQLite's own file system, with every write failing as on a full disk while `vol` holds:

@@ -28,6 +28,10 @@
 
 namespace brenvala::test {
 
+// What a test waits at most for something that must come: long enough for a machine busy
+// with other work, so that only a hang ends it.
+inline constexpr int HANG_MS = 60000;
+
 // The relay in this process, on a free loopback port, over a data file in a temporary
 // folder. The test holds its clocks: deadlines and the wall clock stand still (20 s into
 // a minute) until the test moves them on with verskuif().
@@ -58,10 +62,12 @@ public:
     {
         m_relay = std::make_unique<relay::Relay>(m_o);
         const relay::Begin b = m_relay->begin(m_fout);
-        if (b == relay::Begin::Reg)
+        if (b == relay::Begin::Reg) {
+            m_o.poort = m_relay->poort(); // a restart listens where its clients know it
             m_draad = std::thread([this] { m_relay->luister(); });
-        else
+        } else {
             m_relay.reset();
+        }
         return b;
     }
     void stop()
@@ -84,14 +90,15 @@ public:
     QString dataLeer() const { return QString::fromStdString(m_o.data); }
     const std::string &fout() const { return m_fout; }
 
-    // Whether the relay's connections come to stand as `klaar` asks, within a bound.
+    // Whether the relay's connections come to stand as `klaar` asks; the bound only
+    // catches a relay that never does.
     bool wordTot(const std::function<bool(const relay::Verbindings::Stand &)> &klaar) const
     {
-        QDeadlineTimer sperdatum(10000);
+        QDeadlineTimer sperdatum(HANG_MS);
         while (!klaar(stand())) {
             if (sperdatum.hasExpired())
                 return false;
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
@@ -156,13 +163,13 @@ private:
             m_sok = std::make_unique<QTcpSocket>();
             m_sok->bind(QHostAddress(m_bron));
             m_sok->connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_poort));
-            if (!m_sok->waitForConnected(5000))
+            if (!m_sok->waitForConnected(HANG_MS))
                 return {};
             ++m_verbindings;
             m_buffer.clear();
         }
         m_sok->write(versoek);
-        QDeadlineTimer sperdatum(10000);
+        QDeadlineTimer sperdatum(HANG_MS);
         qsizetype einde = -1;
         qint64 lengte = -1;
         while (!sperdatum.hasExpired()) {
@@ -195,13 +202,16 @@ private:
 };
 
 // A bare connection from a source address of its own, for clients that hold a connection
-// open, drip a request or send part of one.
+// open, drip a request or send part of one. `ontvangBuffer` (bytes) shrinks what the system
+// takes in for it while it does not read.
 class RouSok
 {
 public:
-    RouSok(int poort, const std::string &bron)
+    RouSok(int poort, const std::string &bron, int ontvangBuffer = 0)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_fd >= 0 && ontvangBuffer > 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &ontvangBuffer, sizeof ontvangBuffer);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         ::inet_pton(AF_INET, bron.c_str(), &a.sin_addr);
@@ -230,7 +240,7 @@ public:
         return m_fd >= 0 && ::send(m_fd, s.data(), s.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(s.size());
     }
     // Whether the relay closes the connection within `ms`; what it sent before is kept.
-    bool wordGesluit(int ms = 10000)
+    bool wordGesluit(int ms = HANG_MS)
     {
         QDeadlineTimer sperdatum(ms);
         while (m_fd >= 0) {
@@ -248,6 +258,13 @@ public:
     }
     // Whether the relay has closed it already (looks without waiting).
     bool isGesluit() { return wordGesluit(0); }
+    // Whether the relay closes or resets the connection within `ms`, seen without reading
+    // anything it sent, as a client that does not read would see it.
+    bool wordAfgesny(int ms = HANG_MS) const
+    {
+        pollfd p{m_fd, POLLRDHUP, 0};
+        return m_fd >= 0 && ::poll(&p, 1, ms) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
+    }
 
     std::string ontvang;
 

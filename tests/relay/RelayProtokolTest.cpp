@@ -105,11 +105,11 @@ TEST_F(RelayProtokol, PlaasSonderLengte)
     ASSERT_EQ(status(put(t, t.albei())), 201);
     QTcpSocket sok;
     sok.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(relay.poort()));
-    ASSERT_TRUE(sok.waitForConnected(5000));
+    ASSERT_TRUE(sok.waitForConnected(60000));
     sok.write(QByteArray::fromStdString("POST " + t.boodskappe() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Brenvala-Lid: "
                                         + t.lid + "\r\nConnection: close\r\n\r\n"));
     QByteArray antwoord;
-    while (sok.waitForReadyRead(5000))
+    while (sok.waitForReadyRead(60000))
         antwoord += sok.readAll();
     EXPECT_TRUE(antwoord.startsWith("HTTP/1.1 411")) << antwoord.toStdString();
 }
@@ -222,10 +222,10 @@ TEST(RelayOpsies, SlegteOpdragreël)
 {
     QProcess p;
     p.start(RelayProses::program(), {QStringLiteral("--poort"), QStringLiteral("abc")});
-    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
     p.start(RelayProses::program(), {});
-    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
 }
 

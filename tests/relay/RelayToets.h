@@ -24,7 +24,7 @@ inline void sql(const QString &leer, const std::string &opdrag)
 {
     sqlite3 *db = nullptr;
     ASSERT_EQ(sqlite3_open(leer.toUtf8().constData(), &db), SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, 60000);
     char *fout = nullptr;
     EXPECT_EQ(sqlite3_exec(db, opdrag.c_str(), nullptr, nullptr, &fout), SQLITE_OK) << (fout ? fout : "");
     sqlite3_free(fout);
@@ -51,8 +51,9 @@ inline int status(const httplib::Result &r)
 inline std::unique_ptr<httplib::Client> kliënt(const relay::RelayProses &r)
 {
     auto k = std::make_unique<httplib::Client>("127.0.0.1", r.poort());
-    k->set_connection_timeout(5, 0);
-    k->set_read_timeout(5, 0);
+    // Only a relay that hangs runs past these.
+    k->set_connection_timeout(60, 0);
+    k->set_read_timeout(60, 0);
     return k;
 }
 

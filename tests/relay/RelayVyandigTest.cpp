@@ -35,13 +35,13 @@ std::unique_ptr<QTcpSocket> verbind(int poort, const QString &bron = {})
     if (!bron.isEmpty())
         s->bind(QHostAddress(bron));
     s->connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(poort));
-    if (!s->waitForConnected(5000))
+    if (!s->waitForConnected(60000))
         return nullptr;
     return s;
 }
 
-// Reads until the relay closes the connection or `ms` pass.
-QByteArray leesAlles(QTcpSocket &s, int ms = 5000)
+// Reads until the relay closes the connection, or `ms` pass (a relay that hangs).
+QByteArray leesAlles(QTcpSocket &s, int ms = 60000)
 {
     QByteArray uit;
     QDeadlineTimer sperdatum(ms);
@@ -59,7 +59,7 @@ QByteArray rou(int poort, const QByteArray &versoek, const QString &bron = {})
     if (!s)
         return {};
     s->write(versoek);
-    s->waitForBytesWritten(5000);
+    s->waitForBytesWritten(60000);
     return leesAlles(*s);
 }
 
@@ -91,12 +91,22 @@ protected:
 };
 
 // Framing that a proxy and the relay could read apart is refused, as is a broken line or
-// one folded onto the next.
+// one folded onto the next, and a request without its one Host. After a refusal the
+// connection is closed, also where the client asked to keep it: a request sent behind it
+// is never answered.
 TEST_F(RelayVyandig, StrengeRaam)
 {
     begin();
     registreer(t);
     const QByteArray p = kop(t, "POST", t.boodskappe());
+    const QByteArray lid = "X-Brenvala-Lid: " + QByteArray::fromStdString(t.lid) + "\r\n";
+    const QByteArray pos = "POST " + QByteArray::fromStdString(t.boodskappe());
+    // These ask to keep the connection, which a refusal does not.
+    const QByteArray p10 = pos + " HTTP/1.0\r\nHost: 127.0.0.1\r\n" + lid + "Connection: keep-alive\r\n";
+    const QByteArray p11 = pos + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + lid;
+    const QByteArray p10SonderHost = pos + " HTTP/1.0\r\n" + lid;
+    const QByteArray p11SonderHost = pos + " HTTP/1.1\r\n" + lid;
+    const QByteArray stukke = "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n";
     const struct {
         const char *naam;
         QByteArray versoek;
@@ -118,11 +128,20 @@ TEST_F(RelayVyandig, StrengeRaam)
         {"chunked, well formed", p + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 201},
         {"length, well formed", p + "Content-Length: 3\r\n\r\nabc", 201},
         {"over the cap, waiting to go on", p + "Expect: 100-continue\r\nContent-Length: 60001\r\n\r\n", 413},
+        {"chunked in HTTP/1.0", p10 + stukke, 400},
+        {"HTTP/1.1 without Host", p11SonderHost + "Content-Length: 3\r\n\r\nabc", 400},
+        {"two Host headers", p11 + "Host: 127.0.0.1\r\nContent-Length: 3\r\n\r\nabc", 400},
+        {"two Host headers apart", p11 + "Content-Length: 3\r\nhost: ander\r\n\r\nabc", 400},
+        {"two Host headers in HTTP/1.0", p10 + "Host: ander\r\nContent-Length: 3\r\n\r\nabc", 400},
+        {"HTTP/1.0 without Host", p10SonderHost + "Content-Length: 3\r\n\r\nabc", 201},
     };
+    // Answered only on a connection kept open; it closes that one too.
+    const QByteArray agter = "GET /weergawe.json HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        const QByteArray a = rou(relay->poort(), g.versoek);
+        const QByteArray a = rou(relay->poort(), g.versoek + agter);
         EXPECT_EQ(rouStatus(a), g.status) << a.left(200).toStdString();
+        EXPECT_EQ(a.count("HTTP/1.1 "), 1) << "closed after the first answer";
     }
 }
 
@@ -134,7 +153,7 @@ TEST_F(RelayVyandig, GaanVoort)
     auto s = verbind(relay->poort());
     ASSERT_TRUE(s);
     s->write(kop(t, "POST", t.boodskappe()) + "Expect: 100-continue\r\nContent-Length: 3\r\n\r\n");
-    ASSERT_TRUE(s->waitForReadyRead(5000));
+    ASSERT_TRUE(s->waitForReadyRead(60000));
     EXPECT_TRUE(s->readAll().startsWith("HTTP/1.1 100 Continue\r\n"));
     s->write("abc");
     EXPECT_EQ(rouStatus(leesAlles(*s)), 201);
@@ -169,7 +188,7 @@ TEST_F(RelayVyandig, KoppeEnLyfBegrens)
         if (s->bytesAvailable() || s->waitForReadyRead(0))
             antwoord += s->readAll();
     }
-    antwoord += leesAlles(*s, 3000);
+    antwoord += leesAlles(*s);
     EXPECT_EQ(rouStatus(antwoord), 413);
     EXPECT_LT(gestuur, 16LL * 1024 * 1024);
     EXPECT_EQ(status(k->Get((t.boodskappe() + "?na=0").c_str(), t.lidKop())), 200);
@@ -280,14 +299,48 @@ TEST_F(RelayVyandig, LeerRegte)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(RelayProses::program(), {QStringLiteral("--data"), data, QStringLiteral("--poort"), QStringLiteral("0")});
-    ASSERT_TRUE(p.waitForReadyRead(10000));
+    ASSERT_TRUE(p.waitForReadyRead(60000));
     p.terminate();
     p.waitForFinished(5000);
     const auto regte = [](const QString &pad) { return QFileInfo(pad).permissions() & 0x7777; };
     EXPECT_EQ(regte(gids.filePath(QStringLiteral("nuut"))),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser
                   | QFile::ExeUser);
-    EXPECT_EQ(regte(data), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    for (const QString &leer : {data, data + QStringLiteral("-sleutel")})
+        EXPECT_EQ(regte(leer), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << leer.toStdString();
+}
+
+// The key of the addresses that created tables is made once and kept beside the data file,
+// the same after a restart; one that is not a key stops the relay with its name, left as
+// it is.
+TEST_F(RelayVyandig, SleutelLeer)
+{
+    begin();
+    QFile sleutel(relay->dataLeer() + QStringLiteral("-sleutel"));
+    ASSERT_TRUE(sleutel.open(QIODevice::ReadOnly));
+    const QByteArray eerste = sleutel.readAll();
+    sleutel.close();
+    EXPECT_EQ(eerste.size(), 32);
+    relay->stop();
+    ASSERT_TRUE(relay->begin()) << relay->uitvoer().toStdString();
+    relay->stop();
+    ASSERT_TRUE(sleutel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sleutel.readAll(), eerste) << "the same key after a restart";
+    sleutel.close();
+
+    ASSERT_TRUE(sleutel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(sleutel.write("kort"), 4);
+    sleutel.close();
+    QProcess p;
+    p.start(RelayProses::program(),
+            {QStringLiteral("--data"), relay->dataLeer(), QStringLiteral("--poort"), QStringLiteral("0")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString fout = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(fout.contains(sleutel.fileName())) << fout.toStdString();
+    ASSERT_TRUE(sleutel.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sleutel.readAll(), "kort");
 }
 
 // A data file that fails its check at start: the relay says so, ends with a status of its
@@ -320,7 +373,7 @@ TEST_F(RelayVyandig, BeskadigdeLeerBlyStaan)
         QProcess p;
         p.start(RelayProses::program(),
                 {QStringLiteral("--data"), relay->dataLeer(), QStringLiteral("--poort"), QStringLiteral("0")});
-        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 3);
         const QString fout = QString::fromUtf8(p.readAllStandardError());
         EXPECT_TRUE(fout.contains(QStringLiteral("beskadig"))) << fout.toStdString();
@@ -391,7 +444,7 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
     // Killed while the writers are in full flow, two hundred messages acknowledged.
     {
         std::unique_lock hou(slot);
-        erkenGroei.wait_for(hou, std::chrono::seconds(30), [&] { return erken.size() >= 200; });
+        erkenGroei.wait_for(hou, std::chrono::seconds(60), [&] { return erken.size() >= 200; });
     }
     relay->stop(true);
     klaar = true;

@@ -212,4 +212,28 @@ TEST_F(VerbindingsToets, GeheueVanSluitendes)
     EXPECT_EQ(v->stand().geheue + v->stand().sluitend, 0u);
 }
 
+// A large answer that needs room cuts off the answer not being read before one the client
+// is taking (each part it takes counts as a step forward), and never a request or answer
+// small enough to always get its memory.
+TEST_F(VerbindingsToets, WieNieLeesNieGaanEerste)
+{
+    grense(100, 100, 1000, 100);
+    auto klein = nuut("10.0.0.1", Toestand::Lees);
+    auto gelees = nuut("10.0.0.2", Toestand::Skryf);
+    auto ongelees = nuut("10.0.0.3", Toestand::Skryf);
+    ASSERT_TRUE(hou(*klein, 100));
+    ASSERT_TRUE(hou(*gelees, 400));
+    ASSERT_TRUE(hou(*ongelees, 400));
+    RelayKlok::verskuif(std::chrono::seconds(1));
+    v->vorder(*gelees);
+    auto nuwe = nuut("10.0.0.4", Toestand::Skryf);
+    ASSERT_TRUE(hou(*nuwe, 400));
+    EXPECT_EQ(uitgesit(), (std::vector<int>{2})) << "the one not read, not the small one on its way longest";
+    auto nog = nuut("10.0.0.5", Toestand::Skryf);
+    ASSERT_TRUE(hou(*nog, 500));
+    EXPECT_EQ(uitgesit(), (std::vector<int>{1, 2})) << "then the one longest without a step forward";
+    EXPECT_FALSE(klein->uit);
+    EXPECT_EQ(v->stand().geheue, 1000u);
+}
+
 } // namespace

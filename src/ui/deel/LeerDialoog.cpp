@@ -39,6 +39,42 @@ void LeerLys::stel(QList<QFileInfo> rye)
     endResetModel();
 }
 
+void LeerLys::werkBy(QList<QFileInfo> rye)
+{
+    const auto name = [](const QList<QFileInfo> &lys) {
+        QStringList uit;
+        uit.reserve(lys.size());
+        for (const QFileInfo &i : lys)
+            uit << i.fileName();
+        return uit;
+    };
+    const QStringList nuut = name(rye);
+    for (qsizetype i = m_rye.size() - 1; i >= 0; --i) {
+        if (!nuut.contains(m_rye[i].fileName())) {
+            beginRemoveRows({}, int(i), int(i));
+            m_rye.removeAt(i);
+            endRemoveRows();
+        }
+    }
+    const QStringList oud = name(m_rye);
+    for (qsizetype i = 0; i < rye.size(); ++i) {
+        if (!oud.contains(nuut[i])) {
+            beginInsertRows({}, int(i), int(i));
+            m_rye.insert(i, rye[i]);
+            endInsertRows();
+        }
+    }
+    // The rows that stay keep their order unless one changed its kind (a file that became
+    // a folder moves among the folders): then the list is read anew.
+    if (name(m_rye) != nuut) {
+        stel(std::move(rye));
+        return;
+    }
+    m_rye = std::move(rye);
+    if (!m_rye.isEmpty())
+        emit dataChanged(index(0), index(int(m_rye.size()) - 1));
+}
+
 int LeerLys::indeksVan(const QString &naam) const
 {
     for (qsizetype i = 0; i < m_rye.size(); ++i) {
@@ -72,7 +108,10 @@ QString LeerLys::besonderhede(const QFileInfo &leer)
                     std::nullopt);
 }
 
-LeerDialoog::LeerDialoog(QObject *parent) : QObject(parent), m_lys(this) {}
+LeerDialoog::LeerDialoog(QObject *parent) : QObject(parent), m_lys(this)
+{
+    connect(&m_wagter, &QFileSystemWatcher::directoryChanged, this, &LeerDialoog::herlees);
+}
 
 LeerDialoog *LeerDialoog::instance()
 {
@@ -100,6 +139,7 @@ void LeerDialoog::kies(const LeerVraag &vraag, Antwoord klaar)
     // A folder that is not there (or none) opens the home folder instead.
     m_gids = !vraag.voorstel.isEmpty() && QFileInfo(gids).isDir() ? QDir::cleanPath(gids) : QDir::homePath();
     lees();
+    volg();
 }
 
 void LeerDialoog::staak()
@@ -109,6 +149,7 @@ void LeerDialoog::staak()
     m_klaar = nullptr;
     m_vervang.clear();
     m_lys.stel({});
+    volg();
     emit veranderd();
 }
 
@@ -128,14 +169,38 @@ bool LeerDialoog::kanAanvaar() const
 
 void LeerDialoog::lees()
 {
+    m_lys.stel(inhoud().entryInfoList());
+    m_gekies = -1;
+    emit veranderd();
+}
+
+QDir LeerDialoog::inhoud() const
+{
     QDir dir(m_gids);
     dir.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::DirsFirst | QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
     if (!m_vraag.patrone.isEmpty())
         dir.setNameFilters(m_vraag.patrone);
-    m_lys.stel(dir.entryInfoList());
-    m_gekies = -1;
+    return dir;
+}
+
+void LeerDialoog::herlees()
+{
+    if (!m_klaar)
+        return;
+    const QString gemerk = m_gekies >= 0 && m_gekies < m_lys.rowCount() ? m_lys.ry(m_gekies).fileName() : QString();
+    m_lys.werkBy(inhoud().entryInfoList());
+    m_gekies = gemerk.isEmpty() ? -1 : m_lys.indeksVan(gemerk);
     emit veranderd();
+}
+
+void LeerDialoog::volg()
+{
+    if (!m_wagter.directories().isEmpty())
+        (void)m_wagter.removePaths(m_wagter.directories());
+    // A folder that cannot be watched (no inotify watch left) is still shown as read.
+    if (m_klaar)
+        (void)m_wagter.addPath(m_gids);
 }
 
 void LeerDialoog::gaanNa(const QString &gids)
@@ -151,6 +216,7 @@ void LeerDialoog::gaanNa(const QString &gids)
     m_gids = QDir::cleanPath(info.absoluteFilePath());
     m_fout.clear();
     lees();
+    volg();
 }
 
 void LeerDialoog::gaanNaDeel(int deel)
@@ -215,8 +281,13 @@ void LeerDialoog::aanvaar()
             antwoord(leer.absoluteFilePath());
         return;
     }
-    // Only the name in the field counts, never a row the list happens to show.
-    const QFileInfo leer(QDir(m_gids).absoluteFilePath(m_naam.trimmed()));
+    // Only the name in the field counts, never a row the list happens to show; a name
+    // without an extension that is no folder takes the suggested name's.
+    const QString getik = m_naam.trimmed();
+    QFileInfo leer(QDir(m_gids).absoluteFilePath(getik));
+    const QString soort = QFileInfo(m_vraag.voorstel).suffix();
+    if (!leer.isDir() && !soort.isEmpty() && leer.suffix().isEmpty())
+        leer.setFile(leer.absoluteFilePath() + (getik.endsWith(u'.') ? QString() : QStringLiteral(".")) + soort);
     if (leer.isDir()) {
         m_naam = QFileInfo(m_vraag.voorstel).fileName();
         gaanNa(leer.absoluteFilePath());
@@ -269,6 +340,7 @@ void LeerDialoog::antwoord(std::optional<QString> pad)
     m_klaar = nullptr;
     m_vervang.clear();
     m_lys.stel({});
+    volg();
     emit veranderd();
     klaar(std::move(pad));
 }

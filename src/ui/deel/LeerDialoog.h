@@ -3,7 +3,9 @@
 #include "ui/deel/LeerKieser.h"
 
 #include <QAbstractListModel>
+#include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -33,6 +35,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void stel(QList<QFileInfo> rye);
+    // The same folder read again: rows that stay are kept (so a view keeps its place),
+    // rows gone are removed and new ones inserted.
+    void werkBy(QList<QFileInfo> rye);
     const QFileInfo &ry(int i) const { return m_rye.at(i); }
     int indeksVan(const QString &naam) const;
 
@@ -46,7 +51,8 @@ private:
 // The app's own file dialog, for where the desktop has no chooser of its own: its state
 // for the QML that shows it (LeerDialoogVenster, in the share panel's layer), open while
 // a question waits. Only a name the user typed or a row the user chose is ever answered,
-// and a file that is there is replaced only after the user said so.
+// and a file that is there is replaced only after the user said so. The list follows the
+// folder while it is shown: a file made or removed meanwhile comes or goes.
 class LeerDialoog : public QObject, public LeerKieser
 {
     Q_OBJECT
@@ -102,19 +108,27 @@ public:
     // Opens a folder row; a file row is chosen as the accept button would.
     Q_INVOKABLE void aktiveer(int ry);
     Q_INVOKABLE void stelNaam(const QString &naam);
-    // The accept button and Enter. Saving: the name typed (a folder's name opens it; a
-    // file that is there asks first). Opening: the highlighted row.
+    // The accept button and Enter. Saving: the name typed, with the suggested name's
+    // extension when it has none (a folder's name opens it; a file that is there asks
+    // first). Opening: the highlighted row.
     Q_INVOKABLE void aanvaar();
     Q_INVOKABLE void kanselleer();
     // The answers to the replace question.
     Q_INVOKABLE void vervangJa();
     Q_INVOKABLE void vervangNee();
 
+    // Reads the folder shown again, keeping the highlighted row; the watcher calls it.
+    void herlees();
+
 signals:
     void veranderd();
 
 private:
+    // The folder shown, with the dialog's filter and order.
+    QDir inhoud() const;
     void lees();
+    // Watches the folder shown while a question is open, and nothing after.
+    void volg();
     void antwoord(std::optional<QString> pad);
     void stelFout(QString fout);
 
@@ -122,6 +136,7 @@ private:
     Antwoord m_klaar;
     QString m_gids;
     LeerLys m_lys;
+    QFileSystemWatcher m_wagter;
     int m_gekies = -1;
     QString m_naam;
     QString m_vervang;

@@ -110,8 +110,8 @@ SkermRaam {
         objectName: "verlaatDialoog"
         visible: root.model.bevestigOop
         titel: Kit.tr("Verlaat die tafel?", "Leave the table?")
-        teks: Kit.tr("Jou keuses vir hierdie rekening word op jou foon uitgevee. Jy kan weer aansluit met die QR-kode of boodskap.",
-                     "Your picks for this bill are deleted from your phone. You can join again with the QR code or message.")
+        teks: Kit.tr("Jou keuses vir hierdie rekening word op hierdie rekenaar uitgevee. Jy kan weer aansluit met die QR-kode of boodskap.",
+                     "Your picks for this bill are deleted from this computer. You can join again with the QR code or message.")
         bevestig: Kit.tr("Verlaat", "Leave")
         onBevestigd: root.model.bevestigVerlaat()
         onKanselleer: root.model.kanselleer()

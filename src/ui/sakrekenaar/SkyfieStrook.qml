@@ -4,7 +4,8 @@ import Brenvala
 
 // The calculator's settings strip: the tip tile, the people box, the rounding tile and,
 // with a VAT rate, the VAT tile. Items flow onto as many lines as the width needs, 6
-// apart; the tiles of a line share what their own widths and the people box leave.
+// apart; the tiles of a line share what the people box leaves equally, and only a tile
+// that needs more than its share takes its own width.
 Item {
     id: root
 
@@ -145,15 +146,39 @@ Item {
         }
         let y = 0
         for (const lyn of lyne) {
-            // Each tile its own width, and an equal part of what the line leaves over.
-            let teels = 0
-            let vas = 0
+            // The tiles share what the people box leaves equally; a tile whose own width
+            // is more than its share keeps its own, and the others share the rest.
+            let teels = []
+            let vry = root.width - gaping * (lyn.length - 1)
             for (const i of lyn) {
-                vas += i.implicitWidth
-                if (i !== menseKas)
-                    teels++
+                if (i === menseKas)
+                    vry -= i.implicitWidth
+                else
+                    teels.push(i)
             }
-            const oor = teels > 0 ? (root.width - vas - gaping * (lyn.length - 1)) / teels : 0
+            let eie = []
+            for (let k = 0; k < teels.length; ++k)
+                eie.push(false)
+            let deel = 0
+            let verander = true
+            while (verander) {
+                verander = false
+                let rus = vry
+                let ander = 0
+                for (let k = 0; k < teels.length; ++k) {
+                    if (eie[k])
+                        rus -= teels[k].implicitWidth
+                    else
+                        ander++
+                }
+                deel = ander > 0 ? Math.max(0, rus / ander) : 0
+                for (let k = 0; k < teels.length; ++k) {
+                    if (!eie[k] && teels[k].implicitWidth > deel) {
+                        eie[k] = true
+                        verander = true
+                    }
+                }
+            }
             let x = 0
             let h = 0
             for (const it of lyn)
@@ -161,7 +186,9 @@ Item {
             for (const it of lyn) {
                 it.x = x
                 it.y = y
-                it.width = it === menseKas ? it.implicitWidth : Math.max(0, it.implicitWidth + oor)
+                // A tile too wide for a line of its own is cut to the line.
+                it.width = it === menseKas ? it.implicitWidth
+                                           : eie[teels.indexOf(it)] ? Math.min(it.implicitWidth, vry) : deel
                 it.height = it === menseKas ? it.implicitHeight : h
                 x += it.width + gaping
             }

@@ -225,9 +225,10 @@ Item {
             // Opened, the card takes the typing and comes into view.
             onVisibleChanged: if (visible) kiesVirVeld.invoer.forceActiveFocus()
             Text {
+                objectName: "kiesVirWenk"
                 width: parent.width
-                text: Kit.tr("Vir iemand sonder die app: gee jou foon aan, of kies namens hulle.",
-                             "For someone without the app: pass your phone, or pick on their behalf.")
+                text: Kit.tr("Vir iemand sonder die app: gee die rekenaar aan, of kies namens hulle.",
+                             "For someone without the app: pass the computer over, or pick on their behalf.")
                 textFormat: Text.PlainText
                 color: Kleur.grys
                 font.pixelSize: Kit.sp(13)

@@ -24,8 +24,8 @@ Item {
         sourceComponent: BevestigDialoog {
             objectName: "hubVerlaatDialoog"
             titel: Kit.tr("Verlaat die tafel?", "Leave the table?")
-            teks: Kit.tr("Jou keuses vir hierdie rekening word op jou rekenaar uitgevee. Jy kan weer aansluit met die QR-kode of boodskap.",
-                         "Your picks for this bill are deleted from your computer. You can join again with the QR code or message.")
+            teks: Kit.tr("Jou keuses vir hierdie rekening word op hierdie rekenaar uitgevee. Jy kan weer aansluit met die QR-kode of boodskap.",
+                         "Your picks for this bill are deleted from this computer. You can join again with the QR code or message.")
             bevestig: Kit.tr("Verlaat", "Leave")
             onBevestigd: root.hub.verlaatBevestig()
             onKanselleer: root.hub.verlaatKanselleer()

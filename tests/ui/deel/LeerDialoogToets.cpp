@@ -5,11 +5,13 @@
 #include "ui/deel/LeerDialoog.h"
 #include "ui/kit/Kleur.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -174,6 +176,128 @@ TEST(LeerDialoog, OpeningTakesTheHighlightedRow)
     d.merk(1);
     d.aanvaar();
     EXPECT_EQ(a.lys, QStringList{g.pad(QStringLiteral("brenvala-strokie.png"))});
+}
+
+// Saving a name typed without an extension: the suggested name's is added, so the file
+// is what its filter says; a name with an extension of its own keeps it, a folder's name
+// still opens the folder, and a file there under the added extension asks first.
+TEST(LeerDialoog, ANameWithoutAnExtensionGetsTheSuggestedOne)
+{
+    Gids g;
+    struct Geval {
+        const char *voorstel;
+        const char *getik;
+        const char *antwoord; // the path answered, in the folder; "" when nothing is
+        const char *vervang; // the file the replace question names, else ""
+    };
+    const Geval gevalle[] = {
+        {"brenvala-history.csv", "rekening", "rekening.csv", ""},
+        {"brenvala-history.csv", "  rekening  ", "rekening.csv", ""},
+        {"brenvala-history.csv", "rekening.", "rekening.csv", ""},
+        {"brenvala-history.csv", "rekening.csv", "rekening.csv", ""},
+        {"brenvala-history.csv", "rekening.txt", "rekening.txt", ""},
+        {"brenvala-history.csv", "sub/rekening", "sub/rekening.csv", ""},
+        {"brenvala-history.csv", "ou", "", "ou.csv"},
+        {"brenvala-strokie.png", "tafel", "tafel.png", ""},
+        {"brenvala-strokie.png", "brenvala-strokie", "", "brenvala-strokie.png"},
+        {"notas", "notas-2", "notas-2", ""},
+    };
+    for (const Geval &k : gevalle) {
+        SCOPED_TRACE(std::string(k.voorstel) + " ← " + k.getik);
+        LeerDialoog d(nullptr);
+        Antwoorde a;
+        d.kies(LeerVraag::stoor(g.pad(), QString::fromLatin1(k.voorstel)), a.terug());
+        d.stelNaam(QString::fromLatin1(k.getik));
+        d.aanvaar();
+        EXPECT_EQ(d.vervang(), QString::fromLatin1(k.vervang));
+        EXPECT_EQ(a.lys, *k.antwoord ? QStringList{g.pad(QString::fromLatin1(k.antwoord))} : QStringList{});
+    }
+
+    // A folder's name opens it, extension or none.
+    LeerDialoog d(nullptr);
+    Antwoorde a;
+    d.kies(LeerVraag::stoor(g.pad(), QStringLiteral("brenvala-history.csv")), a.terug());
+    d.stelNaam(QStringLiteral("sub"));
+    d.aanvaar();
+    EXPECT_EQ(d.gids(), g.pad(QStringLiteral("sub")));
+    EXPECT_TRUE(a.lys.isEmpty());
+    for (const char *naam : {"0-keep-me.txt", "ou.csv", "brenvala-strokie.png"})
+        EXPECT_EQ(g.inhoud(QString::fromLatin1(naam)), QByteArray("bly")) << naam;
+}
+
+namespace {
+
+void maakLeer(const QString &pad)
+{
+    QFile f(pad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << pad.toStdString();
+}
+
+} // namespace
+
+// The folder read again: new files of the filter come in at their place, files gone go
+// out, rows that stay are kept (no reset, so the view keeps its place) and so is the row
+// highlighted; a file that became a folder moves among the folders.
+TEST(LeerDialoog, TheListReadAgainKeepsWhatStays)
+{
+    Gids g;
+    LeerDialoog d(nullptr);
+    Antwoorde a;
+    QAbstractItemModelTester tester(d.lys(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    d.kies(LeerVraag::stoor(g.pad(), QStringLiteral("brenvala-history.csv")), a.terug());
+    d.merk(1);
+    ASSERT_EQ(name(d).value(d.gekies()), QStringLiteral("ou.csv"));
+
+    QSignalSpy herstel(d.lys(), &QAbstractItemModel::modelReset);
+    maakLeer(g.pad(QStringLiteral("a-nuut.csv")));
+    maakLeer(g.pad(QStringLiteral("z-nuut.csv")));
+    maakLeer(g.pad(QStringLiteral("nie-een-sigblad.txt")));
+    ASSERT_TRUE(QDir(g.pad()).mkdir(QStringLiteral("b-gids")));
+    d.herlees();
+    EXPECT_EQ(name(d),
+              (QStringList{QStringLiteral("b-gids"), QStringLiteral("sub"), QStringLiteral("a-nuut.csv"),
+                           QStringLiteral("ou.csv"), QStringLiteral("z-nuut.csv")}));
+    EXPECT_EQ(herstel.count(), 0);
+    EXPECT_EQ(name(d).value(d.gekies()), QStringLiteral("ou.csv")) << "the highlight follows its row";
+    EXPECT_EQ(d.naam(), QStringLiteral("ou.csv"));
+
+    ASSERT_TRUE(QFile::remove(g.pad(QStringLiteral("ou.csv"))));
+    d.herlees();
+    EXPECT_EQ(name(d),
+              (QStringList{QStringLiteral("b-gids"), QStringLiteral("sub"), QStringLiteral("a-nuut.csv"),
+                           QStringLiteral("z-nuut.csv")}));
+    EXPECT_EQ(d.gekies(), -1) << "the highlighted file is gone";
+    EXPECT_EQ(herstel.count(), 0);
+
+    ASSERT_TRUE(QFile::remove(g.pad(QStringLiteral("z-nuut.csv"))));
+    ASSERT_TRUE(QDir(g.pad()).mkdir(QStringLiteral("z-nuut.csv")));
+    d.herlees();
+    EXPECT_EQ(name(d),
+              (QStringList{QStringLiteral("b-gids"), QStringLiteral("sub"), QStringLiteral("z-nuut.csv"),
+                           QStringLiteral("a-nuut.csv")}));
+    d.kanselleer();
+    EXPECT_EQ(d.lys()->rowCount(), 0);
+}
+
+// While the dialog is open its list follows the folder on its own: a file saved there
+// by another program shows up, in the folder shown.
+TEST(LeerDialoog, AFileThatAppearsWhileOpenIsListed)
+{
+    Gids g;
+    LeerDialoog d(nullptr);
+    Antwoorde a;
+    d.kies(oop(g.pad(), {QStringLiteral("*.png")}), a.terug());
+    maakLeer(g.pad(QStringLiteral("nuwe-foto.png")));
+    // The watcher's report comes in its own time; a minute only catches a hang.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name(d).contains(QStringLiteral("nuwe-foto.png")); }, 60000))
+        << name(d).join(u'|').toStdString();
+
+    d.aktiveer(0); // into "sub"
+    ASSERT_EQ(d.gids(), g.pad(QStringLiteral("sub")));
+    maakLeer(g.pad(QStringLiteral("sub/daar.png")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name(d).contains(QStringLiteral("daar.png")); }, 60000));
+    EXPECT_EQ(name(d), QStringList{QStringLiteral("daar.png")}) << "only the folder shown";
+    d.kanselleer();
 }
 
 // The folder of a kind is the desktop's where it is there, else the home folder.

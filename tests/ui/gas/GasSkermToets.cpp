@@ -3,6 +3,7 @@
 #include "Skoot.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
+#include "core/geld/Taalstaat.h"
 #include "platform/linux/qr/ZxingLeser.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "ui/app/SkermTabel.h"
@@ -14,6 +15,7 @@
 #include "ui/platform/QrKamera.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -180,6 +182,25 @@ TEST_F(GasSkerm, LeavingTheTableAsksFirst)
     gas.klik(QStringLiteral("verlaat"));
     const auto oop = [&] { return gas.model->property("bevestigOop").toBool(); };
     ASSERT_TRUE(oop());
+    // What is deleted is deleted from this computer, in either language.
+    const auto dialoogTeks = [&] {
+        auto *d = gas.toets->wortel()->findChild<QObject *>(QStringLiteral("verlaatDialoog"));
+        auto *inhoud = d ? d->property("contentItem").value<QQuickItem *>() : nullptr;
+        auto *t = inhoud ? inhoud->findChild<QQuickItem *>(QStringLiteral("teks")) : nullptr;
+        return t ? t->property("text").toString() : QString();
+    };
+    EXPECT_EQ(dialoogTeks(),
+              QStringLiteral("Jou keuses vir hierdie rekening word op hierdie rekenaar uitgevee. Jy kan "
+                             "weer aansluit met die QR-kode of boodskap."));
+    {
+        const auto af = qScopeGuard([] { Taalstaat::instansie().setHuidige(Taal::AF); });
+        Taalstaat::instansie().setHuidige(Taal::EN);
+        gas.toets->wag();
+        EXPECT_EQ(dialoogTeks(),
+                  QStringLiteral("Your picks for this bill are deleted from this computer. You can "
+                                 "join again with the QR code or message."));
+    }
+    gas.toets->wag();
     ASSERT_TRUE(gas.vind(QStringLiteral("kanselleer")));
     gas.klik(QStringLiteral("kanselleer"));
     EXPECT_FALSE(oop());

@@ -181,7 +181,7 @@ TEST_F(Sakrekenaar, KeyboardKeysStandForTheKeypad)
         SCOPED_TRACE(g.teks.toStdString());
         EXPECT_EQ(SakrekenaarModel::sleutelVir(g.sleutel, g.teks, g.wysigers), g.druk);
     }
-    // Typed as the user did: a sum, Enter, a slip, Backspace, Delete.
+    // Typed as a user types a sum: the sum, Enter, a slip, Backspace, Delete.
     auto m = maak();
     for (const QChar c : QStringView(u"1200+350*2"))
         EXPECT_TRUE(m->tik(0, QString(c), 0));

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace brenvala;
 using brenvala::test::QmlToets;
@@ -295,5 +296,87 @@ TEST_F(SakrekenaarSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
         const QImage prent = brenvala::test::skoot(
             toets, QStringLiteral(SAK_SKOTE "/sakrekenaar-%1.png").arg(QString::fromLatin1(g.naam)), g.donker);
         EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
+    }
+}
+
+// The strip's tiles share what the people box leaves on their line equally; only a tile
+// whose own width (its label or value) is more than that share keeps its own, and the
+// others share the rest. Whatever the text size, no tile is narrower than its own width.
+TEST_F(SakrekenaarSkerm, TheStripTilesShareTheirLineEqually)
+{
+    struct Geval {
+        const char *naam;
+        Taal taal;
+        double letterskaal;
+        qreal breedte; // of the calculator body
+        bool gelyk; // all three tiles on one line, of one width
+    };
+    const Geval gevalle[] = {
+        {"af", Taal::AF, 1.0, 358, true},
+        {"en", Taal::EN, 1.0, 358, true},
+        {"af, narrow", Taal::AF, 1.0, 288, false},
+        {"af, large text", Taal::AF, 1.4, 358, false},
+        {"en, large text", Taal::EN, 1.4, 358, false},
+        {"af, largest text", Taal::AF, 1.6, 358, false},
+        {"af, largest text, narrow", Taal::AF, 1.6, 288, false},
+    };
+    for (const Geval &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        test::TaalVas vas(g.taal);
+        ui::TemaStaat::instance()->setStelselLetterskaal(g.letterskaal);
+        model.reset();
+        gestoor.clear();
+        QmlToets toets({390, 760});
+        laai(toets, false);
+        toets.vind(QStringLiteral("lyf"))->setWidth(g.breedte);
+        toets.wag();
+        QQuickItem *mense = toets.vind(QStringLiteral("menseKas"));
+        ASSERT_TRUE(mense);
+        const qreal strook = mense->parentItem()->width();
+        QList<QQuickItem *> teels;
+        for (const char *naam : {"tipSkyfie", "rondSkyfie", "btwSkyfie"}) {
+            QQuickItem *t = toets.vind(QString::fromLatin1(naam));
+            ASSERT_TRUE(t && t->isVisible()) << naam;
+            teels << t;
+        }
+        if (g.gelyk) {
+            for (QQuickItem *t : teels) {
+                EXPECT_EQ(t->y(), mense->y()) << t->objectName().toStdString();
+                EXPECT_NEAR(t->width(), teels.first()->width(), 0.5) << t->objectName().toStdString();
+            }
+        }
+        // Line by line: the items fill it; the tiles with room to spare have one width,
+        // the share, and a tile at its own width needed at least that share.
+        QList<qreal> lyne;
+        for (QQuickItem *t : teels + QList<QQuickItem *>{mense})
+            if (!lyne.contains(t->y()))
+                lyne << t->y();
+        for (const qreal y : lyne) {
+            SCOPED_TRACE(y);
+            qreal som = 0;
+            int items = 0;
+            std::optional<qreal> deel;
+            for (QQuickItem *t : teels + QList<QQuickItem *>{mense}) {
+                if (t->y() != y)
+                    continue;
+                som += t->width();
+                ++items;
+                if (t == mense)
+                    continue;
+                EXPECT_GE(t->width(), t->implicitWidth() - 0.5) << t->objectName().toStdString() << " is cut";
+                if (t->width() > t->implicitWidth() + 0.5) {
+                    if (deel) {
+                        EXPECT_NEAR(t->width(), *deel, 0.5) << t->objectName().toStdString();
+                    }
+                    deel = t->width();
+                }
+            }
+            EXPECT_NEAR(som + 6 * (items - 1), strook, 0.5) << "the line is filled";
+            for (QQuickItem *t : teels) {
+                if (t->y() == y && deel && t->width() <= t->implicitWidth() + 0.5) {
+                    EXPECT_GE(t->width(), *deel - 0.5) << t->objectName().toStdString() << " took less than its share";
+                }
+            }
+        }
     }
 }

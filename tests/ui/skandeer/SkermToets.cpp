@@ -284,4 +284,25 @@ TEST_F(SkandeerSkerm, HubDiscardAsksAndCancelKeepsTheBill)
     EXPECT_TRUE(wagTot([&] { return sigbaar(QStringLiteral("gasheerBegin")) != nullptr; }));
 }
 
+// Leaving the table from the hub asks first and says what goes: the picks on this computer.
+TEST_F(SkandeerSkerm, HubLeaveAsksAndSaysWhatIsDeleted)
+{
+    f.split.joinTable(rekening());
+    toets.klik(sigbaar(QStringLiteral("modusTafel")));
+    ASSERT_TRUE(wagTot([&] { return sigbaar(QStringLiteral("gasVerlaat")) != nullptr; }));
+    toets.klik(sigbaar(QStringLiteral("gasVerlaat")));
+    const auto deel = [&](const char *naam) -> QQuickItem * {
+        auto *d = wortel->findChild<QObject *>(QStringLiteral("hubVerlaatDialoog"));
+        auto *inhoud = d ? d->property("contentItem").value<QQuickItem *>() : nullptr;
+        return inhoud ? inhoud->findChild<QQuickItem *>(QLatin1String(naam)) : nullptr;
+    };
+    ASSERT_TRUE(wagTot([&] { return deel("teks") != nullptr; }));
+    EXPECT_EQ(deel("teks")->property("text").toString(),
+              QStringLiteral("Jou keuses vir hierdie rekening word op hierdie rekenaar uitgevee. Jy kan weer aansluit "
+                             "met die QR-kode of boodskap."));
+    toets.klik(deel("kanselleer"));
+    ASSERT_TRUE(wagTot([&] { return wortel->findChild<QObject *>(QStringLiteral("hubVerlaatDialoog")) == nullptr; }));
+    EXPECT_TRUE(f.split.guestBill());
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "RelayProses.h"
 #include "TestSupport.h"
 #include "core/boodskappe/TafelBoodskappe.h"
+#include "core/geld/Taalstaat.h"
 #include "platform/linux/qr/ZxingQr.h"
 #include "ui/app/SkermTabel.h"
 #include "ui/kit/QrBron.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -224,6 +226,25 @@ TEST_F(TafelSkerm, EnterInDieVormeIsDieKnoppie)
     toets.tik(toets.vind(u"kiesVirVeld"_qs)->findChild<QQuickItem *>(u"invoer"_qs), u"Lerato"_qs);
     enter(u"kiesVirVeld"_qs);
     EXPECT_EQ(nav().roete(), u"kies-vir:Lerato"_qs);
+}
+
+// The pick-for card's hint speaks of passing this computer over, in either language.
+TEST_F(TafelSkerm, KiesVirWenkNoemDieRekenaar)
+{
+    QObject houerObjek;
+    QmlToets toets({393, 2200});
+    QObject *m = ui::tafel::tafelModel(bronne(), Roetes::pas(u"tafel"_qs), &houerObjek);
+    ASSERT_TRUE(laai(toets, u"HostTableScreen"_qs, u"TafelModel"_qs, m));
+    klik(toets, u"kiesVirOop"_qs);
+    QQuickItem *wenk = toets.vind(u"kiesVirWenk"_qs);
+    ASSERT_TRUE(wenk && wenk->isVisible());
+    EXPECT_EQ(wenk->property("text").toString(),
+              u"Vir iemand sonder die app: gee die rekenaar aan, of kies namens hulle."_qs);
+    const auto af = qScopeGuard([] { Taalstaat::instansie().setHuidige(Taal::AF); });
+    Taalstaat::instansie().setHuidige(Taal::EN);
+    toets.wag();
+    EXPECT_EQ(wenk->property("text").toString(),
+              u"For someone without the app: pass the computer over, or pick on their behalf."_qs);
 }
 
 // On a phone-sized window the pick-for card opens under the footer: its field comes

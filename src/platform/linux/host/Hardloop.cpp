@@ -41,73 +41,131 @@
 
 namespace brenvala::linux_host {
 
-Opdrag leesOpdrag(const QStringList &argumente)
+namespace {
+
+// Qt's own options, which QGuiApplication and Qt Quick take from the command line: known
+// here so that their values are not taken for anything else, listed by --help-all.
+QList<QCommandLineOption> qtOpsies()
 {
+    struct Opsie {
+        const char *naam;
+        const char *wat;
+        const char *waarde; // its value's name; none for a switch
+        bool versteek = false;
+    };
+    static const Opsie opsies[] = {
+        {"platform", "Window system plugin (xcb, wayland, offscreen) and its options.", "name[:options]"},
+        {"platformpluginpath", "Folder of the window system plugins.", "path"},
+        {"platformtheme", "Platform theme.", "theme"},
+        {"plugin", "Further plugin to load, e.g. for an input device; may be given more than once.", "plugin"},
+        {"qwindowgeometry", "Size and place of the window, as on X11: 432x844+50+50.", "geometry"},
+        {"geometry", "The same as --qwindowgeometry.", "geometry"},
+        {"qwindowicon", "Icon of the window.", "icon"},
+        {"icon", "The same as --qwindowicon.", "icon"},
+        {"qwindowtitle", "Title of the window until the app names it.", "title"},
+        {"title", "The same as --qwindowtitle.", "title"},
+        {"reverse", "Lays the window out right to left.", nullptr},
+        {"session", "Session to restore.", "session"},
+        {"display", "X display to use, in place of $DISPLAY.", "display"},
+        {"name", "Instance name (ICCCM 4.1.2.5).", "name"},
+        {"visual", "X11 visual to use.", "id"},
+        {"nograb", "Never grab the mouse (for debuggers).", nullptr},
+        {"dograb", "Grab the mouse even under a debugger.", nullptr},
+        {"style", "Qt Quick Controls style.", "style"},
+        {"stylesheet", "", "file", true},
+        {"qmljsdebugger", "", "options", true},
+    };
+    QList<QCommandLineOption> uit;
+    for (const Opsie &o : opsies) {
+        QCommandLineOption opsie(QString::fromLatin1(o.naam), QString::fromLatin1(o.wat));
+        if (o.waarde)
+            opsie.setValueName(QString::fromLatin1(o.waarde));
+        if (o.versteek)
+            opsie.setFlags(QCommandLineOption::HiddenFromHelp);
+        uit << opsie;
+    }
+    return uit;
+}
+
+struct Ontleder {
     QCommandLineParser ontleder;
-    ontleder.setApplicationDescription(QStringLiteral("Brenvala: tip and bill splitting for the table."));
-    const QCommandLineOption hulp = ontleder.addHelpOption();
-    const QCommandLineOption weergawe = ontleder.addVersionOption();
-    const QCommandLineOption oorsprong(
-        QStringList{QStringLiteral("oorsprong")},
-        QStringLiteral("Product web origin for the live-table relay, update check and links, "
-                       "e.g. https://brenvala.example or http://127.0.0.1:8080."),
-        QStringLiteral("origin"));
-    ontleder.addOption(oorsprong);
-    QStringList kortpaaie;
-    for (const KortpadNaam &k : kortpadName())
-        kortpaaie << k.naam;
-    const QCommandLineOption kortpad(
+    QCommandLineOption oorsprong{QStringList{QStringLiteral("oorsprong")},
+                                 QStringLiteral("Product web origin for the live-table relay, update check and links, "
+                                                "e.g. https://brenvala.example or http://127.0.0.1:8080."),
+                                 QStringLiteral("origin")};
+    QCommandLineOption kortpad{
         QStringList{QStringLiteral("kortpad")},
         QStringLiteral("Quick action to perform: sakrekenaar (the calculator), skandeer (scan a bill) or "
                        "sluit-aan (join a table); when Brenvala already runs, its window performs it."),
-        QStringLiteral("action"));
-    ontleder.addOption(kortpad);
+        QStringLiteral("action")};
 
-    // Options of our own; Qt's own (-platform, -style, …) are left for Qt to read.
-    ontleder.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // With `metQt` Qt's options are listed in the help text too.
+    explicit Ontleder(bool metQt)
+    {
+        ontleder.setApplicationDescription(QStringLiteral("Brenvala: tip and bill splitting for the table."));
+        ontleder.addHelpOption(); // --help and --help-all
+        ontleder.addVersionOption();
+        ontleder.addOption(oorsprong);
+        ontleder.addOption(kortpad);
+        QList<QCommandLineOption> qt = qtOpsies();
+        for (QCommandLineOption &o : qt) {
+            if (!metQt)
+                o.setFlags(QCommandLineOption::HiddenFromHelp);
+            ontleder.addOption(o);
+        }
+        // As Qt reads its own: -platform is --platform.
+        ontleder.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    }
+
+    QString hulp() const
+    {
+        return ontleder.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("brenvala"));
+    }
+};
+
+} // namespace
+
+Opdrag leesOpdrag(const QStringList &argumente)
+{
+    Ontleder o(false);
+    QCommandLineParser &ontleder = o.ontleder;
     Opdrag opdrag;
-    if (!ontleder.parse(argumente) && ontleder.unknownOptionNames().isEmpty()) {
-        opdrag.fout = ontleder.errorText();
+    if (!ontleder.parse(argumente)) {
+        const QStringList onbekend = ontleder.unknownOptionNames();
+        opdrag.fout = onbekend.isEmpty() ? ontleder.errorText()
+                                         : QStringLiteral("unknown option '%1'; see --help").arg(onbekend.constFirst());
         return opdrag;
     }
-    // Qt's own options (QGuiApplication reads them); any other unknown option is an error.
-    static const QStringList qtOpsies{QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
-                                      QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
-                                      QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
-                                      QStringLiteral("qwindowicon"),     QStringLiteral("reverse"),
-                                      QStringLiteral("session"),         QStringLiteral("style"),
-                                      QStringLiteral("stylesheet"),      QStringLiteral("display"),
-                                      QStringLiteral("geometry"),        QStringLiteral("name"),
-                                      QStringLiteral("title"),           QStringLiteral("visual"),
-                                      QStringLiteral("qmljsdebugger")};
-    for (const QString &naam : ontleder.unknownOptionNames()) {
-        if (!qtOpsies.contains(naam)) {
-            opdrag.fout = QStringLiteral("unknown option '%1'; see --help").arg(naam);
-            return opdrag;
-        }
-    }
-    if (ontleder.isSet(hulp) || ontleder.isSet(weergawe)) {
-        std::fputs(qPrintable(ontleder.isSet(hulp)
-                                  ? ontleder.helpText().replace(QStringLiteral("<executable_name>"),
-                                                                QStringLiteral("brenvala"))
-                                  : QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER)),
-                   stdout);
+    // Answered here, before anything needs a display or asks a running copy.
+    if (ontleder.isSet(QStringLiteral("help")) || ontleder.isSet(QStringLiteral("help-all"))
+        || ontleder.isSet(QStringLiteral("version"))) {
+        QString uit;
+        if (ontleder.isSet(QStringLiteral("help-all")))
+            uit = Ontleder(true).hulp();
+        else if (ontleder.isSet(QStringLiteral("help")))
+            uit = o.hulp();
+        else
+            uit = QStringLiteral("Brenvala %1 (%2)\n").arg(bouNaam()).arg(BOU_NOMMER);
+        std::fputs(qPrintable(uit), stdout);
         opdrag.klaar = true;
         return opdrag;
     }
-    if (ontleder.isSet(kortpad)) {
-        const QString naam = ontleder.value(kortpad);
-        for (const KortpadNaam &k : kortpadName())
+    if (ontleder.isSet(o.kortpad)) {
+        const QString naam = ontleder.value(o.kortpad);
+        QStringList kortpaaie;
+        for (const KortpadNaam &k : kortpadName()) {
+            kortpaaie << k.naam;
             if (k.naam == naam)
                 opdrag.kortpad = k.id;
+        }
         if (!opdrag.kortpad) {
             opdrag.fout =
                 QStringLiteral("unknown quick action '%1'; one of: %2").arg(naam, kortpaaie.join(QStringLiteral(", ")));
             return opdrag;
         }
     }
-    if (ontleder.isSet(oorsprong)) {
-        opdrag.oorsprong = ontleder.value(oorsprong);
+    if (ontleder.isSet(o.oorsprong)) {
+        opdrag.oorsprong = ontleder.value(o.oorsprong);
         if (!leesWebOorsprong(opdrag.oorsprong))
             opdrag.fout = QStringLiteral("Not an origin: %1 (https://host[:port], or http:// with a loopback host)")
                               .arg(opdrag.oorsprong);
@@ -126,7 +184,8 @@ const QList<KortpadNaam> &kortpadName()
 void noemApp()
 {
     QGuiApplication::setApplicationName(QStringLiteral("brenvala"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brenvala"));
+    // No display name: Qt would add it to every window title ("Brenvala — Sluit aan —
+    // Brenvala"), and the app's titles begin with its name already.
     QGuiApplication::setDesktopFileName(QStringLiteral("brenvala"));
 }
 

@@ -30,7 +30,7 @@ class PortaalTema;
 struct Opdrag {
     QString oorsprong; // product web origin; empty keeps the default
     std::optional<QString> kortpad; // a quick action's id (one of Kortpad's), to perform at once
-    bool klaar = false; // --help or --version was answered
+    bool klaar = false; // --help, --help-all or --version was answered
     std::optional<QString> fout; // a text for standard error, and exit code 2
 };
 

@@ -1,8 +1,9 @@
+#include "Xvfb.h"
+
 #include "platform/linux/host/Tekenaar.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -45,22 +46,14 @@ TEST(Tekenaar, SoftwareOnlyWhereOpenGlWouldBeSoftware)
 // choice as the app makes it at start, in a process of its own on the xcb platform.
 TEST(Tekenaar, XvfbDrawsWithTheSoftwareRenderer)
 {
-    const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_qs);
-    if (xvfb.isEmpty())
+    Xvfb bediener;
+    if (bediener.vertoon().isEmpty())
         GTEST_SKIP() << "no Xvfb";
-    QProcess bediener;
-    bediener.start(xvfb,
-                   {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-screen"_qs, u"0"_qs, u"640x480x24"_qs});
-    ASSERT_TRUE(bediener.waitForStarted(60000));
-    QByteArray nommer;
-    while (!nommer.contains('\n') && bediener.waitForReadyRead(60000))
-        nommer += bediener.readAllStandardOutput();
-    ASSERT_FALSE(nommer.trimmed().isEmpty()) << "Xvfb gave no display";
 
     const auto kyk = [&](const QStringList &ekstra) {
         QProcess p;
         QProcessEnvironment omgewing = QProcessEnvironment::systemEnvironment();
-        omgewing.insert(u"DISPLAY"_qs, u":"_qs + QString::fromLatin1(nommer.trimmed()));
+        omgewing.insert(u"DISPLAY"_qs, bediener.vertoon());
         omgewing.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
         for (const char *naam : {"QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "LIBGL_ALWAYS_SOFTWARE"})
             omgewing.remove(QString::fromLatin1(naam));
@@ -75,8 +68,6 @@ TEST(Tekenaar, XvfbDrawsWithTheSoftwareRenderer)
     EXPECT_EQ(kyk({}), u"software"_qs);
     EXPECT_EQ(kyk({u"QSG_RHI_BACKEND=opengl"_qs}), u"default"_qs);
     EXPECT_EQ(kyk({u"QT_QUICK_BACKEND=software"_qs}), u"default"_qs);
-    bediener.terminate();
-    bediener.waitForFinished(60000);
 }
 
 } // namespace
