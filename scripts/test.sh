@@ -42,15 +42,18 @@ bash scripts/fuzz.sh --ci 15
 # failing, and then clazy's remaining sources: the costliest check, started as soon as the
 # builds it reads exist and run at the lowest priority on every core for the rest of the
 # run, so that it takes only what the sanitizer builds and the tests leave idle; in its own
-# process group, which the trap ends if this script stops early.
-setsid nice -n 19 bash -c 'bash scripts/tidy.sh >build/tidy.log 2>&1' &
+# process group, which the trap ends if this script stops early. A new session is a new
+# scheduling group where the kernel groups by session (autogroup), and groups share the
+# cores equally whatever their processes' nice value: the group itself is set to 19 too.
+niedrig='{ echo 19 >/proc/self/autogroup; } 2>/dev/null || true'
+setsid nice -n 19 bash -c "$niedrig; bash scripts/tidy.sh >build/tidy.log 2>&1" &
 tidy=$!
 clazy=""
 trap 'kill -- -"$tidy" ${clazy:+-"$clazy"} 2>/dev/null || true' EXIT
 # The unit and screen tests under AddressSanitizer and UBSan, the threaded parts under
 # ThreadSanitizer; any finding fails.
 bash scripts/sanitize.sh asan
-setsid nice -n 19 bash -c 'bash scripts/clazy.sh --logs build-asan/clazy --logs build-fuzz/clazy >build/clazy.log 2>&1' &
+setsid nice -n 19 bash -c "$niedrig; bash scripts/clazy.sh --logs build-asan/clazy --logs build-fuzz/clazy >build/clazy.log 2>&1" &
 clazy=$!
 bash scripts/sanitize.sh tsan
 
