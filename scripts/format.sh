@@ -29,8 +29,16 @@ if [ "$check" -eq 0 ]; then
 fi
 
 # One line per file that differs, then the count; the diff itself with `git diff` after a run.
-differ=$(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" sh -c \
-  '"$0" --style=file "$1" | cmp -s - "$1" || echo "$1"' "$formatter" | sort)
+# Files go to clang-format in batches; it names each place that differs.
+uitvoer=$(printf '%s\0' "${files[@]}" | xargs -0 -n 40 -P "$(nproc)" "$formatter" --style=file --dry-run -Werror 2>&1 >/dev/null) || true
+differ=$(sed -n -E 's/^(.*):[0-9]+:[0-9]+: error: code should be clang-formatted.*$/\1/p' <<<"$uitvoer" | sort -u)
+# Anything else clang-format says (a style it cannot read, a file it cannot open) fails.
+anders=$(grep -E '(error|warning):' <<<"$uitvoer" | grep -v -F 'code should be clang-formatted' || true)
+if [ -n "$anders" ]; then
+  echo "$anders" >&2
+  echo "format.sh: $formatter failed" >&2
+  exit 2
+fi
 if [ -n "$differ" ]; then
   echo "$differ"
   echo "format.sh: $(echo "$differ" | wc -l) of ${#files[@]} files differ from .clang-format (run scripts/format.sh)" >&2

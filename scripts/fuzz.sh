@@ -4,7 +4,8 @@
 #   scripts/fuzz.sh --ci [seconds]          every target over its checked-in corpus and then for a
 #                                           short time (default 15 s), several side by side
 # New inputs collect in build-fuzz/corpus/<target>, findings in build-fuzz/funde/. JOBS sets the
-# parallel jobs.
+# parallel jobs. With BRENVALA_CLAZY=1 the build also runs clazy's checks in its compiles
+# (scripts/clazy/kompileer.sh; scripts/clazy.sh --logs build-fuzz/clazy reports them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ci=0
@@ -17,7 +18,9 @@ else
   shift || true
 fi
 bash scripts/setup.sh
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DBRENVALA_FUZZ=ON -DBRENVALA_WERROR=ON >/dev/null
+clazy=()
+[ "${BRENVALA_CLAZY:-0}" = 1 ] && clazy=(-DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/clazy/kompileer.sh")
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DBRENVALA_FUZZ=ON -DBRENVALA_WERROR=ON "${clazy[@]}" >/dev/null
 jobs=${JOBS:-$(nproc)}
 cmake --build build-fuzz -j "$jobs"
 targets=("$@")

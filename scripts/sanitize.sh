@@ -5,6 +5,8 @@
 #   build-tsan  ThreadSanitizer (GCC 12): the tests of the parts that work on other threads
 # scripts/sanitize.sh [asan|tsan]...   (both when none is named)
 # Suppressions, each with its reason, are in scripts/sanitize/. JOBS sets the parallel jobs.
+# With BRENVALA_CLAZY=1 the clang build also runs clazy's checks in its compiles
+# (scripts/clazy/kompileer.sh; scripts/clazy.sh --logs build-asan/clazy reports them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -14,18 +16,21 @@ supp="$PWD/scripts/sanitize"
 # shellcheck source-path=SCRIPTDIR source=sanitize/uitslag.sh
 . "$supp/uitslag.sh"
 
-# configure FOLDER SANITIZERS COMPILER WERROR: optimised a little (the tests run several
-# times slower under the sanitizers), with line tables for the reports, no benchmarks.
+# configure FOLDER SANITIZERS C-COMPILER COMPILER WERROR [CMAKE-ARGUMENT...]: optimised a
+# little (the tests run several times slower under the sanitizers), with line tables for
+# the reports, no benchmarks.
 configure() {
   CC=$3 CXX=$4 cmake -S . -B "$1" -G Ninja -DBRENVALA_SANITIZE="$2" -DBRENVALA_WERROR="$5" -DBRENVALA_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    ${BRENVALA_SHARED_DIR:+-DBRENVALA_SHARED_DIR="$BRENVALA_SHARED_DIR"} >/dev/null
+    ${BRENVALA_SHARED_DIR:+-DBRENVALA_SHARED_DIR="$BRENVALA_SHARED_DIR"} "${@:6}" >/dev/null
 }
 
 for soort in "${soorte[@]}"; do
   case "$soort" in
     asan)
-      configure build-asan address,undefined clang-14 clang++-14 ON
+      clazy=()
+      [ "${BRENVALA_CLAZY:-0}" = 1 ] && clazy=(-DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/clazy/kompileer.sh")
+      configure build-asan address,undefined clang-14 clang++-14 ON "${clazy[@]}"
       cmake --build build-asan -j "$jobs"
       # Left out: the end-to-end table and the relay's load run, which start whole app and
       # relay processes and are timed for a normal build, the receipt reader's floors over the
@@ -53,7 +58,7 @@ for soort in "${soorte[@]}"; do
       # report, or a failure of the test's own, fails the stage with no second run
       # (sanitize/uitslag.sh).
       toets_weer_net_vir_spoorder build-asan -j "$jobs" \
-        -E '^(e2e_tafel\.|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|platform_linux_fotoleser_tests\.StrokieLeser\.SroieBonneHaalDieVloer$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|pakket_lintian$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
+        -E '^(e2e_tafel[._]|relay_las_klein$|platform_linux_fotoleser_tests\.RekeningFoto\.(DieStelHaalDieVloer|BlokLeesWaarOutomatieseUitlegNiksGee|GedraaideFotoSonderMerkWordRegopGelees)$|platform_linux_fotoleser_tests\.StrokieLeser\.SroieBonneHaalDieVloer$|stores_libreoffice_csv$|ui_toegang_(e2e|orca)$|installeer$|pakket_lintian$|ui_oor_tests\.OorTekste\.DieLisensiesNoemElkeBiblioteekWatDieAppKoppel$|platform_linux_host_tests\.VensterTest\.TheRunningAppShowsTheTipScreen$)'
       ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -R '^ui_toegang_(e2e|orca)$'
       unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
       ;;

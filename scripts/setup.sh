@@ -51,4 +51,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+# dpkg unpacks without syncing each file to disk: a machine that stops halfway through
+# is set up again anyway, and the syncs take a third of the install.
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends \
+  -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
