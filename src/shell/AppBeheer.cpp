@@ -48,7 +48,7 @@ void AppBeheer::begin()
     if (m_begin)
         return;
     m_begin = true;
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &AppBeheer::taal);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &AppBeheer::taal);
     m_dialoe.begin();
     m_opdatering.begin();
     m_navigasie.begin();

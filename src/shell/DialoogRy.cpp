@@ -30,7 +30,7 @@ void DialoogRy::begin()
         return;
     m_begin = true;
     // Every text follows the language.
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, [this] {
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, [this] {
         emit voorstelChanged();
         emit betaalChanged();
         emit merkBetaalChanged();

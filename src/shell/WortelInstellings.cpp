@@ -118,7 +118,7 @@ void WortelInstellings::btwGekies(int bp, bool ingesluit)
 void WortelInstellings::taalGekies(int taal)
 {
     const Taal t = taal == int(Taal::EN) ? Taal::EN : Taal::AF;
-    Taalstaat::instansie().setHuidige(t);
+    Taalstaat::instance().setHuidige(t);
     (void)algemeen().setTaal(kode(t));
 }
 

@@ -176,7 +176,7 @@ TEST_F(AppTest, SettingsChangeStateThenStore)
     EXPECT_EQ(f.toestand.aflaai(), QStringLiteral("https://brenvala.example/aflaai"));
     a.taalGekies(int(Taal::EN));
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("taal"), std::nullopt), QStringLiteral("en"));
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
     EXPECT_EQ(f.app->opdatering().weergaweOor(), QStringLiteral("2.14 (57)"));
     a.stelLewendig(false);
     EXPECT_FALSE(f.algemeen.getBoolean(QStringLiteral("lewendig"), true));

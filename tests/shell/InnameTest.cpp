@@ -177,10 +177,10 @@ TEST_F(InnameTest, PaymentLinesInTheHostsOtherLanguageAreTheSame)
                          .takkode = QStringLiteral("470010"),
                          .payshap = QStringLiteral("thandi@capitec")};
     auto reels = [](const Profiel &p, Taal t) {
-        const Taal voor = Taalstaat::instansie().huidige();
-        Taalstaat::instansie().setHuidige(t);
+        const Taal voor = Taalstaat::instance().huidige();
+        Taalstaat::instance().setHuidige(t);
         QStringList r = p.betaalReels(QStringLiteral("ABC234"));
-        Taalstaat::instansie().setHuidige(voor);
+        Taalstaat::instance().setHuidige(voor);
         return r;
     };
     for (const bool lewendig : {false, true}) {

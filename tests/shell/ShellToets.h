@@ -48,7 +48,12 @@ public:
     QString beskrywing() const override { return {}; }
     Voorkeure &voorkeure() const override { return m_v; }
     void toast(const QString &teks, bool lank = false) override { toasts.append({teks, lank}); }
-    void deelTeks(const QString &teks, const QString &titel) override { gedeel.append({teks, titel}); }
+    void deelTeks(const QString &teks, const QString &titel) override
+    {
+        gedeel.append({teks, titel});
+        if (opDeelTeks)
+            opDeelTeks(teks, titel);
+    }
     void deelLeer(const QString &leer, const QString &mime, const QByteArray &inhoud, const QString &titel) override
     {
         leers.append({leer, mime, inhoud, titel});
@@ -74,6 +79,8 @@ public:
     bool skakelGaanOop = true;
     QList<Toast> toasts;
     QList<QPair<QString, QString>> gedeel;
+    // What the host's share does with a text, within the call, where a test wants it done.
+    std::function<void(const QString &, const QString &)> opDeelTeks;
     QStringList skakels;
     QList<Leer> leers;
     QList<QPair<QString, QString>> gekopieer;
@@ -223,8 +230,8 @@ inline bool wagTot(const std::function<bool()> &klaar, int ms = 60000)
 
 // Sets the language for one test and restores Afrikaans after it.
 struct TaalVir {
-    explicit TaalVir(brenvala::Taal t) { Taalstaat::instansie().setHuidige(t); }
-    ~TaalVir() { Taalstaat::instansie().setHuidige(brenvala::Taal::AF); }
+    explicit TaalVir(brenvala::Taal t) { Taalstaat::instance().setHuidige(t); }
+    ~TaalVir() { Taalstaat::instance().setHuidige(brenvala::Taal::AF); }
     TaalVir(const TaalVir &) = delete;
     TaalVir &operator=(const TaalVir &) = delete;
 };

@@ -34,7 +34,7 @@ int main(int argc, char **argv)
 {
     if (argc != 2)
         return 2;
-    brenvala::Taalstaat::instansie().setHuidige(brenvala::Taal::EN);
+    brenvala::Taalstaat::instance().setHuidige(brenvala::Taal::EN);
     const QList<brenvala::HistoryEntry> entries = {
         inskrywing("AAA111", brenvala::Rol::GASHEER, 1741367100000, "=1+1", -250, 1250, 3),
         inskrywing("BBB222", brenvala::Rol::GAS, 1741280700000, "Ann, \"Bee\"", 5, 0, 0),

@@ -8,8 +8,8 @@ namespace brenvala::test {
 class TaalSkakel
 {
 public:
-    explicit TaalSkakel(Taal t) : m_oud(Taalstaat::instansie().huidige()) { Taalstaat::instansie().setHuidige(t); }
-    ~TaalSkakel() { Taalstaat::instansie().setHuidige(m_oud); }
+    explicit TaalSkakel(Taal t) : m_oud(Taalstaat::instance().huidige()) { Taalstaat::instance().setHuidige(t); }
+    ~TaalSkakel() { Taalstaat::instance().setHuidige(m_oud); }
     TaalSkakel(const TaalSkakel &) = delete;
     TaalSkakel &operator=(const TaalSkakel &) = delete;
 

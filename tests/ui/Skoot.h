@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QmlToets.h"
+#include "QmlVas.h"
 #include "ui/kit/Kleur.h"
 #include "ui/kit/Palet.h"
 
@@ -102,7 +102,7 @@ inline void kykNaPrent(const QImage &prent, const ui::Palet &palet, double minPa
 // Every text the user can see in the window, as it lies on screen: not elided, and not
 // running past its own box when it neither wraps nor elides. Texts in `magAfkap` may
 // elide (a title that says so in its own test).
-inline void kykNaTekste(const QmlToets &toets, const QStringList &magAfkap = {})
+inline void kykNaTekste(const QmlVas &toets, const QStringList &magAfkap = {})
 {
     const QRectF venster(QPointF(0, 0), toets.venster()->size());
     for (QQuickItem *item : toets.items()) {
@@ -155,7 +155,7 @@ inline void kykNaFokusRing(const QImage &voor, const QImage &na, QQuickItem *ite
 
 // Saves what the window shows as `pad` (for people to look at) and checks it and its
 // texts as above; returns the picture. Under a dialog's shade `minPapier` is 0.
-inline QImage skoot(QmlToets &toets, const QString &pad, bool donker, const QStringList &magAfkap = {},
+inline QImage skoot(QmlVas &toets, const QString &pad, bool donker, const QStringList &magAfkap = {},
                     double minPapier = 0.25)
 {
     QImage prent = toets.prent();

@@ -5,7 +5,7 @@
 
 namespace brenvala {
 
-Taalstaat &Taalstaat::instansie()
+Taalstaat &Taalstaat::instance()
 {
     // Lives for the whole process, on the application's thread whoever asks first.
     static Taalstaat *const staat = [] {
@@ -27,7 +27,7 @@ void Taalstaat::setHuidige(Taal taal)
 
 QString tr(const QString &af, const QString &en)
 {
-    return tr(Taalstaat::instansie().huidige(), af, en);
+    return tr(Taalstaat::instance().huidige(), af, en);
 }
 
 QString tr(Taal taal, const QString &af, const QString &en)

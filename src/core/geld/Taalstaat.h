@@ -15,7 +15,7 @@ class Taalstaat : public QObject
     Q_PROPERTY(brenvala::geld::Taal huidige READ huidige WRITE setHuidige NOTIFY huidigeChanged)
 
 public:
-    static Taalstaat &instansie();
+    static Taalstaat &instance();
 
     Taal huidige() const { return m_huidige; }
     void setHuidige(Taal taal);

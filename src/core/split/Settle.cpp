@@ -470,7 +470,7 @@ Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipB
                   qint32 vatBp, bool vatInclusive, bool gelyk)
 {
     return settle(bill, claims, tipBp, roundTo, splitUnclaimed, vatBp, vatInclusive, gelyk,
-                  Taalstaat::instansie().huidige());
+                  Taalstaat::instance().huidige());
 }
 
 Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,

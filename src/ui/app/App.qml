@@ -275,6 +275,8 @@ BrenvalaTheme {
             property bool animeer: false
             // What had the focus on this page when it went away.
             property Item vorigeFokus: null
+            // Shown before, kept on the back stack while another screen showed.
+            property bool terugGekom: false
             readonly property string titel: skerm.item ? app.titelVan(skerm.item) : ""
             width: inhoud.width
             height: inhoud.height
@@ -306,6 +308,20 @@ BrenvalaTheme {
                     Toegang.stelFokus(vorigeFokus)
                     return
                 }
+                // The screen may name where: back on it, where what had the focus has gone
+                // (`terugFokus()`), or as it opens (`eersteFokus`); else its first control.
+                const s = skerm.item
+                let eie = null
+                // qmllint disable type
+                if (s && terugGekom && typeof s.terugFokus === "function")
+                    eie = s.terugFokus()
+                if (!eie && s && s.eersteFokus)
+                    eie = s.eersteFokus
+                // qmllint enable type
+                if (eie && eie.visible && eie.enabled && binne(eie)) {
+                    Toegang.stelFokus(eie)
+                    return
+                }
                 const eerste = bladItem.nextItemInFocusChain(true)
                 if (eerste && binne(eerste))
                     Toegang.stelFokus(eerste)
@@ -320,6 +336,7 @@ BrenvalaTheme {
             function gaanWeg(vorentoe, bly) {
                 weg = true
                 hou = bly
+                terugGekom = bly
                 vorigeFokus = hetFokus() ? bladItem.Window.activeFocusItem : null
                 // Gone for a screen reader at once, while it fades for the eye.
                 Toegang.verberg(bladItem, true)

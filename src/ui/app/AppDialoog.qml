@@ -9,7 +9,7 @@ T.Popup {
     id: root
 
     // The keyboard focus goes back to what opened it.
-    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible }
+    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible; houer: root.contentItem }
     property string titel
     property string teks
     property string bevestig
@@ -17,6 +17,8 @@ T.Popup {
     default property alias inhoud: ekstra.data
     // False while a later dialog lies above this one: Escape then belongs to that one.
     property bool bo: true
+    // On top again, once the one above it has gone: the focus comes back into it.
+    onBoChanged: if (bo && visible) Toegang.fokusEerste(contentItem, fokusTerug.opener)
     signal bevestigd()
     signal afgewys()
     signal weg()

@@ -1,7 +1,5 @@
 # The root screen: the route table, transitions, app-level dialogs, undo strip and tour slot.
 list(APPEND brenvala_ui_sources
-  app/SkermBronne.h
-  app/SkermStoor.cpp app/SkermStoor.h
   app/SkermTabel.cpp app/SkermTabel.h
   app/SkilTipes.h
 )

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Roetes.h"
-#include "ui/app/SkermBronne.h"
+#include "ui/skerm/SkermBronne.h"
 
 #include <QList>
 #include <QObject>

@@ -54,9 +54,10 @@ Item {
                 return
             root.wasOop = root.bron.oop
             if (root.bron.oop) {
-                const w = root.Window.window
-                if (w && w.activeFocusItem && !root.binne(w.activeFocusItem))
-                    root.vorigeFokus = w.activeFocusItem
+                // Where the focus is, or was until a dialog that opened the panel closed.
+                const f = Toegang.fokus()
+                if (f && !root.binne(f))
+                    root.vorigeFokus = f
                 root.blokkeer(root.onder, true)
                 return
             }

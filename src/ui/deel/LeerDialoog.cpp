@@ -104,7 +104,7 @@ QString LeerLys::besonderhede(const QFileInfo &leer)
     if (!gewysig.isValid())
         return grootte;
     return grootte + QStringLiteral(" · ")
-        + datumTeks(gewysig.toMSecsSinceEpoch(), QStringLiteral("d MMM yyyy, HH:mm"), Taalstaat::instansie().huidige(),
+        + datumTeks(gewysig.toMSecsSinceEpoch(), QStringLiteral("d MMM yyyy, HH:mm"), Taalstaat::instance().huidige(),
                     std::nullopt);
 }
 

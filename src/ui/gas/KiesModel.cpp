@@ -175,7 +175,7 @@ KiesModel::KiesModel(SplitStore &split, Vir vir, QString persoon, ui::SkermStoor
         m_gekies = vanLys(k.value(GEKIES));
         m_stuks = vanLys(k.value(STUKS));
     }
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &KiesModel::klaar);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &KiesModel::klaar);
     for (auto sein : {&SplitStore::hostBillChanged, &SplitStore::guestBillChanged, &SplitStore::claimsChanged,
                       &SplitStore::myNameChanged})
         connect(&m_split, sein, this, &KiesModel::herlees);

@@ -3,7 +3,7 @@
 #include "core/split/Claim.h"
 #include "core/split/TableBill.h"
 #include "stores/modelle/SleutelLysModel.h"
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -11,7 +11,7 @@ namespace brenvala::gas {
 QrScanModel::QrScanModel(Toestel &toestel, Doel doel, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_doel(doel)
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &QrScanModel::veranderd);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &QrScanModel::veranderd);
 }
 
 QString QrScanModel::titel() const

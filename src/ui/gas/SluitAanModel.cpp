@@ -9,7 +9,7 @@ namespace brenvala::gas {
 SluitAanModel::SluitAanModel(SplitStore &split, QObject *parent) : QObject(parent), m_split(split)
 {
     connect(&m_split, &SplitStore::guestBillChanged, this, &SluitAanModel::veranderd);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &SluitAanModel::veranderd);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &SluitAanModel::veranderd);
 }
 
 bool SluitAanModel::aangesluit() const

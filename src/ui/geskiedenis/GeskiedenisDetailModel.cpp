@@ -15,7 +15,7 @@ namespace {
 
 Taal taal()
 {
-    return Taalstaat::instansie().huidige();
+    return Taalstaat::instance().huidige();
 }
 
 QString kies(const QString &af, const QString &en)
@@ -51,7 +51,7 @@ GeskiedenisDetailModel::GeskiedenisDetailModel(HistoryStore &store, Toestel &toe
 {
     herlees();
     connect(&store, &HistoryStore::entriesChanged, this, &GeskiedenisDetailModel::herlees);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &GeskiedenisDetailModel::herlees);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &GeskiedenisDetailModel::herlees);
 }
 
 GeskiedenisDetailModel::~GeskiedenisDetailModel() = default;

@@ -19,7 +19,7 @@ namespace {
 
 Taal taal()
 {
-    return Taalstaat::instansie().huidige();
+    return Taalstaat::instance().huidige();
 }
 
 QVariant rol(const QModelIndex &i, int r)
@@ -77,7 +77,7 @@ GeskiedenisModel::GeskiedenisModel(HistoryStore &store, Toestel &toestel, QObjec
     m_kaarte = std::make_unique<SifModel>(m_bron.get(), SifModel::Toets{}, std::move(rolle));
     herbereken();
     connect(&store, &HistoryStore::entriesChanged, this, &GeskiedenisModel::herbereken);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, [this] {
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, [this] {
         m_kaarte->verfris();
         emit veranderd();
     });

@@ -34,7 +34,7 @@ InstellingsModel::InstellingsModel(const WortelInstellings &instellings, const P
     m_teHoog = m_stoor(TE_HOOG).toBool();
     m_skakelTeks = m_stoor(SKAKEL).isValid() ? m_stoor(SKAKEL).toString() : aflaai;
     m_skakelOordeel = m_stoor(OORDEEL).isValid() ? m_stoor(OORDEEL).toString() : teks::trim(aflaai);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &InstellingsModel::veranderd);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &InstellingsModel::veranderd);
     for (auto sein :
          {&WortelInstellings::temaChanged, &WortelInstellings::uitlegChanged, &WortelInstellings::btwChanged,
           &WortelInstellings::lewendigChanged, &WortelInstellings::opdateringKykChanged})
@@ -62,7 +62,7 @@ BtwInstelling InstellingsModel::btw() const
 
 int InstellingsModel::taal() const
 {
-    return int(Taalstaat::instansie().huidige());
+    return int(Taalstaat::instance().huidige());
 }
 
 int InstellingsModel::tema() const

@@ -2,7 +2,7 @@
 
 #include "core/geld/BtwInstelling.h"
 #include "shell/Keuses.h"
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 
 #include <QObject>
 #include <QString>

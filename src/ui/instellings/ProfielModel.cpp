@@ -61,7 +61,7 @@ ProfielModel::ProfielModel(Profiel gestoor, bool eersteKeer, SkermStoor stoor, Q
     const QVariant bewaar = m_stoor(VORM_SLEUTEL);
     if (bewaar.canConvert<Profiel>())
         m_vorm = bewaar.value<Profiel>();
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &ProfielModel::veranderd);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &ProfielModel::veranderd);
 }
 
 void ProfielModel::werk(Profiel nuut)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stores/Profiel.h"
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 
 #include <QObject>
 #include <QString>

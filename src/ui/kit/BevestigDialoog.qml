@@ -9,7 +9,7 @@ T.Popup {
     id: root
 
     // The keyboard focus goes back to what opened it.
-    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible }
+    readonly property FokusTerug fokusTerug: FokusTerug { oop: root.visible; houer: root.contentItem }
     property string titel
     property string teks
     property string bevestig

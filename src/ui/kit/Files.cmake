@@ -1,6 +1,7 @@
 # The UI kit: theme, palettes, widgets and the undo strip.
 list(APPEND brenvala_ui_sources
   kit/AanpasRy.cpp kit/AanpasRy.h
+  kit/InhoudNaam.cpp kit/InhoudNaam.h
   kit/ItemBoom.cpp kit/ItemBoom.h
   kit/Kleur.cpp kit/Kleur.h
   kit/KnoppieStyl.h
@@ -16,7 +17,6 @@ list(APPEND brenvala_ui_sources
   kit/Spraak.cpp kit/Spraak.h
   kit/TaalQml.cpp kit/TaalQml.h
   kit/TemaStaat.cpp kit/TemaStaat.h
-  kit/Toegang.cpp kit/Toegang.h
 )
 set(brenvala_ui_kit_singletons
   kit/Kit.qml

@@ -58,11 +58,13 @@ ItemBoom *ItemBoom::create(QQmlEngine *, QJSEngine *)
     return new ItemBoom;
 }
 
-QString ItemBoom::tekste(QQuickItem *item, const QString &ikoonFamilie) const
+QString sigbareTekste(const QQuickItem *item)
 {
+    // The family of the icon font (Kit.ikone), whose glyphs are pictures.
+    static const QString ikone = QStringLiteral("Material Icons");
     QStringList dele;
     if (item)
-        versamel(item, ikoonFamilie, dele);
+        versamel(item, ikone, dele);
     return dele.join(u' ');
 }
 

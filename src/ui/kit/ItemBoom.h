@@ -10,6 +10,10 @@ class QQuickItem;
 
 namespace brenvala::ui {
 
+// The texts shown inside `item` (itself included), depth first, joined by spaces: every
+// visible item with a non-empty `text` and a `font` not of the icon font.
+QString sigbareTekste(const QQuickItem *item);
+
 // Walks of an item and what lies around it, for the kit's helpers in Kit.qml: they ask
 // any item for what it may have (a text, a page), which the QML compiler cannot type.
 class ItemBoom : public QObject
@@ -24,9 +28,6 @@ class ItemBoom : public QObject
 public:
     static ItemBoom *create(QQmlEngine *, QJSEngine *);
 
-    // The texts shown inside `item` (itself included), depth first, joined by spaces:
-    // every visible item with a non-empty `text` and a `font` not of `ikoonFamilie`.
-    Q_INVOKABLE QString tekste(QQuickItem *item, const QString &ikoonFamilie) const;
     // Scrolls every page (Flickable) around `item` so that it shows, with a margin.
     Q_INVOKABLE void wysInBlad(QQuickItem *item) const;
 

@@ -9,26 +9,36 @@ import Brenvala
 Item {
     id: root
 
-    // What is said; a new text is said once as it comes.
+    // What is said; a new text is said once as it comes. Empty: nothing to say now (the
+    // node leaves the tree).
     property string teks
     // Off: nothing to say (the node leaves the tree).
     property bool aan: true
+    // The text last said. A reader asks for it after the event, in its own time (late on
+    // a busy machine): it stays until a new text replaces it, also once the node has
+    // left the tree or its text has gone from the screen, so that nothing empty is said.
+    property string gese
     // Showing just now already said it.
     property bool netGewys: false
     property bool klaar: false
-    Component.onCompleted: klaar = true
+    Component.onCompleted: {
+        klaar = true
+        if (teks.length > 0)
+            gese = teks
+    }
 
     // A new text to say, from a change of what its parent shows: none while the parent
-    // is still being made, so that a screen as it opens says nothing of its own accord.
+    // is still being made, so that a screen as it opens says nothing of its own accord,
+    // and none while its screen is on its way out.
     function se(t) {
-        if (klaar)
+        if (klaar && !Toegang.isUit(root))
             teks = t
     }
 
     anchors.fill: parent
-    visible: aan && teks.length > 0
+    visible: aan && gese.length > 0 && teks.length > 0
     Accessible.role: Accessible.Notification
-    Accessible.name: teks
+    Accessible.name: gese
 
     // Said once the event is done, after the text and the showing have settled.
     property bool moet: false
@@ -39,6 +49,8 @@ Item {
         }
     }
     onTeksChanged: {
+        if (teks.length > 0)
+            gese = teks
         moet = true
         later.restart()
     }

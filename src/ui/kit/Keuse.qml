@@ -11,5 +11,7 @@ Tikvlak {
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: gekies
-    Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
+    // Named by what it shows, in the language of the moment.
+    readonly property InhoudNaam inhoudNaam: InhoudNaam { item: root.contentItem }
+    Accessible.name: inhoudNaam.naam
 }

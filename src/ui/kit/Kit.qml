@@ -71,12 +71,6 @@ QtObject {
         return Spraak.sonderEmoji(s)
     }
 
-    // The texts shown inside an item, in order, joined by spaces: a toggle row or a
-    // choice is announced with them.
-    function tekste(item: Item): string {
-        return ItemBoom.tekste(item, ikone)
-    }
-
     // An item's corner radius where it has one (a Rectangle), else `anders` (8 when not
     // given). Left to the interpreter: it reads `radius` of whatever item it is given,
     // which the compiler cannot type, and this Qt's compiler crashes on a cast to

@@ -1,6 +1,6 @@
 #include "ui/kit/Module.h"
 
-#include "ui/kit/Toegang.h"
+#include "ui/toegang/Toegang.h"
 
 #include <QQmlEngine>
 

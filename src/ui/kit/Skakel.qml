@@ -15,7 +15,9 @@ Drukknop {
     bottomPadding: topPadding
 
     Accessible.role: Accessible.Button
-    Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
+    // Named by what it shows, in the language of the moment.
+    readonly property InhoudNaam inhoudNaam: InhoudNaam { item: root.contentItem }
+    Accessible.name: inhoudNaam.naam
 
     background: Rectangle {
         radius: 8

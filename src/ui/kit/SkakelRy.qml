@@ -16,5 +16,7 @@ Tikvlak {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: aan
-    Accessible.name: Kit.sonderEmoji(Kit.tekste(contentItem))
+    // Named by what it shows, in the language of the moment.
+    readonly property InhoudNaam inhoudNaam: InhoudNaam { item: root.contentItem }
+    Accessible.name: inhoudNaam.naam
 }

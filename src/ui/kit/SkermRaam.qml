@@ -13,6 +13,7 @@ Rectangle {
     property alias voet: voetKolom.data
     default property alias inhoud: kolom.data
     readonly property alias lyf: lyf
+    readonly property alias terugKnop: terugKnop
     // A footer whose content is all hidden counts as none.
     readonly property bool heeftVoet: voetKolom.children.length > 0 && voetKolom.height > 0
     // The window names the screen by this title.
@@ -59,6 +60,7 @@ Rectangle {
             spacing: 0
 
             RondeIkoonKnoppie {
+                id: terugKnop
                 objectName: "terug"
                 Accessible.name: Kit.tr("Terug", "Back")
                 onClicked: root.terug()

@@ -13,7 +13,7 @@ QString vertaal(QStringView af, QStringView en)
 
 TaalstaatQml::TaalstaatQml()
 {
-    connect(&brenvala::Taalstaat::instansie(), &brenvala::Taalstaat::huidigeChanged, this,
+    connect(&brenvala::Taalstaat::instance(), &brenvala::Taalstaat::huidigeChanged, this,
             &TaalstaatQml::huidigeChanged);
 }
 
@@ -31,14 +31,14 @@ TaalstaatQml *TaalstaatQml::create(QQmlEngine *, QJSEngine *)
 
 int TaalstaatQml::huidige() const
 {
-    return int(brenvala::Taalstaat::instansie().huidige());
+    return int(brenvala::Taalstaat::instance().huidige());
 }
 
 void TaalstaatQml::setHuidige(int taal)
 {
     if (taal != int(Taal::AF) && taal != int(Taal::EN))
         return;
-    brenvala::Taalstaat::instansie().setHuidige(Taal(taal));
+    brenvala::Taalstaat::instance().setHuidige(Taal(taal));
 }
 
 QString TaalstaatQml::tr(const QString &af, const QString &en) const

@@ -5,8 +5,9 @@ import Brenvala
 // The one-line text input. It always shows `waarde` and reports each edit through
 // change(teks); the caller keeps the text and passes it back. It takes no width of its
 // own: every caller gives one. A screen reader hears it as an editable text named by
-// `etiket`, the label drawn beside it (never by the placeholder, which it reads as text
-// while it shows), and as required where `verplig`.
+// `etiket`, the label drawn beside it or, where none is drawn, the caller's name for it
+// (never by the placeholder, which it reads as text while it shows), and as required
+// where `verplig`.
 Rectangle {
     id: root
 

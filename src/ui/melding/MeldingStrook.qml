@@ -46,7 +46,7 @@ Item {
             onOpacityChanged: laaier.vervaag = opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
 
-            // Read out once, politely, through its status node.
+            // Read out once, politely, through the status node below.
             Accessible.ignored: true
 
             Rectangle {
@@ -55,11 +55,21 @@ Item {
                 radius: 20
                 color: "#E6302C28"
             }
-            Kennis {
-                objectName: "meldingKennis"
-                teks: strook.bron.sigbaar ? strook.bron.teks : ""
-            }
         }
     }
     // qmllint enable unqualified
+
+    // The status node lies where the chip shows and outlives it: a screen reader that
+    // comes to the toast late still hears its text.
+    Item {
+        readonly property Item skyf: laaier.item as Item
+        x: skyf ? skyf.x : 0
+        y: skyf ? skyf.y : 0
+        width: skyf ? skyf.width : 0
+        height: skyf ? skyf.height : 0
+        Kennis {
+            objectName: "meldingKennis"
+            teks: strook.bron.sigbaar ? strook.bron.teks : ""
+        }
+    }
 }

@@ -50,7 +50,7 @@ OorModel::OorModel(Toestel &toestel, QString weergawe, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_weergawe(std::move(weergawe)),
       m_vrystellings({"titel", "punte"}, vrystellingRye)
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &OorModel::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &OorModel::tekseChanged);
 }
 
 QString OorModel::weergaweTeks(const Toestel &toestel)
@@ -141,7 +141,7 @@ PrivaatheidModel::PrivaatheidModel(QObject *parent)
 
 NuusteVrystelling::NuusteVrystelling(QObject *parent) : QObject(parent)
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &NuusteVrystelling::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &NuusteVrystelling::tekseChanged);
 }
 
 QString NuusteVrystelling::titel() const

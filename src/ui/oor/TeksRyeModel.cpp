@@ -7,7 +7,7 @@ namespace brenvala::ui {
 TeksRyeModel::TeksRyeModel(QByteArrayList rolle, Bron bron, QObject *parent)
     : QAbstractListModel(parent), m_rolle(std::move(rolle)), m_bron(std::move(bron)), m_rye(m_bron())
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &TeksRyeModel::herlees);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &TeksRyeModel::herlees);
 }
 
 void TeksRyeModel::herlees()

@@ -47,7 +47,7 @@ QString kies(const char *af, const char *en)
 
 ToerModel::ToerModel(QObject *parent) : QObject(parent)
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &ToerModel::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &ToerModel::tekseChanged);
     connect(this, &ToerModel::bladsyChanged, this, &ToerModel::tekseChanged);
 }
 

@@ -12,13 +12,13 @@ TerugHanteerder::TerugHanteerder(QObject *parent) : QObject(parent) {}
 
 TerugHanteerder::~TerugHanteerder()
 {
-    TerugStuurder::instansie().haalWeg(this);
+    TerugStuurder::instance().haalWeg(this);
 }
 
 void TerugHanteerder::componentComplete()
 {
     m_klaar = true;
-    TerugStuurder::instansie().voegBy(this);
+    TerugStuurder::instance().voegBy(this);
 }
 
 void TerugHanteerder::setAktief(bool v)
@@ -27,10 +27,10 @@ void TerugHanteerder::setAktief(bool v)
         return;
     m_aktief = v;
     emit aktiefChanged();
-    emit TerugStuurder::instansie().moontlikChanged();
+    emit TerugStuurder::instance().moontlikChanged();
 }
 
-TerugStuurder &TerugStuurder::instansie()
+TerugStuurder &TerugStuurder::instance()
 {
     static TerugStuurder *een = new TerugStuurder;
     return *een;
@@ -38,7 +38,7 @@ TerugStuurder &TerugStuurder::instansie()
 
 TerugStuurder *TerugStuurder::create(QQmlEngine *, QJSEngine *)
 {
-    TerugStuurder *s = &instansie();
+    TerugStuurder *s = &instance();
     QQmlEngine::setObjectOwnership(s, QQmlEngine::CppOwnership);
     return s;
 }

@@ -48,7 +48,7 @@ class TerugStuurder : public QObject
     Q_PROPERTY(bool moontlik READ moontlik NOTIFY moontlikChanged)
 
 public:
-    static TerugStuurder &instansie();
+    static TerugStuurder &instance();
     static TerugStuurder *create(QQmlEngine *, QJSEngine *);
 
     // Hands the back action to the active handler on top; false when none takes it.

@@ -31,7 +31,7 @@ QrWysInhoud QrAfgehandelModel::maak() const
     i.pas = m_geskiedenis.afgehandelPas(m_id);
     try {
         i.kode = SettledCodec::encode(*e->settled);
-        i.deelTeks = afhandelingBoodskap(*e->settled, Taalstaat::instansie().huidige());
+        i.deelTeks = afhandelingBoodskap(*e->settled, Taalstaat::instance().huidige());
     } catch (const std::exception &) {
         // A settlement the codec cannot pack has no code: it is offered as text only.
         i.pas = false;

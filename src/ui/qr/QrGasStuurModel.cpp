@@ -32,7 +32,7 @@ QrWysInhoud QrGasStuurModel::maak() const
     i.teks = m_gas.gasStuurTeks();
     const Claim claim{b->sessionId, m_split.myName(), m_split.guestPicks(), m_split.toestelId(), m_split.guestAantal()};
     i.kode = Codec::encodeClaim(claim);
-    i.deelTeks = keuseBoodskap(*b, claim, Taalstaat::instansie().huidige());
+    i.deelTeks = keuseBoodskap(*b, claim, Taalstaat::instance().huidige());
     return i;
 }
 

@@ -28,7 +28,7 @@ QrWysInhoud QrRekeningModel::maak() const
     if (const auto &b = m_split.hostBill()) {
         i.teks = m_gasheer.qrRekeningTeks();
         i.kode = Codec::encodeBill(*b);
-        i.deelTeks = rekeningBoodskap(*b, m_toestand.aflaai(), Taalstaat::instansie().huidige());
+        i.deelTeks = rekeningBoodskap(*b, m_toestand.aflaai(), Taalstaat::instance().huidige());
     }
     return i;
 }

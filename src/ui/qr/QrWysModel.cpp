@@ -7,7 +7,7 @@ namespace brenvala::ui::qr {
 
 QrWysModel::QrWysModel(QObject *parent) : QObject(parent)
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &QrWysModel::vulWeer);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &QrWysModel::vulWeer);
 }
 
 void QrWysModel::vulWeer()

@@ -9,6 +9,12 @@ Column {
     signal foto()
     signal galery()
     signal tik()
+    // The button of the panel with the keyboard focus ("" for none), and a button by name.
+    readonly property string fokusKnop: neemFoto.activeFocus ? "neemFoto" : kiesGalery.activeFocus ? "kiesGalery"
+                                        : tikSelf.activeFocus ? "tikSelf" : ""
+    function knop(naam: string): Item {
+        return naam === "kiesGalery" ? kiesGalery : naam === "tikSelf" ? tikSelf : neemFoto
+    }
 
     width: parent ? parent.width : implicitWidth
     spacing: 0
@@ -48,6 +54,7 @@ Column {
         }
         Item { width: 1; height: 18 }
         Knoppie {
+            id: neemFoto
             objectName: "neemFoto"
             teks: Kit.tr("Neem 'n foto", "Take a photo")
             styl: KnoppieStyl.Tamatie
@@ -55,6 +62,7 @@ Column {
         }
         Item { width: 1; height: 10 }
         Knoppie {
+            id: kiesGalery
             objectName: "kiesGalery"
             teks: Kit.tr("Kies uit galery", "Choose from gallery")
             styl: KnoppieStyl.Lyn
@@ -62,6 +70,7 @@ Column {
         }
         Item { width: 1; height: 10 }
         Knoppie {
+            id: tikSelf
             objectName: "tikSelf"
             teks: Kit.tr("Tik items self in", "Type items in yourself")
             styl: KnoppieStyl.Lyn

@@ -13,6 +13,66 @@ SkermRaam {
     titel: Kit.tr("Die rekening", "The bill")
     onTerug: root.model.terug()
 
+    // The focus, where a change of panel or of lines took away the control that had it:
+    // while a photo is read, the back button (the one control then); once read, the first
+    // line; with nothing read, the start panel's button it came from; after a line went or
+    // was split, the line now in its place.
+    property string beginKnop: ""
+    property Item leesFokus: null
+    property int fokusRy: -1
+    // The editor's lines while it shows.
+    property Repeater lyne: null
+    readonly property Item fokusItem: Window.activeFocusItem
+    onFokusItemChanged: {
+        for (let i = 0; root.lyne && i < root.lyne.count; ++i) {
+            if (Toegang.isBinne(root.fokusItem, root.lyne.itemAt(i)))
+                root.fokusRy = i
+        }
+        if (root.fokusRy >= 0 && Toegang.fokusVerlore(root))
+            lynLater.restart()
+    }
+    // Once the event is done: the lines and panels have settled.
+    Timer {
+        id: lynLater
+        interval: 0
+        onTriggered: root.fokusLyn()
+    }
+    Timer {
+        id: paneelLater
+        interval: 0
+        onTriggered: root.fokusPaneel()
+    }
+    Connections {
+        target: root.model
+        function onPaneelChanged() {
+            root.fokusRy = -1
+            paneelLater.restart()
+        }
+    }
+    function fokusPaneel() {
+        const verlore = Toegang.fokusVerlore(root)
+        if (root.model.paneel === SkandeerModel.Lees) {
+            if (verlore) {
+                Toegang.stelFokus(root.terugKnop)
+                root.leesFokus = root.terugKnop
+            }
+            return
+        }
+        const terug = verlore || (root.leesFokus !== null && root.fokusItem === root.leesFokus)
+        root.leesFokus = null
+        if (!terug)
+            return
+        if (root.model.paneel === SkandeerModel.Items && root.lyne && root.lyne.count > 0)
+            (root.lyne.itemAt(0) as ItemRy).fokus()
+        else if (root.model.paneel === SkandeerModel.Begin && begin.item)
+            Toegang.stelFokus((begin.item as Begin).knop(root.beginKnop))
+    }
+    function fokusLyn() {
+        if (!Toegang.fokusVerlore(root) || !root.lyne || root.lyne.count === 0 || root.fokusRy < 0)
+            return
+        (root.lyne.itemAt(Math.min(root.fokusRy, root.lyne.count - 1)) as ItemRy).fokus()
+    }
+
     aksies: RondeIkoonKnoppie {
         objectName: "gooiWeg"
         visible: root.model.metVoet
@@ -64,6 +124,7 @@ SkermRaam {
         sourceComponent: Lees { objectName: "lees" }
     }
     Loader {
+        id: begin
         width: parent.width
         active: root.model.paneel === SkandeerModel.Begin
         visible: active
@@ -72,6 +133,7 @@ SkermRaam {
             onFoto: root.model.kamera()
             onGalery: root.model.galery()
             onTik: root.model.voegBy()
+            onFokusKnopChanged: if (fokusKnop !== "") root.beginKnop = fokusKnop
         }
     }
     Loader {
@@ -171,7 +233,11 @@ SkermRaam {
                 spacing: 8
 
                 Repeater {
+                    id: lyneRep
                     model: root.model.items
+                    Component.onCompleted: root.lyne = lyneRep
+                    onItemRemoved: lynLater.restart()
+                    onItemAdded: lynLater.restart()
                     delegate: ItemRy {
                         id: lyn
                         width: parent ? parent.width : 0

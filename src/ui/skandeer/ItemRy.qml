@@ -13,6 +13,7 @@ Rectangle {
     required property string priceText
     required property int qty
     required property bool almal
+    required property int index
     property bool gesluit
     signal naamGetik(string teks)
     signal prysGetik(string teks)
@@ -20,11 +21,17 @@ Rectangle {
     signal verdeel()
     signal stuksGekies(int stuks)
     signal almalGewissel()
+    // The focus to the row's first field (read-only, the row has no control).
+    function fokus() {
+        if (!root.gesluit)
+            Toegang.stelFokus(naamVeld.invoer)
+    }
 
     readonly property ItemRyModel ry: ItemRyModel {
         naam: root.name
         prysTeks: root.priceText
         stuks: root.qty
+        nommer: root.index + 1
     }
 
     width: parent ? parent.width : implicitWidth
@@ -84,6 +91,7 @@ Rectangle {
                 y: Kit.minPlek ? 0 : (velde.height - height) / 2
                 waarde: root.name
                 plekhouer: "Item"
+                etiket: root.ry.naamSpraak
                 onChange: (teks) => root.naamGetik(teks)
             }
             Veld {
@@ -94,6 +102,7 @@ Rectangle {
                 width: Kit.minPlek ? velde.width - 48 : 104
                 waarde: root.priceText
                 plekhouer: "0,00"
+                etiket: root.ry.prysSpraak
                 mono: true
                 regs: true
                 sleutelbord: Qt.ImhFormattedNumbersOnly

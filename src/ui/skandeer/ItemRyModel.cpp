@@ -9,7 +9,7 @@ namespace brenvala::ui {
 ItemRyModel::ItemRyModel(QObject *parent) : QObject(parent)
 {
     connect(this, &ItemRyModel::lynChanged, this, &ItemRyModel::tekseChanged);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &ItemRyModel::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &ItemRyModel::tekseChanged);
 }
 
 void ItemRyModel::setNaam(const QString &naam)
@@ -36,6 +36,14 @@ void ItemRyModel::setStuks(int stuks)
     emit lynChanged();
 }
 
+void ItemRyModel::setNommer(int nommer)
+{
+    if (nommer == m_nommer)
+        return;
+    m_nommer = nommer;
+    emit lynChanged();
+}
+
 QString ItemRyModel::stuksEtiket() const
 {
     const QString n = QString::number(m_stuks);
@@ -47,6 +55,17 @@ QString ItemRyModel::verwyderSpraak() const
 {
     const QString etiket = teks::isBlank(m_naam) ? QStringLiteral("item") : m_naam;
     return brenvala::tr(QStringLiteral("Verwyder ") + etiket, QStringLiteral("Remove ") + etiket);
+}
+
+QString ItemRyModel::naamSpraak() const
+{
+    return QStringLiteral("Item ") + QString::number(m_nommer);
+}
+
+QString ItemRyModel::prysSpraak() const
+{
+    const QString etiket = teks::isBlank(m_naam) ? QStringLiteral("item ") + QString::number(m_nommer) : m_naam;
+    return brenvala::tr(QStringLiteral("Prys van ") + etiket, QStringLiteral("Price of ") + etiket);
 }
 
 QString ItemRyModel::leesNaam() const

@@ -18,11 +18,15 @@ class ItemRyModel : public QObject
     Q_PROPERTY(QString naam READ naam WRITE setNaam NOTIFY lynChanged)
     Q_PROPERTY(QString prysTeks READ prysTeks WRITE setPrysTeks NOTIFY lynChanged)
     Q_PROPERTY(int stuks READ stuks WRITE setStuks NOTIFY lynChanged)
+    // The line's place in the draft, from 1.
+    Q_PROPERTY(int nommer READ nommer WRITE setNommer NOTIFY lynChanged)
     // The units the line may have (the split store's).
     Q_PROPERTY(int minStuks READ minStuks CONSTANT)
     Q_PROPERTY(int maksStuks READ maksStuks CONSTANT)
     Q_PROPERTY(QString stuksEtiket READ stuksEtiket NOTIFY tekseChanged)
     Q_PROPERTY(QString verwyderSpraak READ verwyderSpraak NOTIFY tekseChanged)
+    Q_PROPERTY(QString naamSpraak READ naamSpraak NOTIFY tekseChanged)
+    Q_PROPERTY(QString prysSpraak READ prysSpraak NOTIFY tekseChanged)
     Q_PROPERTY(QString leesNaam READ leesNaam NOTIFY lynChanged)
     Q_PROPERTY(QString bedrag READ bedrag NOTIFY lynChanged)
     Q_PROPERTY(bool verdeelbaar READ verdeelbaar NOTIFY lynChanged)
@@ -34,16 +38,22 @@ public:
     QString naam() const { return m_naam; }
     QString prysTeks() const { return m_prysTeks; }
     int stuks() const { return m_stuks; }
+    int nommer() const { return m_nommer; }
     static int minStuks() { return SplitStore::MIN_QTY; }
     static int maksStuks() { return SplitStore::MAKS_QTY; }
     void setNaam(const QString &naam);
     void setPrysTeks(const QString &prys);
     void setStuks(int stuks);
+    void setNommer(int nommer);
 
     // "3 stuks" (also for one) / "1 unit", "3 units".
     QString stuksEtiket() const;
     // "Verwyder " / "Remove " and the name, or "item" for a blank name.
     QString verwyderSpraak() const;
+    // The fields' names for a screen reader, which draws no label beside them: "Item 2",
+    // and "Prys van " / "Price of " and the name, or "item 2" for a blank name.
+    QString naamSpraak() const;
+    QString prysSpraak() const;
     // The read-only line's name: "3× " before it from two units up.
     QString leesNaam() const;
     // The line's cents with the rand sign.
@@ -60,6 +70,7 @@ private:
     QString m_naam;
     QString m_prysTeks;
     int m_stuks = 1;
+    int m_nommer = 1;
 };
 
 } // namespace brenvala::ui

@@ -41,7 +41,7 @@ SkandeerModel::SkandeerModel(SplitStore &store, Toestel &toestel, StrokieLeser *
         connect(&m_store, sein, this, &SkandeerModel::toestandChanged);
     connect(&m_store, &SplitStore::myNameChanged, this, &SkandeerModel::naamChanged);
     connect(this, &SkandeerModel::toestandChanged, this, &SkandeerModel::tekseChanged);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &SkandeerModel::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &SkandeerModel::tekseChanged);
 }
 
 SkandeerModel::~SkandeerModel() = default;

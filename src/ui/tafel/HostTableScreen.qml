@@ -10,6 +10,17 @@ Item {
 
     required property TafelModel model
 
+    // Back on the table after picking, where the button that opened it has gone with the
+    // host's own picks: the host's own row, the next thing to check.
+    function terugFokus(): Item {
+        for (let i = 0; i < persoonRye.count; ++i) {
+            const ry = persoonRye.itemAt(i) as PersoonRy
+            if (ry && root.model.isEie(ry.person))
+                return ry
+        }
+        return null
+    }
+
     component Gat: Item {
         property real h
         width: 1
@@ -34,6 +45,11 @@ Item {
         Kaart {
             NaamEnBedrag {
                 width: parent.width
+                // Read as one text, as the eye takes the row in: the code with its label,
+                // the items and the total.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: Kit.tr("Tafel-kode", "Table code") + " " + root.model.kode + " " + root.model.itemsTeks
+                                 + " " + root.model.totaalTeks
                 naam: Column {
                     Text {
                         text: Kit.tr("Tafel-kode", "Table code")
@@ -179,6 +195,7 @@ Item {
             width: parent.width
             spacing: 8
             Repeater {
+                id: persoonRye
                 model: root.model.persone
                 PersoonRy {
                     onClicked: root.model.kiesVirPersoon(person)

@@ -9,6 +9,13 @@ Rectangle {
 
     property int modus
     signal gekies(int modus)
+    // A tab of the switch has the keyboard focus.
+    readonly property bool hetFokus: privaat.activeFocus || tafel.activeFocus
+
+    // The focus to the tab of the mode on show.
+    function fokus() {
+        Toegang.stelFokus(root.modus === Modus.PRIVAAT ? privaat : tafel)
+    }
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: ry.height + 8

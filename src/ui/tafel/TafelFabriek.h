@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/app/SkermBronne.h"
+#include "ui/skerm/SkermBronne.h"
 
 namespace brenvala::ui::tafel {
 

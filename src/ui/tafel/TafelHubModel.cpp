@@ -14,7 +14,7 @@ constexpr QStringView PUNT = u" \u00b7 ";
 
 TafelHubModel::TafelHubModel(const TafelStatusHouer &status, QObject *parent) : QObject(parent), m_status(status)
 {
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &TafelHubModel::tekseChanged);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &TafelHubModel::tekseChanged);
     connect(&m_status, &TafelStatusHouer::statusChanged, this, &TafelHubModel::statusChanged);
     connect(this, &TafelHubModel::statusChanged, this, &TafelHubModel::tekseChanged);
 }

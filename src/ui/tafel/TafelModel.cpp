@@ -38,7 +38,7 @@ QVariant naVariant(const std::optional<QString> &v)
 
 Taal taal()
 {
-    return Taalstaat::instansie().huidige();
+    return Taalstaat::instance().huidige();
 }
 
 } // namespace
@@ -108,7 +108,7 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &t
     connect(&store, &SplitStore::hostBillChanged, this, &TafelModel::herbereken);
     connect(&store, &SplitStore::claimsChanged, this, &TafelModel::herbereken);
     connect(&store, &SplitStore::myNameChanged, this, &TafelModel::veranderd);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, [this] {
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, [this] {
         m_persone->verfris();
         m_ongekies->verfris();
         m_gedeel->verfris();
@@ -200,6 +200,11 @@ double TafelModel::kiesVordering() const
 QString TafelModel::eieNaam() const
 {
     return m_store.eieNaam();
+}
+
+bool TafelModel::isEie(const QString &persoon) const
+{
+    return m_store.isEieNaam(persoon);
 }
 
 bool TafelModel::toonEie() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/split/SettleMemo.h"
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -105,6 +105,8 @@ public:
     const QStringList &nogNiks() const { return m_nogNiks; }
     // The own name the own-items button picks under, trimmed.
     QString eieNaam() const;
+    // Whether `persoon` is the host (by the host's own name).
+    Q_INVOKABLE bool isEie(const QString &persoon) const;
     // How many times the settlement was worked out.
     qint64 berekeninge() const { return m_memo.berekeninge(); }
 

@@ -122,7 +122,7 @@ VinnigKiesModel::VinnigKiesModel(SplitStore &store, SkermStoor stoor, QObject *p
 
     connect(&store, &SplitStore::hostBillChanged, this, &VinnigKiesModel::volg);
     connect(&store, &SplitStore::claimsChanged, this, &VinnigKiesModel::volg);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &VinnigKiesModel::volg);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &VinnigKiesModel::volg);
     volg();
 }
 

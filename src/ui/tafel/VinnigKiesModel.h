@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/app/SkermStoor.h"
+#include "ui/skerm/SkermStoor.h"
 
 #include <QAbstractItemModel>
 #include <QObject>

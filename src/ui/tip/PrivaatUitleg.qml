@@ -14,6 +14,9 @@ Rectangle {
     readonly property bool sonderRol: !Kit.minPlek
     // The calculator's body while it shows: it takes the keys nothing else took.
     readonly property Item sleutels: root.model.uitleg === Uitleg.SAKREKENAAR ? lyf.item as Item : null
+    // The calculator's keypad takes the focus as the layout opens.
+    readonly property Item eersteFokus: root.model.uitleg === Uitleg.SAKREKENAAR && lyf.item
+        ? (lyf.item as SakrekenaarInhoud).sleutelbord : null
 
     color: Kleur.papier
 

@@ -2,8 +2,8 @@
 
 #include "core/platform/Toestel.h"
 #include "shell/AppBeheer.h"
-#include "ui/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 namespace brenvala::tip {
 

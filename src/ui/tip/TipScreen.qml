@@ -13,9 +13,19 @@ Rectangle {
     // qmllint disable unqualified
     property Component modusSkakelaar: Component {
         ModusSkakelaar {
+            id: modusSkakelaar
             objectName: "modusSkakelaar"
             modus: root.model.modus
-            onGekies: (m) => root.model.kiesModus(m)
+            onGekies: (m) => {
+                // The switch may give way to another layout's: its tab keeps the focus.
+                const terug = modusSkakelaar.hetFokus
+                root.model.kiesModus(m)
+                // From the screen, as this switch may be gone by then.
+                if (terug)
+                    modusLater.restart()
+            }
+            onVisibleChanged: if (visible) root.modusItem = modusSkakelaar
+            Component.onCompleted: if (visible) root.modusItem = modusSkakelaar
         }
     }
     property Component tafelHub: Component {
@@ -26,8 +36,11 @@ Rectangle {
     }
     property Component uitlegKnoppie: Component {
         UitlegKnoppie {
+            id: uitlegKnoppie
             uitleg: root.model.uitleg
             onKies: (u) => root.model.kiesUitleg(u)
+            onVisibleChanged: if (visible) root.uitlegItem = uitlegKnoppie
+            Component.onCompleted: if (visible) root.uitlegItem = uitlegKnoppie
         }
     }
     property Component privaatUitleg: Component {
@@ -39,6 +52,18 @@ Rectangle {
     }
     // qmllint enable unqualified
 
+    // The mode switch and the layout button on show (each layout has its own).
+    property ModusSkakelaar modusItem: null
+    property UitlegKnoppie uitlegItem: null
+    // Where the focus goes as the screen opens: the calculator's keypad, which takes the
+    // keyboard, or else the first control.
+    readonly property Item eersteFokus: root.eieUitleg && eie.item ? (eie.item as PrivaatUitleg).eersteFokus : null
+
+    function fokusModus(): void {
+        if (root.modusItem)
+            root.modusItem.fokus()
+    }
+
     readonly property bool privaat: root.model.modus === Modus.PRIVAAT
     // The compact (1) and calculator (2) layouts have bodies of their own.
     readonly property bool eieUitleg: privaat && (root.model.uitleg === Uitleg.KOMPAK || root.model.uitleg === Uitleg.SAKREKENAAR) && privaatUitleg !== null
@@ -47,14 +72,32 @@ Rectangle {
 
     Connections {
         target: root.model
+        // The on-screen keyboard goes away; the focus stays where it is, which is where a
+        // keyboard or a screen reader works from.
         function onMaakFokusSkoon() {
             Sleutelbord.versteek()
-            fokusVanger.forceActiveFocus()
+        }
+        // A layout picked from the menu: the focus to the new layout's keypad or layout
+        // button, once the menu has handed it back to a button that may have gone.
+        function onUitlegChanged() {
+            uitlegLater.restart()
         }
     }
+    Timer {
+        id: uitlegLater
+        interval: 0
+        onTriggered: Toegang.gee(root.eersteFokus ? root.eersteFokus : root.uitlegItem)
+    }
+    Timer {
+        id: modusLater
+        interval: 0
+        onTriggered: root.fokusModus()
+    }
 
+    // Holds the focus while no control of the screen has it, so that keys still reach it.
     Item {
         id: fokusVanger
+        objectName: "fokusVanger"
         focus: true
     }
 

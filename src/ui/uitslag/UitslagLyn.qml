@@ -2,7 +2,8 @@ import QtQuick
 import Brenvala
 
 // A label-and-amount row of the result in the monospace face: the totals card's larger
-// row (`klein` false, may be bold) or a person card's smaller one (may be grey).
+// row (`klein` false, may be bold) or a person card's smaller one (may be grey). A
+// screen reader reads the row as one text, the label with its amount, as the eye does.
 Item {
     id: root
 
@@ -15,6 +16,9 @@ Item {
 
     width: parent ? parent.width : 0
     implicitHeight: ry.height + 2 * rand
+    Accessible.role: Accessible.StaticText
+    Accessible.name: etiket.length > 0 && bedrag.length > 0 ? etiket + " " + bedrag : etiket + bedrag
+    Accessible.ignored: !visible
 
     NaamEnBedrag {
         id: ry
@@ -28,8 +32,6 @@ Item {
             font.pixelSize: Kit.sp(root.klein ? 13 : 15)
             font.weight: root.vet ? Font.Bold : Font.Normal
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
         bedrag: Text {
             text: root.bedrag
@@ -39,8 +41,6 @@ Item {
             font.pixelSize: Kit.sp(root.klein ? 13 : 15)
             font.weight: root.vet ? Font.Bold : Font.Normal
             wrapMode: Text.NoWrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
     }
 }

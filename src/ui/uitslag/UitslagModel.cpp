@@ -21,7 +21,7 @@ namespace {
 
 Taal taal()
 {
-    return Taalstaat::instansie().huidige();
+    return Taalstaat::instance().huidige();
 }
 
 QString deelTitel()
@@ -143,7 +143,7 @@ UitslagModel::UitslagModel(SplitStore &store, const ProfielStore &profiel, Toest
                       &SplitStore::resultRoundChanged, &SplitStore::splitUnclaimedChanged, &SplitStore::gelykChanged,
                       &SplitStore::paidChanged, &SplitStore::myNameChanged})
         connect(&m_store, sein, this, &UitslagModel::herbereken);
-    connect(&Taalstaat::instansie(), &Taalstaat::huidigeChanged, this, &UitslagModel::herbereken);
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &UitslagModel::herbereken);
     // The payment link and lines are read when asked for; the settlement stays.
     connect(&m_profiel, &ProfielStore::profielChanged, this, &UitslagModel::veranderd);
     herbereken();

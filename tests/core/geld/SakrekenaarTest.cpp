@@ -30,10 +30,10 @@ class SakrekenaarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        voor = Taalstaat::instansie().huidige();
-        Taalstaat::instansie().setHuidige(Taal::AF);
+        voor = Taalstaat::instance().huidige();
+        Taalstaat::instance().setHuidige(Taal::AF);
     }
-    void TearDown() override { Taalstaat::instansie().setHuidige(voor); }
+    void TearDown() override { Taalstaat::instance().setHuidige(voor); }
     Taal voor = Taal::AF;
 };
 
@@ -113,10 +113,10 @@ TEST_F(SakrekenaarTest, KeepsThirtyFourSignificantDigits)
 
 TEST_F(SakrekenaarTest, ErrorTextsFollowTheLanguage)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     EXPECT_EQ(bereken(ex("1/0")), Uitslag(Uitslag::Fout{QStringLiteral("Can't divide by 0")}));
     EXPECT_EQ(bereken(ex(")")), Uitslag(Uitslag::Fout{QStringLiteral("Incomplete")}));
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
     EXPECT_EQ(bereken(ex("1/0")), Uitslag(Uitslag::Fout{DEUR_NUL}));
 }
 

@@ -13,8 +13,8 @@ namespace {
 class TaalTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { voor = Taalstaat::instansie().huidige(); }
-    void TearDown() override { Taalstaat::instansie().setHuidige(voor); }
+    void SetUp() override { voor = Taalstaat::instance().huidige(); }
+    void TearDown() override { Taalstaat::instance().setHuidige(voor); }
     Taal voor = Taal::AF;
 };
 
@@ -28,7 +28,7 @@ public:
 
 TEST_F(TaalTest, TrPicksTheCurrentLanguage)
 {
-    auto &staat = Taalstaat::instansie();
+    auto &staat = Taalstaat::instance();
     staat.setHuidige(Taal::EN);
     EXPECT_EQ(tr(QStringLiteral("Geen"), QStringLiteral("None")), QStringLiteral("None"));
     EXPECT_EQ(Skerm().opskrif(), QStringLiteral("None"));
@@ -39,7 +39,7 @@ TEST_F(TaalTest, TrPicksTheCurrentLanguage)
 
 TEST_F(TaalTest, HuidigeIsObservable)
 {
-    auto &staat = Taalstaat::instansie();
+    auto &staat = Taalstaat::instance();
     staat.setHuidige(Taal::AF);
     QSignalSpy spy(&staat, &Taalstaat::huidigeChanged);
     staat.setHuidige(Taal::EN);

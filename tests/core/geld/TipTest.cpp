@@ -135,7 +135,7 @@ TEST(Tip, CentsRoundHalfUpWithoutClamping)
 
 TEST(RoundTo, StepsNamesAndLabelsFollowTheLanguage)
 {
-    auto &staat = Taalstaat::instansie();
+    auto &staat = Taalstaat::instance();
     const Taal voor = staat.huidige();
     EXPECT_EQ(cents(RoundTo::NONE), 0);
     EXPECT_EQ(cents(RoundTo::R1), 100);

@@ -60,7 +60,7 @@ TEST(SettleMemo, LabelsFollowTheGivenLanguageNotTheCurrentOne)
 {
     SettleMemo memo;
     SettleMemo::Invoer i = invoer();
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
     i.taal = Taal::EN;
     EXPECT_EQ(memo.settle(i).people[0].lines[0].itemName, QStringLiteral("Castle (1 of 4)"));
     i.taal = Taal::AF;
@@ -69,10 +69,10 @@ TEST(SettleMemo, LabelsFollowTheGivenLanguageNotTheCurrentOne)
     i.taal = Taal::EN;
     EXPECT_EQ(memo.settle(i).people[1].lines[0].itemName, QStringLiteral("Equal share"));
     // The language-free overload still follows the current language.
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     EXPECT_EQ(Settle::settle(i.bill, i.claims, 0, RoundTo::NONE, false, 0, true, true).people[0].lines[0].itemName,
               QStringLiteral("Equal share"));
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
 }
 
 } // namespace

@@ -15,8 +15,8 @@ namespace {
 class Taalgreep
 {
 public:
-    explicit Taalgreep(Taal t) : vorige_(Taalstaat::instansie().huidige()) { Taalstaat::instansie().setHuidige(t); }
-    ~Taalgreep() { Taalstaat::instansie().setHuidige(vorige_); }
+    explicit Taalgreep(Taal t) : vorige_(Taalstaat::instance().huidige()) { Taalstaat::instance().setHuidige(t); }
+    ~Taalgreep() { Taalstaat::instance().setHuidige(vorige_); }
     Taalgreep(const Taalgreep &) = delete;
     Taalgreep &operator=(const Taalgreep &) = delete;
 

@@ -21,8 +21,8 @@ using namespace brenvala::ui::instellings;
 namespace {
 
 struct TaalVir {
-    explicit TaalVir(Taal t) : voor(Taalstaat::instansie().huidige()) { Taalstaat::instansie().setHuidige(t); }
-    ~TaalVir() { Taalstaat::instansie().setHuidige(voor); }
+    explicit TaalVir(Taal t) : voor(Taalstaat::instance().huidige()) { Taalstaat::instance().setHuidige(t); }
+    ~TaalVir() { Taalstaat::instance().setHuidige(voor); }
     TaalVir(const TaalVir &) = delete;
     TaalVir &operator=(const TaalVir &) = delete;
     Taal voor;

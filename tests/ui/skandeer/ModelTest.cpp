@@ -217,17 +217,22 @@ TEST(ItemRy, TextsOfTheLine)
         const char *naam;
         const char *prys;
         int stuks;
+        int nommer;
         Taal taal;
-        const char *stuksEtiket, *verwyder, *leesNaam;
+        const char *stuksEtiket, *verwyder, *leesNaam, *naamVeld, *prysVeld;
         bool verdeelbaar, deelbaar;
     } gevalle[] = {
-        {"Burger", "120,00", 1, Taal::AF, "1 stuks", "Verwyder Burger", "Burger", false, true},
-        {"Burger", "120,00", 1, Taal::EN, "1 unit", "Remove Burger", "Burger", false, true},
-        {"Bier", "90", 2, Taal::EN, "2 units", "Remove Bier", "2× Bier", true, true},
-        {"  ", "", 3, Taal::AF, "3 stuks", "Verwyder item", "3×   ", true, false},
-        {"", "0,00", 1, Taal::EN, "1 unit", "Remove item", "", false, false},
-        {"Afslag", "-20,00", 1, Taal::AF, "1 stuks", "Verwyder Afslag", "Afslag", false, false},
-        {"Muntstuk", "0,01", 99, Taal::AF, "99 stuks", "Verwyder Muntstuk", "99× Muntstuk", true, true},
+        {"Burger", "120,00", 1, 1, Taal::AF, "1 stuks", "Verwyder Burger", "Burger", "Item 1", "Prys van Burger", false,
+         true},
+        {"Burger", "120,00", 1, 1, Taal::EN, "1 unit", "Remove Burger", "Burger", "Item 1", "Price of Burger", false,
+         true},
+        {"Bier", "90", 2, 4, Taal::EN, "2 units", "Remove Bier", "2× Bier", "Item 4", "Price of Bier", true, true},
+        {"  ", "", 3, 2, Taal::AF, "3 stuks", "Verwyder item", "3×   ", "Item 2", "Prys van item 2", true, false},
+        {"", "0,00", 1, 12, Taal::EN, "1 unit", "Remove item", "", "Item 12", "Price of item 12", false, false},
+        {"Afslag", "-20,00", 1, 3, Taal::AF, "1 stuks", "Verwyder Afslag", "Afslag", "Item 3", "Prys van Afslag", false,
+         false},
+        {"Muntstuk", "0,01", 99, 5, Taal::AF, "99 stuks", "Verwyder Muntstuk", "99× Muntstuk", "Item 5",
+         "Prys van Muntstuk", true, true},
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
@@ -236,9 +241,12 @@ TEST(ItemRy, TextsOfTheLine)
         ry.setNaam(QString::fromUtf8(g.naam));
         ry.setPrysTeks(QString::fromUtf8(g.prys));
         ry.setStuks(g.stuks);
+        ry.setNommer(g.nommer);
         EXPECT_EQ(s(ry.stuksEtiket()), g.stuksEtiket);
         EXPECT_EQ(s(ry.verwyderSpraak()), g.verwyder);
         EXPECT_EQ(s(ry.leesNaam()), g.leesNaam);
+        EXPECT_EQ(s(ry.naamSpraak()), g.naamVeld);
+        EXPECT_EQ(s(ry.prysSpraak()), g.prysVeld);
         EXPECT_EQ(ry.verdeelbaar(), g.verdeelbaar);
         EXPECT_EQ(ry.deelbaar(), g.deelbaar);
     }

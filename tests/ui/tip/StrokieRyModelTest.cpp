@@ -90,12 +90,12 @@ TEST(StrokieRyModel, ALanguageChangeRewritesTheLabels)
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
     m.setUitslag(uitslag(35000, 1500));
     const auto af = rye(m);
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     m.setTaal(int(Taal::EN));
     EXPECT_NE(rye(m), af);
     EXPECT_EQ(rye(m), strokie(m.uitslag().resultaat(), m.tip()).rye);
     EXPECT_EQ(m.roleNames().value(StrokieRyModel::EtiketRol), QByteArray("etiket"));
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace brenvala::test {
 class TaalVas
 {
 public:
-    explicit TaalVas(Taal taal) { Taalstaat::instansie().setHuidige(taal); }
-    ~TaalVas() { Taalstaat::instansie().setHuidige(Taal::AF); }
+    explicit TaalVas(Taal taal) { Taalstaat::instance().setHuidige(taal); }
+    ~TaalVas() { Taalstaat::instance().setHuidige(Taal::AF); }
     TaalVas(const TaalVas &) = delete;
     TaalVas &operator=(const TaalVas &) = delete;
 };

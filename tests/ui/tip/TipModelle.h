@@ -40,7 +40,7 @@ public:
         return m;
     }
 
-    // The root's property for QmlToets::laai: "required property TipModel tip".
+    // The root's property for QmlVas::laai: "required property TipModel tip".
     static QVariantMap eienskap(tip::TipModel *m)
     {
         return {{QStringLiteral("tip"), QVariant::fromValue<QObject *>(m)}};

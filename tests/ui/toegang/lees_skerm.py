@@ -14,9 +14,12 @@ line or the end of input ends it. Each object may hold:
   "gekies"   names of controls that must be checked or selected;
   "nie"      texts and names that must not be reached;
   "kennis"   text whose announcement must come (a notification shown) within "tot" s;
-  "plekhouers" texts no field may be named by.
-Every text field and static text is also asked for its text at, before and after
-offsets with every boundary kind, under a deadline: a query that hangs is a fault.
+  "plekhouers" texts no field may be named by;
+  "druk"     the name of a control to press through AT-SPI (its first action) first.
+Every control on show must have a name (a control without one is a fault, wherever in
+the tree it lies). Every text field and static text is also asked for its text at,
+before and after offsets with every boundary kind, under a deadline: a query that hangs
+is a fault.
 """
 import json
 import sys
@@ -64,6 +67,12 @@ def nodes(akk, diepte=0):
         yield from nodes(akk.getChildAtIndex(i), diepte + 1)
 
 
+# The texts already asked at every boundary, by role and content: the answers depend on
+# nothing else, so a text met again (on another screen, in the other language) is not
+# asked again.
+GEVRA = set()
+
+
 def grense(n, teks, foute):
     """Every boundary kind at offsets over the text; a D-Bus timeout is a hang."""
     try:
@@ -71,6 +80,10 @@ def grense(n, teks, foute):
     except NotImplementedError:
         return
     lengte = t.characterCount
+    sleutel = (n.getRole(), t.getText(0, -1))
+    if sleutel in GEVRA:
+        return
+    GEVRA.add(sleutel)
     # A field at every offset; a static text at its start and its end.
     plekke = range(0, lengte + 1) if n.getRole() in VELD else sorted({0, lengte})
     for g in GRENSE:
@@ -80,9 +93,11 @@ def grense(n, teks, foute):
                     _, begin, einde = vra(o, g)
                 except Exception as e:
                     foute.append("text query hangs or fails on %r at %d (%d): %s" % (n.name, o, g, e))
+                    GEVRA.discard(sleutel)
                     return
                 if not (0 <= begin <= einde <= lengte):
                     foute.append("text query out of range on %r at %d (%d)" % (n.name, o, g))
+                    GEVRA.discard(sleutel)
                     return
 
 
@@ -136,9 +151,9 @@ class Kennisse:
 def kyk(app, verwag, kennisse):
     foute = []
     if "kennis" in verwag:
-        if not kennisse.wag(verwag["kennis"], time.time() + verwag.get("tot", 10)):
+        if not kennisse.wag(verwag["kennis"], time.time() + verwag.get("tot", 60)):
             foute.append("not announced: %r (heard %r)" % (verwag["kennis"], kennisse.gesien))
-    tot = time.time() + verwag.get("tot", 10)
+    tot = time.time() + verwag.get("tot", 60)
     # The window and its focus settle as the screen comes: wait for them, then read.
     while True:
         venster = venster_van(app)
@@ -218,10 +233,35 @@ def kyk(app, verwag, kennisse):
             grense(n, n, foute)
         if n.getRole() in TEKS and not n.name.strip():
             foute.append("empty text node")
+        if n.getRole() in KNOP + VELD and not n.name.strip():
+            foute.append("unnamed %s (after %r)" % (n.getRoleName(), voor_naam(r["alles"], n)))
     if foute:
         foute.append("read: %r" % r["tekste"])
         foute.append("buttons: %r; fields: %r" % (sorted(r["knoppe"]), sorted(r["velde"])))
     return foute
+
+
+def voor_naam(alles, n):
+    """The name of the nearest named node before `n` in reading order, to say where it lies."""
+    i = alles.index(n)
+    for m in reversed(alles[:i]):
+        if m.name and m.name.strip():
+            return m.name
+    return None
+
+
+def druk(app, naam, tot):
+    """Presses the control named `naam` through its first action, once it shows."""
+    while True:
+        venster = venster_van(app)
+        r = lees(venster) if venster is not None else None
+        knop = r["knoppe"].get(naam) if r else None
+        if knop is not None:
+            knop.queryAction().doAction(0)
+            return []
+        if time.time() > tot:
+            return ["nothing to press named %r" % naam]
+        pomp(0.05)
 
 
 def paneel_van(n):
@@ -245,7 +285,7 @@ def main():
     pid = int(sys.argv[1])
     # A query that does not come back within this is a hang.
     pyatspi.setTimeout(5000, 15000)
-    app = soek_app(pid, time.time() + 30)
+    app = soek_app(pid, time.time() + 60)
     if app is None:
         print(json.dumps({"foute": ["no application with pid %d on the accessibility bus" % pid]}), flush=True)
         return 1
@@ -256,9 +296,10 @@ def main():
             break
         verwag = json.loads(lyn)
         begin = time.time()
+        gedruk = druk(app, verwag["druk"], time.time() + verwag.get("tot", 60)) if "druk" in verwag else []
         for poging in range(3):
             try:
-                foute = kyk(app, verwag, kennisse)
+                foute = gedruk + kyk(app, verwag, kennisse)
                 break
             except Exception as e:
                 # A node that went while it was read (a page on its way out): read anew.

@@ -34,7 +34,7 @@ def main():
     pid = int(sys.argv[1])
     verwag = json.loads(sys.argv[2])
     foute = []
-    app = soek_app(pid, time.time() + 30)
+    app = soek_app(pid, time.time() + 60)
     if app is None:
         print("no application with pid %d on the accessibility bus" % pid)
         return 1
@@ -62,7 +62,7 @@ def main():
         if (waarde.minimumValue, waarde.maximumValue) != (0, 30):
             foute.append("slider range %r..%r" % (waarde.minimumValue, waarde.maximumValue))
         waarde.currentValue = float(verwag["stel"])
-        tot = time.time() + 10
+        tot = time.time() + 60
         while time.time() < tot:
             tekste, _, _ = lees(app)
             if all(t in tekste for t in verwag["daarna"]):

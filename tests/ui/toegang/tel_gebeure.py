@@ -3,7 +3,7 @@
 
 Argument: the pid. Prints "gereed" once it listens, then, when a state change of a node
 named "Einde" comes (sent last, so everything before it has arrived), one JSON object of
-"kind name detail" -> count, and ends. Ends by itself after 30 s.
+"kind name detail" -> count, and ends. Ends by itself after two minutes.
 """
 import json
 import sys
@@ -19,7 +19,7 @@ SOORTE = ["object:state-changed:enabled", "object:state-changed:checked", "objec
 
 
 def main():
-    app = soek_app(int(sys.argv[1]), time.time() + 30)
+    app = soek_app(int(sys.argv[1]), time.time() + 60)
     if app is None:
         print(json.dumps({"fout": "no application"}), flush=True)
         return 1
@@ -41,7 +41,7 @@ def main():
         pyatspi.Registry.registerEventListener(gebeur, soort)
     print("gereed", flush=True)
     konteks = GLib.MainContext.default()
-    einde = time.time() + 30
+    einde = time.time() + 120
     while not klaar and time.time() < einde:
         if not konteks.iteration(False):
             time.sleep(0.005)

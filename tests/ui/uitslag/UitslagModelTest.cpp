@@ -42,7 +42,7 @@ class Uitslag : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Taalstaat::instansie().setHuidige(Taal::AF);
+        Taalstaat::instance().setHuidige(Taal::AF);
         f.stelNaam(u"Thandi"_qs);
         f.split.setScanned({{u"Burger"_qs, 12000, 1, false},
                             {u"Bier"_qs, 10000, 4, false},
@@ -57,7 +57,7 @@ protected:
         f.split.upsertClaim(Claim{sessie, u"Carl"_qs, {1}, u"c"_qs, {}});
         f.split.setResultOptions(1000, RoundTo::R5, true, false);
     }
-    void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
+    void TearDown() override { Taalstaat::instance().setHuidige(Taal::AF); }
 
     // The host's bank details, through the profile form's store.
     void stelBank()
@@ -182,7 +182,7 @@ TEST_F(Uitslag, DieUitgewerkteAfrekeningOpDieKaarteInBeideTale)
     EXPECT_EQ(m->titel(), u"Wie betaal wat"_qs);
 
     // A language switch settles again, so the engine's own labels follow.
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     EXPECT_EQ(m->berekeninge(), 2);
     const QList<KaartTeks> en = kaarte(*m);
     EXPECT_EQ(en[0].lyne[1], u"Bier (1 of 4) | "_qs + r("R 25,00"));
@@ -232,7 +232,7 @@ TEST_F(Uitslag, DieDeelteksGreepVirGreep)
     Profiel p = profiel->profiel();
     p.deelBank = false;
     profiel->stoor(p);
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     const QString en = m->uitslagTeks();
     EXPECT_TRUE(
         en.startsWith(u"🧾 Thandi's table: who pays what\nBill R 245,00 (incl. VAT) + 10% tip\n\n• Anna: R "_qs))

@@ -11,7 +11,7 @@ namespace brenvala::linux_host {
 void pasBeginInstellingsToe(Voorkeure &suite, AppToestand &toestand, int bouNommer)
 {
     AlgemeneInstellings algemeen(suite);
-    Taalstaat::instansie().setHuidige(taalVanKode(algemeen.taal()));
+    Taalstaat::instance().setHuidige(taalVanKode(algemeen.taal()));
 
     toestand.setToer(!algemeen.toerGesien());
 

@@ -72,7 +72,7 @@ void LinuxToestel::deelStrokie(const Strokie &strokie, const std::optional<QStri
         deelTeksEerder(alTeks, titel);
         return;
     }
-    m_prent->teken(strokie, Taalstaat::instansie().huidige(), &m_konteks,
+    m_prent->teken(strokie, Taalstaat::instance().huidige(), &m_konteks,
                    [this, alTeks, titel, teks](std::optional<QByteArray> png) {
                        if (!png || png->isEmpty()) {
                            deelTeksEerder(alTeks, titel);

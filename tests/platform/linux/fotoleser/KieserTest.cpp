@@ -75,7 +75,7 @@ TEST(Kiesers, GaleryVraDieLeerkieser)
         }
         void staak() override { ++gestaak; }
     } kieser;
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
     Antwoorde a;
     {
         GaleryKieser galery(&kieser);
@@ -92,7 +92,7 @@ TEST(Kiesers, GaleryVraDieLeerkieser)
         ASSERT_TRUE(a.lys[0].has_value());
         EXPECT_EQ(std::get<QString>(*a.lys[0]), QStringLiteral("/pad/bon.webp"));
 
-        Taalstaat::instansie().setHuidige(Taal::EN);
+        Taalstaat::instance().setHuidige(Taal::EN);
         galery.kies(a.terug());
         EXPECT_EQ(kieser.vrae.last().titel, QStringLiteral("Choose a photo of the bill"));
         EXPECT_EQ(kieser.vrae.last().aanvaar, QStringLiteral("Open"));
@@ -103,7 +103,7 @@ TEST(Kiesers, GaleryVraDieLeerkieser)
         galery.kies(a.terug());
     }
     EXPECT_EQ(kieser.gestaak, 1);
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
 }
 
 // Without a camera, "Neem 'n foto" opens the gallery, asked at the moment it runs.

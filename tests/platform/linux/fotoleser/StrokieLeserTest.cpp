@@ -248,7 +248,7 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
         {"leë prent", leeg, leesFoute::kanNieOopmaak(), opAf},
         {"geen foto van die kieser", GeenFoto{}, leesFoute::geenFoto(), {}},
     };
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         GeheueVoorkeure prefs, sessie;
@@ -282,7 +282,7 @@ TEST(StrokieLeser, FouteGeeDieMislukkingEnBesigGaanAf)
             toestel.toasts[0],
             qMakePair(QStringLiteral("Couldn't read the photo. Try again, or type the items in yourself."), true));
     }
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
 }
 
 // A recogniser that throws something unexpected still ends the reading.
@@ -353,7 +353,7 @@ TEST(StrokieLeser, UitslagBereikDieStoor)
     GeheueVoorkeure prefs, sessie;
     SplitStore store(prefs, sessie);
     OpneemToestel toestel(prefs);
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     VasteBron kamera, galery;
     LinuxStrokieLeser leser(kamera, galery, strokieBesig(store), strokieKlaar(store, toestel));
     QList<bool> besig;
@@ -400,7 +400,7 @@ TEST(StrokieLeser, UitslagBereikDieStoor)
     EXPECT_EQ(store.draftTotal(), 107650);
     EXPECT_EQ(store.detectedTotal(), std::optional<qint64>(107650));
     EXPECT_FALSE(store.leesBesig());
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
 }
 
 // The real receipts: a change that reads them worse fails here. The pictures are not in

@@ -14,15 +14,15 @@ namespace {
 struct BeginTest : ::testing::Test {
     GeheueVoorkeure algemeen;
     AppToestand toestand;
-    void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
+    void TearDown() override { Taalstaat::instance().setHuidige(Taal::AF); }
 };
 
 TEST_F(BeginTest, FreshInstall)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     pasBeginInstellingsToe(algemeen, toestand, 7);
 
-    EXPECT_EQ(Taalstaat::instansie().huidige(), Taal::AF);
+    EXPECT_EQ(Taalstaat::instance().huidige(), Taal::AF);
     EXPECT_TRUE(toestand.toer());
     EXPECT_FALSE(toestand.watsNuut());
     EXPECT_EQ(algemeen.getInt(QStringLiteral("watsNuutGesien"), -1), 7);
@@ -48,7 +48,7 @@ TEST_F(BeginTest, LanguageIsEnglishOnlyForEn)
         }
         AppToestand t;
         pasBeginInstellingsToe(voorkeure, t, 1);
-        EXPECT_EQ(Taalstaat::instansie().huidige(), geval.taal);
+        EXPECT_EQ(Taalstaat::instance().huidige(), geval.taal);
     }
 }
 

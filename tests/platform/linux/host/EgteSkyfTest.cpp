@@ -67,7 +67,7 @@ protected:
         gids = qEnvironmentVariable(BINNE);
         data = gids + QStringLiteral("/brenvala");
     }
-    void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
+    void TearDown() override { Taalstaat::instance().setHuidige(Taal::AF); }
     bool binne() const { return !gids.isEmpty(); }
 
     // A tmpfs of `grootte` over the case's folder.
@@ -96,7 +96,7 @@ protected:
         app.emplace(data, nullptr,
                     uitslag == EenInstansie::Uitslag::InGeheue ? LinuxVoorkeure::Berging::Geheue
                                                                : LinuxVoorkeure::Berging::Leer);
-        Taalstaat::instansie().setHuidige(Taal::EN);
+        Taalstaat::instance().setHuidige(Taal::EN);
         return uitslag;
     }
 

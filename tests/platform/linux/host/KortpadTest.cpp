@@ -57,7 +57,7 @@ void kykNa(LopendeApp &app, const Geval &g)
 
 struct KortpadTest : ::testing::Test {
     void SetUp() override { qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brenvala-bus"); }
-    void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
+    void TearDown() override { Taalstaat::instance().setHuidige(Taal::AF); }
 };
 
 TEST_F(KortpadTest, EachQuickActionAtTheFirstStart)

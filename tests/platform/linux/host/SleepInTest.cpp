@@ -20,7 +20,7 @@ namespace {
 
 struct SleepInTest : ::testing::Test {
     void SetUp() override { qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brenvala-bus"); }
-    void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
+    void TearDown() override { Taalstaat::instance().setHuidige(Taal::AF); }
 
     // Drags `data` over the window and drops it; whether the window took it.
     bool laatVal(QWindow &venster, const QMimeData &data, Qt::DropActions aksies = Qt::CopyAction | Qt::MoveAction)
@@ -45,7 +45,7 @@ struct SleepInTest : ::testing::Test {
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return app.samestelling().historyStore.gelaai(); }, 60000));
         QCoreApplication::processEvents();
-        Taalstaat::instansie().setHuidige(Taal::EN);
+        Taalstaat::instance().setHuidige(Taal::EN);
     }
 
     QTemporaryDir gids;

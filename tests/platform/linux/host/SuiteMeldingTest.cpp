@@ -65,7 +65,7 @@ TEST(SuiteMelding, OneLongToastPerStartForASuiteThatCannotKeepItsValues)
         {
             LinuxApp app(gids);
             // The toast waits for the event loop, so that the language is the user's.
-            Taalstaat::instansie().setHuidige(Taal::EN);
+            Taalstaat::instance().setHuidige(Taal::EN);
             EXPECT_EQ(getel, 0);
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
@@ -81,7 +81,7 @@ TEST(SuiteMelding, OneLongToastPerStartForASuiteThatCannotKeepItsValues)
         EXPECT_TRUE(meldings.melding()->lank);
         EXPECT_EQ(meldings.melding()->teks, QString::fromUtf8(g.en));
     }
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
 }
 
 } // namespace

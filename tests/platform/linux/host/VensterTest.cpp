@@ -38,7 +38,7 @@ struct VensterTest : ::testing::Test {
     void TearDown() override
     {
         ui::LocalToestel::stel(nullptr);
-        Taalstaat::instansie().setHuidige(Taal::AF);
+        Taalstaat::instance().setHuidige(Taal::AF);
     }
     QTemporaryDir gids;
 };
@@ -142,7 +142,7 @@ TEST_F(VensterTest, ARestartKeepsWhatWasStored)
         EXPECT_TRUE(eerste.voorkeure.edit().putBoolean(QStringLiteral("toerGesien"), true).apply());
     }
     LinuxApp tweede(gids.path());
-    EXPECT_EQ(Taalstaat::instansie().huidige(), Taal::EN);
+    EXPECT_EQ(Taalstaat::instance().huidige(), Taal::EN);
     EXPECT_FALSE(tweede.toestand.toer());
 }
 

@@ -28,7 +28,7 @@ struct VolSkyfTest : ::testing::Test {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brenvala-bus");
         ASSERT_TRUE(gids.isValid());
     }
-    void TearDown() override { Taalstaat::instansie().setHuidige(Taal::AF); }
+    void TearDown() override { Taalstaat::instance().setHuidige(Taal::AF); }
 
     // The name the profile holds, as the next start would read it from the disk.
     QString gestoordeNaam() const { return LinuxApp(gids.path()).profielStore.profiel().naam; }
@@ -42,7 +42,7 @@ TEST_F(VolSkyfTest, TheDiskFillsWhileItRuns)
     {
         LopendeApp app(gids.path());
         ASSERT_NE(app.venster(), nullptr);
-        Taalstaat::instansie().setHuidige(Taal::EN);
+        Taalstaat::instance().setHuidige(Taal::EN);
         LinuxApp &s = app.samestelling();
         Toasts toasts;
         ASSERT_TRUE(s.profielStore.stoor(metNaam(QStringLiteral("Ann"))));
@@ -88,7 +88,7 @@ TEST_F(VolSkyfTest, KeptChangesAreRetriedOnABackOff)
     test::VolSkyf skyf(gids.path());
     test::HandTyd tyd;
     LinuxApp s(gids.path(), LinuxApp::maakSuites(gids.path()), tyd);
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     ui::Meldings::instance()->maakSkoon(ui::Meldings::instance()->id()); // an earlier case's toast
     Toasts toasts;
     const QString sleutel = QStringLiteral("weerToets");
@@ -169,7 +169,7 @@ TEST_F(VolSkyfTest, StartedOnAFullDisk)
         Toasts toasts;
         LopendeApp app(gids.path());
         ASSERT_NE(app.venster(), nullptr);
-        Taalstaat::instansie().setHuidige(Taal::EN);
+        Taalstaat::instance().setHuidige(Taal::EN);
         EXPECT_EQ(toasts.na(), QStringList{IN_GEHEUE});
         LinuxApp &s = app.samestelling();
         EXPECT_TRUE(s.profielStore.stoor(metNaam(QStringLiteral("Ann"))));
@@ -190,7 +190,7 @@ TEST_F(VolSkyfTest, StartedOnAFullDisk)
         Toasts toasts;
         LopendeApp app(gids.path());
         ASSERT_NE(app.venster(), nullptr);
-        Taalstaat::instansie().setHuidige(Taal::EN);
+        Taalstaat::instance().setHuidige(Taal::EN);
         LinuxApp &s = app.samestelling();
         EXPECT_EQ(s.profielStore.profiel().naam, QStringLiteral("Ann"));
         EXPECT_FALSE(s.profielStore.stoor(metNaam(QStringLiteral("Ben"))));
@@ -213,7 +213,7 @@ TEST_F(VolSkyfTest, AFolderThatCannotBeMadeRunsInMemory)
     Toasts toasts;
     LopendeApp app(data, nullptr, LinuxVoorkeure::Berging::Geheue);
     ASSERT_NE(app.venster(), nullptr);
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     EXPECT_EQ(toasts.na(), QStringList{IN_GEHEUE});
     EXPECT_TRUE(app.samestelling().profielStore.stoor(metNaam(QStringLiteral("Ann"))));
     EXPECT_EQ(toasts.na().size(), 1);

@@ -1,4 +1,4 @@
-#include "../../../ui/QmlToets.h"
+#include "../../../ui/QmlVas.h"
 
 #include "platform/linux/qr/KameraRaamBron.h"
 #include "platform/linux/qr/QrLees.h"
@@ -30,7 +30,7 @@
 #include <cstring>
 
 using namespace brenvala::linux_host;
-using brenvala::test::QmlToets;
+using brenvala::test::QmlVas;
 
 namespace {
 
@@ -370,7 +370,7 @@ TEST(GeenKamera, WeierTeks)
     }
     brenvala::ui::stelQrLeser(std::make_shared<ZxingLeser>());
     {
-        QmlToets toets;
+        QmlVas toets;
         QQuickItem *skandeer = toets.laai(u"QrSkandeerder { width: 300; height: 353 }"_qs);
         ASSERT_TRUE(skandeer);
         EXPECT_TRUE(QTest::qWaitFor([&] { return skandeer->property("geweier").toBool(); }, 60000));
@@ -397,7 +397,7 @@ TEST_F(PrentLeer, SkermskootVanQrPrent)
         lank += QChar(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"[i * 7 % 64]);
     for (const QString &teks : {KODE, u"QZ1:"_qs + lank.left(1796)}) {
         SCOPED_TRACE(teks.size());
-        QmlToets toets({393, 500});
+        QmlVas toets({393, 500});
         QQuickItem *wortel = toets.laai(u"Rectangle { width: 393; height: 500; color: '#ff1b1b1f'\n"
                                         "  Column { x: 24; y: 24; width: 345; QrPrent { teks: '"_qs
                                         + teks + u"' } } }"_qs);

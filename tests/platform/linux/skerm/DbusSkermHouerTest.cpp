@@ -1,4 +1,4 @@
-#include "../../../ui/QmlToets.h"
+#include "../../../ui/QmlVas.h"
 
 #include "platform/linux/skerm/DbusSkermHouer.h"
 #include "ui/kit/TaalQml.h"
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using brenvala::linux_host::DbusSkermHouer;
-using brenvala::test::QmlToets;
+using brenvala::test::QmlVas;
 
 namespace {
 
@@ -206,7 +206,7 @@ TEST_F(Lessenaar, SkermKomEnGaan)
     auto houer = std::make_shared<DbusSkermHouer>();
     brenvala::ui::stelSkermHouer(houer);
     {
-        QmlToets toets;
+        QmlVas toets;
         QQuickItem *wortel = toets.laai(u"Item { property bool qr: false\n"
                                         "  Loader { active: parent.qr; sourceComponent: HouSkermHelder {} } }"_qs);
         ASSERT_TRUE(wortel);

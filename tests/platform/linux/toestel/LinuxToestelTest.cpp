@@ -86,7 +86,7 @@ protected:
     {
         for (const char *skema : {"https", "mailto", "http", "file", "custom"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(skema));
-        Taalstaat::instansie().setHuidige(Taal::AF);
+        Taalstaat::instance().setHuidige(Taal::AF);
     }
 
     QString deelGids() const { return tydelik.filePath(QStringLiteral("gedeel")); }
@@ -133,7 +133,7 @@ TEST_F(LinuxToestelTest, MailOpensOneEncodedLink)
 
 TEST_F(LinuxToestelTest, MailThatCannotOpenFallsBackToTheSharePanel)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     toestel.epos(QStringLiteral("not an address%"), QStringLiteral("Subject"), QStringLiteral("Body"));
     EXPECT_TRUE(vanger.skakels.isEmpty());
     ASSERT_TRUE(paneel.oop());
@@ -165,7 +165,7 @@ TEST_F(LinuxToestelTest, OnlyHttpsAndMailLinksOpen)
 
 TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     const QString teks = QStringLiteral("🧾 Our bill\nTotal: R 115,00");
 
     toestel.deelTeks(teks, QStringLiteral("Share via"));
@@ -201,7 +201,7 @@ TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
 
 TEST_F(LinuxToestelTest, FileNamesStayInsideTheShareFolder)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     for (const char *naam : {"../uit.csv", "..", ".", "", "sub/x.csv"}) {
         SCOPED_TRACE(naam);
         toestel.deelLeer(QString::fromLatin1(naam), QStringLiteral("text/csv"), QByteArrayLiteral("a,b"),
@@ -218,7 +218,7 @@ TEST_F(LinuxToestelTest, FileNamesStayInsideTheShareFolder)
 // and nothing is shared. The start's sweep goes over that folder and nothing else.
 TEST_F(LinuxToestelTest, HandOffFilesArePrivateAndOnlyTheirFolderIsSwept)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     const QString csv = QDir(deelGids()).filePath(QStringLiteral("brenvala-history.csv"));
     toestel.deelLeer(QStringLiteral("brenvala-history.csv"), QStringLiteral("text/csv"), QByteArrayLiteral("a,b"), {});
     ASSERT_TRUE(paneel.isLeer());
@@ -272,7 +272,7 @@ TEST_F(LinuxToestelTest, HandOffFilesArePrivateAndOnlyTheirFolderIsSwept)
 // a failed write says "Kon nie deel nie".
 TEST_F(LinuxToestelTest, SavingAsksWhereAndWritesOnlyThere)
 {
-    Taalstaat::instansie().setHuidige(Taal::AF);
+    Taalstaat::instance().setHuidige(Taal::AF);
     // A home with no Documents or Pictures folder.
     const QString huis = tydelik.filePath(QStringLiteral("huis"));
     ASSERT_TRUE(QDir().mkpath(huis));
@@ -421,7 +421,7 @@ Strokie kleinStrokie()
 // the text beside it can still be copied, and saving writes the PNG, private to the user.
 TEST_F(LinuxToestelTest, ReceiptIsSharedAsAPicture)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     linux_host::LinuxStrokiePrent prent;
     toestel.setPrent(&prent);
     const Strokie strokie = kleinStrokie();
@@ -510,7 +510,7 @@ TEST_F(LinuxToestelTest, PictureOfAGoneDeviceOpensNothing)
 // receipt is shared as text: the text given, or else the receipt's plain text.
 TEST_F(LinuxToestelTest, ReceiptWithoutAPictureGoesAsText)
 {
-    Taalstaat::instansie().setHuidige(Taal::EN);
+    Taalstaat::instance().setHuidige(Taal::EN);
     const Strokie strokie = kleinStrokie();
     const QString eerder = QStringLiteral("Couldn't make the picture; sharing the text instead.");
 

@@ -1,0 +1,13 @@
+#include "ui/skerm/SkermStoor.h"
+
+#include "shell/Navigasie.h"
+
+namespace brenvala::ui {
+
+SkermStoor SkermStoor::vir(Navigasie &navigasie, const QString &roete)
+{
+    return {[&navigasie, roete](const QString &k) { return navigasie.gestoor(roete, k); },
+            [&navigasie, roete](const QString &k, const QVariant &v) { navigasie.stoorSkerm(roete, k, v); }};
+}
+
+} // namespace brenvala::ui
