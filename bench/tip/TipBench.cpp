@@ -1,6 +1,7 @@
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/NulToestel.h"
 #include "shell/AppToestand.h"
+#include "shell/TafelStatus.h"
 #include "shell/WortelInstellings.h"
 #include "ui/tip/TipModel.h"
 #include "ui/tip/TipTeks.h"
@@ -25,7 +26,8 @@ void BM_TipSleutelslag(benchmark::State &state)
     NulToestel toestel(voorkeure);
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
-    tip::TipModel model(toestel, instellings, {QString(), 3, RoundTo::R5});
+    TafelStatusHouer tafel;
+    tip::TipModel model(toestel, AlgemeneInstellings(voorkeure), instellings, tafel, {QString(), 3, RoundTo::R5});
     const QString tekste[] = {QStringLiteral("3"),    QStringLiteral("35"),    QStringLiteral("350"),
                               QStringLiteral("350,"), QStringLiteral("350,5"), QStringLiteral("350,55")};
     size_t i = 0;

@@ -18,7 +18,7 @@ std::optional<QString> vindBrenvalaKode(QStringView teks)
 void onthouKode(Voorkeure &prefs, QStringView teks)
 {
     if (auto kode = vindBrenvalaKode(teks))
-        AlgemeneInstellings(prefs).setKnipbordKode(*kode);
+        (void)AlgemeneInstellings(prefs).setKnipbordKode(*kode); // a failed write leaves a trace
 }
 
 std::optional<QString> beskryfBoodskap(QStringView t)

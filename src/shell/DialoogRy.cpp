@@ -280,7 +280,8 @@ void DialoogRy::foutverslagWeg()
 
 void DialoogRy::watsNuutKlaar()
 {
-    AlgemeneInstellings(m_toestel.voorkeure()).setWatsNuutGesien(m_toestel.weergaweKode());
+    (void)AlgemeneInstellings(m_toestel.voorkeure())
+        .setWatsNuutGesien(m_toestel.weergaweKode()); // a failed write leaves a trace
     m_toestand.setWatsNuut(false);
 }
 

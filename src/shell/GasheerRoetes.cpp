@@ -19,9 +19,10 @@ GasheerRoetes::GasheerRoetes(Toestel &toestel, SplitStore &split, HistoryStore &
     : QObject(parent), m_toestel(toestel), m_split(split), m_history(history), m_navigasie(navigasie),
       m_lewendig(lewendig)
 {
+    m_tafelStatus.stel(status());
     for (auto sein : {&SplitStore::draftChanged, &SplitStore::hostBillChanged, &SplitStore::claimsChanged,
                       &SplitStore::guestBillChanged, &SplitStore::guestPicksChanged})
-        connect(&m_split, sein, this, &GasheerRoetes::tafelStatusChanged);
+        connect(&m_split, sein, this, [this] { m_tafelStatus.stel(status()); });
 }
 
 TafelStatus GasheerRoetes::status() const

@@ -34,8 +34,9 @@ public:
                   const LewendigeKanaal &lewendig, QObject *parent = nullptr);
 
     // The table hub's summary of the split in progress: gasheerItems, gasheerTotaal,
-    // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none).
-    TafelStatus status() const;
+    // gasheerKode, keuses, gasVan, gasKode, gasGekies (the codes and name null when none),
+    // kept up to date with the split store.
+    const TafelStatusHouer &tafelStatus() const { return m_tafelStatus; }
 
     // Home: the hosted table thrown away, the guest table left.
     Q_INVOKABLE void gooiWeg();
@@ -55,15 +56,15 @@ public:
     // The result screen settled the bill.
     void afgehandel(const SettledBill &s);
 
-signals:
-    void tafelStatusChanged();
-
 private:
+    TafelStatus status() const;
+
     Toestel &m_toestel;
     SplitStore &m_split;
     HistoryStore &m_history;
     Navigasie &m_navigasie;
     const LewendigeKanaal &m_lewendig;
+    TafelStatusHouer m_tafelStatus;
 };
 
 } // namespace brenvala

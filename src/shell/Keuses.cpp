@@ -42,6 +42,29 @@ std::optional<Uitleg> uitlegVanNaam(const std::optional<QString> &n)
     return std::nullopt;
 }
 
+QString naam(TemaKeuse t)
+{
+    switch (t) {
+    case TemaKeuse::LIG:
+        return QStringLiteral("LIG");
+    case TemaKeuse::DONKER:
+        return QStringLiteral("DONKER");
+    case TemaKeuse::STELSEL:
+        break;
+    }
+    return QStringLiteral("STELSEL");
+}
+
+std::optional<TemaKeuse> temaVanNaam(const std::optional<QString> &n)
+{
+    if (!n)
+        return std::nullopt;
+    for (auto t : {TemaKeuse::STELSEL, TemaKeuse::LIG, TemaKeuse::DONKER})
+        if (naam(t) == *n)
+            return t;
+    return std::nullopt;
+}
+
 Modus verstekModus()
 {
     return modusVanNaam(QString(AlgemeneInstellings::VERSTEK_MODUS)).value();
@@ -52,11 +75,9 @@ Uitleg verstekUitleg()
     return uitlegVanNaam(QString(AlgemeneInstellings::VERSTEK_UITLEG)).value();
 }
 
-QString temaVanNaam(const std::optional<QString> &n)
+TemaKeuse verstekTema()
 {
-    if (n && (*n == TEMA_LIG || *n == TEMA_DONKER || *n == TEMA_STELSEL))
-        return *n;
-    return AlgemeneInstellings::VERSTEK_TEMA;
+    return temaVanNaam(QString(AlgemeneInstellings::VERSTEK_TEMA)).value();
 }
 
 } // namespace brenvala

@@ -44,7 +44,8 @@ QCoro::Task<OpdateringUitslag> OpdateringKyk::vraManifes()
 void OpdateringKyk::neemOpdatering(const OpdateringUitslag &u)
 {
     if (!u.fout)
-        AlgemeneInstellings(m_toestel.voorkeure()).setOpdateringLaas(nouMillis());
+        (void)AlgemeneInstellings(m_toestel.voorkeure())
+            .setOpdateringLaas(nouMillis()); // a failed write leaves a trace
     if (u.nuut)
         m_dialoe.stelNuweWeergawe(u.nuut);
 }

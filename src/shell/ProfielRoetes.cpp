@@ -48,7 +48,7 @@ void ProfielRoetes::veeProfielUit()
     m_history.veeEieBetaalInfoUit();
     m_split.syncName(QString());
     // The last bill code copied may carry a live-table secret and payment lines.
-    AlgemeneInstellings(m_toestel.voorkeure()).vergeetKnipbordKode();
+    (void)AlgemeneInstellings(m_toestel.voorkeure()).vergeetKnipbordKode(); // a failed write leaves a trace
     m_navigasie.terug();
 }
 

@@ -23,4 +23,12 @@ QString TafelStatus::teks() const
         .arg(gasGekies);
 }
 
+void TafelStatusHouer::stel(const TafelStatus &status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
 } // namespace brenvala

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,26 @@ struct TafelStatus {
 
     // "TafelStatus(gasheerItems=3, ..., gasGekies=0)", an absent text as "null".
     QString teks() const;
+};
+
+// The table status as it stands now, told when it changes: the shell keeps it up to date
+// and the table hub follows it.
+class TafelStatusHouer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    const TafelStatus &status() const { return m_status; }
+    // An equal status is no change.
+    void stel(const TafelStatus &status);
+
+signals:
+    void statusChanged();
+
+private:
+    TafelStatus m_status;
 };
 
 } // namespace brenvala

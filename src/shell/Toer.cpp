@@ -19,7 +19,7 @@ void Toer::wys()
 void Toer::klaar()
 {
     m_toestand.setToer(false);
-    AlgemeneInstellings(m_toestel.voorkeure()).setToerGesien(true);
+    (void)AlgemeneInstellings(m_toestel.voorkeure()).setToerGesien(true); // a failed write leaves a trace
 }
 
 } // namespace brenvala

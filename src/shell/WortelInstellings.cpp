@@ -10,7 +10,7 @@ WortelInstellings::WortelInstellings(Toestel &toestel, AppToestand &toestand, QO
     : QObject(parent), m_toestel(toestel), m_toestand(toestand)
 {
     const AlgemeneInstellings a = algemeen();
-    m_tema = temaVanNaam(a.tema());
+    m_tema = temaVanNaam(a.tema()).value_or(verstekTema());
     m_modus = modusVanNaam(a.modus()).value_or(verstekModus());
     m_uitleg = uitlegVanNaam(a.uitleg()).value_or(verstekUitleg());
     m_btw = BtwInstelling{a.btwBp(), a.btwIngesluit()};
@@ -23,13 +23,16 @@ AlgemeneInstellings WortelInstellings::algemeen() const
     return AlgemeneInstellings(m_toestel.voorkeure());
 }
 
+// Each choice holds for this run whether or not its write does; a failed write leaves a
+// trace in the general settings.
+
 void WortelInstellings::stelModus(Modus m)
 {
     if (m != m_modus) {
         m_modus = m;
         emit modusChanged();
     }
-    algemeen().setModus(naam(m));
+    (void)algemeen().setModus(naam(m));
 }
 
 void WortelInstellings::stelUitleg(Uitleg u)
@@ -40,7 +43,7 @@ void WortelInstellings::stelUitleg(Uitleg u)
     m_tydelikeUitleg.reset();
     if (was || voor != u)
         emit uitlegChanged();
-    algemeen().setUitleg(naam(u));
+    (void)algemeen().setUitleg(naam(u));
 }
 
 void WortelInstellings::stelBtw(BtwInstelling b)
@@ -49,7 +52,7 @@ void WortelInstellings::stelBtw(BtwInstelling b)
         m_btw = b;
         emit btwChanged();
     }
-    algemeen().setBtw(b.bp, b.ingesluit);
+    (void)algemeen().setBtw(b.bp, b.ingesluit);
 }
 
 void WortelInstellings::wysSakrekenaar()
@@ -70,17 +73,16 @@ void WortelInstellings::stelLewendig(bool aan)
         m_lewendig = aan;
         emit lewendigChanged();
     }
-    algemeen().setLewendig(aan);
+    (void)algemeen().setLewendig(aan);
 }
 
-void WortelInstellings::stelTema(const QString &tema)
+void WortelInstellings::stelTema(TemaKeuse tema)
 {
-    const QString t = temaVanNaam(tema);
-    if (t != m_tema) {
-        m_tema = t;
+    if (tema != m_tema) {
+        m_tema = tema;
         emit temaChanged();
     }
-    algemeen().setTema(t);
+    (void)algemeen().setTema(naam(tema));
 }
 
 void WortelInstellings::stelOpdateringKyk(bool aan)
@@ -89,7 +91,7 @@ void WortelInstellings::stelOpdateringKyk(bool aan)
         m_opdateringKyk = aan;
         emit opdateringKykChanged();
     }
-    algemeen().setOpdateringKyk(aan);
+    (void)algemeen().setOpdateringKyk(aan);
 }
 
 void WortelInstellings::btwIngesluitGekies(bool ingesluit)
@@ -117,13 +119,13 @@ void WortelInstellings::taalGekies(int taal)
 {
     const Taal t = taal == int(Taal::EN) ? Taal::EN : Taal::AF;
     Taalstaat::instance().setHuidige(t);
-    algemeen().setTaal(kode(t));
+    (void)algemeen().setTaal(kode(t));
 }
 
 void WortelInstellings::aflaaiGekies(const QString &teks)
 {
     m_toestand.setAflaai(teks.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(teks));
-    algemeen().setAflaaiSkakel(teks);
+    (void)algemeen().setAflaaiSkakel(teks);
 }
 
 } // namespace brenvala

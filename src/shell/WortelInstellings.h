@@ -20,7 +20,7 @@ class Toestel;
 class WortelInstellings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString tema READ tema NOTIFY temaChanged)
+    Q_PROPERTY(int tema READ temaInt NOTIFY temaChanged) // a TemaKeuse
     Q_PROPERTY(int modus READ modusInt NOTIFY modusChanged)
     Q_PROPERTY(int uitleg READ uitlegInt NOTIFY uitlegChanged)
     Q_PROPERTY(int tuisUitleg READ tuisUitlegInt NOTIFY uitlegChanged)
@@ -35,7 +35,8 @@ public:
     // The app's state that the settings feed (the download link among it).
     const AppToestand &toestand() const { return m_toestand; }
 
-    const QString &tema() const { return m_tema; }
+    TemaKeuse tema() const { return m_tema; }
+    int temaInt() const { return int(m_tema); }
     Modus modus() const { return m_modus; }
     Uitleg uitleg() const { return m_uitleg; }
     std::optional<Uitleg> tydelikeUitleg() const { return m_tydelikeUitleg; }
@@ -56,7 +57,7 @@ public:
     // user picks a layout, nothing stored.
     void wysSakrekenaar();
     void stelLewendig(bool aan);
-    void stelTema(const QString &tema);
+    void stelTema(TemaKeuse tema);
     void stelOpdateringKyk(bool aan);
 
     // The home and settings screens' choices.
@@ -80,7 +81,7 @@ private:
 
     Toestel &m_toestel;
     AppToestand &m_toestand;
-    QString m_tema;
+    TemaKeuse m_tema = verstekTema();
     Modus m_modus = verstekModus();
     Uitleg m_uitleg = verstekUitleg();
     std::optional<Uitleg> m_tydelikeUitleg;

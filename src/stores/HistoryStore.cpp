@@ -168,8 +168,10 @@ void HistoryStore::load()
     if (!s) {
         // A value of another kind is kept in a backup before a save replaces it.
         if (veilig::contains(m_prefs, SLEUTEL))
-            if (const auto vorm = veilig::teksVorm(m_prefs, SLEUTEL))
+            if (const auto vorm = veilig::teksVorm(m_prefs, SLEUTEL)) {
+                qCWarning(lcStoor) << "stored history of another kind, kept as a backup";
                 rugsteun(*vorm);
+            }
         return;
     }
 
@@ -188,13 +190,15 @@ void HistoryStore::load()
                 volledig = false;
         }
     } catch (const std::exception &e) {
-        qCDebug(lcStoor) << "stored history unreadable, kept as a backup:" << e.what();
+        qCWarning(lcStoor) << "stored history unreadable, kept as a backup:" << e.what();
         rugsteun(*s);
         return;
     }
     // Lines that could not be read are kept too, as the whole value they came in.
-    if (!volledig)
+    if (!volledig) {
+        qCWarning(lcStoor) << "stored history lines unreadable, the whole history kept as a backup";
         rugsteun(*s);
+    }
     sorteer(gelees);
     m_entries = gelees;
 }
@@ -218,7 +222,7 @@ void HistoryStore::rugsteun(const QString &waarde)
     auto r = m_prefs.edit();
     r.putString(RUGSTEUN + QString::number(ms), waarde);
     if (!r.apply())
-        qCDebug(lcStoor) << "history backup could not be written";
+        qCWarning(lcStoor) << "history backup could not be written";
 }
 
 QString HistoryStore::enkodeer(const QList<HistoryEntry> &entries)
@@ -250,7 +254,7 @@ void HistoryStore::save()
         m_lyne = std::move(lyne);
     } catch (const std::exception &e) {
         // Out of memory in zlib: the list stays in memory and the next change writes it.
-        qCDebug(lcStoor) << "history not encoded:" << e.what();
+        qCWarning(lcStoor) << "history not encoded, kept in memory until the next change:" << e.what();
         return;
     }
     auto r = m_prefs.edit();

@@ -56,7 +56,7 @@ SplitStore::SplitStore(Voorkeure &prefs, Voorkeure &sessie, QObject *parent)
         m_toestelId = *id;
     } else {
         m_toestelId = newSessionId();
-        AlgemeneInstellings(prefs).setToestelId(m_toestelId);
+        (void)AlgemeneInstellings(prefs).setToestelId(m_toestelId); // a failed write leaves a trace
     }
     load();
 }

@@ -38,7 +38,7 @@ void SplitStore::leaveTable()
 void SplitStore::setName(const QString &name)
 {
     stelMyName(teks::sny(name, 30));
-    AlgemeneInstellings(m_prefs).setMyName(m_myName);
+    (void)AlgemeneInstellings(m_prefs).setMyName(m_myName); // a failed write leaves a trace
     if (onNameChanged)
         onNameChanged(m_myName);
 }

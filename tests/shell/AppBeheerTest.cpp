@@ -30,7 +30,7 @@ TEST_F(AppTest, FreshInstallDefaultsAndUnknownStoredNames)
                     .apply());
     f.maak();
     EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
-    EXPECT_EQ(f.app->instellings().tema(), QStringLiteral("STELSEL"));
+    EXPECT_EQ(f.app->instellings().tema(), TemaKeuse::STELSEL);
     EXPECT_EQ(f.app->instellings().modus(), Modus::PRIVAAT);
     EXPECT_EQ(f.app->instellings().uitleg(), Uitleg::STANDAARD);
     EXPECT_EQ(f.app->instellings().btw(), (BtwInstelling{1500, true}));
@@ -130,6 +130,32 @@ TEST_F(AppTest, DeletingTheProfileForgetsTheLastCopiedCode)
     EXPECT_EQ(f.app->navigasie().stapel(), QStringList{QStringLiteral("tip")});
 }
 
+// The table hub's status is kept with the split store: each change of the draft, the
+// hosted bill, its picks, the joined bill or the guest's picks is told once.
+TEST_F(AppTest, TheTableStatusFollowsTheSplitStore)
+{
+    f.maak();
+    const TafelStatusHouer &h = f.app->gasheer().tafelStatus();
+    EXPECT_EQ(h.status(), TafelStatus{});
+    QSignalSpy veranderd(&h, &TafelStatusHouer::statusChanged);
+
+    f.split.setScanned({BillItem{QStringLiteral("Bier"), 4500, 1, false}}, std::nullopt);
+    EXPECT_EQ(h.status(), (TafelStatus{1, 4500, {}, 0, {}, {}, 0}));
+    const TableBill b = f.gasheer({12000, 8000});
+    EXPECT_EQ(h.status(), (TafelStatus{2, 20000, b.sessionId, 0, {}, {}, 0}));
+    ASSERT_TRUE(f.split.setLocalClaim(QStringLiteral("Sipho"), {0}, std::nullopt, {}));
+    EXPECT_EQ(h.status().keuses, 1);
+    const int voor = int(veranderd.count());
+    f.split.joinTable(rekening(QStringLiteral("XYZ789"), QStringLiteral("Lerato")));
+    f.split.saveGuestPicks({0, 2}, {});
+    EXPECT_EQ(h.status(),
+              (TafelStatus{2, 20000, b.sessionId, 1, QStringLiteral("Lerato"), QStringLiteral("XYZ789"), 2}));
+    EXPECT_EQ(veranderd.count(), voor + 2);
+    f.split.resetHost();
+    f.split.leaveTable();
+    EXPECT_EQ(h.status(), TafelStatus{});
+}
+
 TEST_F(AppTest, SettingsChangeStateThenStore)
 {
     f.maak();
@@ -139,7 +165,7 @@ TEST_F(AppTest, SettingsChangeStateThenStore)
     EXPECT_FALSE(f.algemeen.getBoolean(QStringLiteral("btwIngesluit"), true));
     a.btwGekies(0, false);
     EXPECT_EQ(f.algemeen.getInt(QStringLiteral("btwBp"), -1), 0);
-    a.stelTema(QStringLiteral("DONKER"));
+    a.stelTema(TemaKeuse::DONKER);
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("tema"), std::nullopt), QStringLiteral("DONKER"));
     a.modusGekies(1);
     EXPECT_EQ(f.algemeen.getString(QStringLiteral("modus"), std::nullopt), QStringLiteral("TAFEL"));

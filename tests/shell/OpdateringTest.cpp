@@ -1,10 +1,9 @@
 #include "ShellToets.h"
 
 #include "TestSupport.h"
+#include "WebBediener.h"
 #include "shell/Opdatering.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -89,42 +88,6 @@ TEST(OpdateringLees, ReadsOnlyTheExactShape)
               QStringLiteral("OpdateringUitslag(nuut=null, fout=true)"));
 }
 
-// A loopback web server that answers every request with one fixed reply.
-class Bediener : public QObject
-{
-    Q_OBJECT
-
-public:
-    Bediener()
-    {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_server.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++versoeke;
-                    const QByteArray l = liggaam.toUtf8();
-                    s->write("HTTP/1.1 " + QByteArray::number(status)
-                             + " X\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(l.size())
-                             + "\r\nConnection: close\r\n\r\n" + l);
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    QString oorsprong() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    QString skakel() const { return QStringLiteral("https://127.0.0.1:%1/aflaai").arg(m_server.serverPort()); }
-
-    int status = 200;
-    QString liggaam;
-    int versoeke = 0;
-
-private:
-    QTcpServer m_server;
-};
-
 class HekTest : public ::testing::Test
 {
 protected:
@@ -142,7 +105,7 @@ protected:
     }
     static constexpr qint64 WAG = OpdateringKyk::HEK_WAG.count();
     FopKlok klok;
-    Bediener web;
+    WebBediener web;
     Foon f;
     int gevra = 0; // daily checks that went out
 };
@@ -250,5 +213,3 @@ TEST_F(HekTest, ManualCheckWithoutAnAnswer)
 }
 
 } // namespace
-
-#include "OpdateringTest.moc"

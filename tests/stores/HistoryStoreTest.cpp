@@ -1,5 +1,6 @@
 #include "stores/HistoryStore.h"
 #include "Druk.h"
+#include "LogVanger.h"
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/Klok.h"
@@ -245,8 +246,16 @@ TEST_F(HistoryStoreTest, UnreadableValueIsBackedUpOnce)
         GeheueVoorkeure o;
         sit(p, "geskiedenis", sleg);
         {
+            // Put aside, the journal says so, with none of the value.
+            const test::LogVanger log;
             HistoryStore s(p, o);
             EXPECT_TRUE(s.entries().isEmpty());
+            const QStringList lyne = log.lyne();
+            ASSERT_EQ(lyne.size(), 1);
+            EXPECT_TRUE(lyne[0].startsWith("brenvala.stoor: stored history unreadable, kept as a backup: "));
+            if (!sleg.isEmpty()) {
+                EXPECT_FALSE(lyne[0].contains(sleg));
+            }
         }
         HistoryStore weer(p, o); // a second start adds no second copy
         const QStringList r = rugsteune(p);
@@ -264,8 +273,11 @@ TEST_F(HistoryStoreTest, UnreadableLinesAreBackedUpBeforeASaveDropsThem)
     const QString waarde = verpak(goed + "\n" + sleg + "\n" + nuwer);
     sit(privaat, "geskiedenis", waarde);
     {
+        const test::LogVanger log;
         auto s = maak();
         EXPECT_EQ(ids(*s), (QStringList{"GAS:T3", "GAS:T1"}));
+        EXPECT_EQ(log.lyne(),
+                  QStringList{"brenvala.stoor: stored history lines unreadable, the whole history kept as a backup"});
         EXPECT_FALSE(s->get("GAS:T3")->settled); // the entry stays, without its settlement
     }
     auto s = maak();

@@ -116,7 +116,7 @@ TEST(Instellings, EachValueIsStoredUnderItsKey)
     // The clipboard code is forgotten again.
     test::GeheueSuites s;
     A a(s.algemeen());
-    a.setKnipbordKode(QStringLiteral("QZB1:x"));
+    EXPECT_TRUE(a.setKnipbordKode(QStringLiteral("QZB1:x")));
     EXPECT_TRUE(a.vergeetKnipbordKode());
     EXPECT_FALSE(s.algemeen().contains(QStringLiteral("knipbordKode")));
 }

@@ -92,20 +92,21 @@ TEST(TemaKeuse, NameLabelsEnDonker)
 {
     QmlVas toets;
     auto *staat = TemaStaat::instance();
-    EXPECT_EQ(staat->naam(TemaKeuse::STELSEL), u"STELSEL"_qs);
-    EXPECT_EQ(staat->vanNaam(u"DONKER"_qs), int(TemaKeuse::DONKER));
+    using K = TemaKeuseQml::Waarde;
+    EXPECT_EQ(staat->naam(K::STELSEL), u"STELSEL"_qs);
+    EXPECT_EQ(staat->vanNaam(u"DONKER"_qs), int(K::DONKER));
     EXPECT_EQ(staat->vanNaam(u"donker"_qs), -1);
     // The language and the desktop's darkness come in as arguments.
-    EXPECT_EQ(staat->label(TemaKeuse::STELSEL, 0), u"Stelsel"_qs);
-    EXPECT_EQ(staat->beskrywing(TemaKeuse::LIG, 0), u"Altyd lig"_qs);
-    EXPECT_EQ(staat->label(TemaKeuse::STELSEL, 1), u"System"_qs);
-    EXPECT_EQ(staat->beskrywing(TemaKeuse::STELSEL, 1), u"Follows your computer"_qs);
+    EXPECT_EQ(staat->label(K::STELSEL, 0), u"Stelsel"_qs);
+    EXPECT_EQ(staat->beskrywing(K::LIG, 0), u"Altyd lig"_qs);
+    EXPECT_EQ(staat->label(K::STELSEL, 1), u"System"_qs);
+    EXPECT_EQ(staat->beskrywing(K::STELSEL, 1), u"Follows your computer"_qs);
 
-    EXPECT_FALSE(staat->isDonker(TemaKeuse::LIG, false));
-    EXPECT_TRUE(staat->isDonker(TemaKeuse::DONKER, false));
-    EXPECT_FALSE(staat->isDonker(TemaKeuse::STELSEL, false));
-    EXPECT_TRUE(staat->isDonker(TemaKeuse::STELSEL, true));
-    EXPECT_FALSE(staat->isDonker(TemaKeuse::LIG, true));
+    EXPECT_FALSE(staat->isDonker(K::LIG, false));
+    EXPECT_TRUE(staat->isDonker(K::DONKER, false));
+    EXPECT_FALSE(staat->isDonker(K::STELSEL, false));
+    EXPECT_TRUE(staat->isDonker(K::STELSEL, true));
+    EXPECT_FALSE(staat->isDonker(K::LIG, true));
 
     // Bindings through Kit follow both.
     QQuickItem *item = toets.laai(u"Item { property string label: Kit.temaLabel(TemaKeuse.STELSEL)\n"

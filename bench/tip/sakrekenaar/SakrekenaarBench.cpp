@@ -2,6 +2,7 @@
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/NulToestel.h"
 #include "shell/AppToestand.h"
+#include "shell/TafelStatus.h"
 #include "shell/WortelInstellings.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Module.h"
@@ -46,7 +47,8 @@ void BM_SakrekenaarSleutel(benchmark::State &state)
     NulToestel toestel(voorkeure);
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
-    tip::TipModel tuis(toestel, instellings);
+    TafelStatusHouer tafel;
+    tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
     QVariantMap gestoor;
     sakrekenaar::SakrekenaarModel model(tuis,
                                         {[&](const QString &k) { return gestoor.value(k); },
@@ -69,7 +71,8 @@ void BM_SakrekenaarSleutelRaam(benchmark::State &state)
     ui::LocalToestel::stel(&toestel);
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
-    tip::TipModel tuis(toestel, instellings);
+    TafelStatusHouer tafel;
+    tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
     sakrekenaar::SakrekenaarModel model(tuis, {});
     QQmlEngine engine;
     ui::voorberei(engine);

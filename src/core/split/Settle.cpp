@@ -178,48 +178,48 @@ QString eenheidEtiket(const BillItem &item, qint64 n, Taal taal, bool oor = fals
     return etiket;
 }
 
-} // namespace
+// The i-th of everyone at the table is claim i.
+constexpr auto almal = [](qint64 i) { return qsizetype(i); };
 
-Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
-                  qint32 vatBp, bool vatInclusive, bool gelyk)
+// One line list per distinct person text, in the order the claims first name them.
+Lyne lysteVir(const QList<Claim> &claims)
 {
-    return settle(bill, claims, tipBp, roundTo, splitUnclaimed, vatBp, vatInclusive, gelyk,
-                  Taalstaat::instance().huidige());
-}
-
-Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
-                  qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal)
-{
-    Settlement s;
     const qsizetype mense = claims.size();
     std::vector<qint32> vanClaim(static_cast<size_t>(mense));
     qsizetype aantalLyste = 0;
-    {
-        QHash<QString, qint32> lysVan;
-        lysVan.reserve(mense);
-        for (qsizetype c = 0; c < mense; ++c) {
-            const auto it = lysVan.constFind(claims[c].person);
-            vanClaim[size_t(c)] = it != lysVan.constEnd() ? *it
-                                                          : *lysVan.insert(claims[c].person, qint32(aantalLyste++));
-        }
+    QHash<QString, qint32> lysVan;
+    lysVan.reserve(mense);
+    for (qsizetype c = 0; c < mense; ++c) {
+        const auto it = lysVan.constFind(claims[c].person);
+        vanClaim[size_t(c)] = it != lysVan.constEnd() ? *it : *lysVan.insert(claims[c].person, qint32(aantalLyste++));
     }
-    Lyne lyne(std::move(vanClaim), aantalLyste);
-    const auto almal = [](qint64 i) { return qsizetype(i); };
+    return Lyne(std::move(vanClaim), aantalLyste);
+}
 
-    if (gelyk) {
-        if (mense > 0) {
-            lyne.reserveer(std::vector<qsizetype>(size_t(mense), 0), 1);
-            lyne.gelykop(0,
-                         lyne.etiket(brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share"))),
-                         bill.totalCents(), mense, almal);
-        }
-    } else {
-        // Pickers of every item in claim order, gathered from one walk over the claims' own
-        // picks into one flat array (begin[k] .. begin[k + 1] for item k).
-        struct Keuse {
-            qint32 claim; // while gathering: the item id
-            qint32 stuks; // units taken; 0 for none
-        };
+// The whole bill in equal shares, one line each.
+void deelGelyk(Lyne &lyne, const TableBill &bill, qsizetype mense, Taal taal)
+{
+    if (mense <= 0)
+        return;
+    lyne.reserveer(std::vector<qsizetype>(size_t(mense), 0), 1);
+    lyne.gelykop(0, lyne.etiket(brenvala::tr(taal, QStringLiteral("Gelyke deel"), QStringLiteral("Equal share"))),
+                 bill.totalCents(), mense, almal);
+}
+
+// The pickers of every item in claim order, gathered from one walk over the claims' own
+// picks into one flat array (begin[k] .. begin[k + 1] for item k). Picks of ids that name
+// no item are left out.
+class Kiesers
+{
+public:
+    struct Keuse {
+        qint32 claim; // while gathering: the item id
+        qint32 stuks; // units taken; 0 for none
+    };
+
+    Kiesers(const TableBill &bill, const QList<Claim> &claims) : m_begin(size_t(bill.items.size()) + 1, 0)
+    {
+        const qsizetype mense = claims.size();
         const qsizetype aantalItems = bill.items.size();
         size_t hoogstens = 0;
         for (const auto &c : claims)
@@ -227,7 +227,6 @@ Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipB
         std::vector<Keuse> perClaim;
         perClaim.reserve(hoogstens);
         std::vector<size_t> claimEinde(static_cast<size_t>(mense));
-        std::vector<qsizetype> begin(size_t(aantalItems) + 1, 0);
         for (qsizetype c = 0; c < mense; ++c) {
             // itemIds and aantal are both sorted: walk them together (Claim::stuks).
             auto a = claims[c].aantal.begin();
@@ -238,175 +237,205 @@ Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipB
                 if (id < 0 || id >= aantalItems)
                     continue;
                 perClaim.push_back(Keuse{id, (a != aEnd && a->first == id && a->second > 0) ? a->second : 0});
-                ++begin[size_t(id) + 1];
+                ++m_begin[size_t(id) + 1];
             }
             claimEinde[size_t(c)] = perClaim.size();
         }
         for (size_t k = 0; k < size_t(aantalItems); ++k)
-            begin[k + 1] += begin[k];
+            m_begin[k + 1] += m_begin[k];
         std::vector<Keuse> keuses(perClaim.size());
-        {
-            std::vector<qsizetype> plek(begin.begin(), begin.end() - 1);
-            size_t j = 0;
-            for (qsizetype c = 0; c < mense; ++c)
-                for (; j < claimEinde[size_t(c)]; ++j)
-                    keuses[size_t(plek[size_t(perClaim[j].claim)]++)] = Keuse{qint32(c), perClaim[j].stuks};
-        }
-        const auto indeling = [&](const BillItem &item, qsizetype k) {
-            Indeling d;
-            for (qsizetype j = begin[size_t(k)]; j < begin[size_t(k) + 1]; ++j) {
-                if (item.qty >= 2 && keuses[size_t(j)].stuks > 0) {
-                    ++d.eenheid;
-                    d.eenhede += keuses[size_t(j)].stuks;
-                } else {
-                    ++d.heel;
-                }
-            }
-            return d;
-        };
+        std::vector<qsizetype> plek(m_begin.begin(), m_begin.end() - 1);
+        size_t j = 0;
+        for (qsizetype c = 0; c < mense; ++c)
+            for (; j < claimEinde[size_t(c)]; ++j)
+                keuses[size_t(plek[size_t(perClaim[j].claim)]++)] = Keuse{qint32(c), perClaim[j].stuks};
+        m_keuses = std::move(keuses);
+    }
 
-        // Lines per list, counted before any is made: one per pick that gets a line, and one
-        // per person for each line everyone gets (shared items, unclaimed ones split among
-        // all, discounts).
-        {
-            std::vector<qsizetype> tel(size_t(mense), 0);
-            qsizetype elkeen = 0;
-            for (qsizetype k = 0; k < aantalItems; ++k) {
-                const BillItem &item = bill.items[k];
-                if (item.cents < 0 || item.almal) {
-                    ++elkeen;
-                    continue;
-                }
-                const Indeling d = indeling(item, k);
-                const qint64 oor = item.qty - d.eenhede >= 1 ? item.qty - d.eenhede : 0;
-                const bool heelKry = d.eenheid == 0 || (oor >= 1 && d.heel >= 1);
-                for (qsizetype j = begin[size_t(k)]; j < begin[size_t(k) + 1]; ++j) {
-                    const Keuse &kies = keuses[size_t(j)];
-                    if ((item.qty >= 2 && kies.stuks > 0) || heelKry)
-                        ++tel[size_t(kies.claim)];
-                }
-                if (splitUnclaimed && ((d.eenheid == 0 && d.heel == 0) || (d.eenheid > 0 && oor >= 1 && d.heel == 0)))
-                    ++elkeen;
-            }
-            lyne.reserveer(tel, elkeen);
-        }
+    // Item k's pickers, in claim order.
+    const Keuse *van(qsizetype k) const { return m_keuses.data() + m_begin[size_t(k)]; }
+    qsizetype aantal(qsizetype k) const { return m_begin[size_t(k) + 1] - m_begin[size_t(k)]; }
 
-        std::vector<qsizetype> eenheidKiesers;
-        std::vector<qint64> eenhede;
-        std::vector<qsizetype> heelKiesers;
-        QList<qint64> gewigte;
-        for (qsizetype k = 0; k < aantalItems; ++k) {
-            const BillItem &item = bill.items[k];
-            const qint32 id = qint32(k);
-            if (item.cents < 0)
-                continue;
-            if (item.almal) {
-                if (mense > 0)
-                    lyne.gelykop(id, lyne.etiket(item.name), item.cents, mense, almal);
-                continue;
-            }
-            const Keuse *kies = keuses.data() + begin[size_t(k)];
-            const qsizetype aantalKiesers = begin[size_t(k) + 1] - begin[size_t(k)];
-            eenheidKiesers.clear();
-            eenhede.clear();
-            heelKiesers.clear();
-            if (item.qty >= 2) {
-                for (qsizetype j = 0; j < aantalKiesers; ++j) {
-                    if (kies[j].stuks > 0) {
-                        eenheidKiesers.push_back(kies[j].claim);
-                        eenhede.push_back(kies[j].stuks);
-                    } else {
-                        heelKiesers.push_back(kies[j].claim);
-                    }
-                }
-            }
-
-            if (eenheidKiesers.empty()) {
-                if (aantalKiesers > 0) {
-                    lyne.gelykop(id, lyne.etiket(item.name), item.cents, aantalKiesers,
-                                 [kies](qint64 i) { return kies[i].claim; });
-                } else {
-                    s.unclaimedIds.append(id);
-                    s.unclaimedCents = wrap::plus(s.unclaimedCents, item.cents);
-                    if (splitUnclaimed && mense > 0)
-                        lyne.gelykop(id, lyne.etiket(item.name), item.cents, mense, almal);
-                }
-                continue;
-            }
-
-            // Split by units: unit weights times k let k whole pickers share the leftover evenly.
-            const qint64 q = item.qty;
-            qint64 u = 0;
-            for (const qint64 n : eenhede)
-                u += n;
-            const qint64 k2 = qint64(heelKiesers.size());
-            const qint64 oor = q - u >= 1 ? q - u : 0;
-            if (u > q || (u == q && k2 >= 1))
-                s.oorgekies.append(id);
-            const qint64 faktor = (oor >= 1 && k2 >= 1) ? k2 : 1;
-            gewigte.clear();
-            for (const qint64 n : eenhede)
-                gewigte.append(n * faktor);
-            if (oor >= 1) {
-                if (k2 >= 1)
-                    for (qint64 i = 0; i < k2; ++i)
-                        gewigte.append(oor);
-                else
-                    gewigte.append(oor);
-            }
-            const QList<qint64> dele = verdeel(item.cents, gewigte, id);
-            qint32 etiket = -1;
-            qint64 etiketVir = 0;
-            for (size_t i = 0; i < eenheidKiesers.size(); ++i) {
-                if (etiket < 0 || etiketVir != eenhede[i]) {
-                    etiket = lyne.etiket(eenheidEtiket(item, eenhede[i], taal));
-                    etiketVir = eenhede[i];
-                }
-                lyne.voeg(eenheidKiesers[i], etiket, dele[qsizetype(i)], 1);
-            }
-            if (oor >= 1 && k2 >= 1) {
-                etiket = lyne.etiket(eenheidEtiket(item, oor, taal));
-                for (qint64 i = 0; i < k2; ++i)
-                    lyne.voeg(heelKiesers[size_t(i)], etiket, dele[qsizetype(eenheidKiesers.size()) + i], qint32(k2));
-            } else if (oor >= 1) {
-                const qint64 res = dele.back();
-                s.unclaimedIds.append(id);
-                s.unclaimedCents = wrap::plus(s.unclaimedCents, res);
-                if (splitUnclaimed && mense > 0)
-                    lyne.gelykop(id, lyne.etiket(eenheidEtiket(item, oor, taal, true)), res, mense, almal);
+    Indeling indeling(const BillItem &item, qsizetype k) const
+    {
+        Indeling d;
+        const Keuse *kies = van(k);
+        for (qsizetype j = 0; j < aantal(k); ++j) {
+            if (item.qty >= 2 && kies[j].stuks > 0) {
+                ++d.eenheid;
+                d.eenhede += kies[j].stuks;
+            } else {
+                ++d.heel;
             }
         }
+        return d;
+    }
 
-        if (mense > 0) {
-            // Discounts in proportion to what each person's lines come to so far (earlier
-            // discounts included), never below zero.
-            QList<qint64> subtotale(mense);
-            for (qsizetype k = 0; k < aantalItems; ++k) {
-                const BillItem &item = bill.items[k];
-                if (item.cents >= 0)
-                    continue;
-                const qint32 id = qint32(k);
-                qint64 som = 0;
-                qint32 m = 0;
-                for (qsizetype c = 0; c < mense; ++c) {
-                    subtotale[c] = std::max<qint64>(lyne.subtotaal(c), 0);
-                    som = wrap::plus(som, subtotale[c]);
-                    if (subtotale[c] >= 1)
-                        ++m;
-                }
-                const qint32 etiket = lyne.etiket(item.name);
-                if (som > 0) {
-                    const QList<qint64> dele = verdeel(wrap::neg(item.cents), subtotale, id);
-                    for (qsizetype c = 0; c < mense; ++c)
-                        if (subtotale[c] >= 1)
-                            lyne.voeg(c, etiket, -std::min(dele[c], subtotale[c]), m);
-                } else {
-                    lyne.gelykop(id, etiket, item.cents, mense, almal);
-                }
+private:
+    std::vector<Keuse> m_keuses;
+    std::vector<qsizetype> m_begin;
+};
+
+// Lines per list, counted before any is made: one per pick that gets a line, and one per
+// person for each line everyone gets (shared items, unclaimed ones split among all,
+// discounts).
+void reserveer(Lyne &lyne, const TableBill &bill, const Kiesers &kiesers, qsizetype mense, bool splitUnclaimed)
+{
+    std::vector<qsizetype> tel(size_t(mense), 0);
+    qsizetype elkeen = 0;
+    for (qsizetype k = 0; k < bill.items.size(); ++k) {
+        const BillItem &item = bill.items[k];
+        if (item.cents < 0 || item.almal) {
+            ++elkeen;
+            continue;
+        }
+        const Indeling d = kiesers.indeling(item, k);
+        const qint64 oor = item.qty - d.eenhede >= 1 ? item.qty - d.eenhede : 0;
+        const bool heelKry = d.eenheid == 0 || (oor >= 1 && d.heel >= 1);
+        const Kiesers::Keuse *kies = kiesers.van(k);
+        for (qsizetype j = 0; j < kiesers.aantal(k); ++j)
+            if ((item.qty >= 2 && kies[j].stuks > 0) || heelKry)
+                ++tel[size_t(kies[j].claim)];
+        if (splitUnclaimed && ((d.eenheid == 0 && d.heel == 0) || (d.eenheid > 0 && oor >= 1 && d.heel == 0)))
+            ++elkeen;
+    }
+    lyne.reserveer(tel, elkeen);
+}
+
+// Room kept from item to item while items are shared out.
+struct Kladblok {
+    std::vector<qsizetype> eenheidKiesers;
+    std::vector<qint64> eenhede;
+    std::vector<qsizetype> heelKiesers;
+    QList<qint64> gewigte;
+};
+
+// One item that is not a discount: shared by everyone (almal), among its pickers, by the
+// unit with the leftover among the whole pickers, or unclaimed (and then, with
+// splitUnclaimed, among everyone).
+void deelItem(Settlement &s, Lyne &lyne, const BillItem &item, qint32 id, const Kiesers &kiesers, qsizetype mense,
+              bool splitUnclaimed, Taal taal, Kladblok &blok)
+{
+    if (item.almal) {
+        if (mense > 0)
+            lyne.gelykop(id, lyne.etiket(item.name), item.cents, mense, almal);
+        return;
+    }
+    const Kiesers::Keuse *kies = kiesers.van(id);
+    const qsizetype aantalKiesers = kiesers.aantal(id);
+    std::vector<qsizetype> &eenheidKiesers = blok.eenheidKiesers;
+    std::vector<qint64> &eenhede = blok.eenhede;
+    std::vector<qsizetype> &heelKiesers = blok.heelKiesers;
+    eenheidKiesers.clear();
+    eenhede.clear();
+    heelKiesers.clear();
+    if (item.qty >= 2) {
+        for (qsizetype j = 0; j < aantalKiesers; ++j) {
+            if (kies[j].stuks > 0) {
+                eenheidKiesers.push_back(kies[j].claim);
+                eenhede.push_back(kies[j].stuks);
+            } else {
+                heelKiesers.push_back(kies[j].claim);
             }
         }
     }
 
+    if (eenheidKiesers.empty()) {
+        if (aantalKiesers > 0) {
+            lyne.gelykop(id, lyne.etiket(item.name), item.cents, aantalKiesers,
+                         [kies](qint64 i) { return kies[i].claim; });
+        } else {
+            s.unclaimedIds.append(id);
+            s.unclaimedCents = wrap::plus(s.unclaimedCents, item.cents);
+            if (splitUnclaimed && mense > 0)
+                lyne.gelykop(id, lyne.etiket(item.name), item.cents, mense, almal);
+        }
+        return;
+    }
+
+    // Split by units: unit weights times k let k whole pickers share the leftover evenly.
+    const qint64 q = item.qty;
+    qint64 u = 0;
+    for (const qint64 n : eenhede)
+        u += n;
+    const qint64 k2 = qint64(heelKiesers.size());
+    const qint64 oor = q - u >= 1 ? q - u : 0;
+    if (u > q || (u == q && k2 >= 1))
+        s.oorgekies.append(id);
+    const qint64 faktor = (oor >= 1 && k2 >= 1) ? k2 : 1;
+    QList<qint64> &gewigte = blok.gewigte;
+    gewigte.clear();
+    for (const qint64 n : eenhede)
+        gewigte.append(n * faktor);
+    if (oor >= 1) {
+        if (k2 >= 1)
+            for (qint64 i = 0; i < k2; ++i)
+                gewigte.append(oor);
+        else
+            gewigte.append(oor);
+    }
+    const QList<qint64> dele = verdeel(item.cents, gewigte, id);
+    qint32 etiket = -1;
+    qint64 etiketVir = 0;
+    for (size_t i = 0; i < eenheidKiesers.size(); ++i) {
+        if (etiket < 0 || etiketVir != eenhede[i]) {
+            etiket = lyne.etiket(eenheidEtiket(item, eenhede[i], taal));
+            etiketVir = eenhede[i];
+        }
+        lyne.voeg(eenheidKiesers[i], etiket, dele[qsizetype(i)], 1);
+    }
+    if (oor >= 1 && k2 >= 1) {
+        etiket = lyne.etiket(eenheidEtiket(item, oor, taal));
+        for (qint64 i = 0; i < k2; ++i)
+            lyne.voeg(heelKiesers[size_t(i)], etiket, dele[qsizetype(eenheidKiesers.size()) + i], qint32(k2));
+    } else if (oor >= 1) {
+        const qint64 res = dele.back();
+        s.unclaimedIds.append(id);
+        s.unclaimedCents = wrap::plus(s.unclaimedCents, res);
+        if (splitUnclaimed && mense > 0)
+            lyne.gelykop(id, lyne.etiket(eenheidEtiket(item, oor, taal, true)), res, mense, almal);
+    }
+}
+
+// Discounts in bill order, in proportion to what each person's lines come to so far
+// (earlier discounts included), never below zero; equally among everyone when nobody's
+// lines come to anything.
+void deelAfslae(Lyne &lyne, const TableBill &bill, qsizetype mense)
+{
+    if (mense <= 0)
+        return;
+    QList<qint64> subtotale(mense);
+    for (qsizetype k = 0; k < bill.items.size(); ++k) {
+        const BillItem &item = bill.items[k];
+        if (item.cents >= 0)
+            continue;
+        const qint32 id = qint32(k);
+        qint64 som = 0;
+        qint32 m = 0;
+        for (qsizetype c = 0; c < mense; ++c) {
+            subtotale[c] = std::max<qint64>(lyne.subtotaal(c), 0);
+            som = wrap::plus(som, subtotale[c]);
+            if (subtotale[c] >= 1)
+                ++m;
+        }
+        const qint32 etiket = lyne.etiket(item.name);
+        if (som > 0) {
+            const QList<qint64> dele = verdeel(wrap::neg(item.cents), subtotale, id);
+            for (qsizetype c = 0; c < mense; ++c)
+                if (subtotale[c] >= 1)
+                    lyne.voeg(c, etiket, -std::min(dele[c], subtotale[c]), m);
+        } else {
+            lyne.gelykop(id, etiket, item.cents, mense, almal);
+        }
+    }
+}
+
+// Each person's bill from their lines: VAT, tip and rounding on their subtotal, and the
+// settlement's totals as their sums.
+void maakMense(Settlement &s, Lyne &lyne, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, qint32 vatBp,
+               bool vatInclusive)
+{
+    const qsizetype mense = claims.size();
     const std::vector<QList<PersonLine>> lyste = lyne.klaar();
     const qint64 stap = cents(roundTo);
     s.people.reserve(mense);
@@ -433,6 +462,35 @@ Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipB
         s.roundingCents = wrap::plus(s.roundingCents, p.roundingCents);
         s.people.append(std::move(p));
     }
+}
+
+} // namespace
+
+Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
+                  qint32 vatBp, bool vatInclusive, bool gelyk)
+{
+    return settle(bill, claims, tipBp, roundTo, splitUnclaimed, vatBp, vatInclusive, gelyk,
+                  Taalstaat::instance().huidige());
+}
+
+Settlement settle(const TableBill &bill, const QList<Claim> &claims, qint32 tipBp, RoundTo roundTo, bool splitUnclaimed,
+                  qint32 vatBp, bool vatInclusive, bool gelyk, Taal taal)
+{
+    Settlement s;
+    const qsizetype mense = claims.size();
+    Lyne lyne = lysteVir(claims);
+    if (gelyk) {
+        deelGelyk(lyne, bill, mense, taal);
+    } else {
+        const Kiesers kiesers(bill, claims);
+        reserveer(lyne, bill, kiesers, mense, splitUnclaimed);
+        Kladblok blok;
+        for (qsizetype k = 0; k < bill.items.size(); ++k)
+            if (bill.items[k].cents >= 0)
+                deelItem(s, lyne, bill.items[k], qint32(k), kiesers, mense, splitUnclaimed, taal, blok);
+        deelAfslae(lyne, bill, mense);
+    }
+    maakMense(s, lyne, claims, tipBp, roundTo, vatBp, vatInclusive);
     s.billCents = bill.totalCents();
     s.vatInclusive = vatInclusive;
     return s;

@@ -80,46 +80,46 @@ public:
 
     // Texts with no default: none when unset (the reader picks, e.g. the system language).
     std::optional<QString> taal() const;
-    bool setTaal(const QString &kode);
+    [[nodiscard]] bool setTaal(const QString &kode);
     std::optional<QString> tema() const;
-    bool setTema(const QString &naam);
+    [[nodiscard]] bool setTema(const QString &naam);
     std::optional<QString> modus() const;
-    bool setModus(const QString &naam);
+    [[nodiscard]] bool setModus(const QString &naam);
     std::optional<QString> uitleg() const;
-    bool setUitleg(const QString &naam);
+    [[nodiscard]] bool setUitleg(const QString &naam);
 
     qint32 btwBp() const;
     bool btwIngesluit() const;
-    bool setBtw(qint32 bp, bool ingesluit);
+    [[nodiscard]] bool setBtw(qint32 bp, bool ingesluit);
     bool lewendig() const;
-    bool setLewendig(bool aan);
+    [[nodiscard]] bool setLewendig(bool aan);
     bool opdateringKyk() const;
-    bool setOpdateringKyk(bool aan);
+    [[nodiscard]] bool setOpdateringKyk(bool aan);
     qint64 opdateringLaas() const;
-    bool setOpdateringLaas(qint64 millis);
+    [[nodiscard]] bool setOpdateringLaas(qint64 millis);
 
     std::optional<QString> knipbordKode() const;
-    bool setKnipbordKode(const QString &kode);
-    bool vergeetKnipbordKode();
+    [[nodiscard]] bool setKnipbordKode(const QString &kode);
+    [[nodiscard]] bool vergeetKnipbordKode();
 
     bool toerGesien() const;
-    bool setToerGesien(bool gesien);
+    [[nodiscard]] bool setToerGesien(bool gesien);
     // The build whose news was last shown; none on a first start.
     std::optional<qint32> watsNuutGesien() const;
-    bool setWatsNuutGesien(qint32 bouNommer);
+    [[nodiscard]] bool setWatsNuutGesien(qint32 bouNommer);
     // The stored link, or `verstek` (the build's own site) when none is stored.
     std::optional<QString> aflaaiSkakel(const QString &verstek) const;
-    bool setAflaaiSkakel(const QString &skakel);
+    [[nodiscard]] bool setAflaaiSkakel(const QString &skakel);
 
     qint32 tipBp() const;
-    bool setTipBp(qint32 bp);
+    [[nodiscard]] bool setTipBp(qint32 bp);
     RoundTo roundTo() const;
-    bool setRoundTo(RoundTo r);
+    [[nodiscard]] bool setRoundTo(RoundTo r);
 
     QString myName() const;
-    bool setMyName(const QString &naam);
+    [[nodiscard]] bool setMyName(const QString &naam);
     std::optional<QString> toestelId() const;
-    bool setToestelId(const QString &id);
+    [[nodiscard]] bool setToestelId(const QString &id);
 
 private:
     bool skryf(QLatin1String sleutel, const QString &waarde);

@@ -23,7 +23,7 @@ BrenvalaTheme {
     readonly property Navigasie navigasie: beheer.navigasie
     readonly property DialoogRy dialoe: beheer.dialoe
 
-    donker: Kit.isDonker(({ "STELSEL": TemaKeuse.STELSEL, "LIG": TemaKeuse.LIG, "DONKER": TemaKeuse.DONKER })[app.beheer.instellings.tema])
+    donker: Kit.isDonker(app.beheer.instellings.tema)
 
     // A dialog is open: the back key is its own.
     readonly property bool dialoogOop: app.dialoe.bo !== DialoogRy.Geen || (app.dialoe.watsNuutOop && app.watsNuut !== null)

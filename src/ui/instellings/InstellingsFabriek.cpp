@@ -1,15 +1,10 @@
 #include "ui/instellings/InstellingsFabriek.h"
 
-#include "core/platform/Toestel.h"
 #include "shell/AppBeheer.h"
-#include "shell/AppToestand.h"
 #include "stores/ProfielStore.h"
 #include "stores/Teks.h"
-#include "ui/instellings/AflaaiSkakel.h"
 #include "ui/instellings/InstellingsModel.h"
 #include "ui/instellings/ProfielModel.h"
-
-#include <QUrl>
 
 namespace brenvala::ui::instellings {
 
@@ -18,30 +13,9 @@ QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObje
     AppBeheer &b = bronne.beheer;
     WortelInstellings &i = b.instellings();
     Navigasie &n = b.navigasie();
-    ProfielStore &p = bronne.profiel;
     OpdateringKyk &opdatering = b.opdatering();
-
-    InstellingsModel::Begin begin;
-    begin.btw = i.btw();
-    begin.aflaai = i.toestand().aflaai().value_or(QString());
-    begin.weergawe = bronne.toestel.weergawe();
-    begin.gasheer = QUrl(opdatering.oorsprong()).host();
-    begin.verstekAflaai = verstekAflaai();
-    auto *m = new InstellingsModel(begin, SkermStoor::vir(n, Roetes::roete(roete::Soort::INSTELLINGS)), ouer);
-    m->setTema(i.tema());
-    m->setUitleg(i.uitlegInt());
-    m->setLewendig(i.lewendig());
-    m->setOpdateringKyk(i.opdateringKyk());
-    m->setProfiel(p.profiel());
-
-    QObject::connect(&i, &WortelInstellings::temaChanged, m, [&i, m] { m->setTema(i.tema()); });
-    QObject::connect(&i, &WortelInstellings::uitlegChanged, m, [&i, m] { m->setUitleg(i.uitlegInt()); });
-    QObject::connect(&i, &WortelInstellings::btwChanged, m, [&i, m] { m->setBtw(i.btw()); });
-    QObject::connect(&i, &WortelInstellings::lewendigChanged, m, [&i, m] { m->setLewendig(i.lewendig()); });
-    QObject::connect(&i, &WortelInstellings::opdateringKykChanged, m,
-                     [&i, m] { m->setOpdateringKyk(i.opdateringKyk()); });
-    QObject::connect(&p, &ProfielStore::profielChanged, m, [&p, m] { m->setProfiel(p.profiel()); });
-
+    auto *m = new InstellingsModel(i, bronne.profiel, bronne.toestel, opdatering.oorsprong(),
+                                   SkermStoor::vir(n, Roetes::roete(roete::Soort::INSTELLINGS)), ouer);
     QObject::connect(m, &InstellingsModel::btwGekies, &i, &WortelInstellings::btwGekies);
     QObject::connect(m, &InstellingsModel::aflaaiGekies, &i, &WortelInstellings::aflaaiGekies);
     QObject::connect(m, &InstellingsModel::taalGekies, &i, &WortelInstellings::taalGekies);

@@ -2,10 +2,16 @@
 
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
+#include "core/platform/Toestel.h"
 #include "core/split/Utf8.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
+#include "stores/ProfielStore.h"
 #include "stores/Teks.h"
 #include "ui/instellings/AflaaiSkakel.h"
 #include "ui/instellings/ProfielModel.h"
+
+#include <QUrl>
 
 namespace brenvala::ui::instellings {
 
@@ -16,16 +22,24 @@ constexpr QLatin1String SKAKEL{"skakelTeks"};
 constexpr QLatin1String OORDEEL{"skakelOordeel"};
 } // namespace
 
-InstellingsModel::InstellingsModel(Begin begin, SkermStoor stoor, QObject *parent)
-    : QObject(parent), m_begin(std::move(begin)), m_stoor(std::move(stoor)), m_btw(m_begin.btw)
+InstellingsModel::InstellingsModel(const WortelInstellings &instellings, const ProfielStore &profiel,
+                                   const Toestel &toestel, const QString &oorsprong, SkermStoor stoor, QObject *parent)
+    : QObject(parent), m_instellings(instellings), m_profiel(profiel), m_toestel(toestel),
+      m_gasheer(QUrl(oorsprong).host()), m_stoor(std::move(stoor))
 {
-    QString koers = Money::formatPercent(m_btw.bp);
+    QString koers = Money::formatPercent(btw().bp);
     koers.chop(1);
+    const QString aflaai = m_instellings.toestand().aflaai().value_or(QString());
     m_koersTeks = m_stoor(KOERS).isValid() ? m_stoor(KOERS).toString() : koers;
     m_teHoog = m_stoor(TE_HOOG).toBool();
-    m_skakelTeks = m_stoor(SKAKEL).isValid() ? m_stoor(SKAKEL).toString() : m_begin.aflaai;
-    m_skakelOordeel = m_stoor(OORDEEL).isValid() ? m_stoor(OORDEEL).toString() : teks::trim(m_begin.aflaai);
+    m_skakelTeks = m_stoor(SKAKEL).isValid() ? m_stoor(SKAKEL).toString() : aflaai;
+    m_skakelOordeel = m_stoor(OORDEEL).isValid() ? m_stoor(OORDEEL).toString() : teks::trim(aflaai);
     connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &InstellingsModel::veranderd);
+    for (auto sein :
+         {&WortelInstellings::temaChanged, &WortelInstellings::uitlegChanged, &WortelInstellings::btwChanged,
+          &WortelInstellings::lewendigChanged, &WortelInstellings::opdateringKykChanged})
+        connect(&m_instellings, sein, this, &InstellingsModel::veranderd);
+    connect(&m_profiel, &ProfielStore::profielChanged, this, &InstellingsModel::veranderd);
 }
 
 InstellingsModel::~InstellingsModel()
@@ -41,45 +55,65 @@ void InstellingsModel::bewaar()
     m_stoor.stoor(OORDEEL, m_skakelOordeel);
 }
 
-void InstellingsModel::setTema(const QString &tema)
+BtwInstelling InstellingsModel::btw() const
 {
-    m_tema = tema;
-    emit veranderd();
-}
-
-void InstellingsModel::setUitleg(int uitleg)
-{
-    m_uitleg = uitleg;
-    emit veranderd();
-}
-
-void InstellingsModel::setBtw(BtwInstelling b)
-{
-    m_btw = b;
-    emit veranderd();
-}
-
-void InstellingsModel::setLewendig(bool aan)
-{
-    m_lewendig = aan;
-    emit veranderd();
-}
-
-void InstellingsModel::setOpdateringKyk(bool aan)
-{
-    m_opdateringKyk = aan;
-    emit veranderd();
-}
-
-void InstellingsModel::setProfiel(const Profiel &p)
-{
-    m_profiel = p;
-    emit veranderd();
+    return m_instellings.btw();
 }
 
 int InstellingsModel::taal() const
 {
     return int(Taalstaat::instance().huidige());
+}
+
+int InstellingsModel::tema() const
+{
+    return int(m_instellings.tema());
+}
+
+int InstellingsModel::uitleg() const
+{
+    return m_instellings.uitlegInt();
+}
+
+bool InstellingsModel::btwIngesluit() const
+{
+    return btw().ingesluit;
+}
+
+bool InstellingsModel::lewendig() const
+{
+    return m_instellings.lewendig();
+}
+
+bool InstellingsModel::opdateringKyk() const
+{
+    return m_instellings.opdateringKyk();
+}
+
+QString InstellingsModel::verstekAflaai()
+{
+    return brenvala::verstekAflaai();
+}
+
+QString InstellingsModel::weergaweReel() const
+{
+    return QStringLiteral("Brenvala ") + m_toestel.weergawe();
+}
+
+void InstellingsModel::koersBegin()
+{
+    m_koersVoor = btw().bp;
+}
+
+void InstellingsModel::kiesIngesluit(bool ingesluit)
+{
+    emit btwGekies(btw().bp, ingesluit);
+}
+
+void InstellingsModel::kiesTema(int tema)
+{
+    if (tema >= int(TemaKeuse::STELSEL) && tema <= int(TemaKeuse::DONKER))
+        emit temaGekies(TemaKeuse(tema));
 }
 
 void InstellingsModel::koersGeredigeer(const QString &t)
@@ -92,13 +126,14 @@ void InstellingsModel::koersGeredigeer(const QString &t)
     // Told even when nothing changed, so the field drops what the cleaning refused.
     emit veranderd();
     if (!m_teHoog)
-        emit btwGekies(int(bp), m_btw.ingesluit);
+        emit btwGekies(int(bp), btw().ingesluit);
 }
 
 void InstellingsModel::koersKlaar()
 {
-    if (m_teHoog && m_koersVoor && *m_koersVoor != m_btw.bp)
-        emit btwGekies(*m_koersVoor, m_btw.ingesluit);
+    const BtwInstelling b = btw();
+    if (m_teHoog && m_koersVoor && *m_koersVoor != b.bp)
+        emit btwGekies(*m_koersVoor, b.ingesluit);
 }
 
 void InstellingsModel::aflaaiGeredigeer(const QString &t)
@@ -132,7 +167,7 @@ bool InstellingsModel::terugvoerFout() const
 
 QString InstellingsModel::aflaaiUitleg() const
 {
-    const QString &h = m_begin.gasheer;
+    const QString &h = m_gasheer;
     return brenvala::tr(
         QStringLiteral("Die skakel waar mense Brenvala kan aflaai (verstek: ") + h
             + QStringLiteral(", vir Android en iPhone). Dit kom onderaan rekening-boodskappe, en die QR-skerm "
@@ -144,7 +179,7 @@ QString InstellingsModel::aflaaiUitleg() const
 
 QString InstellingsModel::lewendigTeks() const
 {
-    const QString &h = m_begin.gasheer;
+    const QString &h = m_gasheer;
     return brenvala::tr(
         QStringLiteral("Keuses en \"afgehandel\" gaan vanself tussen die fone by die tafel, via ") + h
             + QStringLiteral(
@@ -157,7 +192,7 @@ QString InstellingsModel::lewendigTeks() const
 
 QString InstellingsModel::opdateringTeks() const
 {
-    const QString &h = m_begin.gasheer;
+    const QString &h = m_gasheer;
     return brenvala::tr(
         QStringLiteral("Een keer per dag kyk Brenvala op ") + h
             + QStringLiteral(
@@ -168,15 +203,15 @@ QString InstellingsModel::opdateringTeks() const
 
 QString InstellingsModel::avatar() const
 {
-    return profielRy(m_profiel).letter;
+    return profielRy(m_profiel.profiel()).letter;
 }
 QString InstellingsModel::profielNaam() const
 {
-    return profielRy(m_profiel).naam;
+    return profielRy(m_profiel.profiel()).naam;
 }
 QString InstellingsModel::profielTweede() const
 {
-    return profielRy(m_profiel).tweede;
+    return profielRy(m_profiel.profiel()).tweede;
 }
 
 QString InstellingsModel::voetTeks() const

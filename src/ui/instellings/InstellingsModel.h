@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/geld/BtwInstelling.h"
-#include "stores/Profiel.h"
+#include "shell/Keuses.h"
 #include "ui/skerm/SkermStoor.h"
 
 #include <QObject>
@@ -10,11 +10,18 @@
 
 #include <optional>
 
+namespace brenvala {
+class ProfielStore;
+class Toestel;
+class WortelInstellings;
+} // namespace brenvala
+
 namespace brenvala::ui::instellings {
 
-// The settings screen: every current value as the root screen hands it in, the VAT
-// rate field and the download-link field with their checks, and one signal per choice.
-// It stores nothing; each accepted edit leaves at once through its signal.
+// The settings screen: every current value read from the root screen's settings and the
+// profile store, and followed; the VAT rate field and the download-link field with their
+// checks, and one signal per choice. It stores nothing; each accepted edit leaves at once
+// through its signal, and the screen shows it once the settings' owner has taken it.
 class InstellingsModel : public QObject
 {
     Q_OBJECT
@@ -22,7 +29,7 @@ class InstellingsModel : public QObject
     QML_UNCREATABLE("made by the route table")
 
     Q_PROPERTY(int taal READ taal NOTIFY veranderd)
-    Q_PROPERTY(QString tema READ tema NOTIFY veranderd)
+    Q_PROPERTY(int tema READ tema NOTIFY veranderd) // a TemaKeuse
     Q_PROPERTY(int uitleg READ uitleg NOTIFY veranderd)
     Q_PROPERTY(bool btwIngesluit READ btwIngesluit NOTIFY veranderd)
     Q_PROPERTY(QString koersTeks READ koersTeks NOTIFY veranderd)
@@ -47,46 +54,34 @@ public:
     static constexpr qsizetype MAKS_SKAKEL = 300;
     static constexpr qint32 MAKS_BTW_BP = 5000;
 
-    struct Begin {
-        BtwInstelling btw{1500, true};
-        QString aflaai{}; // the link in force, "" for none
-        QString weergawe{}; // the app's version text
-        QString gasheer{}; // the product web host
-        QString verstekAflaai{};
-    };
-
-    explicit InstellingsModel(Begin begin, SkermStoor stoor = {}, QObject *parent = nullptr);
+    // The settings, the profile store and the device services (the app's version) must
+    // outlive the model; `oorsprong` is the product web origin the texts name. The link
+    // field starts from the link in force.
+    InstellingsModel(const WortelInstellings &instellings, const ProfielStore &profiel, const Toestel &toestel,
+                     const QString &oorsprong, SkermStoor stoor = {}, QObject *parent = nullptr);
     // A refused rate still standing when the screen goes puts back the rate in force
     // when the field was entered, as the end of the edit would.
     ~InstellingsModel() override;
 
-    // What the root screen hands in again after each change.
-    void setTema(const QString &tema);
-    void setUitleg(int uitleg);
-    void setBtw(BtwInstelling b);
-    void setLewendig(bool aan);
-    void setOpdateringKyk(bool aan);
-    void setProfiel(const Profiel &p);
-
     int taal() const;
-    QString tema() const { return m_tema; }
-    int uitleg() const { return m_uitleg; }
-    bool btwIngesluit() const { return m_btw.ingesluit; }
+    int tema() const;
+    int uitleg() const;
+    bool btwIngesluit() const;
     QString koersTeks() const { return m_koersTeks; }
     bool teHoog() const { return m_teHoog; }
-    bool lewendig() const { return m_lewendig; }
-    bool opdateringKyk() const { return m_opdateringKyk; }
+    bool lewendig() const;
+    bool opdateringKyk() const;
     QString skakelTeks() const { return m_skakelTeks; }
     QString terugvoer() const;
     bool terugvoerFout() const;
-    QString verstekAflaai() const { return m_begin.verstekAflaai; }
+    static QString verstekAflaai();
     QString aflaaiUitleg() const;
     QString lewendigTeks() const;
     QString opdateringTeks() const;
     QString avatar() const;
     QString profielNaam() const;
     QString profielTweede() const;
-    QString weergaweReel() const { return QStringLiteral("Brenvala ") + m_begin.weergawe; }
+    QString weergaweReel() const;
     QString voetTeks() const;
 
     // The rate field's whole new text: cleaned, cut to five characters, and handed on
@@ -94,7 +89,7 @@ public:
     Q_INVOKABLE void koersGeredigeer(const QString &t);
     // The rate field takes the focus: the rate in force now is the one a refused edit
     // goes back to.
-    Q_INVOKABLE void koersBegin() { m_koersVoor = m_btw.bp; }
+    Q_INVOKABLE void koersBegin();
     // The edit ends (the field lets go of the focus, or Enter): when the text stands
     // refused, the rate in force when the field was entered is handed on again, so that
     // no keystroke on the way (the 7 of 75) stays in force. The text and the error line
@@ -102,9 +97,10 @@ public:
     Q_INVOKABLE void koersKlaar();
     // The link field's whole new text: judged trimmed and whole, handed on when valid.
     Q_INVOKABLE void aflaaiGeredigeer(const QString &t);
-    Q_INVOKABLE void kiesIngesluit(bool ingesluit) { emit btwGekies(m_btw.bp, ingesluit); }
+    Q_INVOKABLE void kiesIngesluit(bool ingesluit);
     Q_INVOKABLE void kiesTaal(int taal) { emit taalGekies(taal); }
-    Q_INVOKABLE void kiesTema(const QString &tema) { emit temaGekies(tema); }
+    // A TemaKeuse; any other number chooses nothing.
+    Q_INVOKABLE void kiesTema(int tema);
     Q_INVOKABLE void kiesUitleg(int uitleg) { emit uitlegGekies(uitleg); }
     Q_INVOKABLE void wisselLewendig(bool aan) { emit lewendigGekies(aan); }
     Q_INVOKABLE void wisselOpdateringKyk(bool aan) { emit opdateringKykGekies(aan); }
@@ -119,7 +115,7 @@ signals:
     void btwGekies(int bp, bool ingesluit);
     void aflaaiGekies(const QString &skakel);
     void taalGekies(int taal);
-    void temaGekies(const QString &tema);
+    void temaGekies(brenvala::TemaKeuse tema);
     void uitlegGekies(int uitleg);
     void lewendigGekies(bool aan);
     void opdateringKykGekies(bool aan);
@@ -131,17 +127,16 @@ signals:
 
 private:
     void bewaar();
+    BtwInstelling btw() const;
 
-    Begin m_begin;
+    const WortelInstellings &m_instellings;
+    const ProfielStore &m_profiel;
+    const Toestel &m_toestel;
+    // The product web host the texts name.
+    QString m_gasheer;
     SkermStoor m_stoor;
-    QString m_tema;
-    int m_uitleg = 0;
-    BtwInstelling m_btw;
     // The rate in force when the rate field was last entered.
     std::optional<qint32> m_koersVoor;
-    bool m_lewendig = true;
-    bool m_opdateringKyk = true;
-    Profiel m_profiel;
     QString m_koersTeks;
     bool m_teHoog = false;
     QString m_skakelTeks;

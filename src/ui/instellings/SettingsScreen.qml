@@ -9,8 +9,6 @@ Item {
 
     required property InstellingsModel model
 
-    readonly property var temaName: ["STELSEL", "LIG", "DONKER"]
-
     component Gat: Item {
         property real h
         width: 1
@@ -92,14 +90,14 @@ Item {
         AanpasRy {
             spasie: 10
             Repeater {
-                model: 3
+                model: Kit.temaKeuses
                 TemaKaart {
-                    required property int index
-                    objectName: "tema_" + root.temaName[index]
+                    required property int modelData
+                    objectName: "tema_" + TemaStaat.naam(modelData)
                     AanpasRy.gewig: 1
-                    keuse: Kit.temaKeuses[index]
-                    gekies: root.model.tema === root.temaName[index]
-                    onClicked: root.model.kiesTema(root.temaName[index])
+                    keuse: modelData
+                    gekies: root.model.tema === modelData
+                    onClicked: root.model.kiesTema(modelData)
                 }
             }
         }

@@ -31,28 +31,6 @@ double grootSp(double basis, double maks, double letterskaal)
     return std::min(letterskaal, maks) * basis / letterskaal;
 }
 
-QString naam(TemaKeuse::Waarde keuse)
-{
-    switch (keuse) {
-    case TemaKeuse::STELSEL:
-        return QStringLiteral("STELSEL");
-    case TemaKeuse::LIG:
-        return QStringLiteral("LIG");
-    case TemaKeuse::DONKER:
-        return QStringLiteral("DONKER");
-    }
-    return {};
-}
-
-std::optional<TemaKeuse::Waarde> vanNaam(const QString &naam)
-{
-    for (auto k : {TemaKeuse::STELSEL, TemaKeuse::LIG, TemaKeuse::DONKER}) {
-        if (temareels::naam(k) == naam)
-            return k;
-    }
-    return std::nullopt;
-}
-
 } // namespace temareels
 
 TemaStaat *TemaStaat::instance()
@@ -113,7 +91,7 @@ void TemaStaat::meldMinPlek(bool voor)
 
 bool TemaStaat::isDonker(int keuse, bool stelselDonker) const
 {
-    switch (keuse) {
+    switch (TemaKeuse(keuse)) {
     case TemaKeuse::LIG:
         return false;
     case TemaKeuse::DONKER:
@@ -130,18 +108,18 @@ double TemaStaat::grootSp(double basis, double maks, double letterskaal) const
 
 QString TemaStaat::naam(int keuse) const
 {
-    return temareels::naam(static_cast<TemaKeuse::Waarde>(keuse));
+    return brenvala::naam(TemaKeuse(keuse));
 }
 
 int TemaStaat::vanNaam(const QString &naam) const
 {
-    const auto k = temareels::vanNaam(naam);
+    const auto k = temaVanNaam(naam);
     return k ? int(*k) : -1;
 }
 
 QString TemaStaat::label(int keuse, int taal) const
 {
-    switch (keuse) {
+    switch (TemaKeuse(keuse)) {
     case TemaKeuse::LIG:
         return brenvala::tr(Taal(taal), QStringLiteral("Lig"), QStringLiteral("Light"));
     case TemaKeuse::DONKER:
@@ -153,7 +131,7 @@ QString TemaStaat::label(int keuse, int taal) const
 
 QString TemaStaat::beskrywing(int keuse, int taal) const
 {
-    switch (keuse) {
+    switch (TemaKeuse(keuse)) {
     case TemaKeuse::LIG:
         return brenvala::tr(Taal(taal), QStringLiteral("Altyd lig"), QStringLiteral("Always light"));
     case TemaKeuse::DONKER:

@@ -1,23 +1,29 @@
 #pragma once
 
+#include "shell/Keuses.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-#include <optional>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace brenvala::ui {
 
-// The user's theme choice; stored by its name ("STELSEL", "LIG", "DONKER").
-namespace TemaKeuse {
+// The shell's theme choice as a QML enum: TemaKeuse.STELSEL, TemaKeuse.LIG,
+// TemaKeuse.DONKER (Qt 6.4 cannot register the shell's own enum namespace as a foreign
+// one). Stored by its name ("STELSEL", "LIG", "DONKER").
+namespace TemaKeuseQml {
 Q_NAMESPACE
-QML_ELEMENT
-enum Waarde { STELSEL, LIG, DONKER };
+QML_NAMED_ELEMENT(TemaKeuse)
+enum Waarde {
+    STELSEL = int(TemaKeuse::STELSEL),
+    LIG = int(TemaKeuse::LIG),
+    DONKER = int(TemaKeuse::DONKER),
+};
 Q_ENUM_NS(Waarde)
-} // namespace TemaKeuse
+} // namespace TemaKeuseQml
 
 // Size rules for large text and small windows, as pure functions of their inputs.
 namespace temareels {
@@ -30,9 +36,6 @@ double kapLetterskaal(double stelsel);
 bool minPlek(double letterskaal, double breedteDp, double hoogteDp);
 // Text size in sp for large text: grows with the font scale only up to `maks`.
 double grootSp(double basis, double maks, double letterskaal);
-
-QString naam(TemaKeuse::Waarde keuse);
-std::optional<TemaKeuse::Waarde> vanNaam(const QString &naam);
 
 } // namespace temareels
 

@@ -5,7 +5,7 @@
 namespace brenvala::ui::qr {
 
 // The QR show screen's model for "qr-rekening", "afgehandel:" + id and "gas-stuur",
-// filled from the stores and wired to the shell; null for any other route.
+// wired to the shell; null for any other route.
 QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
 } // namespace brenvala::ui::qr

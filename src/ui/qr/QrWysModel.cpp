@@ -1,17 +1,27 @@
 #include "ui/qr/QrWysModel.h"
 
+#include "core/geld/Taalstaat.h"
 #include "ui/kit/QrBron.h"
 
 namespace brenvala::ui::qr {
 
-QrWysModel::QrWysModel(QObject *parent) : QObject(parent) {}
-
-void QrWysModel::stel(const QrWysInhoud &inhoud)
+QrWysModel::QrWysModel(QObject *parent) : QObject(parent)
 {
+    connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &QrWysModel::vulWeer);
+}
+
+void QrWysModel::vulWeer()
+{
+    QrWysInhoud inhoud = maak();
     if (inhoud == m_inhoud)
         return;
-    m_inhoud = inhoud;
+    m_inhoud = std::move(inhoud);
     emit veranderd();
+}
+
+QString QrWysModel::klaar()
+{
+    return brenvala::tr(QStringLiteral("Klaar"), QStringLiteral("Done"));
 }
 
 bool QrWysModel::pas() const

@@ -23,6 +23,9 @@ struct QrWysInhoud {
     bool operator==(const QrWysInhoud &) const = default;
 };
 
+// The QR show screen's model: what it shows, made by the route's own model from what it
+// follows (QrRekeningModel, QrAfgehandelModel, QrGasStuurModel), and the download mode,
+// the screen's only state of its own.
 class QrWysModel : public QObject
 {
     Q_OBJECT
@@ -41,9 +44,6 @@ class QrWysModel : public QObject
     Q_PROPERTY(QString knoppie READ knoppie NOTIFY veranderd)
 
 public:
-    explicit QrWysModel(QObject *parent = nullptr);
-
-    void stel(const QrWysInhoud &inhoud);
     const QrWysInhoud &inhoud() const { return m_inhoud; }
 
     QString titel() const { return m_inhoud.titel; }
@@ -69,6 +69,17 @@ signals:
     void deelGevra(const QString &teks);
     void terugGevra();
     void knoppieGevra();
+
+protected:
+    // The content follows the language from the start; a route's model makes it once
+    // when it is built (vulWeer) and again on each change it follows.
+    explicit QrWysModel(QObject *parent = nullptr);
+
+    // What the screen shows now, in the current language.
+    virtual QrWysInhoud maak() const = 0;
+    void vulWeer();
+    // The last button of every route: "Klaar" / "Done".
+    static QString klaar();
 
 private:
     QrWysInhoud m_inhoud;

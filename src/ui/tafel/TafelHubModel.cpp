@@ -12,19 +12,11 @@ constexpr QStringView PUNT = u" \u00b7 ";
 
 } // namespace
 
-TafelHubModel::TafelHubModel(QObject *parent) : QObject(parent)
+TafelHubModel::TafelHubModel(const TafelStatusHouer &status, QObject *parent) : QObject(parent), m_status(status)
 {
     connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, &TafelHubModel::tekseChanged);
+    connect(&m_status, &TafelStatusHouer::statusChanged, this, &TafelHubModel::statusChanged);
     connect(this, &TafelHubModel::statusChanged, this, &TafelHubModel::tekseChanged);
-}
-
-void TafelHubModel::setStatus(const TafelStatus &status)
-{
-    // An equal status is no change.
-    if (status == m_status)
-        return;
-    m_status = status;
-    emit statusChanged();
 }
 
 QString TafelHubModel::gasheerEtiket() const
@@ -39,11 +31,11 @@ QString TafelHubModel::gasheerTitel() const
     if (!gasheerAanDieGang())
         return brenvala::tr(QStringLiteral("Skandeer en stuur na die tafel"),
                             QStringLiteral("Scan it and send it to the table"));
-    QString t = items(m_status.gasheerItems);
+    QString t = items(status().gasheerItems);
     t += PUNT;
-    t += Money::format(m_status.gasheerTotaal);
-    if (m_status.gasheerKode)
-        t += brenvala::tr(QStringLiteral(" \u00b7 kode "), QStringLiteral(" \u00b7 code ")) + *m_status.gasheerKode;
+    t += Money::format(status().gasheerTotaal);
+    if (status().gasheerKode)
+        t += brenvala::tr(QStringLiteral(" \u00b7 kode "), QStringLiteral(" \u00b7 code ")) + *status().gasheerKode;
     return t;
 }
 
@@ -53,12 +45,12 @@ QString TafelHubModel::gasheerTeks() const
         return brenvala::tr(
             QStringLiteral("Neem 'n foto, kyk die items na, en wys die QR-kode of stuur dit op WhatsApp."),
             QStringLiteral("Take a photo, check the items, then show the QR code or send it on WhatsApp."));
-    if (!m_status.gasheerKode)
+    if (!status().gasheerKode)
         return brenvala::tr(QStringLiteral("Nog nie na die tafel gestuur nie."),
                             QStringLiteral("Not sent to the table yet."));
-    if (m_status.keuses == 1)
+    if (status().keuses == 1)
         return brenvala::tr(QStringLiteral("1 keuse ontvang."), QStringLiteral("1 pick received."));
-    const QString n = QString::number(m_status.keuses);
+    const QString n = QString::number(status().keuses);
     return brenvala::tr(n + QStringLiteral(" keuses ontvang."), n + QStringLiteral(" picks received."));
 }
 
@@ -73,10 +65,10 @@ QString TafelHubModel::gasTitel() const
 {
     if (!byTafel())
         return brenvala::tr(QStringLiteral("Sluit aan en kies jou items"), QStringLiteral("Join and pick your items"));
-    QString t = *m_status.gasVan + brenvala::tr(QStringLiteral(" se tafel"), QStringLiteral("'s table"));
-    if (m_status.gasKode) {
+    QString t = *status().gasVan + brenvala::tr(QStringLiteral(" se tafel"), QStringLiteral("'s table"));
+    if (status().gasKode) {
         t += PUNT;
-        t += *m_status.gasKode;
+        t += *status().gasKode;
     }
     return t;
 }
@@ -86,10 +78,10 @@ QString TafelHubModel::gasTeks() const
     if (!byTafel())
         return brenvala::tr(QStringLiteral("Skandeer hul QR-kode of plak die boodskap wat hulle gestuur het."),
                             QStringLiteral("Scan their QR code or paste the message they sent."));
-    if (m_status.gasGekies == 0)
+    if (status().gasGekies == 0)
         return brenvala::tr(QStringLiteral("Jy het nog niks gekies nie."),
                             QStringLiteral("You haven't picked anything yet."));
-    const QString n = items(m_status.gasGekies);
+    const QString n = items(status().gasGekies);
     return brenvala::tr(n + QStringLiteral(" gekies."), n + QStringLiteral(" picked."));
 }
 

@@ -9,8 +9,8 @@
 namespace brenvala::ui {
 
 // The table hub on the home screen in table mode: the texts of its host card and guest
-// card for the status it is given, and its two confirmations. It reads no store; the
-// cards' buttons and the confirmed actions leave through the signals.
+// card for the table status it follows, and its two confirmations. It reads no store;
+// the cards' buttons and the confirmed actions leave through the signals.
 class TafelHubModel : public QObject
 {
     Q_OBJECT
@@ -29,20 +29,20 @@ class TafelHubModel : public QObject
     Q_PROPERTY(bool vraVerlaat READ vraVerlaat NOTIFY vraChanged)
 
 public:
-    explicit TafelHubModel(QObject *parent = nullptr);
+    // `status` must outlive the model.
+    explicit TafelHubModel(const TafelStatusHouer &status, QObject *parent = nullptr);
 
-    const TafelStatus &status() const { return m_status; }
-    void setStatus(const TafelStatus &status);
+    const TafelStatus &status() const { return m_status.status(); }
 
     // A bill of the host's own is in progress: the item count alone decides.
-    bool gasheerAanDieGang() const { return m_status.gasheerItems >= 1; }
+    bool gasheerAanDieGang() const { return status().gasheerItems >= 1; }
     // The hosted bill is at the table: the discard question warns about everyone's picks.
-    bool gedeel() const { return m_status.gasheerKode.has_value(); }
+    bool gedeel() const { return status().gasheerKode.has_value(); }
     QString gasheerEtiket() const;
     QString gasheerTitel() const;
     QString gasheerTeks() const;
     // At a table as a guest: the host's name alone decides.
-    bool byTafel() const { return m_status.gasVan.has_value(); }
+    bool byTafel() const { return status().gasVan.has_value(); }
     QString gasEtiket() const;
     QString gasTitel() const;
     QString gasTeks() const;
@@ -70,7 +70,7 @@ signals:
     void verlaat();
 
 private:
-    TafelStatus m_status;
+    const TafelStatusHouer &m_status;
     bool m_vraGooiWeg = false;
     bool m_vraVerlaat = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/tip/TipFabriek.h"
 
+#include "core/platform/Toestel.h"
 #include "shell/AppBeheer.h"
 #include "ui/tip/TipModel.h"
 #include "ui/tip/sakrekenaar/SakrekenaarModel.h"
@@ -13,9 +14,8 @@ QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *
     WortelInstellings &i = b.instellings();
     GasheerRoetes &g = b.gasheer();
     Navigasie &n = b.navigasie();
-    auto *m = new TipModel(bronne.toestel, i, {}, ouer);
-    m->hub()->setStatus(g.status());
-    QObject::connect(&g, &GasheerRoetes::tafelStatusChanged, m, [&g, m] { m->hub()->setStatus(g.status()); });
+    auto *m = new TipModel(bronne.toestel, AlgemeneInstellings(bronne.toestel.voorkeure()), i, g.tafelStatus(), {},
+                           ouer);
 
     QObject::connect(m, &TipModel::instellings, &n, [&n] { n.push(roete::Soort::INSTELLINGS); });
     QObject::connect(m, &TipModel::geskiedenis, &n, [&n] { n.push(roete::Soort::GESKIEDENIS); });

@@ -4,7 +4,6 @@
 #include "core/geld/Taalstaat.h"
 #include "core/platform/Toestel.h"
 #include "shell/WortelInstellings.h"
-#include "stores/instellings/AlgemeneInstellings.h"
 #include "ui/kit/Ongedaan.h"
 #include "ui/tip/TipTeks.h"
 
@@ -15,21 +14,23 @@
 
 namespace brenvala::tip {
 
-TipModel::TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin, QObject *parent)
-    : TipModel(toestel, instellings, Tydbron::stelsel(), begin, parent)
+TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
+                   const TafelStatusHouer &tafel, const TipBegin &begin, QObject *parent)
+    : TipModel(toestel, algemeen, instellings, tafel, Tydbron::stelsel(), begin, parent)
 {
 }
 
-TipModel::TipModel(Toestel &toestel, const WortelInstellings &instellings, Tydbron &tyd, const TipBegin &begin,
-                   QObject *parent)
-    : QObject(parent), m_instellings(instellings), m_hub(new ui::TafelHubModel(this)), m_tyd(&tyd)
+TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
+                   const TafelStatusHouer &tafel, Tydbron &tyd, const TipBegin &begin, QObject *parent)
+    : QObject(parent), m_toestel(toestel), m_algemeen(algemeen), m_instellings(instellings),
+      m_hub(new ui::TafelHubModel(tafel, this)), m_tyd(&tyd)
 {
     connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
     connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
     connect(m_hub, &ui::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
     connect(m_hub, &ui::TafelHubModel::verlaat, this, &TipModel::verlaat);
     volgInstellings();
-    this->begin(toestel, begin);
+    this->begin(begin);
 }
 
 void TipModel::volgInstellings()
@@ -43,14 +44,12 @@ void TipModel::volgInstellings()
             [this] { setUitleg(int(m_instellings.tuisUitleg())); });
 }
 
-void TipModel::begin(Toestel &toestel, const TipBegin &begin)
+void TipModel::begin(const TipBegin &begin)
 {
-    m_toestel = &toestel;
     m_rekening = begin.rekening;
     m_mense = begin.mense;
-    const AlgemeneInstellings instellings(toestel.voorkeure());
-    m_tip = instellings.tipBp();
-    m_rond = begin.rond.value_or(instellings.roundTo());
+    m_tip = m_algemeen.tipBp();
+    m_rond = begin.rond.value_or(m_algemeen.roundTo());
     m_tipSkryf = m_tyd->wekker([this] { skryfTip(); });
     m_tipSkryf->begin(TIP_WAG_MS); // the first run writes back the tip just read
     emit rekeningChanged();
@@ -177,8 +176,8 @@ void TipModel::kiesRond(RoundTo rond)
         emit rondChanged();
         herbereken();
     }
-    if (m_toestel)
-        AlgemeneInstellings(m_toestel->voorkeure()).setRoundTo(rond); // a failed write leaves a trace
+    // A failed write leaves a trace; nothing here depends on it.
+    (void)m_algemeen.setRoundTo(rond);
 }
 
 void TipModel::kiesModus(int modus)
@@ -215,8 +214,7 @@ void TipModel::klaar()
 
 void TipModel::deel()
 {
-    if (m_toestel)
-        m_toestel->deelTeks(deelTeks(m_uitslag), deelTitel());
+    m_toestel.deelTeks(deelTeks(m_uitslag), deelTitel());
 }
 
 void TipModel::herbereken()
@@ -231,8 +229,8 @@ void TipModel::herbereken()
 
 void TipModel::skryfTip()
 {
-    if (m_toestel)
-        AlgemeneInstellings(m_toestel->voorkeure()).setTipBp(m_tip); // a failed write leaves a trace
+    // A failed write leaves a trace; nothing here depends on it.
+    (void)m_algemeen.setTipBp(m_tip);
 }
 
 } // namespace brenvala::tip

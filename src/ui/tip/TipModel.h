@@ -4,6 +4,7 @@
 #include "core/geld/RoundTo.h"
 #include "core/geld/Tip.h"
 #include "core/platform/Tydbron.h"
+#include "stores/instellings/AlgemeneInstellings.h"
 
 #include "ui/tafel/TafelHubModel.h"
 #include "ui/tip/TipUitslag.h"
@@ -18,6 +19,7 @@
 #include <optional>
 
 namespace brenvala {
+class TafelStatusHouer;
 class Toestel;
 class WortelInstellings;
 } // namespace brenvala
@@ -41,9 +43,9 @@ inline const QList<int> VoorafPersente = {1000, 1250, 1500, 1800, 2000};
 // rounding to "roundTo" at once; the bill and the people count are never stored.
 //
 // The VAT setting, the mode and the layout it reads from the root screen's settings and
-// follows; the table hub's summary is fed by whoever made the model; what leaves the
-// screen goes out through the signals (a choice of mode, layout or VAT flag included:
-// the settings' owner stores it and the model follows).
+// follows, the table hub the table status; what leaves the screen goes out through the
+// signals (a choice of mode, layout or VAT flag included: the settings' owner stores it
+// and the model follows).
 class TipModel : public QObject
 {
     Q_OBJECT
@@ -89,12 +91,14 @@ public:
     // How long a tip must stand before it is stored.
     static constexpr int TIP_WAG_MS = 400;
 
-    // Reads the tip and rounding from the general store of `toestel`, which must
-    // outlive the model; the wait before storing runs on `tyd` (by default Qt's timers).
-    TipModel(Toestel &toestel, const WortelInstellings &instellings, const TipBegin &begin = {},
-             QObject *parent = nullptr);
-    TipModel(Toestel &toestel, const WortelInstellings &instellings, Tydbron &tyd, const TipBegin &begin = {},
-             QObject *parent = nullptr);
+    // Reads the tip and rounding from the general settings `algemeen` and writes them
+    // back there; `toestel` shares the result. The device services, the settings' suite,
+    // the root screen's settings and the table status must outlive the model; the wait
+    // before storing runs on `tyd` (by default Qt's timers).
+    TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
+             const TafelStatusHouer &tafel, const TipBegin &begin = {}, QObject *parent = nullptr);
+    TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
+             const TafelStatusHouer &tafel, Tydbron &tyd, const TipBegin &begin = {}, QObject *parent = nullptr);
 
     QString rekening() const { return m_rekening; }
     int tip() const { return m_tip; }
@@ -177,7 +181,7 @@ signals:
     void uitlegGekies(int uitleg);
 
 private:
-    void begin(Toestel &toestel, const TipBegin &begin);
+    void begin(const TipBegin &begin);
     void volgInstellings();
     void setBtw(const BtwInstelling &btw);
     void setModus(int modus);
@@ -186,7 +190,8 @@ private:
     void herbereken();
     void skryfTip();
 
-    Toestel *m_toestel = nullptr;
+    Toestel &m_toestel;
+    AlgemeneInstellings m_algemeen;
     const WortelInstellings &m_instellings;
     QString m_rekening;
     int m_tip = 1500;

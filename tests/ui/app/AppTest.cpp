@@ -155,7 +155,7 @@ TEST_F(AppToets, PaymentDetailsDialogKeepsEveryLineAndButtonInside)
     for (const Taal taal : {Taal::AF, Taal::EN}) {
         for (const bool donker : {false, true}) {
             Taalstaat::instance().setHuidige(taal);
-            f.app->instellings().stelTema(donker ? QStringLiteral("DONKER") : QStringLiteral("LIG"));
+            f.app->instellings().stelTema(donker ? TemaKeuse::DONKER : TemaKeuse::LIG);
             toets.wag(50);
             auto *d = wortel->findChild<QObject *>(QStringLiteral("betaal"));
             ASSERT_TRUE(d && d->property("visible").toBool());

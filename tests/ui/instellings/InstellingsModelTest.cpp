@@ -1,10 +1,19 @@
 #include "ui/instellings/InstellingsModel.h"
+
+#include "../tip/OpnameToestel.h"
+
 #include "core/geld/Taalstaat.h"
+#include "core/platform/GeheueVoorkeure.h"
+#include "shell/AppToestand.h"
+#include "shell/WortelInstellings.h"
+#include "stores/ProfielStore.h"
 #include "ui/instellings/ProfielModel.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace brenvala;
 using namespace brenvala::ui::instellings;
@@ -29,6 +38,40 @@ struct InvoerGeval {
     QString getik;
     QString gehou;
 };
+
+// The settings screen's model over the root screen's settings and the profile store on
+// stores in memory, as the route table makes it.
+class InstellingsVas : public ::testing::Test
+{
+protected:
+    std::unique_ptr<InstellingsModel> maak()
+    {
+        return std::make_unique<InstellingsModel>(instellings, profiel, toestel, u"https://brenvala.example"_qs);
+    }
+    // Each choice reaches the settings, as the route table wires it.
+    std::unique_ptr<InstellingsModel> maakGekoppel()
+    {
+        auto m = maak();
+        QObject::connect(m.get(), &InstellingsModel::btwGekies, &instellings, &WortelInstellings::btwGekies);
+        QObject::connect(m.get(), &InstellingsModel::temaGekies, &instellings, &WortelInstellings::stelTema);
+        QObject::connect(m.get(), &InstellingsModel::uitlegGekies, &instellings, &WortelInstellings::uitlegGekies);
+        QObject::connect(m.get(), &InstellingsModel::lewendigGekies, &instellings, &WortelInstellings::stelLewendig);
+        return m;
+    }
+
+    GeheueVoorkeure algemeen, bank;
+    test::OpnameToestel toestel{algemeen};
+    AppToestand toestand;
+    WortelInstellings instellings{toestel, toestand};
+    ProfielStore profiel{algemeen, bank};
+};
+
+class BtwAfdeling : public InstellingsVas
+{};
+class AflaaiAfdeling : public InstellingsVas
+{};
+class InstellingsSkermModel : public InstellingsVas
+{};
 
 } // namespace
 
@@ -212,7 +255,7 @@ TEST(ProfielRy, Texts)
 }
 
 // The rate field: cleaned, cut to five characters, refused above 50 %.
-TEST(BtwAfdeling, RateEdits)
+TEST_F(BtwAfdeling, RateEdits)
 {
     struct Geval {
         QString getik;
@@ -233,42 +276,41 @@ TEST(BtwAfdeling, RateEdits)
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.getik.toStdString());
-        InstellingsModel m({BtwInstelling{1500, false}});
-        QSignalSpy btw(&m, &InstellingsModel::btwGekies);
-        m.koersGeredigeer(g.getik);
-        EXPECT_EQ(m.koersTeks(), g.veld);
-        EXPECT_EQ(m.teHoog(), g.bp < 0);
+        instellings.stelBtw({1500, false});
+        const auto m = maak();
+        QSignalSpy btw(m.get(), &InstellingsModel::btwGekies);
+        m->koersGeredigeer(g.getik);
+        EXPECT_EQ(m->koersTeks(), g.veld);
+        EXPECT_EQ(m->teHoog(), g.bp < 0);
         ASSERT_EQ(btw.size(), g.bp < 0 ? 0 : 1);
         if (g.bp >= 0) {
             EXPECT_EQ(btw[0][0].toInt(), g.bp);
             EXPECT_FALSE(btw[0][1].toBool());
         }
     }
-    InstellingsModel m({BtwInstelling{1250, true}});
-    EXPECT_EQ(m.koersTeks(), u"12,5"_qs);
-    m.koersGeredigeer(u"60"_qs);
-    QSignalSpy btw(&m, &InstellingsModel::btwGekies);
-    m.kiesIngesluit(false);
+    instellings.stelBtw({1250, true});
+    const auto m = maak();
+    EXPECT_EQ(m->koersTeks(), u"12,5"_qs);
+    m->koersGeredigeer(u"60"_qs);
+    QSignalSpy btw(m.get(), &InstellingsModel::btwGekies);
+    m->kiesIngesluit(false);
     ASSERT_EQ(btw.size(), 1);
     EXPECT_EQ(btw[0][0].toInt(), 1250) << "a card carries the last accepted rate";
-    EXPECT_TRUE(m.teHoog());
+    EXPECT_TRUE(m->teHoog());
 }
 
 // Each accepted keystroke is handed on; an edit that ends refused (the field left, Enter,
 // or the screen gone) puts back the rate in force when the field was entered.
-TEST(BtwAfdeling, ARefusedEditEndsOnTheRateItStartedFrom)
+TEST_F(BtwAfdeling, ARefusedEditEndsOnTheRateItStartedFrom)
 {
-    // The root screen hands each accepted rate back, as the app does.
-    auto gekoppel = [](InstellingsModel &m, QList<int> &gegee) {
-        QObject::connect(&m, &InstellingsModel::btwGekies, &m, [&m, &gegee](int bp, bool ingesluit) {
-            gegee << bp;
-            m.setBtw({bp, ingesluit});
-        });
-    };
+    // The settings take each rate handed on, and the model follows them.
+    QList<int> gegee;
+    const QObject luister; // goes before `gegee`, and the connection with it
+    QObject::connect(&instellings, &WortelInstellings::btwChanged, &luister,
+                     [this, g = &gegee] { *g << instellings.btwBp(); });
     {
-        InstellingsModel m({BtwInstelling{1500, true}});
-        QList<int> gegee;
-        gekoppel(m, gegee);
+        const auto eie = maakGekoppel();
+        InstellingsModel &m = *eie;
         m.koersBegin();
         m.koersGeredigeer(u"7"_qs);
         m.koersGeredigeer(u"75"_qs);
@@ -292,19 +334,20 @@ TEST(BtwAfdeling, ARefusedEditEndsOnTheRateItStartedFrom)
         EXPECT_EQ(gegee.last(), 900);
         EXPECT_EQ(gegee.size(), 5);
     }
-    QList<int> gegee;
+    instellings.stelBtw({1500, false});
+    gegee.clear();
     {
-        InstellingsModel m({BtwInstelling{1500, false}});
-        gekoppel(m, gegee);
-        m.koersBegin();
-        m.koersGeredigeer(u"7"_qs);
-        m.koersGeredigeer(u"75"_qs);
+        const auto m = maakGekoppel();
+        m->koersBegin();
+        m->koersGeredigeer(u"7"_qs);
+        m->koersGeredigeer(u"75"_qs);
     }
     EXPECT_EQ(gegee, (QList<int>{700, 1500})) << "the screen went with the edit refused";
+    EXPECT_EQ(instellings.btw(), (BtwInstelling{1500, false}));
 }
 
 // The link field judges the whole trimmed edit: a long paste is refused and says so.
-TEST(AflaaiAfdeling, LinkEdits)
+TEST_F(AflaaiAfdeling, LinkEdits)
 {
     struct Geval {
         QString getik;
@@ -328,21 +371,60 @@ TEST(AflaaiAfdeling, LinkEdits)
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.getik.left(40).toStdString());
-        InstellingsModel m({.aflaai = u"https://ou.example"_qs});
-        QSignalSpy gegee(&m, &InstellingsModel::aflaaiGekies);
-        m.aflaaiGeredigeer(g.getik);
+        toestand.setAflaai(u"https://ou.example"_qs);
+        const auto m = maak();
+        QSignalSpy gegee(m.get(), &InstellingsModel::aflaaiGekies);
+        m->aflaaiGeredigeer(g.getik);
         EXPECT_EQ(gegee.size(), g.gegee ? 1 : 0);
-        EXPECT_EQ(m.terugvoer(), g.terugvoer);
-        EXPECT_EQ(m.terugvoerFout(), !g.gegee);
-        EXPECT_LE(m.skakelTeks().size(), 300);
+        EXPECT_EQ(m->terugvoer(), g.terugvoer);
+        EXPECT_EQ(m->terugvoerFout(), !g.gegee);
+        EXPECT_LE(m->skakelTeks().size(), 300);
     }
-    InstellingsModel m({.aflaai = u"https://ou.example"_qs});
-    EXPECT_EQ(m.skakelTeks(), u"https://ou.example"_qs);
-    EXPECT_EQ(m.terugvoer(), gestoor);
+    toestand.setAflaai(u"https://ou.example"_qs);
+    const auto m = maak();
+    EXPECT_EQ(m->skakelTeks(), u"https://ou.example"_qs);
+    EXPECT_EQ(m->terugvoer(), gestoor);
     // A pasted link whose cut would be valid is still refused whole.
-    m.aflaaiGeredigeer(basis + QString(400, u'y'));
-    EXPECT_EQ(m.skakelTeks(), (basis + QString(400, u'y')).left(300));
-    EXPECT_EQ(m.terugvoer(), lank);
+    m->aflaaiGeredigeer(basis + QString(400, u'y'));
+    EXPECT_EQ(m->skakelTeks(), (basis + QString(400, u'y')).left(300));
+    EXPECT_EQ(m->terugvoer(), lank);
     TaalVir en(Taal::EN);
-    EXPECT_EQ(m.terugvoer(), u"The link is longer than 300 characters. It isn't saved."_qs);
+    EXPECT_EQ(m->terugvoer(), u"The link is longer than 300 characters. It isn't saved."_qs);
+}
+
+// What the screen shows is read from the settings and the profile store and follows them;
+// a choice shows once the settings have taken it, and a theme that names no choice is none.
+TEST_F(InstellingsSkermModel, ShowsAndFollowsTheSettingsAndTheProfile)
+{
+    instellings.stelTema(TemaKeuse::DONKER);
+    instellings.stelLewendig(false);
+    const auto m = maakGekoppel();
+    EXPECT_EQ(m->tema(), int(TemaKeuse::DONKER));
+    EXPECT_FALSE(m->lewendig());
+    EXPECT_TRUE(m->opdateringKyk());
+    EXPECT_EQ(m->uitleg(), int(Uitleg::STANDAARD));
+    EXPECT_EQ(m->weergaweReel(), u"Brenvala 0"_qs);
+    EXPECT_TRUE(m->lewendigTeks().contains(u", via brenvala.example. End"_qs));
+    EXPECT_EQ(m->profielNaam(), u"Stel jou profiel op"_qs);
+
+    QSignalSpy veranderd(m.get(), &InstellingsModel::veranderd);
+    QSignalSpy tema(m.get(), &InstellingsModel::temaGekies);
+    m->kiesTema(int(TemaKeuse::LIG));
+    EXPECT_EQ(m->tema(), int(TemaKeuse::LIG));
+    EXPECT_EQ(algemeen.getString(u"tema"_qs, std::nullopt), u"LIG"_qs);
+    m->kiesTema(3);
+    m->kiesTema(-1);
+    EXPECT_EQ(tema.size(), 1);
+    m->kiesUitleg(int(Uitleg::KOMPAK));
+    EXPECT_EQ(m->uitleg(), int(Uitleg::KOMPAK));
+    m->wisselLewendig(true);
+    EXPECT_TRUE(m->lewendig());
+    instellings.btwIngesluitGekies(false);
+    EXPECT_FALSE(m->btwIngesluit());
+    instellings.stelOpdateringKyk(false);
+    EXPECT_FALSE(m->opdateringKyk());
+    profiel.stoor(Profiel{.naam = u"thandi"_qs, .bank = u"FNB"_qs, .rekeningnommer = u"12"_qs});
+    EXPECT_EQ(m->avatar(), u"T"_qs);
+    EXPECT_EQ(m->profielTweede(), u"FNB · rek ••••12"_qs);
+    EXPECT_EQ(veranderd.size(), 6);
 }

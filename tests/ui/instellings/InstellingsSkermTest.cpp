@@ -2,6 +2,7 @@
 #include "QmlVas.h"
 #include "ShellToets.h"
 #include "Skoot.h"
+#include "WebBediener.h"
 
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "ui/app/SkermTabel.h"
@@ -11,8 +12,6 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,40 +21,12 @@ using namespace brenvala::test;
 
 namespace {
 
-// A loopback web origin that counts the requests it answers.
-class Bediener : public QObject
-{
-    Q_OBJECT
-
-public:
-    Bediener()
-    {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_server.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++versoeke;
-                    s->write("HTTP/1.1 404 X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    QString oorsprong() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    int versoeke = 0;
-
-private:
-    QTcpServer m_server;
-};
-
 class InstellingsSkerm : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        web.status = 404;
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(INSTELLINGS_SKOTE)));
         begin();
     }
@@ -166,7 +137,8 @@ protected:
     }
 
     FopKlok klok;
-    Bediener web;
+    // The update check's origin: it answers that there is no news.
+    WebBediener web;
     Foon f;
     std::unique_ptr<ui::SkermTabel> skerms;
     std::unique_ptr<QmlVas> toets;
@@ -189,7 +161,7 @@ TEST_F(InstellingsSkerm, LanguageAndThemeReachTheWholeApp)
 
     EXPECT_FALSE(wortel->property("donker").toBool());
     klik(QStringLiteral("tema_DONKER"));
-    EXPECT_EQ(f.app->instellings().tema(), QStringLiteral("DONKER"));
+    EXPECT_EQ(f.app->instellings().tema(), TemaKeuse::DONKER);
     EXPECT_EQ(f.algemeen.getString(AlgemeneInstellings::TEMA, {}).value_or(QString()), QStringLiteral("DONKER"));
     EXPECT_TRUE(wortel->property("donker").toBool());
     EXPECT_TRUE(toets->vind(QStringLiteral("tema_DONKER"))->property("gekies").toBool());
@@ -393,9 +365,10 @@ TEST_F(InstellingsSkerm, Skote)
     f.profiel.stoor(p);
     for (Taal taal : {Taal::AF, Taal::EN}) {
         Taalstaat::instance().setHuidige(taal);
-        for (const QString &tema : {QStringLiteral("LIG"), QStringLiteral("DONKER")}) {
+        for (const TemaKeuse tema : {TemaKeuse::LIG, TemaKeuse::DONKER}) {
             f.app->instellings().stelTema(tema);
-            const QString agter = (taal == Taal::AF ? QStringLiteral("af-") : QStringLiteral("en-")) + tema.toLower();
+            const QString agter = (taal == Taal::AF ? QStringLiteral("af-") : QStringLiteral("en-"))
+                + naam(tema).toLower();
             nav().stel({QStringLiteral("tip"), QStringLiteral("instellings")});
             ASSERT_TRUE(sigbaar(QStringLiteral("profielRy")));
             skiet(QStringLiteral("instellings-") + agter, QStringLiteral("profielRy"));
@@ -403,7 +376,7 @@ TEST_F(InstellingsSkerm, Skote)
             lyf->setProperty("contentY", 1500);
             toets->wag(30);
             brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/instellings-onder-%1.png").arg(agter),
-                                  tema == QStringLiteral("DONKER"));
+                                  tema == TemaKeuse::DONKER);
             nav().stel({QStringLiteral("tip"), QStringLiteral("instellings"), QStringLiteral("profiel")});
             ASSERT_TRUE(sigbaar(QStringLiteral("naam")));
             skiet(QStringLiteral("profiel-") + agter, QStringLiteral("naam"));
@@ -411,11 +384,9 @@ TEST_F(InstellingsSkerm, Skote)
             profielLyf->setProperty("contentY", 900);
             toets->wag(30);
             brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/profiel-onder-%1.png").arg(agter),
-                                  tema == QStringLiteral("DONKER"));
+                                  tema == TemaKeuse::DONKER);
         }
     }
 }
 
 } // namespace
-
-#include "InstellingsSkermTest.moc"

@@ -282,7 +282,7 @@ TEST_F(OorSkerm, NuweBouNommerWysWatsNuutEenKeer)
     AppToestand eerste;
     linux_host::pasBeginInstellingsToe(f.algemeen, eerste, 56);
     EXPECT_FALSE(eerste.watsNuut());
-    AlgemeneInstellings(f.algemeen).setToerGesien(true);
+    EXPECT_TRUE(AlgemeneInstellings(f.algemeen).setToerGesien(true));
 
     begin(57);
     ASSERT_TRUE(f.toestand.watsNuut());
@@ -310,7 +310,7 @@ TEST_F(OorSkerm, NuweBouNommerWysWatsNuutEenKeer)
 
 TEST_F(OorSkerm, DieFoutverslagIsDieEgteDialoog)
 {
-    AlgemeneInstellings(f.algemeen).setToerGesien(true);
+    EXPECT_TRUE(AlgemeneInstellings(f.algemeen).setToerGesien(true));
     begin();
     EXPECT_FALSE(dialoog(u"foutverslag"_qs));
     f.toestand.setFoutverslag(u"verslag"_qs);
@@ -327,7 +327,7 @@ TEST_F(OorSkerm, DieFoutverslagIsDieEgteDialoog)
 
 TEST_F(OorSkerm, OorWysWeergaweEnBouEnMaakDieRyeOop)
 {
-    AlgemeneInstellings(f.algemeen).setToerGesien(true);
+    EXPECT_TRUE(AlgemeneInstellings(f.algemeen).setToerGesien(true));
     begin(57, false, {393, 3600});
     na(u"oor"_qs);
     ASSERT_TRUE(sigbaar(u"weergawe"_qs));
@@ -368,7 +368,7 @@ TEST_F(OorSkerm, OorWysWeergaweEnBouEnMaakDieRyeOop)
 
 TEST_F(OorSkerm, SkermkiekieVanElkeSkermInAlbeiPaletteEnTale)
 {
-    AlgemeneInstellings(f.algemeen).setToerGesien(true);
+    EXPECT_TRUE(AlgemeneInstellings(f.algemeen).setToerGesien(true));
     for (const bool donker : {false, true}) {
         for (const Taal taal : {Taal::AF, Taal::EN}) {
             SCOPED_TRACE(donker);

@@ -64,8 +64,9 @@ TEST_P(HubTekste, CardsFollowTheStatus)
 {
     const HubGeval &g = GetParam();
     TaalVas taal(g.taal);
-    ui::TafelHubModel hub;
-    hub.setStatus(g.status);
+    TafelStatusHouer houer;
+    houer.stel(g.status);
+    ui::TafelHubModel hub(houer);
     const auto nbsp = [](const char *t) {
         return s(QString::fromUtf8(t).replace(QStringLiteral("R "), QStringLiteral("R") + NBSP));
     };
@@ -148,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TafelHub, QuestionsCloseBeforeTheirActionAndCancelCallsNothing)
 {
-    ui::TafelHubModel hub;
+    TafelStatusHouer houer;
+    ui::TafelHubModel hub(houer);
     QSignalSpy gooiWeg(&hub, &ui::TafelHubModel::gooiWeg);
     QSignalSpy verlaat(&hub, &ui::TafelHubModel::verlaat);
     hub.vraOmWegTeGooi();
@@ -165,12 +167,15 @@ TEST(TafelHub, QuestionsCloseBeforeTheirActionAndCancelCallsNothing)
     EXPECT_FALSE(oopByAksie);
     EXPECT_EQ(gooiWeg.count(), 0);
 
-    // An equal status is no change.
+    // The hub follows its status; an equal status is no change.
     QSignalSpy status(&hub, &ui::TafelHubModel::statusChanged);
-    hub.setStatus({});
+    QSignalSpy tekste(&hub, &ui::TafelHubModel::tekseChanged);
+    houer.stel({});
     EXPECT_EQ(status.count(), 0);
-    hub.setStatus({1, 100, {}, 0, {}, {}, 0});
+    houer.stel({1, 100, {}, 0, {}, {}, 0});
     EXPECT_EQ(status.count(), 1);
+    EXPECT_EQ(tekste.count(), 1);
+    EXPECT_TRUE(hub.gasheerAanDieGang());
     EXPECT_FALSE(hub.gedeel());
 }
 

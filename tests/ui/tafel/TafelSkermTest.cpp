@@ -4,6 +4,7 @@
 
 #include "RelayProses.h"
 #include "TestSupport.h"
+#include "VasteQr.h"
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "core/geld/Taalstaat.h"
 #include "platform/linux/qr/ZxingQr.h"
@@ -355,13 +356,13 @@ TEST_F(TafelSkerm, QrVanDieRekeningGeleesEnAflaaiHeenEnTerug)
 
 TEST_F(TafelSkerm, TeLangVirQrWysNetDeel)
 {
-    ui::qr::QrWysModel m;
+    test::VasteQr m;
     QmlVas toets;
     ui::qr::QrWysInhoud i;
     i.titel = u"Wys vir die tafel"_qs;
     i.kode = QString(1801, u'A');
     i.deelTeks = u"die hele boodskap"_qs;
-    m.stel(i);
+    m.wys(i);
     QSignalSpy deel(&m, &ui::qr::QrWysModel::deelGevra);
     ASSERT_TRUE(laai(toets, u"QrShowScreen"_qs, u"QrWysModel"_qs, &m));
     EXPECT_FALSE(toets.vind(u"qrPrent"_qs)->isVisible());

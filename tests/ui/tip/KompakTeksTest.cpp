@@ -1,5 +1,6 @@
 #include "ui/tip/KompakTeks.h"
 #include "shell/AppToestand.h"
+#include "shell/TafelStatus.h"
 #include "shell/WortelInstellings.h"
 #include "ui/tip/TipModel.h"
 
@@ -169,7 +170,8 @@ TEST(KompakModel, TipStepsClampAndTick)
         brenvala::test::OpnameToestel toestel{voorkeure};
         AppToestand toestand;
         WortelInstellings instellings(toestel, toestand);
-        TipModel model(toestel, instellings);
+        TafelStatusHouer tafel;
+        TipModel model(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
         ASSERT_EQ(model.tip(), g.gestoor);
         QSignalSpy tikke(&model, &TipModel::haptiek);
         model.stapTip(model.tip() + g.stap);
@@ -185,7 +187,8 @@ TEST(KompakModel, LayoutPickTicksAndReportsAlsoTheCurrentOne)
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
     instellings.stelUitleg(Uitleg::KOMPAK);
-    TipModel model(toestel, instellings);
+    TafelStatusHouer tafel;
+    TipModel model(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
     QSignalSpy tikke(&model, &TipModel::haptiek);
     QSignalSpy gekies(&model, &TipModel::uitlegGekies);
     model.kiesUitleg(1);

@@ -6,6 +6,7 @@
 
 #include "core/platform/GeheueVoorkeure.h"
 #include "shell/AppToestand.h"
+#include "shell/TafelStatus.h"
 #include "shell/WortelInstellings.h"
 #include "ui/kit/Ongedaan.h"
 #include "ui/tip/TipTeks.h"
@@ -29,7 +30,8 @@ class TipModelTest : public ::testing::Test
 protected:
     std::unique_ptr<TipModel> maak(const TipBegin &begin = {})
     {
-        auto model = std::make_unique<TipModel>(toestel, instellings, tyd, begin);
+        auto model = std::make_unique<TipModel>(toestel, AlgemeneInstellings(voorkeure), instellings, tafel, tyd,
+                                                begin);
         QObject::connect(ui::LocalOngedaan::instance(), &ui::LocalOngedaan::aangebied, model.get(),
                          [this](ui::Ongedaan *ongedaan) {
                              aanbodTeks = ongedaan->teks();
@@ -51,6 +53,7 @@ protected:
     OpnameToestel toestel{voorkeure};
     AppToestand toestand;
     WortelInstellings instellings{toestel, toestand};
+    TafelStatusHouer tafel;
     QString aanbodTeks;
     std::function<void()> aanbod;
     int aanbiedings = 0;

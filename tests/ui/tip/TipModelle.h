@@ -3,6 +3,7 @@
 #include "AnimasieKlok.h"
 #include "core/platform/Toestel.h"
 #include "shell/AppToestand.h"
+#include "shell/TafelStatus.h"
 #include "shell/WortelInstellings.h"
 #include "ui/tip/TipModel.h"
 
@@ -28,8 +29,9 @@ public:
 
     tip::TipModel *nuut(const tip::TipBegin &begin = {})
     {
-        m_modelle.push_back(
-            std::make_unique<tip::TipModel>(m_toestel, m_instellings, AnimasieKlok::instance().tyd(), begin));
+        m_modelle.push_back(std::make_unique<tip::TipModel>(m_toestel, AlgemeneInstellings(m_toestel.voorkeure()),
+                                                            m_instellings, m_tafel, AnimasieKlok::instance().tyd(),
+                                                            begin));
         tip::TipModel *m = m_modelle.back().get();
         WortelInstellings *i = &m_instellings;
         QObject::connect(m, &tip::TipModel::btwIngesluitGekies, i, &WortelInstellings::btwIngesluitGekies);
@@ -48,6 +50,7 @@ private:
     Toestel &m_toestel;
     AppToestand m_toestand;
     WortelInstellings m_instellings;
+    TafelStatusHouer m_tafel;
     std::vector<std::unique_ptr<tip::TipModel>> m_modelle;
 };
 

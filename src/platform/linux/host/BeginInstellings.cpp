@@ -1,6 +1,7 @@
 #include "platform/linux/host/BeginInstellings.h"
 
 #include "core/geld/Taalstaat.h"
+#include "platform/linux/Logboek.h"
 #include "shell/AppToestand.h"
 #include "stores/instellings/AlgemeneInstellings.h"
 #include "ui/instellings/AflaaiSkakel.h"
@@ -17,7 +18,9 @@ void pasBeginInstellingsToe(Voorkeure &suite, AppToestand &toestand, int bouNomm
     if (const std::optional<qint32> gesien = algemeen.watsNuutGesien()) {
         toestand.setWatsNuut(*gesien < bouNommer);
     } else {
-        algemeen.setWatsNuutGesien(bouNommer);
+        // Unwritten, the next start is a first start again and shows no news either.
+        if (!algemeen.setWatsNuutGesien(bouNommer))
+            qCWarning(lcHost) << "the build whose news was shown could not be stored";
         toestand.setWatsNuut(false);
     }
 

@@ -33,6 +33,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -287,16 +288,24 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
     if (!m_venster)
         return;
     new SleepIn(*m_venster, s.toestand);
-    // The history and the live tables are read once the first frame is out, so that the
-    // history's size and the credential store (a library and D-Bus) do not hold it up.
-    const auto laai = [&s] {
+    // The history and the live tables are read once, when the first frame is out, so that
+    // the history's size and the credential store (a library and D-Bus) do not hold it up;
+    // a window that is never drawn (minimised from the start) still gets them after a second.
+    auto *laai = new QTimer(&s.historyStore);
+    laai->setSingleShot(true);
+    QObject::connect(laai, &QTimer::timeout, &s.historyStore, [&s, laai] {
         s.historyStore.laai();
         s.lewendigStore.laai();
-    };
-    QObject::connect(m_venster, &QQuickWindow::frameSwapped, &s.historyStore, laai,
-                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // A window that is never drawn (minimised from the start) still gets them soon.
-    QTimer::singleShot(1000, &s.historyStore, laai);
+        laai->deleteLater();
+    });
+    QObject::connect(
+        m_venster, &QQuickWindow::frameSwapped, laai,
+        [laai] {
+            if (laai->isActive())
+                laai->start(0);
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    laai->start(std::chrono::seconds(1));
     m_venster->show();
     m_beheer->begin();
 }
@@ -306,7 +315,9 @@ LopendeApp::~LopendeApp()
     ui::LocalToestel::stel(nullptr);
     m_engine.reset();
     m_skerms.reset();
-    // After the screens, which stop their cameras and let go of the display.
+    // After the screens, which stop their cameras, draw no more codes and let go of the
+    // display.
+    ui::stelQrBron(nullptr);
     ui::stelQrLeser(nullptr);
     ui::stelSkermHouer(nullptr);
     m_beheer.reset();

@@ -156,7 +156,10 @@ LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids, Bergin
         if (uitslag == Oop::Beskadig) {
             maakToe();
             m_opsyGesit = sitOpsy(pad);
-            qCDebug(lcPlatform) << "preference suite" << suite << "was damaged; put aside:" << !m_opsyGesit.isEmpty();
+            if (m_opsyGesit.isEmpty())
+                qCWarning(lcPlatform) << "preference suite" << suite << "is damaged and could not be put aside";
+            else
+                qCWarning(lcPlatform) << "preference suite" << suite << "was damaged; put aside, and a new one started";
             uitslag = !m_opsyGesit.isEmpty() && maakPrivaatLeer(pad) ? maakOop(pad) : Oop::Fout;
         }
         if (uitslag == Oop::Goed) {
@@ -166,7 +169,7 @@ LinuxVoorkeure::LinuxVoorkeure(const QString &suite, const QString &gids, Bergin
         maakToe();
     }
     // Values last as long as the process, starting from the file's when it can be read.
-    qCDebug(lcPlatform) << "preference suite" << suite << "runs in memory";
+    qCWarning(lcPlatform) << "preference suite" << suite << "runs in memory: its changes last until the app closes";
     if (maakOop(QStringLiteral(":memory:"), SQLITE_OPEN_URI) != Oop::Goed)
         throw std::runtime_error("sqlite");
     saai(pad);

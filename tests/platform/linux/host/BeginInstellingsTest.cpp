@@ -1,5 +1,6 @@
 #include "platform/linux/host/BeginInstellings.h"
 
+#include "LogVanger.h"
 #include "core/geld/Taalstaat.h"
 #include "core/platform/GeheueVoorkeure.h"
 #include "core/platform/WebOorsprong.h"
@@ -97,6 +98,32 @@ TEST_F(BeginTest, DownloadLink)
         pasBeginInstellingsToe(voorkeure, t, 1);
         EXPECT_EQ(t.aflaai(), geval.aflaai);
     }
+}
+
+// A first start on a store that takes no write (a full disk): no news, and the journal
+// says the build could not be stored.
+TEST_F(BeginTest, AFirstStartWhoseBuildCannotBeStoredSaysSo)
+{
+    // Reads as a fresh install; refuses every write.
+    class VolVoorkeure final : public Voorkeure
+    {
+    public:
+        std::optional<QString> getString(const QString &, const std::optional<QString> &v) const override { return v; }
+        bool getBoolean(const QString &, bool v) const override { return v; }
+        qint32 getInt(const QString &, qint32 v) const override { return v; }
+        qint64 getLong(const QString &, qint64 v) const override { return v; }
+        bool contains(const QString &) const override { return false; }
+        QSet<QString> sleutels() const override { return {}; }
+
+    protected:
+        bool voerUit(const QList<Verandering> &) override { return false; }
+        bool spoel() override { return false; }
+    } vol;
+    const test::LogVanger log;
+    pasBeginInstellingsToe(vol, toestand, 7);
+    EXPECT_FALSE(toestand.watsNuut());
+    EXPECT_EQ(log.lyne(),
+              QStringList{QStringLiteral("brenvala.host: the build whose news was shown could not be stored")});
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "shell/AppBeheer.h"
 #include "ui/app/SkermTabel.h"
 #include "ui/kit/LocalToestel.h"
+#include "ui/kit/QrBron.h"
+#include "ui/platform/QrKamera.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -113,6 +115,23 @@ TEST_F(VensterTest, TheRunningAppShowsTheTipScreen)
     QFile kaart(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(kaart.open(QIODevice::ReadOnly));
     EXPECT_FALSE(kaart.readAll().contains("libQt6QuickTemplates2"));
+}
+
+// What the running app installs for the screens goes with it: no QR code is drawn or read
+// by a generator or reader it left behind.
+TEST_F(VensterTest, TheAppTakesItsCodeServicesAlong)
+{
+    const QString kode = QStringLiteral("QZ1:ABC234");
+    QImage beeld;
+    {
+        LopendeApp lopend(gids.path());
+        ASSERT_NE(lopend.venster(), nullptr);
+        beeld = ui::qrBeeld(kode).scaled(ui::qrBeeld(kode).size() * 8);
+        ASSERT_FALSE(beeld.isNull());
+        EXPECT_EQ(ui::leesQrPrent(beeld), kode);
+    }
+    EXPECT_TRUE(ui::qrBeeld(kode).isNull());
+    EXPECT_EQ(ui::leesQrPrent(beeld), std::nullopt);
 }
 
 TEST_F(VensterTest, ARestartKeepsWhatWasStored)

@@ -1,3 +1,4 @@
+#include "LogVanger.h"
 #include "VolSkyf.h"
 #include "VoorkeureReels.h"
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace brenvala::test {
@@ -241,7 +243,12 @@ TEST_F(Linux, BeskadigdeLeerWordOpsyGesitEnVarsBegin)
         const QByteArray inhoud = oud.readAll();
         oud.close();
 
+        std::optional<LogVanger> log(std::in_place);
         LinuxVoorkeure store(QStringLiteral("brenvala"), hier.path());
+        EXPECT_EQ(log->lyne(),
+                  QStringList{QStringLiteral("brenvala.platform: preference suite \"brenvala\" was damaged; "
+                                             "put aside, and a new one started")});
+        log.reset();
         ASSERT_FALSE(store.opsyGesit().isEmpty());
         EXPECT_EQ(store.toestand(), LinuxVoorkeure::Toestand::OpsyGesit);
         EXPECT_EQ(store.leer(), leer);
@@ -302,21 +309,12 @@ TEST_F(Linux, MislukteSkryfWordGehouEnSaamMetDieVolgendeGestoor)
               QStringLiteral("laaste"));
 }
 
-QStringList *g_waarskuwings = nullptr;
-
-void vangWaarskuwing(QtMsgType soort, const QMessageLogContext &konteks, const QString &teks)
-{
-    if (g_waarskuwings && soort == QtWarningMsg)
-        *g_waarskuwings << QString::fromUtf8(konteks.category) + QStringLiteral(": ") + teks;
-}
-
 // What the last try as the store closes cannot store is lost: a warning names the suite and
 // how many changes, never a key or a value.
 TEST_F(Linux, WatBySluitVerloreGaanWordGemeld)
 {
     VolSkyf skyf(gids.path());
-    QStringList waarskuwings;
-    QtMessageHandler vorige = nullptr;
+    std::optional<LogVanger> log;
     {
         LinuxVoorkeure store(QStringLiteral("brenvala_privaat"), gids.path());
         ASSERT_TRUE(store.edit().putString(QStringLiteral("naam"), QStringLiteral("oud")).apply());
@@ -325,11 +323,10 @@ TEST_F(Linux, WatBySluitVerloreGaanWordGemeld)
                          .putString(QStringLiteral("naam"), QStringLiteral("geheim"))
                          .putInt(QStringLiteral("n"), 3)
                          .apply());
-        g_waarskuwings = &waarskuwings;
-        vorige = qInstallMessageHandler(vangWaarskuwing);
+        log.emplace();
     }
-    qInstallMessageHandler(vorige);
-    g_waarskuwings = nullptr;
+    const QStringList waarskuwings = log->lyne();
+    log.reset();
     EXPECT_EQ(waarskuwings,
               QStringList{QStringLiteral("brenvala.platform: preference suite \"brenvala_privaat\" closes "
                                          "with 2 changes that could not be stored; they are lost")});
@@ -388,7 +385,12 @@ TEST_F(Linux, SonderBruikbareGidsInGeheue)
     QFile blok(pad(QStringLiteral("blok")));
     ASSERT_TRUE(blok.open(QIODevice::WriteOnly));
     blok.close();
+    std::optional<LogVanger> log(std::in_place);
     LinuxVoorkeure store(QStringLiteral("brenvala"), pad(QStringLiteral("blok/binne")));
+    EXPECT_EQ(log->lyne(),
+              QStringList{QStringLiteral("brenvala.platform: preference suite \"brenvala\" runs in memory: "
+                                         "its changes last until the app closes")});
+    log.reset();
     EXPECT_TRUE(store.leer().isEmpty());
     EXPECT_EQ(store.toestand(), LinuxVoorkeure::Toestand::InGeheue);
     // In memory a write holds for this run; only making it durable fails.

@@ -1,15 +1,8 @@
-#include "../OpnameToestel.h"
 #include "../TaalVas.h"
-
-#include "core/platform/GeheueVoorkeure.h"
-#include "shell/AppToestand.h"
-#include "shell/WortelInstellings.h"
-#include "ui/tip/TipModel.h"
-#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
+#include "SakrekenaarVas.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +10,6 @@
 
 using namespace brenvala;
 using sakrekenaar::SakrekenaarModel;
-using sakrekenaar::SkermStoor;
 
 QT_BEGIN_NAMESPACE
 // Readable failures.
@@ -51,15 +43,9 @@ QStringList sleutels(const QString &reeks)
     return uit;
 }
 
-class Sakrekenaar : public ::testing::Test
+class Sakrekenaar : public test::SakrekenaarVas
 {
 protected:
-    // The kept route state, as the shell keeps it.
-    SkermStoor stoor()
-    {
-        return {[this](const QString &k) { return gestoor.value(k); },
-                [this](const QString &k, const QVariant &v) { gestoor.insert(k, v); }};
-    }
     std::unique_ptr<SakrekenaarModel> maak()
     {
         auto m = std::make_unique<SakrekenaarModel>(tuis, stoor());
@@ -73,12 +59,6 @@ protected:
             m.druk(s);
     }
 
-    GeheueVoorkeure voorkeure;
-    test::OpnameToestel toestel{voorkeure};
-    AppToestand toestand;
-    WortelInstellings instellings{toestel, toestand};
-    tip::TipModel tuis{toestel, instellings};
-    QVariantMap gestoor;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 

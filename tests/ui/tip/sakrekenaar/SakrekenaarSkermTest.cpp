@@ -1,17 +1,12 @@
 #include "../../QmlVas.h"
 #include "../../Skoot.h"
-#include "../OpnameToestel.h"
 #include "../TaalVas.h"
+#include "SakrekenaarVas.h"
 
-#include "core/platform/GeheueVoorkeure.h"
-#include "shell/AppToestand.h"
-#include "shell/WortelInstellings.h"
 #include "ui/kit/Kleur.h"
 #include "ui/kit/LocalToestel.h"
 #include "ui/kit/Palet.h"
 #include "ui/kit/TemaStaat.h"
-#include "ui/tip/TipModel.h"
-#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -28,7 +23,7 @@ using sakrekenaar::SakrekenaarModel;
 
 namespace {
 
-class SakrekenaarSkerm : public ::testing::Test
+class SakrekenaarSkerm : public test::SakrekenaarVas
 {
 protected:
     void SetUp() override { ui::LocalToestel::stel(&toestel); }
@@ -36,12 +31,6 @@ protected:
     {
         ui::LocalToestel::stel(nullptr);
         ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
-    }
-
-    sakrekenaar::SkermStoor stoor()
-    {
-        return {[this](const QString &k) { return gestoor.value(k); },
-                [this](const QString &k, const QVariant &v) { gestoor.insert(k, v); }};
     }
 
     // The calculator body with a fresh model over the kept state, inside the theme root.
@@ -72,12 +61,6 @@ protected:
         return i && i->isVisible() ? i->property("text").toString() : QString();
     }
 
-    GeheueVoorkeure voorkeure;
-    test::OpnameToestel toestel{voorkeure};
-    AppToestand toestand;
-    WortelInstellings instellings{toestel, toestand};
-    tip::TipModel tuis{toestel, instellings};
-    QVariantMap gestoor;
     std::unique_ptr<SakrekenaarModel> model;
 };
 
