@@ -67,6 +67,32 @@ void BM_TwaalfMegapixelFoto(benchmark::State &state)
 }
 BENCHMARK(BM_TwaalfMegapixelFoto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// Photographs `r` as `o` into a temporary file and reads it once a pass; the items of the
+// last reading are the "items" counter.
+void leesFotoVan(benchmark::State &state, const test::rekeninge::Rekening &r, const test::rekeninge::Opname &o)
+{
+    namespace rekeninge = test::rekeninge;
+    QTemporaryDir gids;
+    const QString pad = gids.filePath(QStringLiteral("foto.jpg"));
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(rekeninge::fotografeer(rekeninge::druk(r), o)) < 0) {
+        state.SkipWithError("the photo could not be written");
+        return;
+    }
+    f.close();
+
+    TesseractHerkenner herkenner;
+    benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(pad), herkenner));
+    qint64 items = 0;
+    for (auto _ : state) {
+        const LeesUitslag u = fotoleser::leesFoto(Foto(pad), herkenner);
+        if (const auto *p = std::get_if<ParsedReceipt>(&u))
+            items = p->items.size();
+        benchmark::DoNotOptimize(u);
+    }
+    state.counters["items"] = double(items);
+}
+
 // A bill of the generated set's kind at 3000 × 4000: 48 columns, turned 4°, the camera
 // tilted, a little soft, in uneven light; the reference figure for the 1.5 s goal.
 void BM_TwaalfMegapixelRekening(benchmark::State &state)
@@ -88,25 +114,7 @@ void BM_TwaalfMegapixelRekening(benchmark::State &state)
     o.vaag = 1.2;
     o.geraas = 6;
     o.kwaliteit = 85;
-    QTemporaryDir gids;
-    const QString pad = gids.filePath(QStringLiteral("rekening.jpg"));
-    QFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(rekeninge::fotografeer(rekeninge::druk(r), o)) < 0) {
-        state.SkipWithError("the photo could not be written");
-        return;
-    }
-    f.close();
-
-    TesseractHerkenner herkenner;
-    benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(pad), herkenner));
-    qint64 items = 0;
-    for (auto _ : state) {
-        const LeesUitslag u = fotoleser::leesFoto(Foto(pad), herkenner);
-        if (const auto *p = std::get_if<ParsedReceipt>(&u))
-            items = p->items.size();
-        benchmark::DoNotOptimize(u);
-    }
-    state.counters["items"] = double(items);
+    leesFotoVan(state, r, o);
     state.counters["known"] = double(r.items.size());
 }
 BENCHMARK(BM_TwaalfMegapixelRekening)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -132,25 +140,7 @@ void BM_VaagFotoSonderTeks(benchmark::State &state)
     o.geraas = 8;
     o.kwaliteit = 70;
     o.draai = 3;
-    QTemporaryDir gids;
-    const QString pad = gids.filePath(QStringLiteral("vaag.jpg"));
-    QFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(rekeninge::fotografeer(rekeninge::druk(r), o)) < 0) {
-        state.SkipWithError("the photo could not be written");
-        return;
-    }
-    f.close();
-
-    TesseractHerkenner herkenner;
-    benchmark::DoNotOptimize(fotoleser::leesFoto(Foto(pad), herkenner));
-    qint64 items = 0;
-    for (auto _ : state) {
-        const LeesUitslag u = fotoleser::leesFoto(Foto(pad), herkenner);
-        if (const auto *p = std::get_if<ParsedReceipt>(&u))
-            items = p->items.size();
-        benchmark::DoNotOptimize(u);
-    }
-    state.counters["items"] = double(items);
+    leesFotoVan(state, r, o);
 }
 BENCHMARK(BM_VaagFotoSonderTeks)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
