@@ -1,7 +1,7 @@
 #include "QmlVas.h"
 
-#include "ui/toegang/Toegang.h"
 #include "ui/melding/Meldings.h"
+#include "ui/toegang/Toegang.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -6,8 +6,8 @@
 #include "shell/AppToestand.h"
 #include "shell/TafelStatus.h"
 #include "shell/WortelInstellings.h"
-#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 #include "ui/tip/TipModel.h"
+#include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
 #include <QVariantMap>
 
