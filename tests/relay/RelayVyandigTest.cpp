@@ -16,7 +16,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -420,7 +419,6 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
     begin();
     registreer(t);
     std::mutex slot;
-    std::condition_variable erkenGroei;
     std::map<int64_t, std::string> erken;
     std::atomic<bool> klaar{false};
     std::vector<std::thread> skrywers;
@@ -436,15 +434,23 @@ TEST_F(RelayVyandig, Kill9VerloorNiks)
                 if (r && r->status == 201) {
                     std::lock_guard hou(slot);
                     erken[std::stoll(r->body.substr(5))] = ct;
-                    erkenGroei.notify_one();
                 }
             }
         });
     }
-    // Killed while the writers are in full flow, two hundred messages acknowledged.
-    {
-        std::unique_lock hou(slot);
-        erkenGroei.wait_for(hou, std::chrono::seconds(60), [&] { return erken.size() >= 200; });
+    // Killed while the writers are in full flow, two hundred messages acknowledged. Looked
+    // at under the writers' lock only: ThreadSanitizer does not follow the lock through a
+    // condition variable's timed wait and would take the map for shared unguarded.
+    const auto uiterste = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        {
+            std::lock_guard hou(slot);
+            if (erken.size() >= 200)
+                break;
+        }
+        if (std::chrono::steady_clock::now() > uiterste)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     relay->stop(true);
     klaar = true;
