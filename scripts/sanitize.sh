@@ -79,7 +79,9 @@ for soort in "${soorte[@]}"; do
       # X server: Qt's X11 plugin hands libxcb's replies between its threads in code the
       # checker does not see, which it reports as a race. The floor over the 51 till slips
       # takes many minutes here; the floor over the thirteen older receipts reads in the same
-      # pool of recognisers.
+      # pool of recognisers. The checker's own dlopen opens the app's QR and camera
+      # libraries, so the program's run path is not searched: the library folder is named.
+      LD_LIBRARY_PATH="$PWD/build-tsan/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" \
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$supp/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
           -R '^(platform_linux_(fotoleser|qr|strokie|toestel|voorwerk|host)_tests|shell_lus_tests|relay_tests)\.' \
