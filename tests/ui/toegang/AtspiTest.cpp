@@ -411,7 +411,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
             const QStringList foute = leser.vra(verwag);
             EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
             if (roete == QLatin1String("tafel")) {
-                // The table code is read, under its label, as the Part names the screen.
+                // The screen is named "Die tafel" / "The table", and its table code is read under its label.
                 EXPECT_EQ(titel, taal == int(Taal::AF) ? QStringLiteral("Die tafel") : QStringLiteral("The table"));
                 EXPECT_TRUE(op.tekste.contains(f.split.hostBill()->sessionId.left(3))
                             || !op.tekste.filter(bill.sessionId.left(3)).isEmpty())
