@@ -389,8 +389,9 @@ TEST(Toegang, NaamVolgWatDieKontroleWys)
     }
 }
 
-// What the eye cannot reach, a reader cannot either: a hidden item, a page taken out,
-// and under an open modal dialog everything but the dialog, which is named by its title.
+// What the eye cannot reach, a reader cannot either: a hidden item, a page taken out
+// (which also has no place on the screen any more), and under an open modal dialog
+// everything but the dialog, which is named by its title.
 TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
 {
     QmlVas toets;
@@ -408,8 +409,13 @@ TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
     EXPECT_FALSE(tree.contains(spraakNode(QAccessible::StaticText, u"Ook weg"_qs)));
     EXPECT_FALSE(tree.join(u'|').contains(u"Verwyder?"_qs));
 
+    QAccessibleInterface *kode = QAccessible::queryAccessibleInterface(toets.vind(u"blad"_qs)->childItems().first());
+    ASSERT_TRUE(kode);
+    EXPECT_FALSE(kode->rect().isEmpty());
     brenvala::ui::Toegang::instance()->verberg(toets.vind(u"blad"_qs), true);
     EXPECT_FALSE(boom(toets).contains(spraakNode(QAccessible::StaticText, u"Tafel-kode"_qs)));
+    // A reader that still holds it finds it nowhere on the screen.
+    EXPECT_TRUE(kode->rect().isEmpty());
     brenvala::ui::Toegang::instance()->verberg(toets.vind(u"blad"_qs), false);
 
     wortel->setProperty("oop", true);

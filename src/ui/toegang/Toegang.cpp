@@ -234,10 +234,13 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override { return bo(kinders(), x, y); }
 
+    // Nowhere for an item taken out of the tree: a reader that still holds the focused
+    // button of a page on its way out would otherwise take the next page's button of the
+    // same name, in the same place, for that one and leave the new screen unsaid.
     QRect rect() const override
     {
         const QQuickItem *it = item();
-        if (!it->window())
+        if (!it->window() || Toegang::instance()->isVerborge(it))
             return {};
         const QRectF toneel = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
         return QRect(it->window()->mapToGlobal(toneel.topLeft().toPoint()), toneel.size().toSize());
