@@ -882,7 +882,18 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
                     return opener && opener->isVisible();
                 },
                 60000));
-            opener->forceActiveFocus(Qt::TabFocusReason);
+            // The screen places its own focus as it opens (the calculator's keypad, a turn
+            // or two of the event loop later): the opener takes it once that is done.
+            ASSERT_TRUE(test::wagTot(
+                [&, stil = 0]() mutable {
+                    if (toets.venster()->activeFocusItem() != opener) {
+                        opener->forceActiveFocus(Qt::TabFocusReason);
+                        stil = 0;
+                        return false;
+                    }
+                    return ++stil >= 3;
+                },
+                60000));
             n = orca.gese().size();
             QTest::keyClick(toets.venster(), Qt::Key_Return);
             const qsizetype waar = orca.waar(d.titel, n);

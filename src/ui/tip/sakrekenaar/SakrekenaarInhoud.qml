@@ -152,7 +152,7 @@ Item {
                         id: antwoordKennis
                         objectName: "antwoordKennis"
                     }
-                    onTextChanged: antwoordKennis.se(text)
+                    onTextChanged: antwoordKennis.se(root.model.antwoord)
                 }
             }
 
