@@ -12,32 +12,12 @@ namespace {
 TEST(Module, ElkeTipeLaaiSonderWaarskuwing)
 {
     const char *const tipes[] = {
-        "AanpasRy",
-        "BevestigDialoog",
-        "BrenvalaLogo",
-        "BrenvalaTheme",
-        "Etiket",
-        "FokusRing",
-        "PasTeks",
-        "GooiRekeningWegDialoog",
-        "Ikoon",
-        "Kaart",
-        "Keuse",
-        "Knoppie",
-        "NaamEnBedrag",
-        "OngedaanStrook",
-        "QrPrent",
-        "QrTeken",
-        "RondeIkoonKnoppie",
-        "SkakelRy",
-        "Skakel",
-        "Skakelaar",
-        "SkermRaam",
-        "StuksKieser",
-        "TeksKnoppie",
-        "Tikvlak",
-        "UitveeSkakel",
-        "Veld",
+        "AanpasRy",       "Bedrag",    "BevestigDialoog", "BrenvalaLogo",      "BrenvalaTheme",
+        "Byskrif",        "Etiket",    "FokusRing",       "PasTeks",           "GooiRekeningWegDialoog",
+        "Ikoon",          "Kaart",     "Keuse",           "Knoppie",           "NaamEnBedrag",
+        "OngedaanStrook", "QrPrent",   "QrTeken",         "RondeIkoonKnoppie", "SkakelRy",
+        "Skakel",         "Skakelaar", "SkermRaam",       "StuksKieser",       "Teks",
+        "TeksKnoppie",    "Tikvlak",   "Titel",           "UitveeSkakel",      "Veld",
     };
     for (const char *tipe : tipes) {
         SCOPED_TRACE(tipe);

@@ -156,6 +156,26 @@ TEST(Etiket, HoofletersEnGekapteGrootte)
     EXPECT_DOUBLE_EQ(toets.vind(u"a"_qs)->property("font").value<QFont>().pixelSize(), qRound(12 * 1.6));
 }
 
+// The kit's texts show what they are given as typed: markup in a name or a note is not
+// read as formatting, so the text is as wide as the same characters in a plain Text.
+TEST(KitTeks, MerkTaalSoosGetik)
+{
+    for (const char *tipe : {"Teks", "Byskrif", "Bedrag", "Titel"}) {
+        SCOPED_TRACE(tipe);
+        QmlVas toets;
+        ASSERT_TRUE(toets.laai(QStringLiteral("Column {\n"
+                                              "  %1 { id: t; objectName: 't'; text: '<b>Lerato</b> &amp; co' }\n"
+                                              "  Text { objectName: 'p'; text: t.text; font: t.font;"
+                                              " textFormat: Text.PlainText }\n"
+                                              "  Text { objectName: 'r'; text: t.text; font: t.font;"
+                                              " textFormat: Text.StyledText } }")
+                                   .arg(QLatin1String(tipe))));
+        const qreal wyd = toets.vind(u"t"_qs)->implicitWidth();
+        EXPECT_DOUBLE_EQ(wyd, toets.vind(u"p"_qs)->implicitWidth());
+        EXPECT_GT(wyd, toets.vind(u"r"_qs)->implicitWidth());
+    }
+}
+
 TEST(Logo, VasteKleureEnOopTeller)
 {
     QmlVas toets({108, 108});

@@ -13,8 +13,9 @@ inline QStringList sigbareTekste(QQuickItem *item, bool velde = true)
     QStringList uit;
     if (!item || !item->isVisible() || item->opacity() == 0)
         return uit;
-    const bool teks = velde ? QByteArray(item->metaObject()->className()).startsWith("QQuickText")
-                            : item->inherits("QQuickText");
+    // A kit text (Teks, Byskrif…) is a Text by inheritance; fields and areas by their class.
+    const bool teks = item->inherits("QQuickText")
+        || (velde && QByteArray(item->metaObject()->className()).startsWith("QQuickText"));
     if (teks) {
         const QString t = item->property("text").toString();
         if (!t.isEmpty())

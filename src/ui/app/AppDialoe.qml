@@ -60,53 +60,41 @@ Item {
                 Column {
                     id: lyne
                     width: betaal.availableWidth
-                    Text {
+                    Teks {
                         width: lyne.width
                         text: root.dialoe.betaalWaarskuwing
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Kleur.ink
                         font.pixelSize: Kit.sp(14)
                     }
-                    Text {
+                    Byskrif {
                         text: Kit.tr("\nVroeër:", "\nBefore:")
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.weight: Font.Bold
                         font.pixelSize: Kit.sp(14)
                     }
                     Repeater {
                         model: root.dialoe.betaalVroeer
-                        Text {
+                        Bedrag {
                             required property string modelData
                             // A long line wraps within the dialog, a long number anywhere.
                             width: lyne.width
                             text: modelData
-                            textFormat: Text.PlainText
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                            color: Kleur.ink
-                            font.family: "DejaVu Sans Mono"
                             font.pixelSize: Kit.sp(14)
                         }
                     }
-                    Text {
+                    Byskrif {
                         text: Kit.tr("\nIn hierdie boodskap:", "\nIn this message:")
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.weight: Font.Bold
                         font.pixelSize: Kit.sp(14)
                     }
                     Repeater {
                         model: root.dialoe.betaalNuut
-                        Text {
+                        Bedrag {
                             required property string modelData
                             // A long line wraps within the dialog, a long number anywhere.
                             width: lyne.width
                             text: modelData
-                            textFormat: Text.PlainText
                             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             color: Kleur.tamatie
-                            font.family: "DejaVu Sans Mono"
                             font.pixelSize: Kit.sp(14)
                         }
                     }

@@ -68,13 +68,11 @@ T.Popup {
             enabled: root.visible && root.bo
             onActivated: root.weg()
         }
-        Text {
+        Teks {
             objectName: "titel"
             width: root.availableWidth
             visible: text !== ""
             text: root.titel
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(24)
             font.weight: Font.Bold
             // Broken between words only; a word too long for the dialog makes the title smaller.
@@ -83,15 +81,12 @@ T.Popup {
             minimumPixelSize: Kit.sp(16)
             height: contentHeight
         }
-        Text {
+        Byskrif {
             objectName: "teks"
             width: root.availableWidth
             visible: text !== ""
             text: root.teks
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
-            wrapMode: Text.Wrap
         }
         Column {
             id: ekstra

@@ -109,13 +109,11 @@ Item {
                 opacity: knop.pressed ? 0.12 : 0
             }
         }
-        contentItem: Text {
+        contentItem: Teks {
             id: etiket
             text: knop.text
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
             color: knop.hoof ? Kleur.papier : Kleur.ink
             font.pixelSize: Kit.sp(16)
             font.weight: Font.DemiBold
@@ -224,16 +222,10 @@ Item {
                     height: vel.height - 44
                     spacing: 12
 
-                    Text {
+                    Titel {
                         objectName: "deelTitel"
                         Layout.fillWidth: true
                         text: root.bron.titel
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: Kleur.ink
-                        font.family: Kit.wordmark
-                        font.weight: Font.Bold
-                        font.pixelSize: Kit.grootPx(22)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -269,15 +261,12 @@ Item {
                             contentWidth: width
                             contentHeight: voorskou.implicitHeight
                             boundsBehavior: Flickable.StopAtBounds
-                            Text {
+                            Bedrag {
                                 id: voorskou
                                 objectName: "deelVoorskou"
                                 width: parent.width
                                 text: root.bron.isLeer ? root.bron.leerNaam : root.bron.teks
-                                textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
-                                color: Kleur.ink
-                                font.family: Kit.mono
                                 font.pixelSize: Kit.sp(13)
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text

@@ -88,19 +88,13 @@ FocusScope {
             anchors.fill: parent
         }
 
-        Text {
+        Titel {
             id: titel
             objectName: "leerTitel"
             x: 20
             y: 18
             width: vel.width - 40
             text: LeerDialoog.titel
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Kleur.ink
-            font.family: Kit.wordmark
-            font.weight: Font.Bold
-            font.pixelSize: Kit.grootPx(22)
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -120,12 +114,10 @@ FocusScope {
                     id: deel
                     required property int index
                     required property string modelData
-                    Text {
+                    Byskrif {
                         visible: deel.index > 1
                         anchors.verticalCenter: parent.verticalCenter
                         text: "›"
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.pixelSize: Kit.sp(14)
                         Accessible.ignored: true
                     }
@@ -144,7 +136,7 @@ FocusScope {
             }
         }
 
-        Text {
+        Teks {
             id: fout
             objectName: "leerFout"
             x: 20
@@ -153,8 +145,6 @@ FocusScope {
             height: visible ? implicitHeight : 0
             visible: LeerDialoog.fout !== ""
             text: LeerDialoog.fout
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
             color: Kleur.tamatie
             font.pixelSize: Kit.sp(13)
             Accessible.role: Accessible.AlertMessage
@@ -241,23 +231,20 @@ FocusScope {
                             x: ikoon.x + ikoon.width + 10
                             width: parent.width - x - 10
                             anchors.verticalCenter: parent.verticalCenter
-                            Text {
+                            Teks {
                                 width: parent.width
                                 text: ry.naam
-                                textFormat: Text.PlainText
+                                wrapMode: Text.NoWrap
                                 elide: Text.ElideMiddle
-                                color: Kleur.ink
-                                font.pixelSize: Kit.sp(15)
                                 font.weight: ry.gemerk ? Font.DemiBold : Font.Normal
                                 Accessible.ignored: true
                             }
-                            Text {
+                            Byskrif {
                                 visible: ry.besonderhede !== ""
                                 width: parent.width
                                 text: ry.besonderhede
-                                textFormat: Text.PlainText
+                                wrapMode: Text.NoWrap
                                 elide: Text.ElideRight
-                                color: Kleur.grys
                                 font.pixelSize: Kit.sp(12)
                                 Accessible.ignored: true
                             }
@@ -265,16 +252,13 @@ FocusScope {
                     }
                 }
             }
-            Text {
+            Byskrif {
                 objectName: "leerLeeg"
                 visible: lys.count === 0
                 anchors.centerIn: parent
                 width: parent.width - 32
                 horizontalAlignment: Text.AlignHCenter
                 text: Kit.tr("Niks hier nie.", "Nothing here.")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(14)
             }
         }
@@ -287,11 +271,9 @@ FocusScope {
             width: vel.width - 40
             spacing: 8
 
-            Text {
+            Teks {
                 visible: LeerDialoog.stoor
                 text: Kit.tr("Lêernaam", "File name")
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(14)
                 font.weight: Font.DemiBold
             }
@@ -306,13 +288,10 @@ FocusScope {
                 onChange: (teks) => LeerDialoog.stelNaam(teks)
                 onKlaar: LeerDialoog.aanvaar()
             }
-            Text {
+            Byskrif {
                 objectName: "leerFilter"
                 width: parent.width
                 text: LeerDialoog.filterTeks
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
             }
             Row {

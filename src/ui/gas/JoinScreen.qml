@@ -14,24 +14,17 @@ SkermRaam {
     Kaart {
         objectName: "tafelKaart"
         visible: root.model.aangesluit
-        Text {
+        Teks {
             objectName: "kaartTitel"
             width: parent.width
             text: root.model.kaartTitel
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(16)
             font.weight: Font.Bold
-            wrapMode: Text.Wrap
         }
-        Text {
+        Byskrif {
             objectName: "kaartReel"
             width: parent.width
             text: root.model.kaartReel
-            textFormat: Text.PlainText
-            color: Kleur.grys
-            font.pixelSize: Kit.sp(13)
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 12 }
         Knoppie {
@@ -45,10 +38,10 @@ SkermRaam {
         Item { width: 1; height: 8 }
         Skakel {
             objectName: "verlaat"
-            contentItem: Text {
+            contentItem: Teks {
                 id: verlaatTeks
                 text: Kit.tr("Verlaat hierdie tafel", "Leave this table")
-                textFormat: Text.PlainText
+                wrapMode: Text.NoWrap
                 color: Kleur.tamatie
                 font.pixelSize: Kit.sp(13)
                 font.weight: Font.DemiBold
@@ -67,26 +60,20 @@ SkermRaam {
         objectName: "nieAangesluit"
         visible: !root.model.aangesluit
         width: parent.width
-        Text {
+        Teks {
             width: parent.width
             text: Kit.tr("Iemand anders het die rekening geskandeer?", "Someone else scanned the bill?")
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.weight: Font.Bold
             font.pixelSize: Kit.grootPx(20)
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 6 }
-        Text {
+        Byskrif {
             width: parent.width
             text: Kit.tr("Skandeer die QR-kode op hul foon, of kopieer die WhatsApp-boodskap wat hulle gestuur het en plak dit hier. Dit werk ook vir die afhandeling ná die ete.",
                          "Scan the QR code on their phone, or copy the WhatsApp message they sent and paste it here. This also works for the settlement after the meal.")
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(20)
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 20 }
     }

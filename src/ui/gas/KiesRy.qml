@@ -61,11 +61,10 @@ Rectangle {
                     color: root.gekies ? Kleur.tamatie : "transparent"
                     border.width: 2
                     border.color: root.gekies ? Kleur.tamatie : Kleur.lyn
-                    Text {
+                    Teks {
                         anchors.centerIn: parent
                         visible: root.gekies
                         text: "✓"
-                        textFormat: Text.PlainText
                         color: Kleur.opTamatie
                         font.pixelSize: Kit.sp(14)
                         font.weight: Font.Bold
@@ -79,36 +78,26 @@ Rectangle {
                         property real minBreedte: Math.min(implicitWidth, 120)
                         implicitWidth: Math.max(titelTeks.implicitWidth, ookTeks.visible ? ookTeks.implicitWidth : 0)
                         implicitHeight: titelTeks.height + (ookTeks.visible ? ookTeks.height : 0)
-                        Text {
+                        Teks {
                             id: titelTeks
                             objectName: "titel"
                             width: parent.width
                             text: root.titel
-                            textFormat: Text.PlainText
-                            color: Kleur.ink
-                            font.pixelSize: Kit.sp(15)
                             font.weight: root.gekies ? Font.DemiBold : Font.Normal
-                            wrapMode: Text.Wrap
                         }
-                        Text {
+                        Byskrif {
                             id: ookTeks
                             objectName: "ook"
                             y: titelTeks.height
                             width: parent.width
                             visible: root.ook.length > 0
                             text: root.ook
-                            textFormat: Text.PlainText
-                            color: Kleur.grys
                             font.pixelSize: Kit.sp(12)
-                            wrapMode: Text.Wrap
                         }
                     }
-                    bedrag: Text {
+                    bedrag: Bedrag {
                         text: root.prys
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
                         font.pixelSize: Kit.sp(15)
-                        font.family: Kit.mono
                     }
                 }
             }
@@ -121,13 +110,10 @@ Rectangle {
             width: kolom.width - 64
             bottomPadding: 12
 
-            Text {
+            Byskrif {
                 width: parent.width
                 text: Kit.tr("Hoeveel het jy gehad?", "How many did you have?")
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
-                wrapMode: Text.Wrap
             }
             Item { width: 1; height: 4 }
             StuksKieser {
@@ -139,16 +125,14 @@ Rectangle {
                 onChange: nuut => root.stuksGekies(nuut)
             }
             Item { width: 1; height: 4 }
-            Text {
+            Teks {
                 objectName: "verduideliking"
                 width: parent.width
                 text: root.verduideliking
-                textFormat: Text.PlainText
                 color: root.oorgeeis ? Kleur.tamatie : Kleur.grys
                 font.pixelSize: Kit.sp(12)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(16)
-                wrapMode: Text.Wrap
             }
         }
     }

@@ -12,14 +12,10 @@ SkermRaam {
     titel: root.model.titel
     onTerug: root.model.terug()
 
-    Text {
+    Byskrif {
         objectName: "kop"
         width: parent.width
         text: root.model.kop
-        textFormat: Text.PlainText
-        color: Kleur.grys
-        font.pixelSize: Kit.sp(13)
-        wrapMode: Text.Wrap
     }
     Item { width: 1; height: 16 }
     Etiket { teks: Kit.tr("Naam", "Name") }
@@ -33,31 +29,25 @@ SkermRaam {
         verplig: true
         onChange: teks => root.model.stelNaam(teks)
     }
-    Text {
+    Teks {
         objectName: "naamGeneem"
         visible: root.model.naamGeneem
         width: parent.width
         topPadding: 4
         text: Kit.tr("Daar is reeds iemand met dié naam. Gebruik 'n ander naam, bv. met 'n van.",
                      "Someone already has that name. Use another name, e.g. with a surname.")
-        textFormat: Text.PlainText
         color: Kleur.tamatie
         font.pixelSize: Kit.sp(12)
-        wrapMode: Text.Wrap
     }
     Item { width: 1; height: 20 }
     Etiket { teks: Kit.tr("Tik op alles wat jy gehad het", "Tap everything you had") }
-    Text {
+    Byskrif {
         width: parent.width
         topPadding: 4
         text: Kit.tr("Het julle iets gedeel? Kies dit albei. Die prys word dan tussen julle verdeel. By iets soos \"4× Castle\" kan jy sê hoeveel jy gehad het.",
                      "Shared something? Both of you pick it. The price is then split between you. For something like \"4× Castle\" you can say how many you had.")
-        textFormat: Text.PlainText
-        color: Kleur.grys
-        font.pixelSize: Kit.sp(13)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(18)
-        wrapMode: Text.Wrap
     }
     Item { width: 1; height: 12 }
     Column {
@@ -107,49 +97,37 @@ SkermRaam {
                             id: almalNb
                             y: 3
                             width: parent.width
-                            naam: Text {
+                            naam: Teks {
                                 text: almalRy.naam
-                                textFormat: Text.PlainText
-                                color: Kleur.ink
                                 font.pixelSize: Kit.sp(14)
-                                wrapMode: Text.Wrap
                             }
-                            bedrag: Text {
+                            bedrag: Bedrag {
                                 text: almalRy.bedrag
-                                textFormat: Text.PlainText
                                 color: Kleur.grys
                                 font.pixelSize: Kit.sp(14)
-                                font.family: Kit.mono
                             }
                         }
                     }
                 }
-                Text {
+                Byskrif {
                     width: parent.width
                     topPadding: 4
                     text: root.model.virAlmalNota
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
                     font.pixelSize: Kit.sp(12)
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Kit.sp(16)
-                    wrapMode: Text.Wrap
                 }
             }
         }
     }
-    Text {
+    Byskrif {
         objectName: "afslag"
         visible: root.model.afslag.length > 0
         width: parent.width
         topPadding: 10
         text: root.model.afslag
-        textFormat: Text.PlainText
-        color: Kleur.grys
-        font.pixelSize: Kit.sp(13)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(18)
-        wrapMode: Text.Wrap
     }
     Item { visible: root.model.kanVerwyder; width: 1; height: 20 }
     UitveeSkakel {
@@ -170,23 +148,18 @@ SkermRaam {
                 property real minBreedte: implicitWidth
                 implicitWidth: Math.max(tellingTeks.implicitWidth, skattingTeks.implicitWidth)
                 implicitHeight: tellingTeks.height + skattingTeks.height
-                Text {
+                Byskrif {
                     id: tellingTeks
                     objectName: "telling"
                     text: root.model.telling
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
                     font.pixelSize: Kit.sp(12)
                 }
-                Text {
+                Bedrag {
                     id: skattingTeks
                     objectName: "skatting"
                     y: tellingTeks.height
                     text: root.model.skatting
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
                     font.weight: Font.Bold
-                    font.family: Kit.mono
                     font.pixelSize: Kit.grootPx(22)
 
                     // The running estimate is announced as picks change it.
@@ -197,11 +170,10 @@ SkermRaam {
                     onTextChanged: skattingKennis.se(root.model.telling + ", " + root.model.skatting)
                 }
             }
-            bedrag: Text {
+            bedrag: Byskrif {
                 objectName: "ingesluit"
                 text: root.model.ingesluit
-                textFormat: Text.PlainText
-                color: Kleur.grys
+                wrapMode: Text.NoWrap
                 font.pixelSize: Kit.sp(12)
             }
         },

@@ -12,16 +12,13 @@ SkermRaam {
     titel: root.model.titel
     onTerug: root.model.terug()
 
-    Text {
+    Byskrif {
         objectName: "teks"
         width: parent.width
         text: root.model.teks
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(14)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(20)
-        wrapMode: Text.Wrap
     }
     Item { width: 1; height: 16 }
     QrSkandeerder {
@@ -40,17 +37,14 @@ SkermRaam {
         onClicked: root.model.plak()
     }
     Item { width: 1; height: 8 }
-    Text {
+    Byskrif {
         objectName: "plakWenk"
         width: parent.width
         // On a computer the message is selected and copied with the keyboard.
         text: Kit.tr("Kopieer die hele WhatsApp-boodskap eers (kies dit en druk Ctrl+C).",
                      "First copy the whole WhatsApp message (select it and press Ctrl+C).")
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(12)
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
     }
     Item { width: 1; height: 16 }
     Knoppie {

@@ -18,16 +18,13 @@ Column {
         hoogte: 48
         onClicked: root.oop()
     }
-    Text {
+    Byskrif {
         width: parent.width
         text: Kit.tr("Kaart, Apple Pay, Google Pay of Samsung Pay, soos die betaaldiens dit aanbied. Brenvala sien nooit jou betaling nie.",
                      "Card, Apple Pay, Google Pay or Samsung Pay, as the payment service offers. Brenvala never sees your payment.")
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(12)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(16)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -14,11 +14,10 @@ Rectangle {
     radius: height / 2
     color: agtergrond
 
-    Text {
+    Teks {
         id: etiket
         anchors.centerIn: parent
         text: root.teks
-        textFormat: Text.PlainText
         color: root.teksKleur
         font.pixelSize: Kit.sp(11)
         font.weight: Font.Bold

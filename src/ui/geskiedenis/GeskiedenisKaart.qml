@@ -35,13 +35,11 @@ Tikvlak {
             radius: 21
             anchors.verticalCenter: parent.verticalCenter
             color: root.gasheer ? Kleur.ink : Kleur.tamatieSag
-            Text {
+            Teks {
                 anchors.centerIn: parent
                 text: root.voorletter
-                textFormat: Text.PlainText
                 color: root.gasheer ? Kleur.papier : Kleur.tamatie
                 font.weight: Font.Bold
-                font.pixelSize: Kit.sp(15)
             }
         }
         Column {
@@ -55,40 +53,29 @@ Tikvlak {
                 id: ry
                 width: parent.width
                 naam: Column {
-                    Text {
+                    Teks {
                         objectName: "titel"
                         width: Math.min(implicitWidth, ry.width)
                         text: root.titel
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.pixelSize: Kit.sp(15)
                         font.weight: Font.DemiBold
-                        wrapMode: Text.Wrap
                     }
-                    Text {
+                    Byskrif {
                         text: root.datum
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.pixelSize: Kit.sp(12)
                     }
                 }
                 bedrag: Column {
-                    Text {
+                    Bedrag {
                         objectName: "bedrag"
                         anchors.right: parent.right
                         text: root.bedrag
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.family: Kit.mono
                         font.weight: Font.Bold
                         font.pixelSize: Kit.sp(16)
                     }
-                    Text {
+                    Bedrag {
                         anchors.right: parent.right
                         text: root.totaal
-                        textFormat: Text.PlainText
                         color: Kleur.grys
-                        font.family: Kit.mono
                         font.pixelSize: Kit.sp(11)
                     }
                 }

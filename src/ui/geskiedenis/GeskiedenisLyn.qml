@@ -19,23 +19,19 @@ Item {
         id: ry
         y: 2
         width: root.width
-        naam: Text {
+        naam: Bedrag {
             width: Math.min(implicitWidth, ry.width)
             text: root.etiket
-            textFormat: Text.PlainText
             color: root.kleur
-            font.family: Kit.mono
             font.pixelSize: root.grootte
             font.weight: root.vet ? Font.Bold : Font.Normal
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        bedrag: Text {
+        bedrag: Bedrag {
             text: root.bedrag
-            textFormat: Text.PlainText
             color: root.kleur
-            font.family: Kit.mono
             font.pixelSize: root.grootte
             font.weight: root.vet ? Font.Bold : Font.Normal
             Accessible.role: Accessible.StaticText

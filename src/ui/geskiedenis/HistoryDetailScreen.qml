@@ -20,12 +20,10 @@ Item {
         titel: root.model.titel
         onTerug: root.model.terug()
 
-        Text {
+        Byskrif {
             objectName: "datum"
             text: root.model.datum
-            textFormat: Text.PlainText
-            color: Kleur.grys
-            font.pixelSize: Kit.sp(13)
+            wrapMode: Text.NoWrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -67,14 +65,10 @@ Item {
                         visible: root.model.eieGevind
                     }
                 }
-                Text {
+                Byskrif {
                     visible: !root.model.eieGevind
                     width: parent.width
                     text: Kit.tr("Jou naam is nie op hierdie rekening nie.", "Your name is not on this bill.")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.pixelSize: Kit.sp(13)
-                    wrapMode: Text.Wrap
                 }
             }
         }
@@ -83,28 +77,20 @@ Item {
         Kaart {
             objectName: "wagKaart"
             visible: !root.model.heeftAfhandeling
-            Text {
+            Teks {
                 width: parent.width
                 text: root.model.wagKop
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.weight: Font.Bold
-                font.pixelSize: Kit.sp(15)
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
             Gat { h: 6 }
-            Text {
+            Byskrif {
                 objectName: "wagTeks"
                 width: parent.width
                 text: root.model.wagTeks
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(18)
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -126,27 +112,20 @@ Item {
                     x: 14
                     y: 14
                     width: parent.width - 28
-                    Text {
+                    Teks {
                         width: parent.width
                         text: root.model.betaalKop
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.pixelSize: Kit.sp(15)
                         font.weight: Font.Bold
-                        wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
                     Gat { h: 6 }
                     Repeater {
                         model: root.model.betaalReels
-                        Text {
+                        Bedrag {
                             required property string modelData
                             width: betaal.width
                             text: modelData
-                            textFormat: Text.PlainText
-                            color: Kleur.ink
-                            font.family: Kit.mono
                             font.pixelSize: Kit.sp(13)
                             lineHeightMode: Text.FixedHeight
                             lineHeight: Kit.sp(19)
@@ -193,22 +172,15 @@ Item {
                     x: 16
                     width: parent.width - 16 - 10 - skakelaar.width - 8
                     anchors.verticalCenter: parent.verticalCenter
-                    Text {
+                    Teks {
                         width: parent.width
                         text: root.model.betaalTitel
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.pixelSize: Kit.sp(15)
                         font.weight: Font.Medium
-                        wrapMode: Text.Wrap
                     }
-                    Text {
+                    Byskrif {
                         width: parent.width
                         text: Kit.tr("Net vir jou eie rekordhouding", "Just for your own records")
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.pixelSize: Kit.sp(12)
-                        wrapMode: Text.Wrap
                     }
                 }
                 Skakelaar {
@@ -235,29 +207,23 @@ Item {
                     width: parent.width - telling.width - 8
                     teks: Kit.tr("Almal by die tafel", "Everyone at the table")
                 }
-                Text {
+                Bedrag {
                     id: telling
                     objectName: "telling"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     text: root.model.tellingTeks
-                    textFormat: Text.PlainText
                     color: Kleur.grys
-                    font.family: Kit.mono
-                    font.pixelSize: Kit.sp(12)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
             }
-            Text {
+            Byskrif {
                 visible: root.model.gasheer
                 width: parent.width
                 topPadding: 2
                 text: Kit.tr("Tik op iemand om te merk dat hulle jou betaal het.", "Tap someone to mark that they've paid you.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
-                wrapMode: Text.Wrap
             }
             Gat { h: 8 }
             Kaart {
@@ -295,36 +261,28 @@ Item {
                                 color: persoon.betaal ? Kleur.tamatie : "transparent"
                                 border.width: 2
                                 border.color: persoon.betaal ? Kleur.tamatie : Kleur.lyn
-                                Text {
+                                Teks {
                                     anchors.centerIn: parent
                                     visible: persoon.betaal
                                     text: "✓"
-                                    textFormat: Text.PlainText
                                     color: Kleur.opTamatie
                                     font.pixelSize: Kit.sp(13)
                                     font.weight: Font.Bold
                                 }
                             }
-                            Text {
+                            Teks {
                                 id: naamTeks
                                 x: 10 + 22 + 10
                                 width: parent.width - x - 10 - bedragTeks.width - 8
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: persoon.naam
-                                textFormat: Text.PlainText
-                                color: Kleur.ink
-                                font.pixelSize: Kit.sp(15)
-                                wrapMode: Text.Wrap
                             }
-                            Text {
+                            Bedrag {
                                 id: bedragTeks
                                 anchors.right: parent.right
                                 anchors.rightMargin: 10
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: persoon.bedrag
-                                textFormat: Text.PlainText
-                                color: Kleur.ink
-                                font.family: Kit.mono
                                 font.pixelSize: Kit.sp(15)
                             }
                         }

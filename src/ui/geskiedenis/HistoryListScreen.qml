@@ -26,28 +26,23 @@ Item {
                 font.pixelSize: Kit.grootPx(44)
             }
             Item { width: 1; height: 12 }
-            Text {
+            Teks {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Kit.tr("Nog niks hier nie", "Nothing here yet")
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(18)
                 font.weight: Font.Bold
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
             Item { width: 1; height: 6 }
-            Text {
+            Byskrif {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Kit.tr("Rekeninge wat jy aan tafel verdeel, kom hier: as gasheer sodra jy dit afhandel, en as gas sodra jy jou keuse stuur.",
                              "Bills you split at a table show up here: as host once you settle it, and as guest once you send your picks.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(14)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(20)
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -60,28 +55,23 @@ Item {
             bottomPadding: 10
             Kaart {
                 objectName: "maand"
-                Text {
+                Byskrif {
                     text: Kit.tr("Hierdie maand", "This month")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
+                    wrapMode: Text.NoWrap
                     font.pixelSize: Kit.sp(12)
                 }
-                Text {
+                Bedrag {
                     objectName: "maandBedrag"
                     text: root.model.maandBedrag
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.family: Kit.mono
                     font.weight: Font.Bold
                     font.pixelSize: Kit.grootPx(26)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                Text {
+                Byskrif {
                     objectName: "maandTelling"
                     text: root.model.maandTelling
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
+                    wrapMode: Text.NoWrap
                     font.pixelSize: Kit.sp(12)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -127,15 +117,14 @@ Item {
                 required property bool afgehandel
                 required property bool ekBetaal
                 width: lys.width
-                Text {
+                Byskrif {
                     objectName: "maandKop"
                     visible: ry.maandKop !== ""
                     width: parent.width
                     topPadding: 6
                     bottomPadding: 8
                     text: ry.maandKop
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
+                    wrapMode: Text.NoWrap
                     font.pixelSize: Kit.sp(12)
                     font.weight: Font.DemiBold
                     Accessible.role: Accessible.StaticText

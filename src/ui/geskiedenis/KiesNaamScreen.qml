@@ -13,16 +13,13 @@ Item {
         titel: Kit.tr("Wie is jy?", "Who are you?")
         onTerug: root.model.terug()
 
-        Text {
+        Byskrif {
             objectName: "instruksie"
             width: parent.width
             text: root.model.instruksie
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(20)
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -48,27 +45,21 @@ Item {
                         color: Kleur.strokie
                         border.width: 1
                         border.color: Kleur.lyn
-                        Text {
+                        Teks {
                             id: naamTeks
                             x: 16
                             width: parent.width - 32 - bedragTeks.width - 8
                             anchors.verticalCenter: parent.verticalCenter
                             text: ry.naam
-                            textFormat: Text.PlainText
-                            color: Kleur.ink
                             font.pixelSize: Kit.sp(16)
                             font.weight: Font.DemiBold
-                            wrapMode: Text.Wrap
                         }
-                        Text {
+                        Bedrag {
                             id: bedragTeks
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                             text: ry.bedrag
-                            textFormat: Text.PlainText
-                            color: Kleur.ink
-                            font.family: Kit.mono
                             font.pixelSize: Kit.sp(15)
                         }
                     }

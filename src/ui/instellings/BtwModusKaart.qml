@@ -34,26 +34,20 @@ Keuse {
                     kern: 10
                     gekies: root.gekies
                 }
-                Text {
+                Teks {
                     anchors.verticalCenter: parent.verticalCenter
                     width: kolom.width - 26
                     text: root.titel
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
                     font.pixelSize: Kit.sp(14)
                     font.weight: Font.Bold
-                    wrapMode: Text.Wrap
                 }
             }
-            Text {
+            Byskrif {
                 width: kolom.width
                 text: root.teks
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(16)
-                wrapMode: Text.Wrap
                 height: Math.max(implicitHeight, root.minReels * Kit.sp(16))
             }
         }

@@ -16,16 +16,13 @@ Column {
 
     width: parent ? parent.width : implicitWidth
 
-    Text {
+    Teks {
         leftPadding: 4
         bottomPadding: 4
         width: root.width
         text: root.etiket
-        textFormat: Text.PlainText
-        color: Kleur.ink
         font.pixelSize: Kit.sp(13)
         font.weight: Font.Medium
-        wrapMode: Text.Wrap
     }
     Veld {
         id: veld

@@ -30,11 +30,10 @@ Tikvlak {
             height: 44
             radius: 22
             color: Kleur.tamatieSag
-            Text {
+            Teks {
                 objectName: "avatar"
                 anchors.centerIn: parent
                 text: root.letter
-                textFormat: Text.PlainText
                 color: Kleur.tamatie
                 font.pixelSize: Kit.sp(18)
                 font.weight: Font.Bold
@@ -47,34 +46,25 @@ Tikvlak {
             anchors.right: chevron.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            Teks {
                 objectName: "profielNaam"
                 width: parent.width
                 text: root.naam
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(16)
                 font.weight: Font.Bold
-                wrapMode: Text.Wrap
             }
-            Text {
+            Byskrif {
                 objectName: "profielTweede"
                 width: parent.width
                 text: root.tweede
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
-                wrapMode: Text.Wrap
             }
         }
-        Text {
+        Byskrif {
             id: chevron
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             text: "›"
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.grootPx(24)
         }
     }

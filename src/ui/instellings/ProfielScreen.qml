@@ -31,29 +31,23 @@ Item {
             onClicked: root.model.stoor()
         }
 
-        Text {
+        Byskrif {
             width: parent.width
             text: root.model.eersteKeer
                   ? Kit.tr("Vertel ons eers wie jy is. Jy hoef dit net een keer te doen.",
                            "First tell us who you are. You only need to do this once.")
                   : Kit.tr("Brenvala gebruik dit om jou naam vooraf in te vul, en (as jy wil) om mense te wys waarheen om jou te betaal.",
                            "Brenvala uses this to fill in your name, and (if you like) to show people where to pay you.")
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(20)
-            wrapMode: Text.Wrap
         }
         Gat { h: 6 }
-        Text {
+        Teks {
             width: parent.width
             text: Kit.tr("🔒 Word net op hierdie rekenaar gestoor.", "🔒 Stored only on this computer.")
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(13)
             font.weight: Font.Medium
-            wrapMode: Text.Wrap
         }
         Gat { h: 22 }
         Etiket { teks: Kit.tr("Oor jou", "About you") }
@@ -87,15 +81,11 @@ Item {
 
         Gat { h: 22 }
         Etiket { teks: Kit.tr("Bankbesonderhede (opsioneel)", "Bank details (optional)") }
-        Text {
+        Byskrif {
             width: parent.width
             topPadding: 4
             text: Kit.tr("Vir wanneer jy die rekening betaal en die tafel jou moet terugbetaal.",
                          "For when you pay the bill and the table needs to pay you back.")
-            textFormat: Text.PlainText
-            color: Kleur.grys
-            font.pixelSize: Kit.sp(13)
-            wrapMode: Text.Wrap
         }
         Gat { h: 10 }
         AanpasRy {
@@ -117,11 +107,10 @@ Item {
                         color: chip.gekies ? Kleur.ink : Kleur.strokie
                         border.width: 1
                         border.color: chip.gekies ? Kleur.ink : Kleur.lyn
-                        Text {
+                        Teks {
                             id: chipTeks
                             anchors.centerIn: parent
                             text: chip.modelData === "Ander" ? Kit.tr("Ander", "Other") : chip.modelData
-                            textFormat: Text.PlainText
                             color: chip.gekies ? Kleur.papier : Kleur.ink
                             font.pixelSize: Kit.sp(13)
                             font.weight: Font.DemiBold
@@ -173,18 +162,14 @@ Item {
 
         Gat { h: 16 }
         Etiket { teks: Kit.tr("Vinnig betaal (opsioneel)", "Quick pay (optional)") }
-        Text {
+        Byskrif {
             width: parent.width
             topPadding: 4
             bottomPadding: 10
             text: Kit.tr("PayShap betaal oombliklik van bank tot bank. Met 'n betaalskakel (bv. SnapScan, Zapper, Yoco of PayFast) kan mense met kaart betaal, en met Apple Pay, Google Pay of Samsung Pay as jou diens dit aanbied.",
                          "PayShap pays instantly from bank to bank. With a payment link (e.g. SnapScan, Zapper, Yoco or PayFast) people can pay by card, and with Apple Pay, Google Pay or Samsung Pay if your service offers it.")
-            textFormat: Text.PlainText
-            color: Kleur.grys
-            font.pixelSize: Kit.sp(13)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(18)
-            wrapMode: Text.Wrap
         }
         Etiketveld {
             objectName: "payshap"
@@ -234,23 +219,16 @@ Item {
                     x: 16
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 16 - 10 - deelSkakelaar.width - 12
-                    Text {
+                    Teks {
                         width: parent.width
                         text: Kit.tr("Sit by afhandelings", "Include when settling")
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.pixelSize: Kit.sp(15)
                         font.weight: Font.Medium
-                        wrapMode: Text.Wrap
                     }
-                    Text {
+                    Byskrif {
                         width: parent.width
                         text: Kit.tr("As jy gasheer is, sien die tafel waarheen om jou te betaal",
                                      "When you host, the table sees where to pay you")
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.pixelSize: Kit.sp(12)
-                        wrapMode: Text.Wrap
                     }
                 }
                 Skakelaar {
@@ -274,14 +252,11 @@ Item {
                 opvulling: 14
                 Repeater {
                     model: root.model.voorskou
-                    Text {
+                    Bedrag {
                         required property string modelData
                         width: parent ? parent.width : implicitWidth
                         text: modelData
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
                         font.pixelSize: Kit.sp(13)
-                        font.family: Kit.mono
                         lineHeightMode: Text.FixedHeight
                         lineHeight: Kit.sp(19)
                         wrapMode: Text.Wrap

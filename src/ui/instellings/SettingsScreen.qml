@@ -14,25 +14,20 @@ Item {
         width: 1
         height: h
     }
-    component Kop: Text {
+    component Kop: Teks {
         width: parent ? parent.width : implicitWidth
-        textFormat: Text.PlainText
         color: Kleur.tamatie
         font.pixelSize: Kit.sp(12)
         font.weight: Font.Bold
         font.letterSpacing: Kit.sp(1.5)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
-    component Beskrywing: Text {
+    component Beskrywing: Byskrif {
         width: parent ? parent.width : implicitWidth
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(14)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(20)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -157,22 +152,15 @@ Item {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 32 - 76 - 6 - persent.width
-                Text {
+                Teks {
                     width: parent.width
                     text: Kit.tr("BTW-koers", "VAT rate")
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.pixelSize: Kit.sp(15)
                     font.weight: Font.Bold
-                    wrapMode: Text.Wrap
                 }
-                Text {
+                Byskrif {
                     width: parent.width
                     text: Kit.tr("Suid-Afrika: 15% · 0 vir geen BTW", "South Africa: 15% · 0 for no VAT")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
                     font.pixelSize: Kit.sp(12)
-                    wrapMode: Text.Wrap
                 }
             }
             Veld {
@@ -200,19 +188,16 @@ Item {
                     }
                 }
             }
-            Text {
+            Bedrag {
                 id: persent
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: "%"
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(16)
-                font.family: Kit.mono
             }
         }
-        Text {
+        Teks {
             objectName: "teHoog"
             visible: root.model.teHoog
             width: parent.width
@@ -220,22 +205,17 @@ Item {
             topPadding: 4
             text: Kit.tr("Die BTW-koers kan nie meer as 50% wees nie. Die vorige koers bly.",
                          "The VAT rate can't be more than 50%. The previous rate stays.")
-            textFormat: Text.PlainText
             color: Kleur.tamatie
             font.pixelSize: Kit.sp(12)
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
         Gat { h: 10 }
-        Text {
+        Teks {
             width: parent.width
             leftPadding: 4
             text: Kit.tr("Die bedrag wat ek intik…", "The amount I type…")
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(14)
-            wrapMode: Text.Wrap
         }
         Gat { h: 8 }
         AanpasRy {
@@ -289,9 +269,9 @@ Item {
         Skakel {
             objectName: "kykNou"
             onClicked: root.model.kykNou()
-            contentItem: Text {
+            contentItem: Teks {
                 text: Kit.tr("Kyk nou vir 'n opdatering", "Check for an update now")
-                textFormat: Text.PlainText
+                wrapMode: Text.NoWrap
                 color: Kleur.tamatie
                 font.pixelSize: Kit.sp(14)
                 font.weight: Font.DemiBold
@@ -313,15 +293,13 @@ Item {
             sleutelbord: Qt.ImhUrlCharactersOnly
             onChange: function (teks) { root.model.aflaaiGeredigeer(teks) }
         }
-        Text {
+        Teks {
             objectName: "aflaaiTerugvoer"
             width: parent.width
             topPadding: 4
             text: root.model.terugvoer
-            textFormat: Text.PlainText
             color: root.model.terugvoerFout ? Kleur.tamatie : Kleur.grys
             font.pixelSize: Kit.sp(12)
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -343,25 +321,19 @@ Item {
             onClicked: root.model.oor()
         }
         Gat { h: 40 }
-        Text {
+        Bedrag {
             objectName: "weergawe"
             width: parent.width
             text: root.model.weergaweReel
-            textFormat: Text.PlainText
             color: Kleur.grys
             font.pixelSize: Kit.sp(13)
-            font.family: Kit.mono
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        Text {
+        Byskrif {
             objectName: "voet"
             width: parent.width
             text: root.model.voetTeks
-            textFormat: Text.PlainText
-            color: Kleur.grys
-            font.pixelSize: Kit.sp(13)
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -22,24 +22,17 @@ SkakelRy {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 32 - skakelaar.width - 12
-            Text {
+            Teks {
                 width: parent.width
                 text: root.titel
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.pixelSize: Kit.sp(15)
                 font.weight: Font.Bold
-                wrapMode: Text.Wrap
             }
-            Text {
+            Byskrif {
                 width: parent.width
                 text: root.teks
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(17)
-                wrapMode: Text.Wrap
             }
         }
         Skakelaar {

@@ -56,26 +56,19 @@ Keuse {
                 }
             }
             Item { width: 1; height: 10 }
-            Text {
+            Teks {
                 width: kolom.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Kit.temaLabel(root.keuse)
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.pixelSize: Kit.sp(15)
                 font.weight: Font.Bold
-                wrapMode: Text.Wrap
             }
-            Text {
+            Byskrif {
                 width: kolom.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Kit.temaBeskrywing(root.keuse)
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(11)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(14)
-                wrapMode: Text.Wrap
                 height: Math.max(implicitHeight, 2 * Kit.sp(14))
             }
             Item { width: 1; height: 8 }

@@ -63,27 +63,21 @@ T.Popup {
             onActivated: root.kanselleer()
         }
 
-        Text {
+        Teks {
             objectName: "titel"
             width: root.availableWidth
             text: root.titel
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(24)
             font.weight: Font.Bold
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             Accessible.ignored: !visible
         }
-        Text {
+        Byskrif {
             objectName: "teks"
             width: root.availableWidth
             text: root.teks
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             Accessible.ignored: !visible

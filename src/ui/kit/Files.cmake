@@ -23,9 +23,11 @@ set(brenvala_ui_kit_singletons
 )
 list(APPEND brenvala_ui_singletons ${brenvala_ui_kit_singletons})
 list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
+  kit/Bedrag.qml
   kit/BevestigDialoog.qml
   kit/BrenvalaLogo.qml
   kit/BrenvalaTheme.qml
+  kit/Byskrif.qml
   kit/Drukknop.qml
   kit/Etiket.qml
   kit/FokusRing.qml
@@ -48,7 +50,9 @@ list(APPEND brenvala_ui_qml ${brenvala_ui_kit_singletons}
   kit/SkermRaam.qml
   kit/StuksKieser.qml
   kit/TeksKnoppie.qml
+  kit/Teks.qml
   kit/Tikvlak.qml
+  kit/Titel.qml
   kit/UitveeSkakel.qml
   kit/Veld.qml
 )

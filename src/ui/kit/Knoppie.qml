@@ -48,17 +48,15 @@ Drukknop {
     }
 
     contentItem: Item {
-        Text {
+        Teks {
             id: etiket
             anchors.centerIn: parent
             width: parent.width
             text: root.teks
-            textFormat: Text.PlainText
             color: root.etiketKleur
             font.pixelSize: Kit.sp(16)
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             Accessible.ignored: true
         }
     }

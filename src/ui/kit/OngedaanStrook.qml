@@ -85,13 +85,11 @@ Item {
             width: parent.width - 18 - 6
             spacing: 0
 
-            Text {
+            Teks {
                 objectName: "teks"
                 Layout.fillWidth: true
                 text: root.onthou ? root.onthou.teks : ""
-                textFormat: Text.PlainText
                 color: Kleur.papier
-                font.pixelSize: Kit.sp(15)
                 wrapMode: Text.Wrap
                 // Read out once, politely, through the strip's status node.
                 Accessible.ignored: true

@@ -73,19 +73,14 @@ Rectangle {
             Item {
                 implicitWidth: 14
             }
-            Text {
+            Titel {
                 id: titelTeks
                 objectName: "titel"
                 Layout.fillWidth: true
                 text: root.titel
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.family: Kit.wordmark
-                font.weight: Font.Bold
                 font.pixelSize: Kit.grootPx(26)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.grootPx(30)
-                wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideNone
                 clip: true

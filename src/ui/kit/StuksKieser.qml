@@ -47,9 +47,9 @@ Row {
             border.width: 1
             border.color: stap.kleur
         }
-        contentItem: Text {
+        contentItem: Teks {
             text: stap.teken
-            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
             color: stap.kleur
             font.pixelSize: Kit.sp(20)
             horizontalAlignment: Text.AlignHCenter
@@ -66,15 +66,13 @@ Row {
         Accessible.name: Kit.tr("Minder", "Fewer")
         onClicked: root.tree(root.waarde - 1)
     }
-    Text {
+    Teks {
         objectName: "etiket"
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(84, Math.min(implicitWidth, root.maksBreedte - 88))
         leftPadding: 8
         rightPadding: 8
         text: root.etiket
-        textFormat: Text.PlainText
-        color: Kleur.ink
         font.pixelSize: Kit.sp(14)
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter

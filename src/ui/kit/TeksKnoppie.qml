@@ -25,17 +25,15 @@ Drukknop {
         color: root.kleur
         opacity: root.pressed ? 0.12 : 0
     }
-    contentItem: Text {
+    contentItem: Teks {
         id: etiket
         text: root.teks
-        textFormat: Text.PlainText
         color: root.kleur
         font.pixelSize: Kit.sp(root.grootte)
         font.weight: root.vet ? Font.Bold : Font.Medium
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         // Where the caller gives less room than the label asks for, it wraps.
-        wrapMode: Text.Wrap
         Accessible.ignored: true
     }
 }

@@ -15,13 +15,11 @@ Skakel {
 
     onClicked: oop = true
 
-    contentItem: Text {
+    contentItem: Teks {
         text: root.etiket
-        textFormat: Text.PlainText
         color: Kleur.tamatie
         font.pixelSize: Kit.sp(13)
         font.weight: Font.DemiBold
-        wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
     }
 

@@ -42,7 +42,7 @@ Rectangle {
         }
     }
 
-    Text {
+    Byskrif {
         id: plek
         objectName: "plekhouer"
         visible: root.waarde.length === 0
@@ -50,14 +50,11 @@ Rectangle {
         width: root.width - 24
         anchors.verticalCenter: parent.verticalCenter
         text: root.plekhouer
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(root.grootte)
         // qmllint disable type
         font.family: root.mono ? Kit.mono : Qt.application.font.family
         // qmllint enable type
         horizontalAlignment: root.regs ? Text.AlignRight : Text.AlignLeft
-        wrapMode: Text.Wrap
     }
 
     TextInput {

@@ -21,7 +21,7 @@ Item {
         // True while the chip shows at all, so it stays while fading out.
         property bool vervaag: false
         active: strook.bron.sigbaar || vervaag
-        sourceComponent: Text {
+        sourceComponent: Teks {
             id: skyf
             objectName: "meldingSkyf"
             readonly property real maks: Math.min(480, strook.width - 48)
@@ -34,8 +34,6 @@ Item {
             topPadding: 12
             bottomPadding: 12
             text: strook.bron.teks
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: "#FFFFFFFF"
             font.pixelSize: Kit.sp(15)

@@ -98,32 +98,24 @@ Rectangle {
                             }
                         }
                         Item { width: 1; height: 28 }
-                        Text {
+                        Titel {
                             objectName: "titel"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: root.model.titels[blad.index]
-                            textFormat: Text.PlainText
-                            color: Kleur.ink
-                            font.family: Kit.wordmark
-                            font.weight: Font.Bold
                             font.pixelSize: Kit.grootPx(28)
-                            wrapMode: Text.Wrap
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
                         Item { width: 1; height: 12 }
-                        Text {
+                        Byskrif {
                             objectName: "teks"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: root.model.tekste[blad.index]
-                            textFormat: Text.PlainText
-                            color: Kleur.grys
                             font.pixelSize: Kit.sp(16)
                             lineHeightMode: Text.FixedHeight
                             lineHeight: Kit.sp(23)
-                            wrapMode: Text.Wrap
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }

@@ -35,31 +35,22 @@ Drukknop {
             id: tekste
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - chevron.width
-            Text {
+            Teks {
                 width: parent.width
                 text: root.titel
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.pixelSize: Kit.sp(15)
                 font.weight: Font.Bold
-                wrapMode: Text.Wrap
             }
-            Text {
+            Byskrif {
                 width: parent.width
                 text: root.onderskrif
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
-                wrapMode: Text.Wrap
             }
         }
-        Text {
+        Byskrif {
             id: chevron
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: "›"
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.grootPx(22)
             Accessible.ignored: true
         }

@@ -10,16 +10,13 @@ SkermRaam {
     titel: Kit.tr("Oopbron-lisensies", "Open-source licences")
     onTerug: root.model.terugGevra()
 
-    Text {
+    Byskrif {
         width: parent.width
         text: Kit.tr("Brenvala gebruik hierdie biblioteke. Baie dankie aan hul makers.",
                      "Brenvala uses these libraries. Many thanks to their makers.")
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(14)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(20)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -35,32 +32,22 @@ SkermRaam {
             width: parent ? parent.width : 0
             Kaart {
                 opvulling: 14
-                Text {
+                Teks {
                     width: parent.width
                     text: komponent.naam
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.pixelSize: Kit.sp(15)
                     font.weight: Font.Bold
-                    wrapMode: Text.Wrap
                 }
-                Text {
+                Byskrif {
                     width: parent.width
                     text: komponent.maker
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.pixelSize: Kit.sp(13)
-                    wrapMode: Text.Wrap
                 }
-                Text {
+                Teks {
                     width: parent.width
                     topPadding: 2
                     text: komponent.lisensie
-                    textFormat: Text.PlainText
                     color: Kleur.tamatie
                     font.pixelSize: Kit.sp(13)
                     font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
                 }
             }
             Item { width: 1; height: 8 }
@@ -76,13 +63,10 @@ SkermRaam {
             Item { width: 1; height: 10 }
             Etiket { teks: kennis.titel }
             Item { width: 1; height: 6 }
-            Text {
+            Bedrag {
                 width: parent.width
                 text: kennis.teks
-                textFormat: Text.PlainText
                 color: Kleur.grys
-                font.family: Kit.mono
-                font.pixelSize: Kit.sp(12)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(17)
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere

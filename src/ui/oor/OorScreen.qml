@@ -32,13 +32,9 @@ SkermRaam {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 64 - 14
             Row {
-                Text {
+                Titel {
                     id: naam
                     text: "Brenvala"
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.family: Kit.wordmark
-                    font.weight: Font.Bold
                     font.pixelSize: Kit.grootPx(28)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -56,42 +52,33 @@ SkermRaam {
                     }
                 }
             }
-            Text {
+            Bedrag {
                 objectName: "weergawe"
                 width: parent.width
                 text: root.model.weergaweLyn
-                textFormat: Text.PlainText
                 color: Kleur.grys
-                font.family: Kit.mono
                 font.pixelSize: Kit.sp(13)
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            Text {
+            Byskrif {
                 objectName: "krediet"
                 width: parent.width
                 text: root.model.krediet
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
         }
     }
     Item { width: 1; height: 12 }
-    Text {
+    Byskrif {
         objectName: "beskrywing"
         width: parent.width
         text: root.model.beskrywing
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(14)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(20)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -102,17 +89,14 @@ SkermRaam {
         styl: KnoppieStyl.Ink
         onClicked: root.model.stuurTerugvoer()
     }
-    Text {
+    Byskrif {
         objectName: "nota"
         width: parent.width
         topPadding: 6
         text: root.model.nota
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(12)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(16)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -132,28 +116,20 @@ SkermRaam {
             width: parent ? parent.width : 0
             Kaart {
                 opvulling: 14
-                Text {
+                Teks {
                     width: parent.width
                     text: vrystelling.titel
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.pixelSize: Kit.sp(15)
                     font.weight: Font.Bold
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
                 Item { width: 1; height: 4; visible: vrystelling.punte !== "" }
-                Text {
+                Byskrif {
                     width: parent.width
                     visible: text !== ""
                     text: vrystelling.punte
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.pixelSize: Kit.sp(13)
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Kit.sp(19)
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -183,14 +159,10 @@ SkermRaam {
         onClicked: root.model.lisensiesGevra()
     }
     Item { width: 1; height: 24 }
-    Text {
+    Byskrif {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: Kit.tr("Gemaak in Suid-Afrika 🇿🇦", "Made in South Africa 🇿🇦")
-        textFormat: Text.PlainText
-        color: Kleur.grys
-        font.pixelSize: Kit.sp(13)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

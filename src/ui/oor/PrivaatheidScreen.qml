@@ -23,25 +23,21 @@ SkermRaam {
                 teks: afdeling.titel
             }
             Item { width: 1; height: 6 }
-            Text {
+            Teks {
                 width: parent.width
                 text: afdeling.teks
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(14)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(20)
-                wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
         }
     }
     Item { width: 1; height: 24 }
-    Text {
+    Byskrif {
         text: "Brenvala"
-        textFormat: Text.PlainText
-        color: Kleur.grys
+        wrapMode: Text.NoWrap
         font.pixelSize: Kit.sp(12)
         font.weight: Font.Medium
     }

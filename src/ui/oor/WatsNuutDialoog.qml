@@ -24,16 +24,13 @@ Item {
 
         Repeater {
             model: nuus.punte
-            Text {
+            Byskrif {
                 required property string modelData
                 width: dialoog.availableWidth
                 text: modelData
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(14)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(20)
-                wrapMode: Text.Wrap
             }
         }
     }

@@ -37,7 +37,7 @@ Rectangle {
         onGelees: kode => root.gelees(kode)
     }
 
-    Text {
+    Teks {
         objectName: "weier"
         visible: kamera.geweier
         anchors.fill: parent
@@ -46,10 +46,8 @@ Rectangle {
         // points to the picture and paste buttons beside the scanner.
         text: Kit.tr("Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap.",
                      "Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message.")
-        textFormat: Text.PlainText
         color: "#ffffffff"
         font.pixelSize: Kit.sp(16)
-        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -24,27 +24,21 @@ Item {
         titel: root.model.titel
         onTerug: root.model.terug()
 
-        Text {
+        Teks {
             objectName: "kop"
             width: parent.width
             text: root.model.kop
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(18)
             font.weight: Font.Bold
-            wrapMode: Text.Wrap
         }
         Gat { h: 4 }
-        Text {
+        Byskrif {
             objectName: "teks"
             width: parent.width
             text: root.model.teks
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(20)
-            wrapMode: Text.Wrap
         }
         Gat { h: 18 }
 
@@ -53,25 +47,18 @@ Item {
             objectName: "aflaaiBlok"
             width: parent.width
             visible: root.model.aflaaiModus
-            Text {
+            Teks {
                 width: parent.width
                 text: Kit.tr("📲 Nog nie Brenvala nie?", "📲 Don't have Brenvala yet?")
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(16)
                 font.weight: Font.Bold
-                wrapMode: Text.Wrap
             }
-            Text {
+            Byskrif {
                 width: parent.width
                 text: Kit.tr("Skandeer met die foon se kamera om Brenvala af te laai. Kom dan terug na die tafel-QR.",
                              "Scan with the phone's camera to download Brenvala. Then come back to the table QR.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(18)
-                wrapMode: Text.Wrap
             }
             Gat { h: 10 }
             QrPrent {
@@ -109,17 +96,13 @@ Item {
             objectName: "teLankBlok"
             width: parent.width
             visible: !root.model.aflaaiModus && !root.model.pas
-            Text {
+            Byskrif {
                 objectName: "teLank"
                 width: parent.width
                 text: Kit.tr("Hierdie rekening is te lank vir 'n QR-kode. Stuur dit eerder via WhatsApp.",
                              "This bill is too long for a QR code. Send it via WhatsApp instead.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(18)
-                wrapMode: Text.Wrap
             }
             Gat { h: 10 }
             Knoppie {

@@ -30,23 +30,17 @@ Item {
                 x: 6
                 width: parent.width - 12 - skakelaar.width - 8
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                Teks {
                     width: parent.width
                     text: Kit.tr("\u{1F465} Deel met almal", "\u{1F465} Share with everyone")
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
                     font.pixelSize: Kit.sp(13)
                     font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
                 }
-                Text {
+                Byskrif {
                     visible: root.aan
                     width: parent.width
                     text: Kit.tr("Niemand hoef dit te kies nie", "Nobody needs to pick it")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
                     font.pixelSize: Kit.sp(11)
-                    wrapMode: Text.Wrap
                 }
             }
             Skakelaar {

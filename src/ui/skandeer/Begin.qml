@@ -31,26 +31,20 @@ Column {
             Accessible.ignored: true
         }
         Item { width: 1; height: 8 }
-        Text {
+        Teks {
             width: parent.width
             text: Kit.tr("Skandeer die rekening", "Scan the bill")
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.grootPx(20)
             font.weight: Font.Bold
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 6 }
-        Text {
+        Byskrif {
             width: parent.width
             text: Kit.tr("Lê die rekening plat in goeie lig en neem 'n foto van bo af. Brenvala lees die items op jou rekenaar self. Niks gaan na die internet nie.",
                          "Lay the bill flat in good light and take a photo from above. Brenvala reads the items on your computer itself. Nothing goes to the internet.")
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(20)
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 18 }
         Knoppie {

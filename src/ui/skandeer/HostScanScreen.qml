@@ -161,24 +161,17 @@ SkermRaam {
                 objectName: "geslote"
                 visible: root.model.gesluit
 
-                Text {
+                Teks {
                     width: parent.width
                     text: Kit.tr("Die tafel het reeds hierdie lys.", "The table already has this list.")
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
                     font.pixelSize: Kit.sp(16)
                     font.weight: Font.Bold
-                    wrapMode: Text.Wrap
                 }
                 Item { width: 1; height: 4 }
-                Text {
+                Byskrif {
                     width: parent.width
                     text: Kit.tr("As jy items verander, moet almal weer kies (keuses wat reeds ingekom het, val weg).",
                                  "If you change items, everyone has to pick again (picks already received are dropped).")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.pixelSize: Kit.sp(13)
-                    wrapMode: Text.Wrap
                 }
                 Item { width: 1; height: 10 }
                 Knoppie {
@@ -207,9 +200,9 @@ SkermRaam {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: root.model.kamera()
-                    contentItem: Text {
+                    contentItem: Teks {
                         text: Kit.tr("Skandeer weer", "Scan again")
-                        textFormat: Text.PlainText
+                        wrapMode: Text.NoWrap
                         color: Kleur.tamatie
                         font.pixelSize: Kit.sp(13)
                         font.weight: Font.DemiBold
@@ -217,14 +210,10 @@ SkermRaam {
                     }
                 }
             }
-            Text {
+            Byskrif {
                 width: parent.width
                 text: Kit.tr("Kyk of alles reg gelees is. Tik op 'n naam of prys om dit reg te maak.",
                              "Check that everything was read correctly. Tap a name or price to fix it.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
-                wrapMode: Text.Wrap
             }
             Item { width: 1; height: 12 }
             Column {

@@ -60,19 +60,12 @@ Rectangle {
                 y: 6
                 width: parent.width - 12
                 spasie: 8
-                naam: Text {
+                naam: Teks {
                     text: root.ry.leesNaam
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.pixelSize: Kit.sp(15)
-                    wrapMode: Text.Wrap
                 }
-                bedrag: Text {
+                bedrag: Bedrag {
                     text: root.ry.bedrag
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
                     font.pixelSize: Kit.sp(15)
-                    font.family: Kit.mono
                 }
             }
         }
@@ -123,10 +116,9 @@ Rectangle {
                     color: Kleur.ink
                     opacity: verwyderKnop.pressed ? 0.1 : 0
                 }
-                contentItem: Text {
+                contentItem: Byskrif {
                     text: "\u2715"
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
+                    wrapMode: Text.NoWrap
                     font.pixelSize: Kit.sp(16)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -161,9 +153,9 @@ Rectangle {
                     objectName: "itemVerdeel"
                     visible: root.ry.verdeelbaar
                     onClicked: root.verdeel()
-                    contentItem: Text {
+                    contentItem: Teks {
                         text: Kit.tr("Verdeel in aparte items", "Split into separate items")
-                        textFormat: Text.PlainText
+                        wrapMode: Text.NoWrap
                         color: Kleur.tamatie
                         font.pixelSize: Kit.sp(12)
                         font.weight: Font.DemiBold

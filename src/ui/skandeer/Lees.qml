@@ -36,14 +36,11 @@ Column {
             running: root.visible
         }
     }
-    Text {
+    Teks {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, root.width)
         text: Kit.tr("Lees die rekening\u2026", "Reading the bill\u2026")
-        textFormat: Text.PlainText
-        color: Kleur.ink
         font.pixelSize: Kit.sp(16)
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
     }
 }

@@ -18,26 +18,22 @@ Item {
         radius: 11
         color: Kleur.ink
 
-        Text {
+        Teks {
             anchors.centerIn: parent
             text: root.nommer
-            textFormat: Text.PlainText
             color: Kleur.papier
             font.pixelSize: Kit.sp(12)
             font.weight: Font.Bold
         }
     }
-    Text {
+    Teks {
         id: stapTeks
         x: 32
         y: 5
         width: root.width - x
         text: root.teks
-        textFormat: Text.PlainText
-        color: Kleur.ink
         font.pixelSize: Kit.sp(14)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(20)
-        wrapMode: Text.Wrap
     }
 }

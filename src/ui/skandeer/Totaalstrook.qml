@@ -16,39 +16,31 @@ Column {
         width: root.width
         height: Math.max(etiket.implicitHeight, bedrag.implicitHeight)
 
-        Text {
+        Byskrif {
             id: etiket
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - bedrag.implicitWidth - 8
             text: Kit.tr("Som van items", "Sum of items")
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(14)
-            wrapMode: Text.Wrap
         }
-        Text {
+        Bedrag {
             id: bedrag
             objectName: "som"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: root.som
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(17)
             font.weight: Font.Bold
-            font.family: Kit.mono
         }
     }
-    Text {
+    Teks {
         objectName: "waarskuwing"
         visible: root.waarskuwing !== ""
         width: root.width
         text: root.waarskuwing
-        textFormat: Text.PlainText
         color: Kleur.tamatie
         font.pixelSize: Kit.sp(12)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(16)
-        wrapMode: Text.Wrap
     }
 }

@@ -19,20 +19,17 @@ Item {
         y: 3
         width: root.width
         naam: Column {
-            Text {
+            Teks {
                 width: parent.width
                 text: root.reel
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(14)
-                wrapMode: Text.Wrap
             }
             Skakel {
                 objectName: "skakel" + root.itemId
                 onClicked: root.skakelGetik(root.itemId)
-                contentItem: Text {
+                contentItem: Teks {
                     text: root.skakel
-                    textFormat: Text.PlainText
+                    wrapMode: Text.NoWrap
                     color: Kleur.tamatie
                     font.pixelSize: Kit.sp(12)
                     font.weight: Font.DemiBold
@@ -40,11 +37,9 @@ Item {
                 }
             }
         }
-        bedrag: Text {
+        bedrag: Bedrag {
             text: root.bedrag
-            textFormat: Text.PlainText
             color: Kleur.grys
-            font.family: Kit.mono
             font.pixelSize: Kit.sp(14)
         }
     }

@@ -51,63 +51,45 @@ Item {
                 Accessible.name: Kit.tr("Tafel-kode", "Table code") + " " + root.model.kode + " " + root.model.itemsTeks
                                  + " " + root.model.totaalTeks
                 naam: Column {
-                    Text {
+                    Byskrif {
                         text: Kit.tr("Tafel-kode", "Table code")
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.pixelSize: Kit.sp(12)
                     }
-                    Text {
+                    Bedrag {
                         objectName: "kode"
                         text: root.model.kode
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.family: Kit.mono
                         font.weight: Font.DemiBold
                         font.letterSpacing: Kit.sp(3)
                         font.pixelSize: Kit.grootPx(22)
                     }
                 }
                 bedrag: Column {
-                    Text {
+                    Byskrif {
                         anchors.right: parent.right
                         text: root.model.itemsTeks
-                        textFormat: Text.PlainText
-                        color: Kleur.grys
                         font.pixelSize: Kit.sp(12)
                     }
-                    Text {
+                    Bedrag {
                         objectName: "totaal"
                         anchors.right: parent.right
                         text: root.model.totaalTeks
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
-                        font.family: Kit.mono
                         font.weight: Font.DemiBold
                         font.pixelSize: Kit.sp(17)
                     }
                 }
             }
             Gat { h: 14 }
-            Text {
+            Teks {
                 width: parent.width
                 text: Kit.tr("Stuur die rekening na die tafel", "Send the bill to the table")
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.weight: Font.Bold
-                font.pixelSize: Kit.sp(15)
-                wrapMode: Text.Wrap
             }
-            Text {
+            Byskrif {
                 width: parent.width
                 text: Kit.tr("Mense by die tafel skandeer die QR-kode met Brenvala. Wie nie daar is nie, kry dit op WhatsApp.",
                              "People at the table scan the QR code with Brenvala. Anyone not there gets it on WhatsApp.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(18)
-                wrapMode: Text.Wrap
             }
             Gat { h: 12 }
             AanpasRy {
@@ -131,9 +113,9 @@ Item {
             Skakel {
                 objectName: "wysigItems"
                 onClicked: root.model.wysigItems()
-                contentItem: Text {
+                contentItem: Teks {
                     text: Kit.tr("Wysig items", "Edit items")
-                    textFormat: Text.PlainText
+                    wrapMode: Text.NoWrap
                     color: Kleur.tamatie
                     font.pixelSize: Kit.sp(13)
                     font.weight: Font.DemiBold
@@ -154,16 +136,13 @@ Item {
                 width: parent.width - teller.width - 8
                 teks: root.model.wieKop
             }
-            Text {
+            Bedrag {
                 id: teller
                 objectName: "teller"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 text: root.model.tellerTeks
-                textFormat: Text.PlainText
                 color: Kleur.grys
-                font.family: Kit.mono
-                font.pixelSize: Kit.sp(12)
             }
         }
         Gat { h: 8 }
@@ -241,15 +220,11 @@ Item {
             opvulling: 12
             // Opened, the card takes the typing and comes into view.
             onVisibleChanged: if (visible) kiesVirVeld.invoer.forceActiveFocus()
-            Text {
+            Byskrif {
                 objectName: "kiesVirWenk"
                 width: parent.width
                 text: Kit.tr("Vir iemand sonder die app: gee die rekenaar aan, of kies namens hulle.",
                              "For someone without the app: pass the computer over, or pick on their behalf.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
-                wrapMode: Text.Wrap
             }
             Gat { h: 8 }
             Row {
@@ -291,16 +266,12 @@ Item {
             visible: root.model.nuweNameOop
             opvulling: 12
             onVisibleChanged: if (visible) nuweNameVeld.invoer.forceActiveFocus()
-            Text {
+            Byskrif {
                 width: parent.width
                 text: Kit.tr("Tik almal se name, geskei met kommas. Hulle verskyn as \"nog niks gekies nie\" totdat hulle self kies of jy vir hulle kies.",
                              "Type everyone's names, separated by commas. They show as \"nothing picked yet\" until they pick or you pick for them.")
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
                 lineHeightMode: Text.FixedHeight
                 lineHeight: Kit.sp(18)
-                wrapMode: Text.Wrap
             }
             Gat { h: 8 }
             Veld {
@@ -395,9 +366,9 @@ Item {
         Skakel {
             objectName: "gooiWeg"
             onClicked: root.model.gooiWegVra()
-            contentItem: Text {
+            contentItem: Teks {
                 text: Kit.tr("🗑  Gooi weg en begin 'n nuwe rekening", "🗑  Discard and start a new bill")
-                textFormat: Text.PlainText
+                wrapMode: Text.NoWrap
                 color: Kleur.tamatie
                 font.pixelSize: Kit.sp(13)
                 font.weight: Font.DemiBold

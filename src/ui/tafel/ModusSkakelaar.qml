@@ -59,27 +59,22 @@ Rectangle {
                 id: kolom
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
+                Teks {
                     width: parent.width
                     text: Kit.minPlek ? seg.woord : seg.titel
-                    textFormat: Text.PlainText
                     color: seg.gekies ? Kleur.papier : Kleur.ink
-                    font.pixelSize: Kit.sp(15)
                     font.weight: Font.Bold
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                     Accessible.ignored: true
                 }
-                Text {
+                Teks {
                     width: parent.width
                     text: seg.onderskrif
-                    textFormat: Text.PlainText
                     color: seg.gekies ? Qt.rgba(Kleur.papier.r, Kleur.papier.g, Kleur.papier.b, 0.75) : Kleur.grys
                     font.pixelSize: Kit.sp(11)
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Kit.sp(14)
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                     Accessible.ignored: true
                 }
             }

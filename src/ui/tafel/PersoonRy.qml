@@ -31,13 +31,11 @@ Tikvlak {
             radius: 17
             anchors.verticalCenter: parent.verticalCenter
             color: Kleur.tamatieSag
-            Text {
+            Teks {
                 anchors.centerIn: parent
                 text: root.voorletter
-                textFormat: Text.PlainText
                 color: Kleur.tamatie
                 font.weight: Font.Bold
-                font.pixelSize: Kit.sp(15)
             }
         }
         NaamEnBedrag {
@@ -47,29 +45,20 @@ Tikvlak {
             anchors.verticalCenter: parent.verticalCenter
             naam: Column {
                 spacing: 0
-                Text {
+                Teks {
                     width: Math.min(implicitWidth, ry.width)
                     text: root.person
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.pixelSize: Kit.sp(15)
                     font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
                 }
-                Text {
+                Teks {
                     width: Math.min(implicitWidth, ry.width)
                     text: root.status
-                    textFormat: Text.PlainText
                     color: root.geenKeuses ? Kleur.tamatie : Kleur.grys
                     font.pixelSize: Kit.sp(12)
-                    wrapMode: Text.Wrap
                 }
             }
-            bedrag: Text {
+            bedrag: Bedrag {
                 text: root.skatting
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.family: Kit.mono
                 font.pixelSize: Kit.sp(14)
             }
         }

@@ -32,19 +32,17 @@ Drukknop {
         }
     }
     contentItem: Item {
-        Text {
+        Teks {
             id: etiket
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
             text: root.teks
-            textFormat: Text.PlainText
             color: root.etiketKleur
             font.pixelSize: Kit.sp(13)
             font.weight: Font.DemiBold
             lineHeightMode: root.gevaar ? Text.ProportionalHeight : Text.FixedHeight
             lineHeight: root.gevaar ? 1 : Kit.sp(16)
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             Accessible.ignored: true
         }
     }

@@ -21,16 +21,13 @@ Column {
         onNodigChanged: if (nodig && status === Loader.Null) setSource(Qt.resolvedUrl("HubVrae.qml"), { hub: root.hub })
     }
 
-    Text {
+    Byskrif {
         width: root.width
         text: Kit.tr("Vir groot tafels: een persoon skandeer die rekening, en elkeen kies hul eie items op hul eie foon. Brenvala werk uit wie wat skuld.",
                      "For big tables: one person scans the bill, and everyone picks their own items on their own phone. Brenvala works out who owes what.")
-        textFormat: Text.PlainText
-        color: Kleur.grys
         font.pixelSize: Kit.sp(14)
         lineHeightMode: Text.FixedHeight
         lineHeight: Kit.sp(20)
-        wrapMode: Text.Wrap
     }
     Item { width: 1; height: 18 }
     TafelKaart {
@@ -97,15 +94,13 @@ Column {
         }
     }
     Item { width: 1; height: 26 }
-    Text {
+    Teks {
         width: root.width
         text: Kit.tr("HOE WERK DIT?", "HOW DOES IT WORK?")
-        textFormat: Text.PlainText
         color: Kleur.tamatie
         font.pixelSize: Kit.sp(12)
         font.weight: Font.Bold
         font.letterSpacing: Kit.sp(1.5)
-        wrapMode: Text.Wrap
     }
     Item { width: 1; height: 10 }
     // The repeated rows read the ids outside them.
@@ -130,16 +125,13 @@ Column {
                 nommer: String(stap.index + 1)
                 teks: ""
             }
-            Text {
+            Teks {
                 id: stapTeks
                 x: nommer.implicitWidth + 10
                 width: stap.width - x
                 anchors.verticalCenter: parent.verticalCenter
                 text: stap.modelData
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.pixelSize: Kit.sp(14)
-                wrapMode: Text.Wrap
             }
         }
     }

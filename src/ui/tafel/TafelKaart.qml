@@ -25,39 +25,30 @@ Rectangle {
         y: 18
         width: root.width - 36
 
-        Text {
+        Teks {
             objectName: "etiket"
             width: parent.width
             text: root.etiket
-            textFormat: Text.PlainText
             color: root.uitgelig ? Kleur.ink : Kleur.tamatie
             font.pixelSize: Kit.sp(11)
             font.weight: Font.Bold
             font.letterSpacing: Kit.sp(1.2)
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 6 }
-        Text {
+        Teks {
             objectName: "titel"
             width: parent.width
             text: root.titel
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(17)
             font.weight: Font.Bold
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 4 }
-        Text {
+        Byskrif {
             objectName: "teks"
             width: parent.width
             text: root.teks
-            textFormat: Text.PlainText
-            color: Kleur.grys
-            font.pixelSize: Kit.sp(13)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(18)
-            wrapMode: Text.Wrap
         }
         Item { width: 1; height: 14 }
         AanpasRy {

@@ -37,16 +37,12 @@ Item {
             }
         }
 
-        Text {
+        Byskrif {
             width: parent.width
             text: Kit.tr("Kies 'n persoon, tik wat hulle gehad het, en gaan na die volgende. Alles word dadelik gestoor.",
                          "Pick a person, tap what they had, and move to the next. Everything is saved straight away.")
-            textFormat: Text.PlainText
-            color: Kleur.grys
-            font.pixelSize: Kit.sp(13)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(18)
-            wrapMode: Text.Wrap
         }
         Gat { h: 14 }
         Etiket { objectName: "wieKop"; teks: root.model.wieKop }
@@ -71,12 +67,11 @@ Item {
                         color: chip.gekies ? Kleur.ink : Kleur.strokie
                         border.width: 1
                         border.color: chip.gekies ? Kleur.ink : chip.geenKeuses ? Kleur.tamatie : Kleur.lyn
-                        Text {
+                        Teks {
                             id: chipTeks
                             objectName: "etiket"
                             anchors.centerIn: parent
                             text: chip.etiket
-                            textFormat: Text.PlainText
                             color: chip.gekies ? Kleur.papier : chip.geenKeuses ? Kleur.tamatie : Kleur.ink
                             font.pixelSize: Kit.sp(14)
                             font.weight: Font.DemiBold
@@ -85,11 +80,10 @@ Item {
                 }
             }
         }
-        Text {
+        Byskrif {
             topPadding: 4
             text: Kit.tr("• = nog niks gekies nie", "• = nothing picked yet")
-            textFormat: Text.PlainText
-            color: Kleur.grys
+            wrapMode: Text.NoWrap
             font.pixelSize: Kit.sp(11)
         }
         Gat { h: 18 }
@@ -150,31 +144,22 @@ Item {
                                         Column {
                                             width: parent.width - 18
                                             anchors.verticalCenter: parent.verticalCenter
-                                            Text {
+                                            Teks {
                                                 width: parent.width
                                                 text: kaart.itemTeks
-                                                textFormat: Text.PlainText
-                                                color: Kleur.ink
                                                 font.pixelSize: Kit.sp(14)
                                                 font.weight: kaart.gekies ? Font.DemiBold : Font.Normal
-                                                wrapMode: Text.Wrap
                                             }
-                                            Text {
+                                            Byskrif {
                                                 width: parent.width
                                                 visible: kaart.ook.length > 0
                                                 text: kaart.ook
-                                                textFormat: Text.PlainText
-                                                color: Kleur.grys
                                                 font.pixelSize: Kit.sp(11)
-                                                wrapMode: Text.Wrap
                                             }
                                         }
                                     }
-                                    bedrag: Text {
+                                    bedrag: Bedrag {
                                         text: kaart.bedrag
-                                        textFormat: Text.PlainText
-                                        color: Kleur.ink
-                                        font.family: Kit.mono
                                         font.pixelSize: Kit.sp(14)
                                     }
                                 }
@@ -193,14 +178,12 @@ Item {
                                 etiket: kaart.stuksEtiket
                                 onChange: (nuut) => root.model.stelStuks(kaart.itemId, nuut)
                             }
-                            Text {
+                            Teks {
                                 width: parent.width
                                 visible: kaart.anderNota.length > 0
                                 text: kaart.anderNota
-                                textFormat: Text.PlainText
                                 color: kaart.teVeel ? Kleur.tamatie : Kleur.grys
                                 font.pixelSize: Kit.sp(11)
-                                wrapMode: Text.Wrap
                             }
                         }
                     }
@@ -208,14 +191,11 @@ Item {
             }
         }
         Gat { h: 12; visible: root.model.almalNota.length > 0 }
-        Text {
+        Byskrif {
             width: parent.width
             visible: root.model.almalNota.length > 0
             text: root.model.almalNota
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(12)
-            wrapMode: Text.Wrap
         }
     }
 }

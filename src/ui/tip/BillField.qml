@@ -31,12 +31,10 @@ Rectangle {
         anchors.bottomMargin: root.kompak ? 8 : 14
         spacing: 14
 
-        Text {
+        Titel {
             text: "R"
-            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
             color: Kleur.tamatie
-            font.family: Kit.wordmark
-            font.weight: Font.Bold
             font.pixelSize: Kit.grootPx(root.kompak ? 28 : 34)
             Accessible.ignored: true
             Layout.alignment: Qt.AlignVCenter

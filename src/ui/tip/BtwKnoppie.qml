@@ -14,16 +14,13 @@ Item {
     readonly property string titel: KompakTeks.btwTitel(bp, ingesluit, Taalstaat.huidige)
     implicitHeight: bp <= 0 ? nota.implicitHeight : ry.implicitHeight
 
-    Text {
+    Byskrif {
         id: nota
         objectName: "kompakBtwNota"
         visible: root.bp <= 0
         width: root.width
         anchors.verticalCenter: parent.verticalCenter
         text: root.titel
-        textFormat: Text.PlainText
-        color: Kleur.grys
-        font.pixelSize: Kit.sp(13)
         wrapMode: Text.WordWrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -60,14 +57,12 @@ Item {
         contentItem: RowLayout {
             id: inhoud
             spacing: 6
-            Text {
+            Teks {
                 objectName: "kompakBtwTitel"
                 Layout.fillWidth: true
                 Layout.topMargin: 6
                 Layout.bottomMargin: 6
                 text: root.titel
-                textFormat: Text.PlainText
-                color: Kleur.ink
                 font.weight: Font.Medium
                 font.pixelSize: Kit.sp(14)
                 wrapMode: Text.WordWrap

@@ -13,16 +13,12 @@ Item {
 
     implicitHeight: bp <= 0 ? wenk.implicitHeight : kaart.implicitHeight
 
-    Text {
+    Byskrif {
         id: wenk
         objectName: "btwWenk"
         visible: root.bp <= 0
         width: root.width
         text: Kit.tr("Geen BTW nie · verander in Instellings", "No VAT · change in Settings")
-        textFormat: Text.PlainText
-        color: Kleur.grys
-        font.pixelSize: Kit.sp(13)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Accessible.ignored: !visible
@@ -59,29 +55,23 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Text {
+                Teks {
                     id: titel
                     objectName: "btwTitel"
                     Layout.fillWidth: true
                     readonly property string koers: TipTeks.persent(root.bp)
                     text: root.ingesluit ? Kit.tr("BTW (" + koers + ") is ingesluit", "VAT (" + koers + ") is included")
                                          : Kit.tr("Voeg " + koers + " BTW by", "Add " + koers + " VAT")
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
                     font.weight: Font.Medium
                     font.pixelSize: Kit.sp(14)
-                    wrapMode: Text.Wrap
                 }
-                Text {
+                Byskrif {
                     id: onderskrif
                     objectName: "btwOnderskrif"
                     Layout.fillWidth: true
                     text: root.ingesluit ? Kit.tr("Die bedrag hierbo bevat reeds die BTW", "The amount above already includes VAT")
                                          : Kit.tr("Die bedrag hierbo is sonder BTW", "The amount above excludes VAT")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
                     font.pixelSize: Kit.sp(12)
-                    wrapMode: Text.Wrap
                 }
             }
             Skakelaar {

@@ -34,11 +34,10 @@ Drukknop {
         }
     }
     contentItem: Item {
-        Text {
+        Teks {
             objectName: "teks"
             anchors.centerIn: parent
             text: root.teks
-            textFormat: Text.PlainText
             color: !root.aan ? Kleur.lyn : (root.gevul ? Kleur.opTamatie : Kleur.tamatie)
             font.weight: Font.Bold
             font.pixelSize: Kit.grootPx(22)

@@ -36,26 +36,22 @@ Rectangle {
         Column {
             width: 52
             anchors.verticalCenter: parent.verticalCenter
-            Text {
+            Bedrag {
                 objectName: "kleinTelling"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: String(root.mense)
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.family: Kit.mono
                 font.weight: Font.Bold
                 font.pixelSize: Kit.grootPx(20)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text + " " + woord.text
             }
-            Text {
+            Byskrif {
                 id: woord
                 objectName: "kleinWoord"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(implicitWidth, 52)
                 text: root.mense === 1 ? Kit.tr("net ek", "just me") : Kit.tr("mense", "people")
-                textFormat: Text.PlainText
-                color: Kleur.grys
+                wrapMode: Text.NoWrap
                 font.pixelSize: Kit.sp(10)
                 maximumLineCount: 1
                 elide: Text.ElideRight

@@ -86,21 +86,16 @@ ColumnLayout {
         }
         Column {
             Layout.fillWidth: true
-            Text {
+            Byskrif {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Kit.tr("Brenvala", "Tip")
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(11)
                 Accessible.ignored: true
             }
-            Text {
+            Bedrag {
                 objectName: "tipPersent"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: TipTeks.persent(root.model.tip)
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.family: Kit.mono
                 font.weight: Font.Bold
                 font.pixelSize: Kit.sp(18)
                 Accessible.role: Accessible.StaticText

@@ -20,14 +20,10 @@ Item {
         height: woord.implicitHeight
         clip: true
 
-        Text {
+        Titel {
             id: woord
             objectName: "kompakWoordmerk"
             text: "Brenvala"
-            textFormat: Text.PlainText
-            color: Kleur.ink
-            font.family: Kit.wordmark
-            font.weight: Font.Bold
             font.pixelSize: Kit.grootPx(24)
             wrapMode: Text.NoWrap
             Accessible.role: Accessible.StaticText

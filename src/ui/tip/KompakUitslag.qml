@@ -35,16 +35,13 @@ Item {
             Column {
                 id: kop
                 width: parent.width
-                Text {
+                Bedrag {
                     objectName: "kompakUitslagKop"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, parent.width)
                     text: root.teks.kop
-                    textFormat: Text.PlainText
                     color: root.teks.kopAksent ? Kleur.tamatie : Kleur.grys
-                    font.family: Kit.mono
                     font.weight: Font.Bold
-                    font.pixelSize: Kit.sp(12)
                     font.letterSpacing: Kit.sp(1.5)
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
@@ -61,16 +58,13 @@ Item {
                     volGrootte: Kit.grootPx(40)
                     vloer: Kit.sp(18)
                 }
-                Text {
+                Bedrag {
                     objectName: "kompakTipDeel"
                     visible: root.teks.tipDeel !== ""
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, parent.width)
                     text: root.teks.tipDeel
-                    textFormat: Text.PlainText
                     color: Kleur.grys
-                    font.family: Kit.mono
-                    font.pixelSize: Kit.sp(12)
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text

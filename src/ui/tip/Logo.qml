@@ -18,14 +18,10 @@ Column {
         height: woord.implicitHeight
         clip: true
 
-        Text {
+        Titel {
             id: woord
             objectName: "woordmerk"
             text: "Brenvala"
-            textFormat: Text.PlainText
-            color: Kleur.ink
-            font.family: Kit.wordmark
-            font.weight: Font.Bold
             font.pixelSize: Kit.grootPx(34)
             wrapMode: Text.NoWrap
             Accessible.role: Accessible.StaticText

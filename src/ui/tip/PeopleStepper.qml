@@ -82,14 +82,11 @@ Rectangle {
                     font: tel.font
                     opacity: 0
                 }
-                Text {
+                Bedrag {
                     id: tel
                     objectName: "telling"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: String(root.mense)
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.family: Kit.mono
                     font.weight: Font.Bold
                     font.pixelSize: Kit.grootPx(30)
                     Accessible.role: Accessible.StaticText
@@ -118,12 +115,11 @@ Rectangle {
                     NumberAnimation { target: tel; property: "opacity"; from: 0; to: 1; duration: 220 }
                 }
             }
-            Text {
+            Byskrif {
                 objectName: "menseWoord"
                 Layout.alignment: Qt.AlignHCenter
                 text: root.mense === 1 ? Kit.tr("net ek", "just me") : Kit.tr("mense", "people")
-                textFormat: Text.PlainText
-                color: Kleur.grys
+                wrapMode: Text.NoWrap
                 font.pixelSize: Kit.sp(12)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

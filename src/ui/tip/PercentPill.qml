@@ -33,13 +33,11 @@ Drukknop {
     }
     contentItem: Item {
         clip: true
-        Text {
+        Teks {
             id: etiket
             anchors.centerIn: parent
             text: root.teks
-            textFormat: Text.PlainText
             color: root.gekies ? Kleur.papier : Kleur.ink
-            font.pixelSize: Kit.sp(15)
             font.weight: Font.DemiBold
             Behavior on color { ColorAnimation { duration: 180 } }
         }

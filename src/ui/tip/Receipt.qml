@@ -71,15 +71,12 @@ Item {
         width: root.width - 44
         spacing: 0
 
-        Text {
+        Bedrag {
             objectName: "strokieTitel"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.teks.titel
-            textFormat: Text.PlainText
             color: Kleur.grys
-            font.family: Kit.mono
-            font.pixelSize: Kit.sp(12)
             font.letterSpacing: Kit.sp(2)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -112,16 +109,14 @@ Item {
                     etiket: ry.etiket
                     bedrag: ry.bedrag
                 }
-                Text {
+                Bedrag {
                     id: nota
                     visible: ry.soort !== StrokieRyModel.Lyn
                     y: ry.soort === StrokieRyModel.Afrond ? 2 : 0
                     width: parent.width
                     text: ry.etiket
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: ry.soort === StrokieRyModel.Afrond ? Kleur.tamatie : Kleur.grys
-                    font.family: Kit.mono
                     font.pixelSize: Kit.sp(ry.soort === StrokieRyModel.Afrond ? 11 : 12)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -156,16 +151,13 @@ Item {
                 width: parent.width - 28
                 spacing: 0
 
-                Text {
+                Bedrag {
                     objectName: "betaalKop"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.teks.betaalKop
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: root.teks.meerMense ? Kleur.tamatie : Kleur.grys
-                    font.family: Kit.mono
-                    font.pixelSize: Kit.sp(12)
                     font.weight: Font.Bold
                     font.letterSpacing: Kit.sp(1.5)
                     Accessible.role: Accessible.StaticText
@@ -210,17 +202,14 @@ Item {
                         NumberAnimation { target: elkeen; property: "opacity"; from: 0; to: 1; duration: 150 }
                     }
                 }
-                Text {
+                Bedrag {
                     objectName: "tipPerPersoon"
                     visible: root.teks.meerMense
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.teks.tipPerPersoon
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: Kleur.grys
-                    font.family: Kit.mono
-                    font.pixelSize: Kit.sp(12)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !visible

@@ -26,15 +26,12 @@ Item {
         y: 5
         width: root.width
         spacing: 8
-        Text {
+        Bedrag {
             objectName: "etiket"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             text: root.etiket
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: Kleur.ink
-            font.family: Kit.mono
             font.weight: root.vet ? Font.Bold : Font.Normal
             font.pixelSize: root.grootte
         }
@@ -58,13 +55,10 @@ Item {
         visible: root.stapel
         y: 4
         width: root.width
-        Text {
+        Bedrag {
             width: Math.min(implicitWidth, parent.width)
             text: root.etiket
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: Kleur.ink
-            font.family: Kit.mono
             font.weight: root.vet ? Font.Bold : Font.Normal
             font.pixelSize: root.grootte
         }

@@ -25,9 +25,9 @@ Drukknop {
         // Pressed: a tenth of ink laid over it.
         color: root.pressed ? Qt.tint(grond, Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.1)) : grond
     }
-    contentItem: Text {
+    contentItem: Teks {
         text: root.teks
-        textFormat: Text.PlainText
+        wrapMode: Text.NoWrap
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: !root.aan ? Kleur.lyn : root.sterk ? Kleur.opTamatie : Kleur.tamatie

@@ -47,10 +47,10 @@ Rectangle {
                     border.width: segment.gekies ? 1 : 0
                     border.color: Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.08)
                 }
-                contentItem: Text {
+                contentItem: Teks {
                     id: etiket
                     text: TipTeks.rondLabel(segment.index, Taalstaat.huidige)
-                    textFormat: Text.PlainText
+                    wrapMode: Text.NoWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     color: segment.gekies ? Kleur.ink : Kleur.grys

@@ -21,11 +21,10 @@ Item {
         radius: Math.min(width, height) / 2
         color: Kleur.ink
 
-        Text {
+        Teks {
             id: nommerTeks
             anchors.centerIn: parent
             text: root.nommer
-            textFormat: Text.PlainText
             color: Kleur.papier
             font.weight: Font.Bold
             font.pixelSize: Kit.grootPxTot(12, 1.2)
@@ -37,7 +36,7 @@ Item {
             Accessible.ignored: !visible
         }
     }
-    Text {
+    Teks {
         id: opskrif
         objectName: "opskrif"
         visible: root.teks !== ""
@@ -45,11 +44,8 @@ Item {
         y: Math.round((root.height - height) / 2)
         width: Math.max(0, root.width - x)
         text: root.teks
-        textFormat: Text.PlainText
-        color: Kleur.ink
         font.weight: Font.DemiBold
         font.pixelSize: Kit.sp(17)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Accessible.ignored: !visible

@@ -20,13 +20,11 @@ Drukknop {
         // Pressed: paper at 12 % laid over it.
         color: root.pressed ? Qt.tint(grond, Qt.rgba(Kleur.papier.r, Kleur.papier.g, Kleur.papier.b, 0.12)) : grond
     }
-    contentItem: Text {
+    contentItem: Teks {
         id: etiket
         text: root.text
-        textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
         color: root.aan ? Kleur.papier : Kleur.grys
         font.pixelSize: Kit.sp(16)
         font.weight: Font.DemiBold

@@ -81,14 +81,11 @@ ColumnLayout {
                 color: Kleur.ink
             }
         }
-        Text {
+        Bedrag {
             objectName: "tipLees"
             Layout.preferredWidth: 72
             horizontalAlignment: Text.AlignRight
             text: TipTeks.persent(root.tip)
-            textFormat: Text.PlainText
-            color: Kleur.ink
-            font.family: Kit.mono
             font.weight: Font.Bold
             font.pixelSize: Kit.sp(18)
             Accessible.role: Accessible.StaticText
@@ -97,15 +94,11 @@ ColumnLayout {
         }
     }
 
-    Text {
+    Byskrif {
         objectName: "tipWenk"
         Layout.fillWidth: true
         text: Kit.tr("In Suid-Afrika is 10–15% die gebruik. Diens is selde ingesluit.",
                            "In South Africa 10–15% is customary. Service is rarely included.")
-        textFormat: Text.PlainText
-        color: Kleur.grys
-        font.pixelSize: Kit.sp(13)
-        wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         Accessible.ignored: !visible

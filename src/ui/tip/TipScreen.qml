@@ -215,16 +215,12 @@ Rectangle {
                     onGevra: (n) => root.model.stelMense(n)
                 }
                 Item { width: 1; height: 22 }
-                Text {
+                Teks {
                     width: parent.width
                     text: Kit.tr("Rond elkeen se deel op na die naaste", "Round each share up to the nearest")
-                    textFormat: Text.PlainText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !visible
-                    wrapMode: Text.Wrap
-                    color: Kleur.ink
-                    font.pixelSize: Kit.sp(15)
                 }
                 Item { width: 1; height: 10 }
                 RoundSelector {

@@ -67,14 +67,12 @@ FocusScope {
             y: 8
             width: parent.width
 
-            Text {
+            Byskrif {
                 leftPadding: 16
                 rightPadding: 16
                 topPadding: 6
                 bottomPadding: 6
                 text: Kit.tr("Uitleg", "Layout")
-                textFormat: Text.PlainText
-                color: Kleur.grys
                 font.pixelSize: Kit.sp(12)
                 font.weight: Font.Bold
                 // The menu's name.
@@ -110,13 +108,10 @@ FocusScope {
                         opacity: keuse.pressed ? 0.1 : 0
                     }
                     contentItem: Item {
-                        Text {
+                        Teks {
                             id: etiket
                             anchors.verticalCenter: parent.verticalCenter
                             text: (keuse.huidige ? "✓  " : "     ") + KompakTeks.uitlegTitel(keuse.modelData, Taalstaat.huidige)
-                            textFormat: Text.PlainText
-                            color: Kleur.ink
-                            font.pixelSize: Kit.sp(15)
                             font.weight: keuse.huidige ? Font.Bold : Font.Normal
                         }
                     }

@@ -36,26 +36,20 @@ Rectangle {
                 y: 12
                 width: parent.width - 32
                 naam: Column {
-                    Text {
+                    Teks {
                         width: parent.width
                         text: root.naam
-                        textFormat: Text.PlainText
-                        color: Kleur.ink
                         font.pixelSize: Kit.sp(17)
                         font.weight: Font.Bold
-                        wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
-                    Text {
+                    Bedrag {
                         objectName: "totaal"
                         text: root.totaal
-                        textFormat: Text.PlainText
                         color: Kleur.tamatie
-                        font.family: Kit.mono
                         font.weight: Font.Bold
                         font.pixelSize: Kit.grootSp(20)
-                        wrapMode: Text.NoWrap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -75,11 +69,10 @@ Rectangle {
                         color: root.betaal ? Kleur.ink : Kleur.strokie
                         border.width: 1
                         border.color: root.betaal ? Kleur.ink : Kleur.lyn
-                        Text {
+                        Teks {
                             id: chipTeks
                             anchors.centerIn: parent
                             text: root.betaal ? Kit.tr("Betaal ✓", "Paid ✓") : Kit.tr("Merk betaal", "Mark paid")
-                            textFormat: Text.PlainText
                             color: root.betaal ? Kleur.papier : Kleur.ink
                             font.pixelSize: Kit.sp(13)
                             font.weight: Font.Bold
@@ -102,12 +95,9 @@ Rectangle {
                     klein: true
                 }
             }
-            Text {
+            Byskrif {
                 visible: root.leeg
                 text: Kit.tr("Niks gekies nie", "Nothing picked")
-                textFormat: Text.PlainText
-                color: Kleur.grys
-                font.pixelSize: Kit.sp(13)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

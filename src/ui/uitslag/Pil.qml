@@ -15,15 +15,13 @@ Keuse {
         color: root.gekies ? Kleur.ink : Kleur.strokie
         border.width: 1
         border.color: root.gekies ? Kleur.ink : Kleur.lyn
-        Text {
+        Teks {
             id: etiket
             x: 4
             width: parent.width - 8
             anchors.verticalCenter: parent.verticalCenter
             text: root.teks
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             color: root.gekies ? Kleur.papier : Kleur.ink
             font.pixelSize: Kit.sp(14)
             font.weight: Font.DemiBold

@@ -58,18 +58,15 @@ Item {
                 onClicked: root.model.kiesGelyk(true)
             }
         }
-        Text {
+        Byskrif {
             objectName: "gelykWenk"
             visible: root.model.gelyk
             width: parent.width
             topPadding: 6
             text: root.model.gelykWenk
-            textFormat: Text.PlainText
-            color: Kleur.grys
             font.pixelSize: Kit.sp(12)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(16)
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -111,17 +108,15 @@ Item {
             }
         }
         Gat { h: 12; visible: root.model.oorWaarskuwing.length > 0 }
-        Text {
+        Teks {
             objectName: "oorWaarskuwing"
             visible: root.model.oorWaarskuwing.length > 0
             width: parent.width
             text: root.model.oorWaarskuwing
-            textFormat: Text.PlainText
             color: Kleur.tamatie
             font.pixelSize: Kit.sp(12)
             lineHeightMode: Text.FixedHeight
             lineHeight: Kit.sp(16)
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -142,24 +137,18 @@ Item {
                         id: ongekiesKol
                         width: parent.width - skakelaar.width - 12
                         anchors.verticalCenter: parent.verticalCenter
-                        Text {
+                        Teks {
                             objectName: "ongekiesTitel"
                             width: parent.width
                             text: root.model.ongekiesTitel
-                            textFormat: Text.PlainText
-                            color: Kleur.ink
                             font.pixelSize: Kit.sp(14)
                             font.weight: Font.DemiBold
-                            wrapMode: Text.Wrap
                         }
-                        Text {
+                        Byskrif {
                             objectName: "ongekiesSub"
                             width: parent.width
                             text: root.model.ongekiesSub
-                            textFormat: Text.PlainText
-                            color: Kleur.grys
                             font.pixelSize: Kit.sp(12)
-                            wrapMode: Text.Wrap
                         }
                     }
                     Skakelaar {
@@ -194,17 +183,15 @@ Item {
                         bedrag: ry.isRy ? ry.bedrag : ""
                         vet: ry.soort === UitslagRySoort.LynVet
                     }
-                    Text {
+                    Teks {
                         id: notaRy
                         visible: !ry.isRy
                         width: ry.width
                         topPadding: ry.soort === UitslagRySoort.BtwNota ? 0 : 4
                         text: ry.isRy ? "" : ry.etiket
-                        textFormat: Text.PlainText
                         color: ry.soort === UitslagRySoort.KortNota ? Kleur.tamatie : Kleur.grys
                         font.family: ry.soort === UitslagRySoort.BtwNota ? Kit.mono : Application.font.family
                         font.pixelSize: Kit.sp(12)
-                        wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -221,16 +208,13 @@ Item {
                 anchors.bottom: parent.bottom
                 teks: root.model.perPersoonKop
             }
-            Text {
+            Bedrag {
                 id: telling
                 objectName: "betaalTelling"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 text: root.model.betaalTelling
-                textFormat: Text.PlainText
                 color: Kleur.grys
-                font.family: Kit.mono
-                font.pixelSize: Kit.sp(12)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -72,16 +72,13 @@ T.Popup {
             enabled: root.visible
             onActivated: root.buite()
         }
-        Text {
+        Teks {
             id: titelTeks
             objectName: root.objectName + "Titel"
             width: root.availableWidth
             text: root.titel
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(22)
             font.weight: root.titelVet ? Font.Bold : Font.Normal
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -97,15 +94,12 @@ T.Popup {
             clip: true
             Column {
                 width: parent.width
-                Text {
+                Byskrif {
                     objectName: root.objectName + "Teks"
                     visible: root.teks.length > 0
                     width: parent.width
                     text: root.teks
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
                     font.pixelSize: Kit.sp(14)
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -118,29 +112,21 @@ T.Popup {
                     width: 1
                     height: root.qr.length > 0 ? 10 : 0
                 }
-                Text {
+                Byskrif {
                     visible: root.wenk.length > 0
                     width: parent.width
                     text: root.wenk
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.pixelSize: Kit.sp(13)
                     lineHeightMode: Text.FixedHeight
                     lineHeight: Kit.sp(18)
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                Text {
+                Bedrag {
                     objectName: root.objectName + "Skakel"
                     visible: root.skakel.length > 0
                     width: parent.width
                     topPadding: 6
                     text: root.skakel
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.family: Kit.mono
-                    font.pixelSize: Kit.sp(12)
                     wrapMode: Text.WrapAnywhere
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text

@@ -24,23 +24,18 @@ Item {
         id: ry
         y: root.rand
         width: root.width
-        naam: Text {
+        naam: Bedrag {
             text: root.etiket
-            textFormat: Text.PlainText
             color: root.grys ? Kleur.grys : Kleur.ink
-            font.family: Kit.mono
             font.pixelSize: Kit.sp(root.klein ? 13 : 15)
             font.weight: root.vet ? Font.Bold : Font.Normal
             wrapMode: Text.Wrap
         }
-        bedrag: Text {
+        bedrag: Bedrag {
             text: root.bedrag
-            textFormat: Text.PlainText
             color: root.grys ? Kleur.grys : Kleur.ink
-            font.family: Kit.mono
             font.pixelSize: Kit.sp(root.klein ? 13 : 15)
             font.weight: root.vet ? Font.Bold : Font.Normal
-            wrapMode: Text.NoWrap
         }
     }
 }

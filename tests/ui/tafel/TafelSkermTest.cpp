@@ -156,8 +156,8 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
     EXPECT_EQ(toets.vind(u"teller"_qs)->property("text").toString(), u"2/4 items"_qs);
     EXPECT_TRUE(toets.vind(u"ongekiesAfdeling"_qs)->isVisible());
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(u"ongekiesAfdeling"_qs))),
-              lyne({u"R"_qs + NBSP + u"90,00"_qs, u"3× Bier (2 oor)"_qs, u"👥 Deel met almal"_qs,
-                    u"R"_qs + NBSP + u"25,00"_qs, u"Koffie"_qs, u"👥 Deel met almal"_qs}));
+              lyne({u"NOG NIE GEKIES NIE (2)"_qs, u"R"_qs + NBSP + u"90,00"_qs, u"3× Bier (2 oor)"_qs,
+                    u"👥 Deel met almal"_qs, u"R"_qs + NBSP + u"25,00"_qs, u"Koffie"_qs, u"👥 Deel met almal"_qs}));
     EXPECT_EQ(toets.vind(u"ongekiesKop"_qs)->property("text").toString(), u"NOG NIE GEKIES NIE (2)"_qs);
 
     // One person picked for by name on this computer.

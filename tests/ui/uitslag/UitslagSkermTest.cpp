@@ -44,7 +44,7 @@ void versamel(QQuickItem *item, QList<Plek> &uit)
 {
     if (!item || !item->isVisible() || item->opacity() == 0)
         return;
-    if (QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
+    if (item->inherits("QQuickText") || QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
         const QString teks = item->property("text").toString();
         if (!teks.isEmpty())
             uit.append({item->mapToScene(QPointF(0, 0)), teks});

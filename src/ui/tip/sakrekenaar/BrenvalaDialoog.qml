@@ -68,15 +68,12 @@ T.Popup {
             enabled: inhoud.dlg.visible
             onActivated: inhoud.model.wysBrenvala = false
         }
-        Text {
+        Teks {
             objectName: "brenvalaTitel"
             width: inhoud.dlg.availableWidth
             text: Kit.tr("Hoeveel brenvala?", "How much tip?")
-            textFormat: Text.PlainText
-            color: Kleur.ink
             font.pixelSize: Kit.sp(24)
             font.weight: Font.Bold
-            wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -138,16 +135,13 @@ T.Popup {
                         color: Kleur.ink
                     }
                 }
-                Text {
+                Bedrag {
                     objectName: "brenvalaLees"
                     width: 64
                     height: 44
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     text: inhoud.model.tipWaarde
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.family: Kit.mono
                     font.weight: Font.Bold
                     font.pixelSize: Kit.sp(17)
                     Accessible.role: Accessible.StaticText

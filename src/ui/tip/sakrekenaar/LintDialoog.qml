@@ -68,13 +68,12 @@ T.Popup {
             enabled: inhoud.dlg.visible
             onActivated: inhoud.model.wysLint = false
         }
-        Text {
+        Teks {
             id: titel
             objectName: "lintTitel"
             width: inhoud.dlg.availableWidth
             text: Kit.tr("Lint", "Tape")
-            textFormat: Text.PlainText
-            color: Kleur.ink
+            wrapMode: Text.NoWrap
             font.pixelSize: Kit.sp(24)
             font.weight: Font.Bold
             Accessible.role: Accessible.StaticText
@@ -93,13 +92,9 @@ T.Popup {
             Column {
                 id: lys
                 width: blad.width
-                Text {
+                Byskrif {
                     width: parent.width
                     text: Kit.tr("Tik op 'n antwoord om dit weer te gebruik.", "Tap an answer to use it again.")
-                    textFormat: Text.PlainText
-                    color: Kleur.grys
-                    font.pixelSize: Kit.sp(13)
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -129,24 +124,19 @@ T.Popup {
                         }
                         contentItem: Column {
                             id: reël
-                            Text {
+                            Bedrag {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignRight
                                 text: inskrywing.uitdrukking
-                                textFormat: Text.PlainText
                                 color: Kleur.grys
-                                font.family: Kit.mono
                                 font.pixelSize: Kit.sp(13)
                                 wrapMode: Text.WrapAnywhere
                                 Accessible.ignored: true
                             }
-                            Text {
+                            Bedrag {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignRight
                                 text: "= " + inskrywing.antwoordMooi
-                                textFormat: Text.PlainText
-                                color: Kleur.ink
-                                font.family: Kit.mono
                                 font.weight: Font.Bold
                                 font.pixelSize: Kit.sp(17)
                                 Accessible.ignored: true

@@ -64,18 +64,15 @@ Item {
                 width: parent.width
                 height: Math.max(44, geheue.implicitHeight)
 
-                Text {
+                Bedrag {
                     id: geheue
                     objectName: "geheue"
                     visible: root.model.heeftGeheue
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, parent.width - knoppies.width - 8)
                     text: root.model.geheueTeks
-                    textFormat: Text.PlainText
                     color: Kleur.tamatie
-                    font.family: Kit.mono
                     font.weight: Font.Bold
-                    font.pixelSize: Kit.sp(12)
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     Accessible.role: Accessible.StaticText
@@ -113,15 +110,13 @@ Item {
                 width: parent.width
                 // Spread: the top row at the top, the result at the bottom, the figures between.
                 y: boRy.height + Math.max(0, (inhoud.height - boRy.height - implicitHeight - uitslag.implicitHeight) / 2)
-                Text {
+                Bedrag {
                     objectName: "uitdrukking"
                     visible: text !== ""
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
                     text: root.model.uitdrukkingLyn
-                    textFormat: Text.PlainText
                     color: Kleur.grys
-                    font.family: Kit.mono
                     font.pixelSize: Kit.sp(18)
                     wrapMode: Text.WrapAnywhere
                     maximumLineCount: 2
@@ -130,14 +125,12 @@ Item {
                     Accessible.name: text
                     Accessible.ignored: !visible
                 }
-                Text {
+                Bedrag {
                     objectName: "antwoord"
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
                     text: root.model.antwoord
-                    textFormat: Text.PlainText
                     color: root.model.fout ? Kleur.tamatie : Kleur.ink
-                    font.family: Kit.mono
                     font.weight: Font.Bold
                     font.pixelSize: Kit.grootPx(root.model.antwoordGrootte)
                     wrapMode: root.model.fout ? Text.Wrap : Text.NoWrap
@@ -162,15 +155,13 @@ Item {
                 width: parent.width
                 y: parent.height - height
                 DashedDivider { width: parent.width }
-                Text {
+                Teks {
                     objectName: "melding"
                     visible: root.model.melding !== ""
                     width: parent.width
                     text: root.model.melding
-                    textFormat: Text.PlainText
                     color: Kleur.tamatie
                     font.pixelSize: Kit.sp(13)
-                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     Accessible.ignored: !visible
@@ -184,43 +175,34 @@ Item {
                                                      || tipLyn.implicitWidth + totaalLyn.implicitWidth + 24 > width
                     height: gestapel ? tipLyn.implicitHeight + totaalLyn.implicitHeight
                                      : Math.max(tipLyn.implicitHeight, totaalLyn.implicitHeight)
-                    Text {
+                    Bedrag {
                         id: tipLyn
                         objectName: "tipLyn"
                         width: lyne.gestapel ? parent.width : parent.width - totaalLyn.implicitWidth - 24
                         text: root.model.tipLyn
-                        textFormat: Text.PlainText
                         color: Kleur.grys
-                        font.family: Kit.mono
-                        font.pixelSize: Kit.sp(12)
                         wrapMode: Text.Wrap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         Accessible.ignored: !visible
                     }
-                    Text {
+                    Bedrag {
                         id: totaalLyn
                         objectName: "totaalLyn"
                         x: lyne.gestapel ? 0 : parent.width - implicitWidth
                         y: lyne.gestapel ? tipLyn.implicitHeight : 0
                         text: root.model.totaalLyn
-                        textFormat: Text.PlainText
                         color: Kleur.grys
-                        font.family: Kit.mono
-                        font.pixelSize: Kit.sp(12)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         Accessible.ignored: !visible
                     }
                 }
-                Text {
+                Bedrag {
                     objectName: "persoonLyn"
                     visible: root.model.melding === ""
                     width: parent.width
                     text: root.model.persoonLyn
-                    textFormat: Text.PlainText
-                    color: Kleur.ink
-                    font.family: Kit.mono
                     font.weight: Font.Bold
                     font.pixelSize: Kit.sp(16)
                     wrapMode: Text.Wrap

@@ -36,30 +36,25 @@ Drukknop {
             id: kolom
             anchors.centerIn: parent
             width: parent.width
-            Text {
+            Byskrif {
                 id: etiketTeks
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.etiket
-                textFormat: Text.PlainText
-                color: Kleur.grys
+                wrapMode: Text.NoWrap
                 font.pixelSize: Kit.sp(11)
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
-            Text {
+            Bedrag {
                 id: waardeTeks
                 objectName: root.objectName + "Waarde"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.waarde
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.family: Kit.mono
                 font.weight: Font.Bold
                 font.pixelSize: Kit.sp(15)
-                wrapMode: Text.NoWrap
                 Accessible.ignored: true
             }
         }

@@ -34,9 +34,9 @@ Item {
                 opacity: k.pressed ? 0.15 : 0
             }
         }
-        contentItem: Text {
+        contentItem: Teks {
             text: k.teks
-            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: !k.enabled ? Kleur.lyn : k.sterk ? Kleur.papier : Kleur.ink
@@ -77,16 +77,13 @@ Item {
                 enabled: root.model.kanMinder
                 onClicked: root.model.minder()
             }
-            Text {
+            Bedrag {
                 objectName: "telling"
                 height: 44
                 leftPadding: 6
                 rightPadding: 6
                 verticalAlignment: Text.AlignVCenter
                 text: String(root.model.mense)
-                textFormat: Text.PlainText
-                color: Kleur.ink
-                font.family: Kit.mono
                 font.weight: Font.Bold
                 font.pixelSize: Kit.sp(15)
                 Accessible.role: Accessible.StaticText
