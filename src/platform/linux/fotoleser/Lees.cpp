@@ -1,6 +1,5 @@
 #include "platform/linux/fotoleser/Lees.h"
 
-#include "platform/linux/fotoleser/Bedrae.h"
 #include "platform/linux/fotoleser/Keuse.h"
 
 #include <QLoggingCategory>
@@ -100,6 +99,59 @@ QList<OcrLine> lyneVan(const QList<HerkendeWoord> &woorde)
         i = j;
     }
     return lyne;
+}
+
+std::pair<int, int> bedragBand(const QList<HerkendeWoord> &woorde, const QList<Strook> &ente, int breedte, int hoogte,
+                               int reel)
+{
+    if (ente.isEmpty())
+        return {0, hoogte};
+    int bo = hoogte, onder = 0;
+    for (const Strook &s : ente) {
+        bo = std::min(bo, s.gebied.top() - reel);
+        onder = std::max(onder, s.gebied.bottom() + 1 + reel);
+    }
+    // An item whose price was misread into no amount stands above the first amount read:
+    // the band starts at the first line that ends in digits on the right of the print.
+    for (qsizetype i = 0; i < woorde.size(); ++i) {
+        const HerkendeWoord &w = woorde[i];
+        const bool einde = i + 1 == woorde.size() || woorde[i + 1].reel != w.reel;
+        if (einde && w.kas.right() > breedte * 6 / 10
+            && std::count_if(w.teks.begin(), w.teks.end(), [](QChar c) { return c.isDigit(); }) >= 2) {
+            bo = std::min(bo, w.kas.top() - reel);
+            break;
+        }
+    }
+    return {std::max(0, bo), std::min(hoogte, onder)};
+}
+
+QList<HerkendeWoord> metBand(const QList<HerkendeWoord> &woorde, const QList<HerkendeWoord> &band, int bo, int onder)
+{
+    const auto binne = [&](const HerkendeWoord &w) {
+        const int y = w.kas.center().y();
+        return y >= bo && y < onder;
+    };
+    // Line numbers kept apart, so that no line of one reading runs into one of the other.
+    const int verder = woorde.isEmpty() ? 0 : woorde.back().reel + 1;
+    int laaste = -1;
+    QList<HerkendeWoord> uit;
+    for (const HerkendeWoord &w : woorde)
+        if (w.kas.center().y() < bo)
+            uit.append(w);
+    for (HerkendeWoord w : band) {
+        if (binne(w)) {
+            laaste = std::max(laaste, w.reel);
+            w.reel += verder;
+            uit.append(w);
+        }
+    }
+    for (HerkendeWoord w : woorde) {
+        if (w.kas.center().y() >= onder) {
+            w.reel += verder + laaste + 1;
+            uit.append(w);
+        }
+    }
+    return uit;
 }
 
 namespace {
@@ -238,6 +290,28 @@ std::optional<Lesing> stroke(const Gelees &g, const QImage &prent, const QList<S
     return lesingVan(metStroke(g.woorde, woorde, g.v.hoogte, alles));
 }
 
+// The picture read once more where its amounts are, in `prent`; the first reading's
+// lines above and below that as they were.
+std::optional<Lesing> band(const Gelees &g, const QImage &prent, const QList<Strook> &ente, Leser &leser)
+{
+    const int h = std::max(1, int(g.v.hoogte));
+    const auto [bo, onder] = bedragBand(g.woorde, ente, prent.width(), prent.height(), h);
+    // What is read: two lines more either way, so that the lines at the band's edges are whole.
+    const int leesBo = std::max(0, bo - 2 * h), leesOnder = std::min(prent.height(), onder + 2 * h);
+    const bool heel = leesOnder - leesBo >= prent.height() * 9 / 10;
+    const QRect gebied = heel ? prent.rect() : QRect(0, leesBo, prent.width(), leesOnder - leesBo);
+    if (!leser.genoeg(double(gebied.height()) / std::max(1, prent.height())))
+        return std::nullopt;
+    QList<HerkendeWoord> gelees = leser.herken(heel ? prent : prent.copy(gebied), g.uitleg);
+    if (leser.op())
+        return std::nullopt;
+    if (heel)
+        return lesingVan(gelees);
+    for (HerkendeWoord &w : gelees)
+        w.kas.translate(0, gebied.top());
+    return lesingVan(metBand(g.woorde, gelees, bo, onder));
+}
+
 // Whether the slip shows that something was lost: its items do not add up to the total
 // read, or, with no total read, lines against the margin gave no amount.
 bool verlies(const Lesing &l, qsizetype swak)
@@ -301,11 +375,8 @@ QList<OcrLine> herkenFoto(const Foto &foto, Herkenner &herkenner, const Stappe &
         sag.nulle = false;
         const QImage prent = maakSkoon(g.v, sag);
         voegBy(stroke(g, prent, ente, true, Tekenstel::Alles, leser));
-        if (verlies(gekies, swak) && leser.genoeg(1)) {
-            QList<HerkendeWoord> woorde = leser.herken(prent, g.uitleg);
-            if (!leser.op())
-                voegBy(lesingVan(woorde));
-        }
+        if (verlies(gekies, swak))
+            voegBy(band(g, prent, ente, leser));
     }
     return lyneVan(gekies);
 }

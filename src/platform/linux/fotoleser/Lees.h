@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/split/StrokieLeser.h"
+#include "platform/linux/fotoleser/Bedrae.h"
 #include "platform/linux/fotoleser/Begroting.h"
 #include "platform/linux/fotoleser/FotoBron.h"
 #include "platform/linux/fotoleser/Herkenner.h"
 #include "platform/linux/fotoleser/Voorbereiding.h"
 
 #include <QList>
+
+#include <utility>
 
 namespace brenvala::linux_host::fotoleser {
 
@@ -18,6 +21,18 @@ bool eenBedrag(const QString &voor, const QString &na);
 // The words read grouped into their lines: one box per line, as level as the print,
 // the text the words' own with one blank between them.
 QList<OcrLine> lyneVan(const QList<HerkendeWoord> &woorde);
+
+// The rows of a picture `breedte` × `hoogte` worth reading again for its amounts, from a
+// line (`reel` pixels) above the first line that ends in digits on the print's right or
+// holds an amount to a line below the last amount's strip: [top, bottom). The whole
+// picture where no amount was found.
+std::pair<int, int> bedragBand(const QList<HerkendeWoord> &woorde, const QList<Strook> &ente, int breedte, int hoogte,
+                               int reel);
+
+// A reading of the rows [bo, onder) put in place of the first reading's there: the
+// first's words above and below, the band's (in the same pixels) whose middle falls
+// within it, each line still a line of its own.
+QList<HerkendeWoord> metBand(const QList<HerkendeWoord> &woorde, const QList<HerkendeWoord> &band, int bo, int onder);
 
 // The text lines of a photo, boxes in pixels of the picture that was read (the photo
 // levelled, straightened and scaled). Throws LeesFout with one of the reader's own

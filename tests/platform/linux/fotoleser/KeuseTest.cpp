@@ -230,3 +230,85 @@ TEST(Keuse, SteunVanEenLesing)
         EXPECT_EQ(s.bedrae, g.bedrae);
     }
 }
+
+namespace {
+
+// Words on lines 40 pixels apart, 30 high: each line "text at y", its words 20 pixels a
+// character and 20 apart, the lines numbered from 0.
+QList<HerkendeWoord> reels(const QList<std::pair<const char *, int>> &lyne)
+{
+    QList<HerkendeWoord> uit;
+    int reel = 0;
+    for (const auto &[teks, y] : lyne) {
+        int x = 10;
+        for (const QString &w : QString::fromUtf8(teks).split(QLatin1Char(' '))) {
+            uit.append(HerkendeWoord{w, QRect(x, y, 20 * int(w.size()), 30), 90, reel});
+            x += 20 * int(w.size()) + 20;
+        }
+        ++reel;
+    }
+    return uit;
+}
+
+std::string tekste(const QList<OcrLine> &lyne)
+{
+    QStringList uit;
+    for (const OcrLine &l : lyne)
+        uit << l.text;
+    return uit.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
+
+// The amounts' rows read again: the heading and foot as first read, the band's lines in
+// place of the first reading's, a line the band cut at its edge not doubled, and no line
+// of the band run into one of the first reading that shares its number.
+TEST(Band, HerleesDieBedraeSeRye)
+{
+    const QList<HerkendeWoord> eerste = reels(
+        {{"KOFFIEHUIS", 0}, {"Koffie 25.0", 40}, {"Tee 1B,00", 80}, {"TOTAL 43.00", 120}, {"Dankie", 160}});
+    // The band is the rows 40 … 150, read a little beyond; its line numbers start at 0, as
+    // the heading's do.
+    const QList<HerkendeWoord> band = reels(
+        {{"Koffie 25.00", 41}, {"Tee 18,00", 79}, {"TOTAL 43.00", 121}, {"Dank", 150}});
+    const QList<OcrLine> lyne = lyneVan(metBand(eerste, band, 40, 150));
+    EXPECT_EQ(tekste(lyne), "KOFFIEHUIS | Koffie 25.00 | Tee 18,00 | TOTAL 43.00 | Dankie");
+    const ParsedReceipt r = ReceiptParser::parse(lyne);
+    ASSERT_EQ(r.items.size(), 2);
+    EXPECT_EQ(r.items[0].cents + r.items[1].cents, 4300);
+    EXPECT_EQ(r.totalCents, 4300);
+}
+
+// Which rows are read again: from a line above the first amount, or above a line that
+// ends in digits on the print's right (a price misread into no amount), to a line below
+// the last amount; the whole picture where no amount was found.
+TEST(Band, RyeVanDieBedrae)
+{
+    const QList<Strook> ente{{QRect(600, 400, 200, 30), false}, {QRect(600, 600, 200, 30), true}};
+    struct Geval {
+        const char *naam;
+        QList<HerkendeWoord> woorde;
+        QList<Strook> ente;
+        std::pair<int, int> band;
+    };
+    const QList<Geval> gevalle = {
+        {"no amount found", reels({{"Dankie", 100}}), {}, {0, 1000}},
+        {"a line above and below the amounts",
+         reels({{"Tel 021 555 0101", 100}, {"Koffie 25.00", 400}}),
+         ente,
+         {370, 660}},
+        // The price "14°31" ends the line at x 650 of 1000.
+        {"a price misread above them",
+         reels({{"Tel 021 555 0101", 100}, {"1 SR 9556173380636 1 14.31 14°31", 300}, {"Koffie 25.00", 400}}),
+         ente,
+         {270, 660}},
+        {"at the picture's edges",
+         reels({{"Koffie 25.00", 10}}),
+         {{QRect(600, 10, 200, 30), false}, {QRect(600, 980, 200, 20), false}},
+         {0, 1000}},
+    };
+    for (const Geval &g : gevalle) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(bedragBand(g.woorde, g.ente, 1000, 1000, 30), g.band);
+    }
+}
