@@ -48,11 +48,11 @@ void BM_SakrekenaarSleutel(benchmark::State &state)
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
     TafelStatusHouer tafel;
-    tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
+    ui::tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
     QVariantMap gestoor;
-    sakrekenaar::SakrekenaarModel model(tuis,
-                                        {[&](const QString &k) { return gestoor.value(k); },
-                                         [&](const QString &k, const QVariant &v) { gestoor.insert(k, v); }});
+    ui::tip::sakrekenaar::SakrekenaarModel model(tuis,
+                                                 {[&](const QString &k) { return gestoor.value(k); },
+                                                  [&](const QString &k, const QVariant &v) { gestoor.insert(k, v); }});
     size_t i = 0;
     for (auto _ : state) {
         model.druk(SLEUTELS[qsizetype(i++ % size_t(SLEUTELS.size()))]);
@@ -72,8 +72,8 @@ void BM_SakrekenaarSleutelRaam(benchmark::State &state)
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
     TafelStatusHouer tafel;
-    tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
-    sakrekenaar::SakrekenaarModel model(tuis, {});
+    ui::tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
+    ui::tip::sakrekenaar::SakrekenaarModel model(tuis, {});
     QQmlEngine engine;
     ui::voorberei(engine);
     QQmlComponent component(&engine);

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
                    const TafelStatusHouer &tafel, const TipBegin &begin, QObject *parent)
@@ -233,4 +233,4 @@ void TipModel::skryfTip()
     (void)m_algemeen.setTipBp(m_tip);
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -24,7 +24,7 @@ class Toestel;
 class WortelInstellings;
 } // namespace brenvala
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The starting values a caller may give: bill text, people count (used without a
 // bounds check) and rounding (absent: the stored choice).
@@ -51,7 +51,7 @@ class TipModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route table")
-    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged FINAL)
+    Q_PROPERTY(brenvala::ui::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged FINAL)
     Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged FINAL)
     Q_PROPERTY(int tip READ tip NOTIFY tipChanged FINAL)
     Q_PROPERTY(int mense READ mense NOTIFY menseChanged FINAL)
@@ -165,7 +165,7 @@ signals:
     void rondChanged();
     void btwChanged();
     void uitslagChanged();
-    void haptiek(brenvala::tip::TipModel::Haptiek soort);
+    void haptiek(brenvala::ui::tip::TipModel::Haptiek soort);
     void maakFokusSkoon();
     void modusGekies(int modus);
     void modusChanged();
@@ -206,4 +206,4 @@ private:
     std::unique_ptr<Tydbron::Wekker> m_tipSkryf;
 };
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

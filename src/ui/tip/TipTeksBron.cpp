@@ -7,7 +7,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 TipTeksBron *TipTeksBron::create(QQmlEngine *, QJSEngine *)
 {
@@ -50,4 +50,4 @@ RekeningFilter TipTeksBron::filtreer(const QString &teks, int kursor) const
     return RekeningFilter(filtreerRekening(teks, kursor));
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -13,7 +13,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The receipt's texts around its rows, as QML reads them (the rows above the total are a
 // StrokieRyModel).
@@ -86,10 +86,10 @@ public:
     Q_INVOKABLE QString bedrag(qint64 cents) const;
     // The label of the rounding entry at `indeks` (0..3).
     Q_INVOKABLE QString rondLabel(int indeks, int taal) const;
-    Q_INVOKABLE brenvala::tip::TipStrokie strokie(const brenvala::tip::TipUitslag &uitslag, int gekoseTip,
-                                                  int taal) const;
-    Q_INVOKABLE QString deelTeks(const brenvala::tip::TipUitslag &uitslag) const;
-    Q_INVOKABLE brenvala::tip::RekeningFilter filtreer(const QString &teks, int kursor) const;
+    Q_INVOKABLE brenvala::ui::tip::TipStrokie strokie(const brenvala::ui::tip::TipUitslag &uitslag, int gekoseTip,
+                                                      int taal) const;
+    Q_INVOKABLE QString deelTeks(const brenvala::ui::tip::TipUitslag &uitslag) const;
+    Q_INVOKABLE brenvala::ui::tip::RekeningFilter filtreer(const QString &teks, int kursor) const;
 
 private:
     TipTeksBron();
@@ -97,4 +97,4 @@ private:
     ui::PersentPille *m_vooraf;
 };
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -47,7 +47,7 @@ protected:
     QQuickItem *laai(QmlVas &toets, QSize grootte, int uitleg = 1, bool donker = false)
     {
         modelle.instellings().uitlegGekies(uitleg);
-        tip::TipModel *m = modelle.nuut();
+        ui::tip::TipModel *m = modelle.nuut();
         return toets.laai(
             QStringLiteral("BrenvalaTheme { id: wortel; width: %1; height: %2; donker: %3\n"
                            "  required property TipModel tip\n"
@@ -133,7 +133,7 @@ TEST_F(KompakSkerm, SmallButtonsKeepTheirLimits)
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.begin);
-        qobject_cast<tip::TipModel *>(m)->setTip(g.begin);
+        qobject_cast<ui::tip::TipModel *>(m)->setTip(g.begin);
         toets.wag();
         EXPECT_EQ(sigbaar(toets, QStringLiteral("kompakVooraf1250"))->property("gekies").toBool(), g.begin == 1250);
         toets.klik(sigbaar(toets, QString::fromLatin1(g.knoppie)));
@@ -142,12 +142,12 @@ TEST_F(KompakSkerm, SmallButtonsKeepTheirLimits)
         EXPECT_EQ(aan(meer), g.meerAan);
     }
     // A disabled button takes no tap.
-    qobject_cast<tip::TipModel *>(m)->setTip(3000);
+    qobject_cast<ui::tip::TipModel *>(m)->setTip(3000);
     toets.wag();
     toets.klik(meer);
     EXPECT_EQ(m->property("tip").toInt(), 3000);
     EXPECT_EQ(persent->property("text").toString(), QStringLiteral("30%"));
-    qobject_cast<tip::TipModel *>(m)->setTip(1550);
+    qobject_cast<ui::tip::TipModel *>(m)->setTip(1550);
     toets.wag();
     EXPECT_EQ(persent->property("text").toString(), QStringLiteral("15,5%"));
     for (int bp : {1000, 1250, 1500, 1800, 2000})
@@ -163,7 +163,7 @@ TEST_F(KompakSkerm, SmallButtonsKeepTheirLimits)
     EXPECT_EQ(m->property("mense").toInt(), 2);
     EXPECT_TRUE(aan(mMinder));
     EXPECT_EQ(sigbaar(toets, QStringLiteral("kleinWoord"))->property("text").toString(), QStringLiteral("mense"));
-    qobject_cast<tip::TipModel *>(m)->setMenseBeperk(98);
+    qobject_cast<ui::tip::TipModel *>(m)->setMenseBeperk(98);
     toets.wag();
     toets.klik(mMeer);
     EXPECT_EQ(m->property("mense").toInt(), 99);

@@ -18,7 +18,7 @@
 #include <memory>
 
 using namespace brenvala;
-using namespace brenvala::tip;
+using namespace brenvala::ui::tip;
 using brenvala::test::HandTyd;
 using brenvala::test::OpnameToestel;
 using brenvala::test::TaalVas;

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace brenvala::sakrekenaar {
+namespace brenvala::ui::tip::sakrekenaar {
 
 namespace {
 
@@ -558,6 +558,6 @@ QString SakrekenaarModel::mooiVanPlat(const QString &plat)
     }
 }
 
-} // namespace brenvala::sakrekenaar
+} // namespace brenvala::ui::tip::sakrekenaar
 
 #include "SakrekenaarModel.moc"

@@ -13,9 +13,7 @@
 
 #include <optional>
 
-namespace brenvala::sakrekenaar {
-
-using ui::SkermStoor;
+namespace brenvala::ui::tip::sakrekenaar {
 
 // The calculator body of the home screen: the expression, the memory and the tape, the
 // display texts, and the settings strip's tiles. The bill, tip, people, rounding and VAT
@@ -29,7 +27,7 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(brenvala::tip::TipModel *tip READ tip WRITE setTip NOTIFY tipChanged)
+    Q_PROPERTY(brenvala::ui::tip::TipModel *tip READ tip WRITE setTip NOTIFY tipChanged)
     Q_PROPERTY(QString uitdrukking READ uitdrukking NOTIFY veranderd)
     // The expression in display form while it holds an operation; else "".
     Q_PROPERTY(QString uitdrukkingLyn READ uitdrukkingLyn NOTIFY veranderd)
@@ -47,7 +45,7 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString geheue READ geheue NOTIFY veranderd) // the plain decimal text, "" when empty
     Q_PROPERTY(QString geheueTeks READ geheueTeks NOTIFY veranderd)
     Q_PROPERTY(QString geheueSpraak READ geheueSpraak NOTIFY veranderd)
-    Q_PROPERTY(brenvala::sakrekenaar::LintModel *lint READ lintModel CONSTANT)
+    Q_PROPERTY(brenvala::ui::tip::sakrekenaar::LintModel *lint READ lintModel CONSTANT)
     Q_PROPERTY(QString lintTeks READ lintTeks NOTIFY veranderd)
     Q_PROPERTY(bool heeftLint READ heeftLint NOTIFY veranderd)
     Q_PROPERTY(bool wysLint READ wysLint WRITE setWysLint NOTIFY veranderd)
@@ -186,4 +184,4 @@ private:
     bool m_teGroot = false;
 };
 
-} // namespace brenvala::sakrekenaar
+} // namespace brenvala::ui::tip::sakrekenaar

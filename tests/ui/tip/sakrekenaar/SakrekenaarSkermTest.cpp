@@ -19,7 +19,7 @@
 
 using namespace brenvala;
 using brenvala::test::QmlVas;
-using sakrekenaar::SakrekenaarModel;
+using ui::tip::sakrekenaar::SakrekenaarModel;
 
 namespace {
 
