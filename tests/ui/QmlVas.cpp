@@ -25,7 +25,7 @@ namespace brenvala::test {
 QmlVas::QmlVas(QSize grootte)
 {
     m_vorigeRaam = AnimasieKlok::instance().setRaam([this] { raam(); });
-    ui::Meldings::instance()->setTyd(AnimasieKlok::instance().tyd());
+    ui::melding::Meldings::instance()->setTyd(AnimasieKlok::instance().tyd());
     ui::TaalstaatQml::instance()->setHuidige(0);
     ui::Kleur::instance()->setDonker(false);
     auto *tema = ui::TemaStaat::instance();

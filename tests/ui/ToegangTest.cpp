@@ -498,7 +498,7 @@ TEST(Toegang, KennisSeElkeNuweTeksEenKeer)
 TEST(Toegang, ToastTeksBlyVirDieLeser)
 {
     QmlVas toets;
-    brenvala::ui::Meldings *bron = brenvala::ui::Meldings::instance();
+    brenvala::ui::melding::Meldings *bron = brenvala::ui::melding::Meldings::instance();
     QQuickItem *wortel = toets.laai(u"Item { width: 393; height: 852; MeldingStrook {} }"_qs);
     ASSERT_TRUE(wortel);
     QQuickItem *kennis = toets.vind(u"meldingKennis"_qs);
@@ -510,14 +510,14 @@ TEST(Toegang, ToastTeksBlyVirDieLeser)
     toets.wag(100);
     EXPECT_TRUE(toets.vind(u"meldingSkyf"_qs));
     EXPECT_TRUE(boom(toets).contains(spraakNode(QAccessible::Notification, u"Gekopieer"_qs)));
-    toets.wag(brenvala::ui::Meldings::KORT_MS + 600);
+    toets.wag(brenvala::ui::melding::Meldings::KORT_MS + 600);
     EXPECT_FALSE(toets.vind(u"meldingSkyf"_qs)) << "the chip keeps its 2 s";
     EXPECT_FALSE(boom(toets).join(u'|').contains(u"Gekopieer"_qs));
     EXPECT_EQ(iface->text(QAccessible::Name), u"Gekopieer"_qs);
     bron->toast(u"Gestoor"_qs, true);
     toets.wag(100);
     EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
-    toets.wag(brenvala::ui::Meldings::LANK_MS + 600);
+    toets.wag(brenvala::ui::melding::Meldings::LANK_MS + 600);
     EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
     for (const QVariant &gese : meldings.van(kennis, QAccessible::ObjectShow))
         EXPECT_FALSE(gese.toString().trimmed().isEmpty());

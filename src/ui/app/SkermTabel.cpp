@@ -32,7 +32,7 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
         ry(Soort::SKANDEER_KEUSE, "gas/QrScanScreen.qml", &gas::qrScanModel),
         ry(Soort::GAS_KIES, "gas/PickScreen.qml", &gas::kiesModel),
         ry(Soort::KIES_VIR, "gas/PickScreen.qml", &gas::kiesModel),
-        ry(Soort::SKANDEER, "skandeer/HostScanScreen.qml", &skandeerModel),
+        ry(Soort::SKANDEER, "skandeer/HostScanScreen.qml", &skandeer::skandeerModel),
         ry(Soort::TAFEL, "tafel/HostTableScreen.qml", &tafel::tafelModel),
         ry(Soort::VINNIG_KIES, "tafel/VinnigKiesScreen.qml", &tafel::vinnigKiesModel),
         ry(Soort::QR_REKENING, "qr/QrShowScreen.qml", &qr::qrWysModel),

@@ -5,7 +5,7 @@
 #include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 using roete::Soort;
 using ui::SkermBronne;
@@ -63,4 +63,4 @@ QObject *kiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject
     return m;
 }
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

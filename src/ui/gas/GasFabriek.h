@@ -2,7 +2,7 @@
 
 #include "ui/skerm/SkermBronne.h"
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 // The join screen's model on "sluitaan", wired to the shell.
 QObject *sluitAanModel(const ui::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
@@ -13,4 +13,4 @@ QObject *qrScanModel(const ui::SkermBronne &bronne, const RoeteTreffer &roete, Q
 // ("gas-kies"), or the host picks for one person ("kies-vir:" + the name).
 QObject *kiesModel(const ui::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

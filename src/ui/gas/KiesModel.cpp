@@ -8,7 +8,7 @@
 
 #include <QVariantMap>
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 namespace {
 
@@ -474,4 +474,4 @@ void KiesModel::terug()
     emit terugGevra();
 }
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

@@ -21,7 +21,7 @@ namespace brenvala {
 class SplitStore;
 }
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 class KiesModel;
 
@@ -111,8 +111,8 @@ class KiesModel : public QObject
     Q_PROPERTY(bool kanStuur READ kanStuur NOTIFY veranderd)
     Q_PROPERTY(bool kanVerwyder READ kanVerwyder NOTIFY veranderd)
     Q_PROPERTY(QString verwyderTitel READ verwyderTitel NOTIFY veranderd)
-    Q_PROPERTY(brenvala::gas::KiesRyModel *rye READ rye CONSTANT)
-    Q_PROPERTY(brenvala::gas::AlmalRyModel *virAlmal READ virAlmal CONSTANT)
+    Q_PROPERTY(brenvala::ui::gas::KiesRyModel *rye READ rye CONSTANT)
+    Q_PROPERTY(brenvala::ui::gas::AlmalRyModel *virAlmal READ virAlmal CONSTANT)
     Q_PROPERTY(QString virAlmalNota READ virAlmalNota NOTIFY veranderd)
     Q_PROPERTY(QString afslag READ afslag NOTIFY veranderd)
     Q_PROPERTY(QString telling READ telling NOTIFY veranderd)
@@ -181,8 +181,8 @@ public:
 signals:
     void veranderd();
     // Send: the trimmed name, the counted picks and the counted units.
-    void stuurGevra(const QString &naam, const brenvala::gas::KiesModel::Ids &ids,
-                    const brenvala::gas::KiesModel::Aantal &aantal);
+    void stuurGevra(const QString &naam, const brenvala::ui::gas::KiesModel::Ids &ids,
+                    const brenvala::ui::gas::KiesModel::Aantal &aantal);
     void verwyderGevra();
     void terugGevra();
 
@@ -210,4 +210,4 @@ private:
     QList<qint32> m_stuks; // index, units, index, units, ...
 };
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

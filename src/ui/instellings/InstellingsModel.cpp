@@ -92,7 +92,7 @@ bool InstellingsModel::opdateringKyk() const
 
 QString InstellingsModel::verstekAflaai()
 {
-    return brenvala::verstekAflaai();
+    return instellings::verstekAflaai();
 }
 
 QString InstellingsModel::weergaweReel() const

@@ -23,12 +23,12 @@ TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelI
 TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
                    const TafelStatusHouer &tafel, Tydbron &tyd, const TipBegin &begin, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_algemeen(algemeen), m_instellings(instellings),
-      m_hub(new ui::TafelHubModel(tafel, this)), m_tyd(&tyd)
+      m_hub(new tafel::TafelHubModel(tafel, this)), m_tyd(&tyd)
 {
-    connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
-    connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
-    connect(m_hub, &ui::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
-    connect(m_hub, &ui::TafelHubModel::verlaat, this, &TipModel::verlaat);
+    connect(m_hub, &tafel::TafelHubModel::gasheer, this, &TipModel::gasheer);
+    connect(m_hub, &tafel::TafelHubModel::gas, this, &TipModel::sluitAan);
+    connect(m_hub, &tafel::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
+    connect(m_hub, &tafel::TafelHubModel::verlaat, this, &TipModel::verlaat);
     volgInstellings();
     this->begin(begin);
 }

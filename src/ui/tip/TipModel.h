@@ -72,7 +72,7 @@ class TipModel : public QObject
     Q_PROPERTY(int modus READ modus NOTIFY modusChanged FINAL) // a Modus
     Q_PROPERTY(int uitleg READ uitleg NOTIFY uitlegChanged FINAL) // an Uitleg: the home screen's layout
     // The table hub shown in table mode; its actions leave as this model's signals.
-    Q_PROPERTY(brenvala::ui::TafelHubModel *hub READ hub CONSTANT FINAL)
+    Q_PROPERTY(brenvala::ui::tafel::TafelHubModel *hub READ hub CONSTANT FINAL)
 
 public:
     enum class Haptiek { Keuse, LangDruk };
@@ -122,7 +122,7 @@ public:
 
     int modus() const { return m_modus; }
     int uitleg() const { return m_uitleg; }
-    ui::TafelHubModel *hub() const { return m_hub; }
+    tafel::TafelHubModel *hub() const { return m_hub; }
 
     void setRekening(const QString &teks);
 
@@ -200,7 +200,7 @@ private:
     BtwInstelling m_btw{1500, true};
     int m_modus = 0;
     int m_uitleg = 0;
-    ui::TafelHubModel *m_hub;
+    tafel::TafelHubModel *m_hub;
     TipResult m_uitslag;
     Tydbron *m_tyd = &Tydbron::stelsel();
     std::unique_ptr<Tydbron::Wekker> m_tipSkryf;

@@ -62,7 +62,7 @@ protected:
         toets.venster()->requestActivate();
         toets.wag(50);
     }
-    void TearDown() override { ui::DeelPaneel::instance()->sluit(); }
+    void TearDown() override { ui::deel::DeelPaneel::instance()->sluit(); }
 
     QQuickItem *sigbaar(const QString &naam) const
     {
@@ -324,7 +324,7 @@ TEST_F(Fokus, SharingTheResultGivesTheFocusBack)
     f.gasheer({12000, 8000});
     f.app->navigasie().stel({u"tip"_qs, u"tafel"_qs, u"uitslag"_qs});
     ASSERT_TRUE(roete(u"uitslag"_qs));
-    ui::DeelPaneel *paneel = ui::DeelPaneel::instance();
+    ui::deel::DeelPaneel *paneel = ui::deel::DeelPaneel::instance();
     f.toestel.opDeelTeks = [paneel](const QString &teks, const QString &titel) { paneel->wysTeks(teks, titel); };
     for (const char *knop : {"deelKopieer", "deelSluit"}) {
         SCOPED_TRACE(knop);

@@ -221,7 +221,7 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     const QString pad = gids.filePath(QStringLiteral("tafel.png"));
     ASSERT_TRUE(ui::qrBeeld(Codec::encodeBill(rekening())).scaled(400, 400).save(pad));
 
-    auto *m = qobject_cast<gas::QrScanModel *>(
+    auto *m = qobject_cast<ui::gas::QrScanModel *>(
         gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
     ASSERT_TRUE(m);
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
@@ -231,10 +231,10 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     EXPECT_TRUE(m->kiesPrentOop());
     // The app's file dialog asks, where pictures are kept (not in the folder the app was
     // started from), in the app's language; the picture chosen there is read.
-    ui::LeerDialoog *dialoog = ui::LeerDialoog::instance();
+    ui::deel::LeerDialoog *dialoog = ui::deel::LeerDialoog::instance();
     ASSERT_TRUE(dialoog->oop());
     EXPECT_FALSE(dialoog->stoor());
-    EXPECT_EQ(dialoog->gids(), ui::LeerVraag::gids(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(dialoog->gids(), ui::deel::LeerVraag::gids(QStandardPaths::PicturesLocation));
     EXPECT_EQ(dialoog->aanvaarTeks(), QStringLiteral("Maak oop"));
     EXPECT_EQ(dialoog->filterTeks(), QStringLiteral("Prente (*.png *.jpg *.jpeg *.webp *.bmp)"));
     dialoog->gaanNa(gids.path());
@@ -255,7 +255,7 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     wit.fill(Qt::white);
     ASSERT_TRUE(wit.save(leeg));
     gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")});
-    qobject_cast<gas::QrScanModel *>(gas.model)->prentGekies(QUrl::fromLocalFile(leeg));
+    qobject_cast<ui::gas::QrScanModel *>(gas.model)->prentGekies(QUrl::fromLocalFile(leeg));
     EXPECT_EQ(gas.foon.toestel.laasteToast(), QStringLiteral("Geen QR-kode in dié prent gevind nie."));
     EXPECT_EQ(gas.foon.app->navigasie().roete(), QStringLiteral("skandeer-rekening"));
 }
@@ -284,7 +284,7 @@ TEST_F(GasSkerm, AnnaThenBenKeepTheirPicksApart)
     gasheer.klikInRy(0, QStringLiteral("wissel"));
     gasheer.klikInRy(1, QStringLiteral("wissel"));
     gasheer.klikInRy(1, QStringLiteral("meer"));
-    auto *annaModel = qobject_cast<gas::KiesModel *>(gasheer.model);
+    auto *annaModel = qobject_cast<ui::gas::KiesModel *>(gasheer.model);
     EXPECT_EQ(annaModel->geldigGekies(), (QList<qint32>{0, 1}));
     // With one person at the table so far, Anna pays all the water.
     EXPECT_EQ(annaModel->skatting().almal, 3000);
@@ -292,7 +292,7 @@ TEST_F(GasSkerm, AnnaThenBenKeepTheirPicksApart)
     // Ben's page opened over Anna's starts empty.
     std::unique_ptr<QObject> annaBlad = std::move(gasheer.houer); // Anna's page stays on the stack
     gasheer.wys({QStringLiteral("tip"), QStringLiteral("tafel"), anna, ben});
-    auto *benModel = qobject_cast<gas::KiesModel *>(gasheer.model);
+    auto *benModel = qobject_cast<ui::gas::KiesModel *>(gasheer.model);
     EXPECT_EQ(gasheer.teks(QStringLiteral("titel")), QStringLiteral("Kies vir Ben"));
     EXPECT_TRUE(benModel->geldigGekies().isEmpty());
     EXPECT_EQ(gasheer.teks(QStringLiteral("telling")), QStringLiteral("0 items gekies"));
@@ -302,7 +302,7 @@ TEST_F(GasSkerm, AnnaThenBenKeepTheirPicksApart)
     EXPECT_EQ(gasheer.foon.split.claimFor(QStringLiteral("Ben"))->itemIds, std::set<qint32>{2});
     EXPECT_EQ(gasheer.foon.app->navigasie().roete(), anna);
     EXPECT_EQ(annaModel->geldigGekies(), (QList<qint32>{0, 1}));
-    EXPECT_EQ(annaModel->geldigeStuks(), (gas::KiesModel::Aantal{{1, 1}}));
+    EXPECT_EQ(annaModel->geldigeStuks(), (ui::gas::KiesModel::Aantal{{1, 1}}));
     // Ben's claim now counts: the water is shared by two.
     EXPECT_EQ(annaModel->skatting().almal, 1500);
     annaBlad.reset();
@@ -320,7 +320,7 @@ TEST_F(GasSkerm, HalfMadePicksSurviveATripAndARejoinWithFewerItems)
     gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies"),
              QStringLiteral("skandeer-rekening")});
     gas.foon.app->navigasie().terug();
-    auto *m = qobject_cast<gas::KiesModel *>(
+    auto *m = qobject_cast<ui::gas::KiesModel *>(
         gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
     EXPECT_EQ(m->geldigGekies(), (QList<qint32>{0, 1, 2}));
     EXPECT_EQ(gas.teks(QStringLiteral("skatting")), QStringLiteral("\u2248 R\u00A0310,50"));

@@ -141,7 +141,7 @@ TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
                                           "  DeelPaneelStrook { onder: skerm } }"),
                            brenvala::test::TipModelle::eienskap(modelle.nuut())));
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
-    auto *paneel = brenvala::ui::DeelPaneel::instance();
+    auto *paneel = brenvala::ui::deel::DeelPaneel::instance();
     paneel->wysTeks(QStringLiteral("Ons rekening"), QStringLiteral("Deel via"));
     toets.wag(400);
     auto [kode, uitvoer] = leesDeurAtspi(QJsonObject{
@@ -424,7 +424,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
         f.app->navigasie().stel({QStringLiteral("tip")});
         ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }, 60000));
         const QString gekopieer = taal == int(Taal::AF) ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
-        ui::Meldings::instance()->toast(gekopieer);
+        ui::melding::Meldings::instance()->toast(gekopieer);
         const QString privaat = taal == int(Taal::AF) ? QStringLiteral("Privaat") : QStringLiteral("Private");
         const QStringList foute = leser.vra(QJsonObject{{QStringLiteral("kennis"), gekopieer},
                                                         {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
@@ -443,14 +443,14 @@ public:
     void kamera() override { galery(); }
     void galery() override
     {
-        brenvala::ui::LeerVraag v;
+        brenvala::ui::deel::LeerVraag v;
         v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"),
                                QStringLiteral("Choose a photo of the bill"));
         v.voorstel = m_gids;
         v.filterNaam = brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"));
         v.patrone = {QStringLiteral("*.jpg"), QStringLiteral("*.png")};
         v.aanvaar = brenvala::tr(QStringLiteral("Maak oop"), QStringLiteral("Open"));
-        brenvala::ui::LeerKieser::app().kies(v, [](const std::optional<QString> &) {});
+        brenvala::ui::deel::LeerKieser::app().kies(v, [](const std::optional<QString> &) {});
     }
 
 private:
@@ -506,7 +506,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
         // A new bill: the scan screen offers the camera and the gallery.
         tafel.f.split.resetHost();
         QmlVas &toets = tafel.toets;
-        ui::LeerDialoog *d = ui::LeerDialoog::instance();
+        ui::deel::LeerDialoog *d = ui::deel::LeerDialoog::instance();
         Leser leser;
         ASSERT_TRUE(leser.gereed());
         for (const Geval &g : gevalle) {
@@ -528,7 +528,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             // focus is.
             opener->forceActiveFocus(Qt::TabFocusReason);
             if (g.stoor)
-                d->kies(ui::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")),
+                d->kies(ui::deel::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")),
                         [](const std::optional<QString> &) {});
             else
                 QTest::keyClick(toets.venster(), Qt::Key_Space);
@@ -801,7 +801,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         // A toast is spoken without the focus moving.
         n = orca.gese().size();
         const QString gekopieer = af ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
-        ui::Meldings::instance()->toast(gekopieer);
+        ui::melding::Meldings::instance()->toast(gekopieer);
         EXPECT_TRUE(orca.wagVir(gekopieer, n)) << orca.gese().mid(n).join(u'\n').toStdString();
 
         // The guest's pick screen: its name, the name field's label and value, the estimate.

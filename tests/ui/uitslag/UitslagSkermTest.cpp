@@ -331,7 +331,7 @@ TEST_F(UitslagSkerm, Skote)
 TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
 {
     f.split.upsertClaim(Claim{sessie, u"Thandi"_qs, {0}, u"t"_qs, {}});
-    ui::DeelPaneel *paneel = ui::DeelPaneel::instance();
+    ui::deel::DeelPaneel *paneel = ui::deel::DeelPaneel::instance();
     for (bool donker : {false, true}) {
         SCOPED_TRACE(donker);
         QObject houer;

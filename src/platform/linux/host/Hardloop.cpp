@@ -192,7 +192,7 @@ void noemApp()
 
 QString ontwikkelaarEpos()
 {
-    return ui::ONTWIKKELAAR_EPOS;
+    return ui::oor::ONTWIKKELAAR_EPOS;
 }
 
 namespace {
