@@ -4,7 +4,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 void voorberei(QQmlEngine &engine)
 {
@@ -12,4 +12,4 @@ void voorberei(QQmlEngine &engine)
     Toegang::installeer();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

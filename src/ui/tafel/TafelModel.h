@@ -20,7 +20,7 @@ class SplitStore;
 class Toestel;
 } // namespace brenvala
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 class SifModel;
 }
 
@@ -157,9 +157,9 @@ private:
     SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_items;
-    SifModel *m_persone = nullptr;
-    SifModel *m_ongekies = nullptr;
-    SifModel *m_gedeel = nullptr;
+    kit::SifModel *m_persone = nullptr;
+    kit::SifModel *m_ongekies = nullptr;
+    kit::SifModel *m_gedeel = nullptr;
 
     SettleMemo m_memo;
     Settlement m_verdeling;

@@ -17,7 +17,7 @@ class SplitStore;
 struct Claim;
 } // namespace brenvala
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 class SifModel;
 }
 
@@ -80,8 +80,8 @@ private:
     SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_itemsBron;
-    SifModel *m_persone = nullptr;
-    SifModel *m_items = nullptr;
+    kit::SifModel *m_persone = nullptr;
+    kit::SifModel *m_items = nullptr;
     QString m_huidige;
     bool m_weg = false;
 };

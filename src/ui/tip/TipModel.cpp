@@ -196,14 +196,14 @@ void TipModel::beginOor()
     emit maakFokusSkoon();
     emit haptiek(Haptiek::LangDruk);
     if (!rekening.isEmpty() || mense >= 2) {
-        ui::LocalOngedaan::instance()->bied(
-            new ui::Ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")),
-                             [self = QPointer<TipModel>(this), rekening, mense] {
-                                 if (!self)
-                                     return; // the screen is gone; nothing to restore
-                                 self->setRekening(rekening);
-                                 self->setMense(mense);
-                             }));
+        kit::LocalOngedaan::instance()->bied(
+            new kit::Ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")),
+                              [self = QPointer<TipModel>(this), rekening, mense] {
+                                  if (!self)
+                                      return; // the screen is gone; nothing to restore
+                                  self->setRekening(rekening);
+                                  self->setMense(mense);
+                              }));
     }
 }
 

@@ -16,7 +16,7 @@ TipTeksBron *TipTeksBron::create(QQmlEngine *, QJSEngine *)
     return bron;
 }
 
-TipTeksBron::TipTeksBron() : m_vooraf(new ui::PersentPille(VoorafPersente, this)) {}
+TipTeksBron::TipTeksBron() : m_vooraf(new kit::PersentPille(VoorafPersente, this)) {}
 
 QString TipTeksBron::persent(int bp) const
 {

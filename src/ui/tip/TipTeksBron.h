@@ -75,12 +75,12 @@ class TipTeksBron : public QObject
     QML_NAMED_ELEMENT(TipTeks)
     QML_SINGLETON
     // The tip values offered as pills, in order.
-    Q_PROPERTY(brenvala::ui::PersentPille *vooraf READ vooraf CONSTANT)
+    Q_PROPERTY(brenvala::ui::kit::PersentPille *vooraf READ vooraf CONSTANT)
 
 public:
     static TipTeksBron *create(QQmlEngine *, QJSEngine *);
 
-    ui::PersentPille *vooraf() const { return m_vooraf; }
+    kit::PersentPille *vooraf() const { return m_vooraf; }
 
     Q_INVOKABLE QString persent(int bp) const;
     Q_INVOKABLE QString bedrag(qint64 cents) const;
@@ -94,7 +94,7 @@ public:
 private:
     TipTeksBron();
 
-    ui::PersentPille *m_vooraf;
+    kit::PersentPille *m_vooraf;
 };
 
 } // namespace brenvala::ui::tip

@@ -49,7 +49,7 @@ struct Kant {
         toets.reset();
         houer.reset();
         toets = std::make_unique<QmlVas>(QSize{393, 852});
-        ui::Kleur::instance()->setDonker(donker);
+        ui::kit::Kleur::instance()->setDonker(donker);
         houer = std::make_unique<QObject>();
         model = tabel->maakModel(roetes.last(), houer.get());
         const QString leer = tabel->ry(Roetes::pas(roetes.last()).soort)->leer;
@@ -96,15 +96,15 @@ class GasSkerm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
+        ui::kit::stelQrBron(std::make_shared<linux_host::ZxingQr>());
         ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
         gasheer.foon.split.setScanned(strokie(), std::nullopt);
         gasheer.foon.split.sendToTable(BtwInstelling{1500, true}, {});
     }
     void TearDown() override
     {
-        ui::Kleur::instance()->setDonker(false);
-        ui::stelQrBron(nullptr);
+        ui::kit::Kleur::instance()->setDonker(false);
+        ui::kit::stelQrBron(nullptr);
         ui::stelQrLeser(nullptr);
     }
     const TableBill &rekening() const { return *gasheer.foon.split.hostBill(); }
@@ -219,7 +219,7 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
 {
     QTemporaryDir gids;
     const QString pad = gids.filePath(QStringLiteral("tafel.png"));
-    ASSERT_TRUE(ui::qrBeeld(Codec::encodeBill(rekening())).scaled(400, 400).save(pad));
+    ASSERT_TRUE(ui::kit::qrBeeld(Codec::encodeBill(rekening())).scaled(400, 400).save(pad));
 
     auto *m = qobject_cast<ui::gas::QrScanModel *>(
         gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));

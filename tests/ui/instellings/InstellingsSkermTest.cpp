@@ -133,7 +133,7 @@ protected:
             lyf->setProperty("contentY", 0);
         toets->wag();
         brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/%1.png").arg(naam),
-                              ui::Kleur::instance()->donker());
+                              ui::kit::Kleur::instance()->donker());
     }
 
     FopKlok klok;

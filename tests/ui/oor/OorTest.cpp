@@ -126,7 +126,7 @@ protected:
     {
         toets->wag(300);
         brenvala::test::skoot(*toets, QStringLiteral(OOR_SKOTE "/") + naam + u".png"_qs,
-                              ui::Kleur::instance()->donker(), {}, dialoog ? 0 : 0.25);
+                              ui::kit::Kleur::instance()->donker(), {}, dialoog ? 0 : 0.25);
     }
     // Goes to `roete` over home, past the tour.
     void na(const QString &roete)
@@ -377,7 +377,7 @@ TEST_F(OorSkerm, SkermkiekieVanElkeSkermInAlbeiPaletteEnTale)
             Taalstaat::instance().setHuidige(taal);
             const QString agter = (donker ? u"-donker-"_qs : u"-lig-"_qs) + (taal == Taal::AF ? u"af"_qs : u"en"_qs);
             EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window),
-                      (donker ? ui::donkerPalet() : ui::ligPalet()).papier);
+                      (donker ? ui::kit::donkerPalet() : ui::kit::ligPalet()).papier);
             for (const QString &roete : {u"oor"_qs, u"lisensies"_qs, u"privaatheid"_qs}) {
                 na(roete);
                 ASSERT_TRUE(vind(u"skerm:"_qs + roete)) << roete.toStdString();

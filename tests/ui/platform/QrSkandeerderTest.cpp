@@ -111,7 +111,7 @@ TEST_F(QrSkandeerderToets, WeierTeksWitOpDonker)
         u"Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap."_qs);
     EXPECT_EQ(weier->property("color").value<QColor>(), QColor(Qt::white));
     EXPECT_EQ(kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
-    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
+    kit::TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_EQ(weier->property("text").toString(),
               u"Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message."_qs);

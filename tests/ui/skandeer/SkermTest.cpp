@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(wortel);
         toets.wag(50);
     }
-    void TearDown() override { ui::Kleur::instance()->setDonker(false); }
+    void TearDown() override { ui::kit::Kleur::instance()->setDonker(false); }
 
     // Every visible item of that name, in tree order.
     QList<QQuickItem *> alle(const QString &naam) const
@@ -72,7 +72,7 @@ protected:
         toets.wag(700);
         QImage prente[2];
         for (const bool donker : {false, true}) {
-            ui::Kleur::instance()->setDonker(donker);
+            ui::kit::Kleur::instance()->setDonker(donker);
             // The mode switch's fill follows a palette change in an animation.
             toets.wag(250);
             const QString leer =
@@ -80,7 +80,7 @@ protected:
             prente[donker] = brenvala::test::skoot(toets, leer, donker);
         }
         EXPECT_GT(brenvala::test::verskil(prente[0], prente[1]), 0.5) << "the palette changed little";
-        ui::Kleur::instance()->setDonker(false);
+        ui::kit::Kleur::instance()->setDonker(false);
         toets.wag(10);
     }
     bool wagTot(const std::function<bool()> &klaar)

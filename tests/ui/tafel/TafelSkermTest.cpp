@@ -67,7 +67,7 @@ class TafelSkerm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
+        ui::kit::stelQrBron(std::make_shared<linux_host::ZxingQr>());
         ui::stelSkermHouer(houer);
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(TAFEL_SKOTE)));
         f.maak(std::nullopt);
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        ui::stelQrBron(nullptr);
+        ui::kit::stelQrBron(nullptr);
         ui::stelSkermHouer(nullptr);
     }
 

@@ -35,11 +35,11 @@ std::string lyne(QQuickItem *item)
 class KompakSkerm : public ::testing::Test
 {
 protected:
-    void SetUp() override { ui::LocalToestel::stel(&toestel); }
+    void SetUp() override { ui::kit::LocalToestel::stel(&toestel); }
     void TearDown() override
     {
-        ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
-        ui::LocalToestel::stel(nullptr);
+        ui::kit::TemaStaat::instance()->setStelselLetterskaal(1.0);
+        ui::kit::LocalToestel::stel(nullptr);
     }
 
     // The home screen as the shell shows it: the model takes the layout, mode and VAT
@@ -246,7 +246,7 @@ TEST_F(KompakSkerm, LayoutMenuByKeyboardAndTheIconStays)
             const QRectF i = ikoon->mapRectToScene(QRectF(0, 0, ikoon->width(), ikoon->height()));
             // The filled square, top left, is drawn in ink.
             const QColor kleur = brenvala::test::kleurBy(toets.prent(), ikoon, {3, 3});
-            return k.contains(i) && kleur == brenvala::ui::Kleur::instance()->ink();
+            return k.contains(i) && kleur == brenvala::ui::kit::Kleur::instance()->ink();
         };
         auto fokus = [&toets] {
             return toets.venster()->activeFocusItem() ? toets.venster()->activeFocusItem()->objectName() : QString();
@@ -397,7 +397,7 @@ TEST_F(KompakSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         QmlVas toets(g.grootte);
-        ui::TemaStaat::instance()->setStelselLetterskaal(g.skaal);
+        ui::kit::TemaStaat::instance()->setStelselLetterskaal(g.skaal);
         laai(toets, g.grootte, 1, g.donker);
         toets.tik(sigbaar(toets, QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
         toets.klik(sigbaar(toets, QStringLiteral("kleinMeer")));
@@ -422,8 +422,8 @@ TEST_F(KompakSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
             prent = vol;
         }
         ASSERT_TRUE(prent.save(QStringLiteral(TIP_SKOTE "/kompak-%1.png").arg(QString::fromLatin1(g.naam))));
-        EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
-        brenvala::test::kykNaPrent(prent, g.donker ? ui::donkerPalet() : ui::ligPalet());
+        EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::kit::donkerPalet().papier : ui::kit::ligPalet().papier);
+        brenvala::test::kykNaPrent(prent, g.donker ? ui::kit::donkerPalet() : ui::kit::ligPalet());
         brenvala::test::kykNaTekste(toets);
     }
 }

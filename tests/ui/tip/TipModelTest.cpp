@@ -32,8 +32,8 @@ protected:
     {
         auto model = std::make_unique<TipModel>(toestel, AlgemeneInstellings(voorkeure), instellings, tafel, tyd,
                                                 begin);
-        QObject::connect(ui::LocalOngedaan::instance(), &ui::LocalOngedaan::aangebied, model.get(),
-                         [this](ui::Ongedaan *ongedaan) {
+        QObject::connect(ui::kit::LocalOngedaan::instance(), &ui::kit::LocalOngedaan::aangebied, model.get(),
+                         [this](ui::kit::Ongedaan *ongedaan) {
                              aanbodTeks = ongedaan->teks();
                              aanbod = ongedaan->actie();
                              ++aanbiedings;

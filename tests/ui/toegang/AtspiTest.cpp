@@ -102,7 +102,7 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(int(g.taal));
         QmlVas toets({390, 1900});
-        brenvala::ui::TaalstaatQml::instance()->setHuidige(int(g.taal));
+        brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(int(g.taal));
         ASSERT_TRUE(
             toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
                                       "  required property TipModel tip\n"
@@ -122,7 +122,7 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
         QObject *model = toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
         EXPECT_EQ(model->property("tip").toInt(), 1500);
     }
-    brenvala::ui::TaalstaatQml::instance()->setHuidige(0);
+    brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // While the share panel is open a screen reader reaches the panel and nothing of the
@@ -226,7 +226,7 @@ struct Tafel {
         f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
         skerms = std::make_unique<brenvala::ui::SkermTabel>(
             brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
-        brenvala::ui::TaalstaatQml::instance()->setHuidige(taal);
+        brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(taal);
         gelaai = brenvala::test::laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
     }
@@ -431,7 +431,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                                         {QStringLiteral("gekies"), QJsonArray{privaat}}});
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     }
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // The photo library as the desktop's gallery asks for a picture: the app's file dialog,
@@ -596,7 +596,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             EXPECT_EQ(toets.venster()->activeFocusItem(), opener);
         }
     }
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Orca in this test's D-Bus session, speaking through a speech server of its own with a
@@ -896,7 +896,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
     // Nothing empty is ever announced.
     EXPECT_TRUE(orca.gese().filter(QRegularExpression(QStringLiteral("^'notification\\.'"))).isEmpty())
         << orca.gese().join(u'\n').toStdString();
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // The settings screen after a switch of language, both ways: every radio, check box and
@@ -926,7 +926,7 @@ TEST(Atspi, TheSettingsFollowALanguageSwitch)
         tafel.f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings")});
         QQuickItem *b = blad();
         ASSERT_TRUE(b);
-        ui::TaalstaatQml::instance()->setHuidige(na);
+        ui::kit::TaalstaatQml::instance()->setHuidige(na);
         tafel.toets.wag(20);
         OpDieBlad nou;
         versamel(b, nou);
@@ -945,7 +945,7 @@ TEST(Atspi, TheSettingsFollowALanguageSwitch)
         const QStringList foute = leser.vra(gevind(vars));
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     }
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Every dialog puts the focus on its first control however it was opened: by a click, by

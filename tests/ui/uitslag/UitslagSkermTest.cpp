@@ -86,7 +86,7 @@ class UitslagSkerm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
+        ui::kit::stelQrBron(std::make_shared<linux_host::ZxingQr>());
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(UITSLAG_SKOTE)));
         Taalstaat::instance().setHuidige(Taal::AF);
         f.maak(std::nullopt);
@@ -107,7 +107,7 @@ protected:
     }
     void TearDown() override
     {
-        ui::stelQrBron(nullptr);
+        ui::kit::stelQrBron(nullptr);
         Taalstaat::instance().setHuidige(Taal::AF);
     }
 

@@ -233,14 +233,14 @@ auto bedienTerwyl(Werk werk) -> decltype(werk())
 
 std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine)
 {
-    ui::voorberei(engine);
+    ui::kit::voorberei(engine);
     return std::make_unique<QQmlComponent>(&engine, vensterUrl(), QQmlComponent::Asynchronous);
 }
 
 QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::SkermTabel &skerms,
                           LinuxApp &samestelling)
 {
-    ui::voorberei(engine);
+    ui::kit::voorberei(engine);
     engine.setInitialProperties({{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(&beheer)},
                                  {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)},
                                  {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
@@ -267,8 +267,8 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
 
     m_samestelling = std::make_unique<LinuxApp>(
         gids, bedienTerwyl([&gids, berging] { return LinuxApp::maakSuites(gids, berging); }));
-    ui::LocalToestel::stel(&m_samestelling->toestel);
-    ui::stelQrBron(std::make_shared<ZxingQr>());
+    ui::kit::LocalToestel::stel(&m_samestelling->toestel);
+    ui::kit::stelQrBron(std::make_shared<ZxingQr>());
     ui::stelQrLeser(std::make_shared<ZxingLeser>());
     ui::stelSkermHouer(std::make_shared<DbusSkermHouer>());
     m_tema = std::make_unique<PortaalTema>();
@@ -312,12 +312,12 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
 
 LopendeApp::~LopendeApp()
 {
-    ui::LocalToestel::stel(nullptr);
+    ui::kit::LocalToestel::stel(nullptr);
     m_engine.reset();
     m_skerms.reset();
     // After the screens, which stop their cameras, draw no more codes and let go of the
     // display.
-    ui::stelQrBron(nullptr);
+    ui::kit::stelQrBron(nullptr);
     ui::stelQrLeser(nullptr);
     ui::stelSkermHouer(nullptr);
     m_beheer.reset();

@@ -55,7 +55,7 @@ QStringList nieLeegLyne(const QString &lint)
 } // namespace
 
 SakrekenaarModel::SakrekenaarModel(QObject *parent)
-    : QObject(parent), m_pille(new ui::PersentPille(QList<qint32>{0} + tip::VoorafPersente, this))
+    : QObject(parent), m_pille(new kit::PersentPille(QList<qint32>{0} + tip::VoorafPersente, this))
 {
     connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, [this] {
         bereken();

@@ -63,7 +63,7 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool btwSigbaar READ btwSigbaar NOTIFY veranderd)
     Q_PROPERTY(QString btwWaarde READ btwWaarde NOTIFY veranderd)
     // The tip dialog's pills: none, then the home screen's values, in order.
-    Q_PROPERTY(brenvala::ui::PersentPille *pille READ pille CONSTANT)
+    Q_PROPERTY(brenvala::ui::kit::PersentPille *pille READ pille CONSTANT)
 
 public:
     // For QML: set `tip`; the kept state is the one `bewaarBy` gave that home model.
@@ -112,7 +112,7 @@ public:
     QString rondWaarde() const;
     bool btwSigbaar() const;
     QString btwWaarde() const;
-    ui::PersentPille *pille() const { return m_pille; }
+    kit::PersentPille *pille() const { return m_pille; }
 
     // One keypad key, by its label.
     Q_INVOKABLE void druk(const QString &sleutel);
@@ -163,7 +163,7 @@ private:
     void stelLint(const QString &lint);
 
     tip::TipModel *m_tip = nullptr;
-    ui::PersentPille *m_pille;
+    kit::PersentPille *m_pille;
     SkermStoor m_stoor;
     bool m_klaar = false;
     bool m_begin = false;

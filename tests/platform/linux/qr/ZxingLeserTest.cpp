@@ -389,7 +389,7 @@ namespace {
 // The kit's QR tile as the screen draws it, saved as a screenshot and opened as a picture.
 TEST_F(PrentLeer, SkermskootVanQrPrent)
 {
-    brenvala::ui::stelQrBron(std::make_shared<ZxingQr>());
+    brenvala::ui::kit::stelQrBron(std::make_shared<ZxingQr>());
     // A bill code, and the longest text that gets a picture (a large symbol, about two
     // pixels a module on a phone-wide tile).
     QString lank;
@@ -404,7 +404,7 @@ TEST_F(PrentLeer, SkermskootVanQrPrent)
         ASSERT_TRUE(wortel);
         EXPECT_EQ(brenvala::ui::leesQrLeer(stoor(toets.prent(), "skermskoot.png")), teks);
     }
-    brenvala::ui::stelQrBron(nullptr);
+    brenvala::ui::kit::stelQrBron(nullptr);
 }
 
 } // namespace

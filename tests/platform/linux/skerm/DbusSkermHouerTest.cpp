@@ -142,7 +142,7 @@ TEST_F(Lessenaar, PortaalHouEnLos)
     EXPECT_EQ(portaal->oop(), 1);
     EXPECT_EQ(portaal->vlae, QList<uint>{8u});
     EXPECT_EQ(portaal->redes,
-              QStringList{brenvala::ui::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown")});
+              QStringList{brenvala::ui::kit::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown")});
     // The portal answered: the screensaver is not asked as well.
     EXPECT_TRUE(skerm->apps.isEmpty());
     houer.los();

@@ -340,7 +340,8 @@ TEST_F(Sakrekenaar, StripTilesAndTipDialogClampToTheirRanges)
     QStringList pille;
     for (int i = 0; i < m->pille()->rowCount(); ++i) {
         const QModelIndex ix = m->pille()->index(i);
-        pille << ix.data(ui::PersentPille::BpRol).toString() + u':' + ix.data(ui::PersentPille::TeksRol).toString();
+        pille << ix.data(ui::kit::PersentPille::BpRol).toString() + u':'
+                + ix.data(ui::kit::PersentPille::TeksRol).toString();
     }
     EXPECT_EQ(pille.join(QLatin1Char('|')), QStringLiteral("0:0%|1000:10%|1250:12,5%|1500:15%|1800:18%|2000:20%"));
 
