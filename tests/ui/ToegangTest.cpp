@@ -34,7 +34,7 @@ QStringList boom(QmlVas &toets)
 class Meldings
 {
 public:
-    Meldings() : m_spy(brenvala::ui::Toegang::instance(), &brenvala::ui::Toegang::gemeld) {}
+    Meldings() : m_spy(brenvala::ui::toegang::Toegang::instance(), &brenvala::ui::toegang::Toegang::gemeld) {}
     QList<QVariant> van(QObject *item, QAccessible::Event soort) const
     {
         QList<QVariant> uit;
@@ -220,7 +220,7 @@ TEST(Toegang, TekseWatDieOogLeesEnNieVersiering)
 // field's end), and the pieces are the ones a reader expects.
 TEST(Toegang, VeldTeksByElkeGrensEnPlek)
 {
-    using brenvala::ui::teksBy;
+    using brenvala::ui::toegang::teksBy;
     const int soorte[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
                           QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
     for (const QString &teks :
@@ -412,11 +412,11 @@ TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
     QAccessibleInterface *kode = QAccessible::queryAccessibleInterface(toets.vind(u"blad"_qs)->childItems().first());
     ASSERT_TRUE(kode);
     EXPECT_FALSE(kode->rect().isEmpty());
-    brenvala::ui::Toegang::instance()->verberg(toets.vind(u"blad"_qs), true);
+    brenvala::ui::toegang::Toegang::instance()->verberg(toets.vind(u"blad"_qs), true);
     EXPECT_FALSE(boom(toets).contains(spraakNode(QAccessible::StaticText, u"Tafel-kode"_qs)));
     // A reader that still holds it finds it nowhere on the screen.
     EXPECT_TRUE(kode->rect().isEmpty());
-    brenvala::ui::Toegang::instance()->verberg(toets.vind(u"blad"_qs), false);
+    brenvala::ui::toegang::Toegang::instance()->verberg(toets.vind(u"blad"_qs), false);
 
     wortel->setProperty("oop", true);
     toets.wag(50);
@@ -505,7 +505,7 @@ TEST(Toegang, ToastTeksBlyVirDieLeser)
     ASSERT_TRUE(kennis);
     QAccessibleInterface *iface = spraak(kennis);
     Meldings meldings;
-    brenvala::ui::Toegang::instance()->kondigAan(kennis);
+    brenvala::ui::toegang::Toegang::instance()->kondigAan(kennis);
     bron->toast(u"Gekopieer"_qs);
     toets.wag(100);
     EXPECT_TRUE(toets.vind(u"meldingSkyf"_qs));

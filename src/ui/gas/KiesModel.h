@@ -136,7 +136,8 @@ public:
 
     // `persoon` is the name the host picks for (unused for the guest). The store must
     // outlive the model.
-    KiesModel(SplitStore &split, Vir vir, QString persoon = {}, ui::SkermStoor stoor = {}, QObject *parent = nullptr);
+    KiesModel(SplitStore &split, Vir vir, QString persoon = {}, skerm::SkermStoor stoor = {},
+              QObject *parent = nullptr);
 
     bool heeftRekening() const { return m_bill.has_value(); }
     QString titel() const;
@@ -199,7 +200,7 @@ private:
     SplitStore &m_split;
     Vir m_vir;
     QString m_persoon;
-    ui::SkermStoor m_stoor;
+    skerm::SkermStoor m_stoor;
     KiesRyModel *m_rye;
     AlmalRyModel *m_almal;
     std::optional<TableBill> m_bill;

@@ -71,7 +71,7 @@ void QrScanModel::prentGekies(const QUrl &leer)
 {
     stelOop(false);
     // Only a local file is read; the dialog gives nothing else.
-    const auto kode = leer.isLocalFile() ? ui::leesQrLeer(leer.toLocalFile()) : std::nullopt;
+    const auto kode = leer.isLocalFile() ? platform::leesQrLeer(leer.toLocalFile()) : std::nullopt;
     if (!kode) {
         m_toestel.toast(brenvala::tr(QStringLiteral("Geen QR-kode in dié prent gevind nie."),
                                      QStringLiteral("No QR code found in this picture.")));

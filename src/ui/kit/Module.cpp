@@ -9,7 +9,7 @@ namespace brenvala::ui::kit {
 void voorberei(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    Toegang::installeer();
+    toegang::Toegang::installeer();
 }
 
 } // namespace brenvala::ui::kit

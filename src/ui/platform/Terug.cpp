@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 TerugHanteerder::TerugHanteerder(QObject *parent) : QObject(parent) {}
 
@@ -112,4 +112,4 @@ void StelselBalke::pasToe()
     QGuiApplication::setPalette(pal);
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

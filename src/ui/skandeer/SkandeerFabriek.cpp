@@ -6,7 +6,7 @@
 namespace brenvala::ui::skandeer {
 
 // The host's scan screen: the draft, the photo reader and the send action.
-QObject *skandeerModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *skandeerModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();

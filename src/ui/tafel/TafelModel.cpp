@@ -54,7 +54,7 @@ QString afdelingReel(const QString &naam, qint32 qty, qint32 stuksGekies, bool m
     return reel;
 }
 
-TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, SkermStoor stoor,
+TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, skerm::SkermStoor stoor,
                        QObject *parent)
     : QObject(parent), m_store(store), m_toestel(toestel), m_toestand(toestand), m_stoor(std::move(stoor)),
       m_claims(std::make_unique<ClaimsModel>(store)), m_items(std::make_unique<HostItemsModel>(store))

@@ -23,7 +23,7 @@ bool selfdeNaam(const QString &a, const QString &b)
 
 } // namespace
 
-VinnigKiesModel::VinnigKiesModel(SplitStore &store, SkermStoor stoor, QObject *parent)
+VinnigKiesModel::VinnigKiesModel(SplitStore &store, skerm::SkermStoor stoor, QObject *parent)
     : QObject(parent), m_store(store), m_stoor(std::move(stoor)), m_claims(std::make_unique<ClaimsModel>(store)),
       m_itemsBron(std::make_unique<HostItemsModel>(store))
 {

@@ -55,9 +55,9 @@ protected:
     {
         f.maak(std::nullopt);
         f.stelNaam(QStringLiteral("Thandi"));
-        ui::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
+        ui::skerm::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
         bronne.strokieLeser = &leser;
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(bronne));
+        skerms = std::make_unique<ui::app::SkermTabel>(ui::app::SkermTabel::standaard(bronne));
         ASSERT_TRUE(laaiVenster(toets, f, *skerms));
         toets.venster()->requestActivate();
         toets.wag(50);
@@ -126,7 +126,7 @@ protected:
     FopKlok klok;
     Foon f;
     VinnigeLeser leser{f.split, f.toestel};
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     QmlVas toets{{390, 844}};
 };
 

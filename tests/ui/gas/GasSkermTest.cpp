@@ -39,8 +39,8 @@ struct Kant {
     {
         foon.maak(std::nullopt);
         foon.stelNaam(naam);
-        tabel = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
+        tabel = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
     }
     // Puts `roetes` on the stack and shows the top one's screen.
     QObject *wys(const QStringList &roetes, bool donker = false)
@@ -84,7 +84,7 @@ struct Kant {
 
     FopKlok klok;
     Foon foon;
-    std::unique_ptr<ui::SkermTabel> tabel;
+    std::unique_ptr<ui::app::SkermTabel> tabel;
     std::unique_ptr<QObject> houer; // the page's model outlives its screen
     std::unique_ptr<QmlVas> toets;
     QObject *model = nullptr;
@@ -97,7 +97,7 @@ protected:
     void SetUp() override
     {
         ui::kit::stelQrBron(std::make_shared<linux_host::ZxingQr>());
-        ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
+        ui::platform::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
         gasheer.foon.split.setScanned(strokie(), std::nullopt);
         gasheer.foon.split.sendToTable(BtwInstelling{1500, true}, {});
     }
@@ -105,7 +105,7 @@ protected:
     {
         ui::kit::Kleur::instance()->setDonker(false);
         ui::kit::stelQrBron(nullptr);
-        ui::stelQrLeser(nullptr);
+        ui::platform::stelQrLeser(nullptr);
     }
     const TableBill &rekening() const { return *gasheer.foon.split.hostBill(); }
 
@@ -262,7 +262,7 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
 
 TEST_F(GasSkerm, TheScanScreenWithoutACameraShowsTheRefusalOnItsDarkBox)
 {
-    ui::stelQrLeser(nullptr);
+    ui::platform::stelQrLeser(nullptr);
     gasheer.wys({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("skandeer-keuse")});
     EXPECT_EQ(gasheer.teks(QStringLiteral("titel")), QStringLiteral("Ontvang keuse"));
     QQuickItem *weier = gasheer.vind(QStringLiteral("weier"));
@@ -383,11 +383,11 @@ TEST_F(GasSkerm, ScreenshotsInBothPalettes)
         gas.klikInRy(1, QStringLiteral("meer"));
         gas.skoot(QStringLiteral("kies-stuks"), donker);
         gas.foon.app->navigasie().stel({QStringLiteral("tip")}); // drops the kept picks
-        ui::stelQrLeser(nullptr);
+        ui::platform::stelQrLeser(nullptr);
         gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}, donker);
         EXPECT_TRUE(gas.vind(QStringLiteral("weier"))->isVisible());
         gas.skoot(QStringLiteral("skandeer"), donker);
-        ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
+        ui::platform::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
     }
 }
 

@@ -34,7 +34,7 @@ struct Tafel {
     SplitStore split{algemeen, privaat};
     QVariantMap gestoor;
 
-    ui::SkermStoor stoor()
+    ui::skerm::SkermStoor stoor()
     {
         return {[this](const QString &k) { return gestoor.value(k); },
                 [this](const QString &k, const QVariant &v) { gestoor.insert(k, v); }};

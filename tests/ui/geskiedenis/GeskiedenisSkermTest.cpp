@@ -114,8 +114,8 @@ protected:
         foon.stelNaam(QStringLiteral("Thandi"));
         for (const HistoryEntry &e : geskiedenis())
             foon.history.upsert(e);
-        tabel = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
+        tabel = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
     }
     void TearDown() override { ui::kit::Kleur::instance()->setDonker(false); }
 
@@ -170,7 +170,7 @@ protected:
 
     FopKlok klok;
     Foon foon;
-    std::unique_ptr<ui::SkermTabel> tabel;
+    std::unique_ptr<ui::app::SkermTabel> tabel;
     std::unique_ptr<QObject> houer;
     std::unique_ptr<QmlVas> toets;
     QObject *model = nullptr;

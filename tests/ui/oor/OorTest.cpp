@@ -64,8 +64,8 @@ protected:
         f.toestel.kode = bouNommer;
         linux_host::pasBeginInstellingsToe(f.algemeen, f.toestand, bouNommer);
         f.maak(std::nullopt);
-        skerms = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        skerms = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         toets = std::make_unique<QmlVas>(grootte);
         wortel = toets->laai(u"App { anchors.fill: parent; toer: Component { EersteToer {} }\n"
                              "  watsNuut: Component { WatsNuut {} } }"_qs,
@@ -138,7 +138,7 @@ protected:
 
     FopKlok klok;
     Foon f;
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     std::unique_ptr<QmlVas> toets;
     QQuickItem *wortel = nullptr;
 };

@@ -37,9 +37,9 @@ protected:
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(SKANDEER_SKOTE)));
         f.maak(std::nullopt);
         f.stelNaam(QStringLiteral("Thandi"));
-        ui::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
+        ui::skerm::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
         bronne.strokieLeser = &leser;
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(bronne));
+        skerms = std::make_unique<ui::app::SkermTabel>(ui::app::SkermTabel::standaard(bronne));
         wortel = laaiApp(toets, f, *skerms);
         ASSERT_TRUE(wortel);
         toets.wag(50);
@@ -93,7 +93,7 @@ protected:
     FopKlok klok;
     Foon f;
     ToetsLeser leser;
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     QmlVas toets;
     QQuickItem *wortel = nullptr;
 };

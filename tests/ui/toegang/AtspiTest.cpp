@@ -224,15 +224,15 @@ struct Tafel {
         f.stelNaam(QStringLiteral("Thandi"));
         f.gasheer({12000, 8000, 4550});
         f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
-        skerms = std::make_unique<brenvala::ui::SkermTabel>(
-            brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
+        skerms = std::make_unique<brenvala::ui::app::SkermTabel>(
+            brenvala::ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
         brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(taal);
         gelaai = brenvala::test::laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
     }
     brenvala::test::FopKlok klok;
     brenvala::test::Foon f;
-    std::unique_ptr<brenvala::ui::SkermTabel> skerms;
+    std::unique_ptr<brenvala::ui::app::SkermTabel> skerms;
     QmlVas toets{{390, 844}};
     bool gelaai = false;
 };
@@ -1052,8 +1052,8 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
     brenvala::test::Foon f;
     f.maak(std::nullopt);
     f.toestand.setToer(true);
-    auto skerms = std::make_unique<brenvala::ui::SkermTabel>(
-        brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+    auto skerms = std::make_unique<brenvala::ui::app::SkermTabel>(
+        brenvala::ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
     QmlVas toets({390, 844});
     ASSERT_TRUE(brenvala::test::laaiVenster(toets, f, *skerms));
     toets.venster()->requestActivate();

@@ -111,7 +111,7 @@ protected:
         Taalstaat::instance().setHuidige(Taal::AF);
     }
 
-    ui::SkermBronne bronne() { return {*f.app, f.toestel, f.split, f.history, f.profiel}; }
+    ui::skerm::SkermBronne bronne() { return {*f.app, f.toestel, f.split, f.history, f.profiel}; }
 
     QQuickItem *laai(QmlVas &toets, QObject *model, bool donker = false)
     {
@@ -274,7 +274,7 @@ TEST_F(UitslagSkerm, BetaalQrMetEnSonderPrent)
 
 TEST_F(UitslagSkerm, DieRoeteWysDieSkerm)
 {
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    ui::app::SkermTabel skerms(ui::app::SkermTabel::standaard(bronne()));
     QmlVas toets;
     ASSERT_TRUE(laaiApp(toets, f, skerms));
     EXPECT_TRUE(wagTot([&] {
@@ -288,7 +288,7 @@ TEST_F(UitslagSkerm, DieRoeteWysDieSkerm)
 // leaves the settled screen for home.
 TEST_F(UitslagSkerm, AfhandelMetDieSleutelbordEnDanEsc)
 {
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    ui::app::SkermTabel skerms(ui::app::SkermTabel::standaard(bronne()));
     QmlVas toets;
     ASSERT_TRUE(laaiApp(toets, f, skerms));
     ASSERT_TRUE(wagTot([&] {

@@ -237,7 +237,7 @@ std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine)
     return std::make_unique<QQmlComponent>(&engine, vensterUrl(), QQmlComponent::Asynchronous);
 }
 
-QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::SkermTabel &skerms,
+QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::app::SkermTabel &skerms,
                           LinuxApp &samestelling)
 {
     ui::kit::voorberei(engine);
@@ -269,8 +269,8 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
         gids, bedienTerwyl([&gids, berging] { return LinuxApp::maakSuites(gids, berging); }));
     ui::kit::LocalToestel::stel(&m_samestelling->toestel);
     ui::kit::stelQrBron(std::make_shared<ZxingQr>());
-    ui::stelQrLeser(std::make_shared<ZxingLeser>());
-    ui::stelSkermHouer(std::make_shared<DbusSkermHouer>());
+    ui::platform::stelQrLeser(std::make_shared<ZxingLeser>());
+    ui::platform::stelSkermHouer(std::make_shared<DbusSkermHouer>());
     m_tema = std::make_unique<PortaalTema>();
 
     AppOpstelling opstelling;
@@ -279,7 +279,7 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
     LinuxApp &s = *m_samestelling;
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
-    m_skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(
+    m_skerms = std::make_unique<ui::app::SkermTabel>(ui::app::SkermTabel::standaard(
         {*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore, &s.strokieLeser}));
 
     if (voorwerk)
@@ -318,8 +318,8 @@ LopendeApp::~LopendeApp()
     // After the screens, which stop their cameras, draw no more codes and let go of the
     // display.
     ui::kit::stelQrBron(nullptr);
-    ui::stelQrLeser(nullptr);
-    ui::stelSkermHouer(nullptr);
+    ui::platform::stelQrLeser(nullptr);
+    ui::platform::stelSkermHouer(nullptr);
     m_beheer.reset();
     m_tema.reset();
     m_samestelling.reset();

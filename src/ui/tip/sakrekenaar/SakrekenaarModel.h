@@ -68,14 +68,14 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
 public:
     // For QML: set `tip`; the kept state is the one `bewaarBy` gave that home model.
     explicit SakrekenaarModel(QObject *parent = nullptr);
-    SakrekenaarModel(tip::TipModel &tip, SkermStoor stoor, QObject *parent = nullptr);
+    SakrekenaarModel(tip::TipModel &tip, skerm::SkermStoor stoor, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;
 
     // Keeps the calculator's state of `tip`'s screen in `stoor`, dropped when another
     // layout is chosen.
-    static void bewaarBy(tip::TipModel &tip, SkermStoor stoor);
+    static void bewaarBy(tip::TipModel &tip, skerm::SkermStoor stoor);
 
     tip::TipModel *tip() const { return m_tip; }
     void setTip(tip::TipModel *tip);
@@ -164,7 +164,7 @@ private:
 
     tip::TipModel *m_tip = nullptr;
     kit::PersentPille *m_pille;
-    SkermStoor m_stoor;
+    skerm::SkermStoor m_stoor;
     bool m_klaar = false;
     bool m_begin = false;
 

@@ -53,7 +53,7 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore, samestelling.historyStore,
                      samestelling.profielStore, &samestelling.lewendigStore, {});
     QQmlApplicationEngine engine;
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(
+    ui::app::SkermTabel skerms(ui::app::SkermTabel::standaard(
         {beheer, samestelling.toestel, samestelling.splitStore, samestelling.historyStore, samestelling.profielStore}));
     QQuickWindow *venster = maakVenster(engine, beheer, skerms, samestelling);
     ASSERT_NE(venster, nullptr);
@@ -128,10 +128,10 @@ TEST_F(VensterTest, TheAppTakesItsCodeServicesAlong)
         ASSERT_NE(lopend.venster(), nullptr);
         beeld = ui::kit::qrBeeld(kode).scaled(ui::kit::qrBeeld(kode).size() * 8);
         ASSERT_FALSE(beeld.isNull());
-        EXPECT_EQ(ui::leesQrPrent(beeld), kode);
+        EXPECT_EQ(ui::platform::leesQrPrent(beeld), kode);
     }
     EXPECT_TRUE(ui::kit::qrBeeld(kode).isNull());
-    EXPECT_EQ(ui::leesQrPrent(beeld), std::nullopt);
+    EXPECT_EQ(ui::platform::leesQrPrent(beeld), std::nullopt);
 }
 
 TEST_F(VensterTest, ARestartKeepsWhatWasStored)

@@ -20,7 +20,7 @@ namespace brenvala::test {
 class SakrekenaarVas : public ::testing::Test
 {
 protected:
-    ui::SkermStoor stoor()
+    ui::skerm::SkermStoor stoor()
     {
         return {[this](const QString &k) { return gestoor.value(k); },
                 [this](const QString &k, const QVariant &v) { gestoor.insert(k, v); }};
