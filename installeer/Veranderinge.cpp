@@ -27,7 +27,7 @@ QString koeël(const QString &teks)
     return lyne.join(u'\n') + u'\n';
 }
 
-QString punte(const ui::Vrystelling &v)
+QString punte(const ui::oor::Vrystelling &v)
 {
     QString uit;
     for (const auto &punt : v.punte)
@@ -37,11 +37,11 @@ QString punte(const ui::Vrystelling &v)
 
 } // namespace
 
-QString debianVeranderinge(const QList<ui::Vrystelling> &vrystellings, const VeranderingeKop &kop)
+QString debianVeranderinge(const QList<ui::oor::Vrystelling> &vrystellings, const VeranderingeKop &kop)
 {
     QString uit = QStringLiteral("%1 (%2) stable; urgency=medium\n\n").arg(kop.pakket, kop.weergawe);
     QString ander;
-    for (const ui::Vrystelling &v : vrystellings) {
+    for (const ui::oor::Vrystelling &v : vrystellings) {
         if (v.weergawe == kop.weergawe)
             uit += punte(v);
         else

@@ -19,6 +19,6 @@ struct VeranderingeKop {
 // The Debian changelog of the package, from the app's own release notes: one entry for
 // the version packaged, its release's notes first and those of every other release after
 // them, each under its version; in English, every line within 79 columns.
-QString debianVeranderinge(const QList<ui::Vrystelling> &vrystellings, const VeranderingeKop &kop);
+QString debianVeranderinge(const QList<ui::oor::Vrystelling> &vrystellings, const VeranderingeKop &kop);
 
 } // namespace brenvala::pakket

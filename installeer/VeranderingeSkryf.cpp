@@ -24,7 +24,7 @@ int main(int argc, char **argv)
                                                 QDateTime::fromSecsSinceEpoch(sekondes, QTimeZone::utc())};
     QFile leer(a[1]);
     if (!leer.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || leer.write(brenvala::pakket::debianVeranderinge(brenvala::ui::vrystellings(), kop).toUtf8()) < 0) {
+        || leer.write(brenvala::pakket::debianVeranderinge(brenvala::ui::oor::vrystellings(), kop).toUtf8()) < 0) {
         std::fprintf(stderr, "brenvala-veranderinge: cannot write %s\n", qPrintable(a[1]));
         return 1;
     }

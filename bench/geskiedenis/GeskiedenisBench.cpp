@@ -93,7 +93,7 @@ void BM_HistoryListFirstFrame2000(benchmark::State &state)
     HistoryStore store(prefs, prefs);
     NulToestel toestel(prefs);
     QQmlEngine engine;
-    ui::voorberei(engine);
+    ui::kit::voorberei(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Brenvala\nHistoryListScreen { width: 393; height: 852 }\n",
                       QUrl(QStringLiteral("qrc:/bench/Lys.qml")));

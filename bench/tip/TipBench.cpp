@@ -27,15 +27,15 @@ void BM_TipSleutelslag(benchmark::State &state)
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
     TafelStatusHouer tafel;
-    tip::TipModel model(toestel, AlgemeneInstellings(voorkeure), instellings, tafel, {QString(), 3, RoundTo::R5});
+    ui::tip::TipModel model(toestel, AlgemeneInstellings(voorkeure), instellings, tafel, {QString(), 3, RoundTo::R5});
     const QString tekste[] = {QStringLiteral("3"),    QStringLiteral("35"),    QStringLiteral("350"),
                               QStringLiteral("350,"), QStringLiteral("350,5"), QStringLiteral("350,55")};
     size_t i = 0;
     for (auto _ : state) {
         const QString &voorgestel = tekste[i++ % std::size(tekste)];
-        const auto gefiltreer = tip::filtreerRekening(voorgestel, int(voorgestel.size()));
+        const auto gefiltreer = ui::tip::filtreerRekening(voorgestel, int(voorgestel.size()));
         model.setRekening(gefiltreer->teks);
-        const tip::StrokieTeks s = tip::strokie(model.uitslag(), model.tip());
+        const ui::tip::StrokieTeks s = ui::tip::strokie(model.uitslag(), model.tip());
         benchmark::DoNotOptimize(s);
     }
 }
@@ -45,7 +45,7 @@ void BM_TipDeelTeks(benchmark::State &state)
 {
     const TipResult r = TipCalculator::calculate({35000, 1500, 3, RoundTo::R5, 1500, true});
     for (auto _ : state)
-        benchmark::DoNotOptimize(tip::deelTeks(r));
+        benchmark::DoNotOptimize(ui::tip::deelTeks(r));
 }
 BENCHMARK(BM_TipDeelTeks);
 

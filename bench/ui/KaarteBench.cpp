@@ -42,7 +42,7 @@ void BM_TweeHonderdKaarte(benchmark::State &state)
 {
     app();
     QQmlEngine engine;
-    brenvala::ui::voorberei(engine);
+    brenvala::ui::kit::voorberei(engine);
     QQmlComponent component(&engine);
     component.setData(SKERM, QUrl(QStringLiteral("qrc:/bench/Skerm.qml")));
     if (!component.isReady()) {

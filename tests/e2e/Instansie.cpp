@@ -168,7 +168,7 @@ private:
     // chosen (or its name typed), then "Maak oop" (or "Stoor", and "Vervang" when asked).
     void kiesLeer(const QString &pad)
     {
-        ui::LeerDialoog *d = ui::LeerDialoog::instance();
+        ui::deel::LeerDialoog *d = ui::deel::LeerDialoog::instance();
         b().wagTot([d] { return d->oop(); }, QStringLiteral("the file dialog"));
         b().skiet(QStringLiteral("leer-dialoog"));
         const QFileInfo leer(pad);
@@ -501,7 +501,7 @@ private:
             b().druk(QStringLiteral("deelStoor"));
         }
         const QString pad = QDir(m_gids).filePath(QStringLiteral("uitvoer-%1.csv").arg(m_rol));
-        b().wagTot([] { return ui::LeerDialoog::instance()->oop(); }, QStringLiteral("the save question"));
+        b().wagTot([] { return ui::deel::LeerDialoog::instance()->oop(); }, QStringLiteral("the save question"));
         b().skiet(QStringLiteral("stoor-dialoog"));
         kiesLeer(pad);
         b().wagTot([&] { return QFile::exists(pad); }, QStringLiteral("the saved file"));

@@ -19,7 +19,7 @@ const VeranderingeKop KOP{QStringLiteral("brenvala"), QStringLiteral("3.1"),
 // others after it; a word longer than a line stands alone rather than being cut.
 TEST(Veranderinge, OneEntryWithEveryReleaseWrappedToTheColumns)
 {
-    const QList<ui::Vrystelling> notas{
+    const QList<ui::oor::Vrystelling> notas{
         {QStringLiteral("3.1"),
          {{QStringLiteral("af een"),
            QStringLiteral("The live table now keeps going when the relay is away for a while, and sends what "
@@ -52,7 +52,7 @@ TEST(Veranderinge, TheAppsReleaseNotesAllGoIn)
 {
     VeranderingeKop kop = KOP;
     kop.weergawe = bouNaam();
-    const QString teks = debianVeranderinge(ui::vrystellings(), kop);
+    const QString teks = debianVeranderinge(ui::oor::vrystellings(), kop);
     const QStringList lyne = teks.split(u'\n');
     ASSERT_FALSE(lyne.isEmpty());
     EXPECT_EQ(lyne.first(), QStringLiteral("brenvala (%1) stable; urgency=medium").arg(bouNaam()));
@@ -65,7 +65,7 @@ TEST(Veranderinge, TheAppsReleaseNotesAllGoIn)
     // headings taken out.
     QStringList verwag;
     QStringList weergawes;
-    for (const ui::Vrystelling &v : ui::vrystellings()) {
+    for (const ui::oor::Vrystelling &v : ui::oor::vrystellings()) {
         weergawes << v.weergawe;
         for (const auto &punt : v.punte)
             verwag << punt.second.split(u' ', Qt::SkipEmptyParts);

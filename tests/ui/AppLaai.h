@@ -11,7 +11,7 @@ namespace brenvala::test {
 
 // Loads the app's root over the shell and stores of `f`, with the route table `skerms`; null
 // where it did not load.
-inline QQuickItem *laaiApp(QmlVas &toets, Foon &f, ui::SkermTabel &skerms)
+inline QQuickItem *laaiApp(QmlVas &toets, Foon &f, ui::app::SkermTabel &skerms)
 {
     return toets.laai(QStringLiteral("App { anchors.fill: parent }"),
                       {{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(f.app.get())},
@@ -21,7 +21,7 @@ inline QQuickItem *laaiApp(QmlVas &toets, Foon &f, ui::SkermTabel &skerms)
 
 // The app's window content as the host lays it out: the root with its routes and the tour,
 // the share panel and the toasts over it.
-inline QQuickItem *laaiVenster(QmlVas &toets, Foon &f, ui::SkermTabel &skerms)
+inline QQuickItem *laaiVenster(QmlVas &toets, Foon &f, ui::app::SkermTabel &skerms)
 {
     return toets.laai(
         QStringLiteral(

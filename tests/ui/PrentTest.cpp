@@ -87,8 +87,8 @@ QImage stoor(QmlVas &toets, const QString &naam, bool donker, const QStringList 
 class Prente : public testing::Test
 {
 protected:
-    void SetUp() override { brenvala::ui::stelQrBron(std::make_shared<brenvala::linux_host::ZxingQr>()); }
-    void TearDown() override { brenvala::ui::stelQrBron(nullptr); }
+    void SetUp() override { brenvala::ui::kit::stelQrBron(std::make_shared<brenvala::linux_host::ZxingQr>()); }
+    void TearDown() override { brenvala::ui::kit::stelQrBron(nullptr); }
 };
 
 TEST_F(Prente, ElkeWidgetInLigEnDonker)

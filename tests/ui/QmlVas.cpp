@@ -25,16 +25,16 @@ namespace brenvala::test {
 QmlVas::QmlVas(QSize grootte)
 {
     m_vorigeRaam = AnimasieKlok::instance().setRaam([this] { raam(); });
-    ui::Meldings::instance()->setTyd(AnimasieKlok::instance().tyd());
-    ui::TaalstaatQml::instance()->setHuidige(0);
-    ui::Kleur::instance()->setDonker(false);
-    auto *tema = ui::TemaStaat::instance();
+    ui::melding::Meldings::instance()->setTyd(AnimasieKlok::instance().tyd());
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::Kleur::instance()->setDonker(false);
+    auto *tema = ui::kit::TemaStaat::instance();
     tema->setStelselDonker(false);
     tema->setStelselLetterskaal(1.0);
     tema->setSkermBreedte(393);
     tema->setSkermHoogte(852);
 
-    ui::voorberei(m_engine);
+    ui::kit::voorberei(m_engine);
     m_venster = std::make_unique<QQuickWindow>();
     m_venster->resize(grootte);
     m_venster->setColor(Qt::white);

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace brenvala::ui;
+using namespace brenvala::ui::kit;
 using brenvala::test::kleurBy;
 using brenvala::test::QmlVas;
 

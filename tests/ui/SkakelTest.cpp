@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace brenvala::ui;
+using namespace brenvala::ui::kit;
 using brenvala::test::QmlVas;
 
 namespace {

@@ -84,7 +84,7 @@ inline QColor meesteKleur(const QImage &prent)
 
 // A picture of a screen in `palet`: not blank, mostly the palette's paper, with text in
 // its ink, and the paper light or dark as the palette is.
-inline void kykNaPrent(const QImage &prent, const ui::Palet &palet, double minPapier = 0.25)
+inline void kykNaPrent(const QImage &prent, const ui::kit::Palet &palet, double minPapier = 0.25)
 {
     ASSERT_FALSE(prent.isNull());
     const double papier = deelVan(prent, palet.papier);
@@ -162,7 +162,7 @@ inline QImage skoot(QmlVas &toets, const QString &pad, bool donker, const QStrin
     EXPECT_TRUE(QDir().mkpath(QFileInfo(pad).path()));
     EXPECT_TRUE(prent.save(pad)) << pad.toStdString();
     SCOPED_TRACE(pad.toStdString());
-    kykNaPrent(prent, donker ? ui::donkerPalet() : ui::ligPalet(), minPapier);
+    kykNaPrent(prent, donker ? ui::kit::donkerPalet() : ui::kit::ligPalet(), minPapier);
     kykNaTekste(toets, magAfkap);
     return prent;
 }

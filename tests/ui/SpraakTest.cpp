@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using brenvala::ui::sonderEmoji;
+using brenvala::ui::kit::sonderEmoji;
 
 namespace {
 

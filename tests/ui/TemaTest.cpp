@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace brenvala::ui;
+using namespace brenvala::ui::kit;
 using brenvala::test::QmlVas;
 
 namespace {

@@ -34,7 +34,7 @@ QStringList boom(QmlVas &toets)
 class Meldings
 {
 public:
-    Meldings() : m_spy(brenvala::ui::Toegang::instance(), &brenvala::ui::Toegang::gemeld) {}
+    Meldings() : m_spy(brenvala::ui::toegang::Toegang::instance(), &brenvala::ui::toegang::Toegang::gemeld) {}
     QList<QVariant> van(QObject *item, QAccessible::Event soort) const
     {
         QList<QVariant> uit;
@@ -220,7 +220,7 @@ TEST(Toegang, TekseWatDieOogLeesEnNieVersiering)
 // field's end), and the pieces are the ones a reader expects.
 TEST(Toegang, VeldTeksByElkeGrensEnPlek)
 {
-    using brenvala::ui::teksBy;
+    using brenvala::ui::toegang::teksBy;
     const int soorte[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
                           QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
     for (const QString &teks :
@@ -412,11 +412,11 @@ TEST(Toegang, VerborgeEnOnderDialoogBuiteDieBoom)
     QAccessibleInterface *kode = QAccessible::queryAccessibleInterface(toets.vind(u"blad"_qs)->childItems().first());
     ASSERT_TRUE(kode);
     EXPECT_FALSE(kode->rect().isEmpty());
-    brenvala::ui::Toegang::instance()->verberg(toets.vind(u"blad"_qs), true);
+    brenvala::ui::toegang::Toegang::instance()->verberg(toets.vind(u"blad"_qs), true);
     EXPECT_FALSE(boom(toets).contains(spraakNode(QAccessible::StaticText, u"Tafel-kode"_qs)));
     // A reader that still holds it finds it nowhere on the screen.
     EXPECT_TRUE(kode->rect().isEmpty());
-    brenvala::ui::Toegang::instance()->verberg(toets.vind(u"blad"_qs), false);
+    brenvala::ui::toegang::Toegang::instance()->verberg(toets.vind(u"blad"_qs), false);
 
     wortel->setProperty("oop", true);
     toets.wag(50);
@@ -498,26 +498,26 @@ TEST(Toegang, KennisSeElkeNuweTeksEenKeer)
 TEST(Toegang, ToastTeksBlyVirDieLeser)
 {
     QmlVas toets;
-    brenvala::ui::Meldings *bron = brenvala::ui::Meldings::instance();
+    brenvala::ui::melding::Meldings *bron = brenvala::ui::melding::Meldings::instance();
     QQuickItem *wortel = toets.laai(u"Item { width: 393; height: 852; MeldingStrook {} }"_qs);
     ASSERT_TRUE(wortel);
     QQuickItem *kennis = toets.vind(u"meldingKennis"_qs);
     ASSERT_TRUE(kennis);
     QAccessibleInterface *iface = spraak(kennis);
     Meldings meldings;
-    brenvala::ui::Toegang::instance()->kondigAan(kennis);
+    brenvala::ui::toegang::Toegang::instance()->kondigAan(kennis);
     bron->toast(u"Gekopieer"_qs);
     toets.wag(100);
     EXPECT_TRUE(toets.vind(u"meldingSkyf"_qs));
     EXPECT_TRUE(boom(toets).contains(spraakNode(QAccessible::Notification, u"Gekopieer"_qs)));
-    toets.wag(brenvala::ui::Meldings::KORT_MS + 600);
+    toets.wag(brenvala::ui::melding::Meldings::KORT_MS + 600);
     EXPECT_FALSE(toets.vind(u"meldingSkyf"_qs)) << "the chip keeps its 2 s";
     EXPECT_FALSE(boom(toets).join(u'|').contains(u"Gekopieer"_qs));
     EXPECT_EQ(iface->text(QAccessible::Name), u"Gekopieer"_qs);
     bron->toast(u"Gestoor"_qs, true);
     toets.wag(100);
     EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
-    toets.wag(brenvala::ui::Meldings::LANK_MS + 600);
+    toets.wag(brenvala::ui::melding::Meldings::LANK_MS + 600);
     EXPECT_EQ(iface->text(QAccessible::Name), u"Gestoor"_qs);
     for (const QVariant &gese : meldings.van(kennis, QAccessible::ObjectShow))
         EXPECT_FALSE(gese.toString().trimmed().isEmpty());

@@ -48,11 +48,11 @@ void BM_SakrekenaarSleutel(benchmark::State &state)
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
     TafelStatusHouer tafel;
-    tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
+    ui::tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
     QVariantMap gestoor;
-    sakrekenaar::SakrekenaarModel model(tuis,
-                                        {[&](const QString &k) { return gestoor.value(k); },
-                                         [&](const QString &k, const QVariant &v) { gestoor.insert(k, v); }});
+    ui::tip::sakrekenaar::SakrekenaarModel model(tuis,
+                                                 {[&](const QString &k) { return gestoor.value(k); },
+                                                  [&](const QString &k, const QVariant &v) { gestoor.insert(k, v); }});
     size_t i = 0;
     for (auto _ : state) {
         model.druk(SLEUTELS[qsizetype(i++ % size_t(SLEUTELS.size()))]);
@@ -68,14 +68,14 @@ void BM_SakrekenaarSleutelRaam(benchmark::State &state)
     app();
     GeheueVoorkeure voorkeure;
     NulToestel toestel(voorkeure);
-    ui::LocalToestel::stel(&toestel);
+    ui::kit::LocalToestel::stel(&toestel);
     AppToestand toestand;
     WortelInstellings instellings(toestel, toestand);
     TafelStatusHouer tafel;
-    tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
-    sakrekenaar::SakrekenaarModel model(tuis, {});
+    ui::tip::TipModel tuis(toestel, AlgemeneInstellings(voorkeure), instellings, tafel);
+    ui::tip::sakrekenaar::SakrekenaarModel model(tuis, {});
     QQmlEngine engine;
-    ui::voorberei(engine);
+    ui::kit::voorberei(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Brenvala\n"
                       "BrenvalaTheme { id: w; width: 393; height: 852; required property SakrekenaarModel sak\n"
@@ -99,7 +99,7 @@ void BM_SakrekenaarSleutelRaam(benchmark::State &state)
         benchmark::DoNotOptimize(raam.constBits());
     }
     delete item;
-    ui::LocalToestel::stel(nullptr);
+    ui::kit::LocalToestel::stel(nullptr);
 }
 BENCHMARK(BM_SakrekenaarSleutelRaam)->Unit(benchmark::kMillisecond);
 

@@ -12,15 +12,15 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::app {
 
 using roete::Soort;
 
 SkermTabel::SkermTabel(QList<Ry> rye, QObject *parent) : QObject(parent), m_rye(std::move(rye)) {}
 
-QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
+QList<SkermTabel::Ry> SkermTabel::standaard(const skerm::SkermBronne &bronne)
 {
-    const auto ry = [&bronne](Soort soort, const char *leer, SkermFabriek fabriek) {
+    const auto ry = [&bronne](Soort soort, const char *leer, skerm::SkermFabriek fabriek) {
         return Ry{soort, QString::fromLatin1(leer),
                   [bronne, fabriek](const RoeteTreffer &roete, QObject *ouer) { return fabriek(bronne, roete, ouer); }};
     };
@@ -32,7 +32,7 @@ QList<SkermTabel::Ry> SkermTabel::standaard(const SkermBronne &bronne)
         ry(Soort::SKANDEER_KEUSE, "gas/QrScanScreen.qml", &gas::qrScanModel),
         ry(Soort::GAS_KIES, "gas/PickScreen.qml", &gas::kiesModel),
         ry(Soort::KIES_VIR, "gas/PickScreen.qml", &gas::kiesModel),
-        ry(Soort::SKANDEER, "skandeer/HostScanScreen.qml", &skandeerModel),
+        ry(Soort::SKANDEER, "skandeer/HostScanScreen.qml", &skandeer::skandeerModel),
         ry(Soort::TAFEL, "tafel/HostTableScreen.qml", &tafel::tafelModel),
         ry(Soort::VINNIG_KIES, "tafel/VinnigKiesScreen.qml", &tafel::vinnigKiesModel),
         ry(Soort::QR_REKENING, "qr/QrShowScreen.qml", &qr::qrWysModel),
@@ -82,4 +82,4 @@ QObject *SkermTabel::maakModel(const QString &roete, QObject *ouer) const
     return m;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::app

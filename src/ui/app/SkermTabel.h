@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace brenvala::ui {
+namespace brenvala::ui::app {
 
 // Which screen each kind of route shows: its QML file in the module and the factory of
 // its model (beside the model, in the screen's folder). A screen declares `required
@@ -35,7 +35,7 @@ public:
     explicit SkermTabel(QList<Ry> rye, QObject *parent = nullptr);
 
     // The app's screens, their models made from `bronne` by their factories.
-    static QList<Ry> standaard(const SkermBronne &bronne);
+    static QList<Ry> standaard(const skerm::SkermBronne &bronne);
 
     const QList<Ry> &rye() const { return m_rye; }
     const Ry *ry(roete::Soort soort) const;
@@ -52,4 +52,4 @@ private:
     QList<Ry> m_rye;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::app

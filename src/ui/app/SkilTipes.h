@@ -9,7 +9,7 @@
 
 // The shell's types as the module's QML sees them: real types for qmllint and the QML
 // compiler. The shell makes the objects; QML only receives them.
-namespace brenvala::ui {
+namespace brenvala::ui::app {
 
 struct AppBeheerQml {
     Q_GADGET
@@ -67,4 +67,4 @@ struct WortelInstellingsQml {
     QML_UNCREATABLE("made by the shell")
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::app

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::deel {
 
 DeelPaneel::DeelPaneel(QObject *parent) : QObject(parent) {}
 
@@ -128,4 +128,4 @@ void DeelPaneel::sluit()
     emit veranderd();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::deel

@@ -9,7 +9,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::deel {
 
 // What the share panel's buttons do; the host's device services provide it.
 class DeelBediener
@@ -90,4 +90,4 @@ private:
     QByteArray m_inhoud;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::deel

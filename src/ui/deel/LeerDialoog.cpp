@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::deel {
 
 QVariant LeerLys::data(const QModelIndex &indeks, int rol) const
 {
@@ -345,4 +345,4 @@ void LeerDialoog::antwoord(std::optional<QString> pad)
     klaar(std::move(pad));
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::deel

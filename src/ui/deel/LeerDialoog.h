@@ -15,7 +15,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::deel {
 
 // The entries of one folder as the file dialog lists them: folders first, then the files
 // its filter lets through, each by name (letter case aside), hidden ones left out.
@@ -65,7 +65,7 @@ class LeerDialoog : public QObject, public LeerKieser
     Q_PROPERTY(QString gids READ gids NOTIFY veranderd)
     // The folders from the root down to the one shown, for the path bar.
     Q_PROPERTY(QStringList dele READ dele NOTIFY veranderd)
-    Q_PROPERTY(brenvala::ui::LeerLys *lys READ lys CONSTANT)
+    Q_PROPERTY(brenvala::ui::deel::LeerLys *lys READ lys CONSTANT)
     // The highlighted row, -1 for none.
     Q_PROPERTY(int gekies READ gekies NOTIFY veranderd)
     Q_PROPERTY(QString naam READ naam NOTIFY veranderd)
@@ -143,4 +143,4 @@ private:
     QString m_fout;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::deel

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace brenvala::ui {
+namespace brenvala::ui::deel {
 
 namespace {
 LeerKieser *s_app = nullptr;
@@ -55,4 +55,4 @@ void LeerKieser::stelApp(LeerKieser *kieser)
     s_app = kieser;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::deel

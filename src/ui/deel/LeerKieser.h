@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace brenvala::ui {
+namespace brenvala::ui::deel {
 
 // One question for a file: where to save one, or which one to open.
 struct LeerVraag {
@@ -54,4 +54,4 @@ public:
     static void stelApp(LeerKieser *kieser);
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::deel

@@ -5,13 +5,12 @@
 #include "ui/gas/QrScanModel.h"
 #include "ui/gas/SluitAanModel.h"
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 using roete::Soort;
-using ui::SkermBronne;
 
 // The join screen: scan or paste a bill, go on picking, leave the table.
-QObject *sluitAanModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *sluitAanModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     Inname &inname = bronne.beheer.inname();
@@ -24,7 +23,7 @@ QObject *sluitAanModel(const SkermBronne &bronne, const RoeteTreffer &, QObject 
 }
 
 // The QR scan screen: the host takes in picks, or the guest joins a bill.
-QObject *qrScanModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
+QObject *qrScanModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
@@ -43,13 +42,13 @@ QObject *qrScanModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
     return m;
 }
 
-QObject *kiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
+QObject *kiesModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     const bool gasheer = roete.soort == Soort::KIES_VIR;
     const QString naam = roete.argument;
     auto *m = new KiesModel(bronne.split, gasheer ? KiesModel::Vir::Gasheer : KiesModel::Vir::Gas, naam,
-                            ui::SkermStoor::vir(n, Roetes::roete(roete.soort, naam)), ouer);
+                            skerm::SkermStoor::vir(n, Roetes::roete(roete.soort, naam)), ouer);
     if (gasheer) {
         GasheerRoetes &g = bronne.beheer.gasheer();
         QObject::connect(m, &KiesModel::stuurGevra, &g,
@@ -63,4 +62,4 @@ QObject *kiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject
     return m;
 }
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

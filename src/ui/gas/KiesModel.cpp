@@ -8,7 +8,7 @@
 
 #include <QVariantMap>
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 namespace {
 
@@ -162,7 +162,7 @@ QVariant AlmalRyModel::waarde(const AlmalRy &ry, int rol) const
     }
 }
 
-KiesModel::KiesModel(SplitStore &split, Vir vir, QString persoon, ui::SkermStoor stoor, QObject *parent)
+KiesModel::KiesModel(SplitStore &split, Vir vir, QString persoon, skerm::SkermStoor stoor, QObject *parent)
     : QObject(parent), m_split(split), m_vir(vir), m_persoon(std::move(persoon)), m_stoor(std::move(stoor)),
       m_rye(new KiesRyModel(*this, this)), m_almal(new AlmalRyModel(this))
 {
@@ -474,4 +474,4 @@ void KiesModel::terug()
     emit terugGevra();
 }
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

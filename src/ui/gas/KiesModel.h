@@ -21,7 +21,7 @@ namespace brenvala {
 class SplitStore;
 }
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 class KiesModel;
 
@@ -111,8 +111,8 @@ class KiesModel : public QObject
     Q_PROPERTY(bool kanStuur READ kanStuur NOTIFY veranderd)
     Q_PROPERTY(bool kanVerwyder READ kanVerwyder NOTIFY veranderd)
     Q_PROPERTY(QString verwyderTitel READ verwyderTitel NOTIFY veranderd)
-    Q_PROPERTY(brenvala::gas::KiesRyModel *rye READ rye CONSTANT)
-    Q_PROPERTY(brenvala::gas::AlmalRyModel *virAlmal READ virAlmal CONSTANT)
+    Q_PROPERTY(brenvala::ui::gas::KiesRyModel *rye READ rye CONSTANT)
+    Q_PROPERTY(brenvala::ui::gas::AlmalRyModel *virAlmal READ virAlmal CONSTANT)
     Q_PROPERTY(QString virAlmalNota READ virAlmalNota NOTIFY veranderd)
     Q_PROPERTY(QString afslag READ afslag NOTIFY veranderd)
     Q_PROPERTY(QString telling READ telling NOTIFY veranderd)
@@ -136,7 +136,8 @@ public:
 
     // `persoon` is the name the host picks for (unused for the guest). The store must
     // outlive the model.
-    KiesModel(SplitStore &split, Vir vir, QString persoon = {}, ui::SkermStoor stoor = {}, QObject *parent = nullptr);
+    KiesModel(SplitStore &split, Vir vir, QString persoon = {}, skerm::SkermStoor stoor = {},
+              QObject *parent = nullptr);
 
     bool heeftRekening() const { return m_bill.has_value(); }
     QString titel() const;
@@ -181,8 +182,8 @@ public:
 signals:
     void veranderd();
     // Send: the trimmed name, the counted picks and the counted units.
-    void stuurGevra(const QString &naam, const brenvala::gas::KiesModel::Ids &ids,
-                    const brenvala::gas::KiesModel::Aantal &aantal);
+    void stuurGevra(const QString &naam, const brenvala::ui::gas::KiesModel::Ids &ids,
+                    const brenvala::ui::gas::KiesModel::Aantal &aantal);
     void verwyderGevra();
     void terugGevra();
 
@@ -199,7 +200,7 @@ private:
     SplitStore &m_split;
     Vir m_vir;
     QString m_persoon;
-    ui::SkermStoor m_stoor;
+    skerm::SkermStoor m_stoor;
     KiesRyModel *m_rye;
     AlmalRyModel *m_almal;
     std::optional<TableBill> m_bill;
@@ -210,4 +211,4 @@ private:
     QList<qint32> m_stuks; // index, units, index, units, ...
 };
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

@@ -6,7 +6,7 @@
 
 #include <QStandardPaths>
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 QrScanModel::QrScanModel(Toestel &toestel, Doel doel, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_doel(doel)
@@ -39,16 +39,16 @@ QrScanModel::~QrScanModel()
 {
     // The question would answer into a screen that is gone.
     if (m_kiesPrentOop)
-        ui::LeerKieser::app().staak();
+        deel::LeerKieser::app().staak();
 }
 
-ui::LeerVraag QrScanModel::vraag()
+deel::LeerVraag QrScanModel::vraag()
 {
-    ui::LeerVraag v;
-    v.soort = ui::LeerVraag::Soort::Oop;
+    deel::LeerVraag v;
+    v.soort = deel::LeerVraag::Soort::Oop;
     v.titel = brenvala::tr(QStringLiteral("Kies 'n prent van die QR-kode"),
                            QStringLiteral("Choose a picture of the QR code"));
-    v.voorstel = ui::LeerVraag::gids(QStandardPaths::PicturesLocation);
+    v.voorstel = deel::LeerVraag::gids(QStandardPaths::PicturesLocation);
     v.filterNaam = brenvala::tr(QStringLiteral("Prente"), QStringLiteral("Pictures"));
     v.patrone = {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.webp"),
                  QStringLiteral("*.bmp")};
@@ -59,7 +59,7 @@ ui::LeerVraag QrScanModel::vraag()
 void QrScanModel::kiesPrent()
 {
     stelOop(true);
-    ui::LeerKieser::app().kies(vraag(), [this](std::optional<QString> pad) {
+    deel::LeerKieser::app().kies(vraag(), [this](std::optional<QString> pad) {
         if (pad)
             prentGekies(QUrl::fromLocalFile(*pad));
         else
@@ -71,7 +71,7 @@ void QrScanModel::prentGekies(const QUrl &leer)
 {
     stelOop(false);
     // Only a local file is read; the dialog gives nothing else.
-    const auto kode = leer.isLocalFile() ? ui::leesQrLeer(leer.toLocalFile()) : std::nullopt;
+    const auto kode = leer.isLocalFile() ? platform::leesQrLeer(leer.toLocalFile()) : std::nullopt;
     if (!kode) {
         m_toestel.toast(brenvala::tr(QStringLiteral("Geen QR-kode in dié prent gevind nie."),
                                      QStringLiteral("No QR code found in this picture.")));
@@ -93,4 +93,4 @@ void QrScanModel::stelOop(bool oop)
     emit kiesPrentOopChanged();
 }
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

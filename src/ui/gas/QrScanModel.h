@@ -11,7 +11,7 @@ namespace brenvala {
 class Toestel;
 }
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 // The QR scan screen: a code read by the camera or from a picture file goes out through
 // `gelees`, the paste button through `plakGevra` (the receiver reads the clipboard).
@@ -41,7 +41,7 @@ public:
     bool kiesPrentOop() const { return m_kiesPrentOop; }
     ~QrScanModel() override;
     // The question asked: a picture, from the Pictures folder (else home).
-    static ui::LeerVraag vraag();
+    static deel::LeerVraag vraag();
 
     Q_INVOKABLE void plak() { emit plakGevra(); }
     Q_INVOKABLE void terug() { emit terugGevra(); }
@@ -67,4 +67,4 @@ private:
     bool m_kiesPrentOop = false;
 };
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

@@ -4,7 +4,7 @@
 #include "core/geld/Taalstaat.h"
 #include "stores/SplitStore.h"
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 SluitAanModel::SluitAanModel(SplitStore &split, QObject *parent) : QObject(parent), m_split(split)
 {
@@ -60,4 +60,4 @@ void SluitAanModel::stelOop(bool oop)
     emit bevestigOopChanged();
 }
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

@@ -8,7 +8,7 @@ namespace brenvala {
 class SplitStore;
 }
 
-namespace brenvala::gas {
+namespace brenvala::ui::gas {
 
 // The join screen: the table this phone has joined, if any, and the ways to join one.
 // Leaving goes through the split store after the confirmation; every other choice
@@ -55,4 +55,4 @@ private:
     bool m_bevestigOop = false;
 };
 
-} // namespace brenvala::gas
+} // namespace brenvala::ui::gas

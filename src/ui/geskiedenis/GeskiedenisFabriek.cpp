@@ -7,7 +7,7 @@
 
 namespace brenvala::ui::geskiedenis {
 
-QObject *lysModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *lysModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new GeskiedenisModel(bronne.history, bronne.toestel, ouer);
@@ -17,7 +17,7 @@ QObject *lysModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer
     return m;
 }
 
-QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
+QObject *detailModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     GeskiedenisRoetes &g = bronne.beheer.geskiedenis();
@@ -32,7 +32,7 @@ QObject *detailModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObje
     return m;
 }
 
-QObject *kiesNaamModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *kiesNaamModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     DialoogAntwoorde &antwoorde = bronne.beheer.antwoorde();

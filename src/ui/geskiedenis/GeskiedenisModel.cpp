@@ -38,7 +38,7 @@ GeskiedenisModel::GeskiedenisModel(HistoryStore &store, Toestel &toestel, QObjec
     : QObject(parent), m_store(store), m_toestel(toestel), m_bron(std::make_unique<HistoryModel>(store))
 {
     using H = HistoryModel;
-    QList<SifModel::Rol> rolle{
+    QList<kit::SifModel::Rol> rolle{
         // The entry's id under a name QML may declare ("id" is reserved there).
         {"sleutel", [](const QModelIndex &i) { return rol(i, H::IdRol); }},
         {"titel",
@@ -74,7 +74,7 @@ GeskiedenisModel::GeskiedenisModel(HistoryStore &store, Toestel &toestel, QObjec
              return datumTeks(ms, QStringLiteral("MMMM yyyy"), taal(), std::nullopt);
          }},
     };
-    m_kaarte = std::make_unique<SifModel>(m_bron.get(), SifModel::Toets{}, std::move(rolle));
+    m_kaarte = std::make_unique<kit::SifModel>(m_bron.get(), kit::SifModel::Toets{}, std::move(rolle));
     herbereken();
     connect(&store, &HistoryStore::entriesChanged, this, &GeskiedenisModel::herbereken);
     connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, [this] {

@@ -13,7 +13,7 @@ class HistoryStore;
 class Toestel;
 } // namespace brenvala
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 class SifModel;
 }
 
@@ -61,7 +61,7 @@ private:
     HistoryStore &m_store;
     Toestel &m_toestel;
     std::unique_ptr<HistoryModel> m_bron;
-    std::unique_ptr<SifModel> m_kaarte;
+    std::unique_ptr<kit::SifModel> m_kaarte;
     qint64 m_maandSom = 0;
     qsizetype m_maandTal = 0;
 };

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-namespace brenvala {
+namespace brenvala::ui::instellings {
 
 QString verstekAflaai()
 {
@@ -22,4 +22,4 @@ bool geldigeAflaaiSkakel(const QString &teks)
     return patroon.match(teks).hasMatch();
 }
 
-} // namespace brenvala
+} // namespace brenvala::ui::instellings

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace brenvala {
+namespace brenvala::ui::instellings {
 
 // The app's default download link: the product web origin's address.
 QString verstekAflaai();
@@ -11,4 +11,4 @@ QString verstekAflaai();
 // with a dotted host name; false for anything else. Never fails.
 bool geldigeAflaaiSkakel(const QString &teks);
 
-} // namespace brenvala
+} // namespace brenvala::ui::instellings

@@ -8,14 +8,14 @@
 
 namespace brenvala::ui::instellings {
 
-QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *instellingsModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     WortelInstellings &i = b.instellings();
     Navigasie &n = b.navigasie();
     OpdateringKyk &opdatering = b.opdatering();
     auto *m = new InstellingsModel(i, bronne.profiel, bronne.toestel, opdatering.oorsprong(),
-                                   SkermStoor::vir(n, Roetes::roete(roete::Soort::INSTELLINGS)), ouer);
+                                   skerm::SkermStoor::vir(n, Roetes::roete(roete::Soort::INSTELLINGS)), ouer);
     QObject::connect(m, &InstellingsModel::btwGekies, &i, &WortelInstellings::btwGekies);
     QObject::connect(m, &InstellingsModel::aflaaiGekies, &i, &WortelInstellings::aflaaiGekies);
     QObject::connect(m, &InstellingsModel::taalGekies, &i, &WortelInstellings::taalGekies);
@@ -31,14 +31,14 @@ QObject *instellingsModel(const SkermBronne &bronne, const RoeteTreffer &, QObje
     return m;
 }
 
-QObject *profielModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
+QObject *profielModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
     ProfielRoetes &r = b.profiel();
     const bool eersteKeer = !teks::isBlank(roete.argument);
     const QString naam = Roetes::roete(roete::Soort::PROFIEL, eersteKeer ? roete.argument : QString());
-    auto *m = new ProfielModel(bronne.profiel.profiel(), eersteKeer, SkermStoor::vir(n, naam), ouer);
+    auto *m = new ProfielModel(bronne.profiel.profiel(), eersteKeer, skerm::SkermStoor::vir(n, naam), ouer);
     QObject::connect(m, &ProfielModel::stoorGevra, &r, &ProfielRoetes::stoorProfiel);
     QObject::connect(m, &ProfielModel::veeUitGevra, &r, &ProfielRoetes::veeProfielUit);
     QObject::connect(m, &ProfielModel::terugGevra, &n, &Navigasie::terug);

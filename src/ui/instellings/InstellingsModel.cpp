@@ -23,7 +23,8 @@ constexpr QLatin1String OORDEEL{"skakelOordeel"};
 } // namespace
 
 InstellingsModel::InstellingsModel(const WortelInstellings &instellings, const ProfielStore &profiel,
-                                   const Toestel &toestel, const QString &oorsprong, SkermStoor stoor, QObject *parent)
+                                   const Toestel &toestel, const QString &oorsprong, skerm::SkermStoor stoor,
+                                   QObject *parent)
     : QObject(parent), m_instellings(instellings), m_profiel(profiel), m_toestel(toestel),
       m_gasheer(QUrl(oorsprong).host()), m_stoor(std::move(stoor))
 {
@@ -92,7 +93,7 @@ bool InstellingsModel::opdateringKyk() const
 
 QString InstellingsModel::verstekAflaai()
 {
-    return brenvala::verstekAflaai();
+    return instellings::verstekAflaai();
 }
 
 QString InstellingsModel::weergaweReel() const

@@ -58,7 +58,7 @@ public:
     // outlive the model; `oorsprong` is the product web origin the texts name. The link
     // field starts from the link in force.
     InstellingsModel(const WortelInstellings &instellings, const ProfielStore &profiel, const Toestel &toestel,
-                     const QString &oorsprong, SkermStoor stoor = {}, QObject *parent = nullptr);
+                     const QString &oorsprong, skerm::SkermStoor stoor = {}, QObject *parent = nullptr);
     // A refused rate still standing when the screen goes puts back the rate in force
     // when the field was entered, as the end of the edit would.
     ~InstellingsModel() override;
@@ -134,7 +134,7 @@ private:
     const Toestel &m_toestel;
     // The product web host the texts name.
     QString m_gasheer;
-    SkermStoor m_stoor;
+    skerm::SkermStoor m_stoor;
     // The rate in force when the rate field was last entered.
     std::optional<qint32> m_koersVoor;
     QString m_koersTeks;

@@ -54,7 +54,7 @@ bool isLysBank(const QString &b)
 const QString ProfielModel::ANDER = QStringLiteral("Ander");
 const QString ProfielModel::VOORBEELD_VERWYSING = QStringLiteral("K7PM2Q");
 
-ProfielModel::ProfielModel(Profiel gestoor, bool eersteKeer, SkermStoor stoor, QObject *parent)
+ProfielModel::ProfielModel(Profiel gestoor, bool eersteKeer, skerm::SkermStoor stoor, QObject *parent)
     : QObject(parent), m_gestoor(std::move(gestoor)), m_vorm(m_gestoor), m_eersteKeer(eersteKeer),
       m_stoor(std::move(stoor))
 {

@@ -43,7 +43,7 @@ class ProfielModel : public QObject
 
 public:
     // `gestoor`: the profile as stored; `eersteKeer`: opened on the way to another route.
-    ProfielModel(Profiel gestoor, bool eersteKeer, SkermStoor stoor = {}, QObject *parent = nullptr);
+    ProfielModel(Profiel gestoor, bool eersteKeer, skerm::SkermStoor stoor = {}, QObject *parent = nullptr);
 
     // The last chip: a bank that is not listed.
     static const QString ANDER;
@@ -106,7 +106,7 @@ private:
     Profiel m_gestoor;
     Profiel m_vorm;
     bool m_eersteKeer;
-    SkermStoor m_stoor;
+    skerm::SkermStoor m_stoor;
 };
 
 // The profile row of the settings screen: avatar letter, name line and what the profile

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 void AanpasRyGewig::setGewig(double gewig)
 {
@@ -231,4 +231,4 @@ void AanpasRy::updatePolish()
     }
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

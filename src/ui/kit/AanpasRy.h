@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The share of its line a child of AanpasRy takes (`AanpasRy.gewig: 1`); 0 keeps its own width.
 class AanpasRyGewig : public QObject
@@ -48,7 +48,7 @@ class AanpasRy : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(brenvala::ui::AanpasRyGewig)
+    QML_ATTACHED(brenvala::ui::kit::AanpasRyGewig)
     Q_PROPERTY(double spasie READ spasie WRITE setSpasie NOTIFY uitlegChanged)
     Q_PROPERTY(int perRy READ perRy WRITE setPerRy NOTIFY uitlegChanged)
     Q_PROPERTY(int hoeveel READ hoeveel WRITE setHoeveel NOTIFY uitlegChanged)
@@ -95,4 +95,4 @@ private:
     QPointer<QQuickItem> m_ouer;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -5,7 +5,7 @@
 
 #include <QMetaMethod>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 InhoudNaam::InhoudNaam(QObject *parent) : QObject(parent) {}
 
@@ -54,4 +54,4 @@ void InhoudNaam::herlees()
     lees();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

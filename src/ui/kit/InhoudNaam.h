@@ -8,7 +8,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The spoken name of what an item shows: the texts on show inside it, in order, without
 // emoji (sonderEmoji), joined by spaces. It follows them as they change, show, hide or
@@ -43,4 +43,4 @@ private:
     QList<QMetaObject::Connection> m_verbindings;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 namespace {
 
@@ -129,4 +129,4 @@ void ItemBoom::skuifKeuse(QQuickItem *lid, int stap) const
     QMetaObject::invokeMethod(volgende, "druk");
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

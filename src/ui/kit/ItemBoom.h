@@ -8,7 +8,7 @@ class QQmlEngine;
 class QJSEngine;
 class QQuickItem;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The texts shown inside `item` (itself included), depth first, joined by spaces: every
 // visible item with a non-empty `text` and a `font` not of the icon font.
@@ -46,4 +46,4 @@ private:
     int m_keuseWeergawe = 0;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 Kleur *Kleur::instance()
 {
@@ -18,11 +18,11 @@ Kleur *Kleur::create(QQmlEngine *, QJSEngine *)
 
 void Kleur::setDonker(bool donker)
 {
-    const Palet *nuut = donker ? &brenvala::ui::donkerPalet() : &brenvala::ui::ligPalet();
+    const Palet *nuut = donker ? &brenvala::ui::kit::donkerPalet() : &brenvala::ui::kit::ligPalet();
     if (nuut == m_palet)
         return;
     m_palet = nuut;
     emit paletChanged();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

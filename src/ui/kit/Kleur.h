@@ -9,7 +9,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The colours of the palette in force. The theme root sets `donker`; without one
 // everything sees the light palette.
@@ -19,7 +19,7 @@ class Kleur : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool donker READ donker WRITE setDonker NOTIFY paletChanged)
-    Q_PROPERTY(brenvala::ui::Palet palet READ palet NOTIFY paletChanged)
+    Q_PROPERTY(brenvala::ui::kit::Palet palet READ palet NOTIFY paletChanged)
     Q_PROPERTY(QColor papier READ papier NOTIFY paletChanged)
     Q_PROPERTY(QColor strokie READ strokie NOTIFY paletChanged)
     Q_PROPERTY(QColor ink READ ink NOTIFY paletChanged)
@@ -29,8 +29,8 @@ class Kleur : public QObject
     Q_PROPERTY(QColor tamatie READ tamatie NOTIFY paletChanged)
     Q_PROPERTY(QColor tamatieSag READ tamatieSag NOTIFY paletChanged)
     Q_PROPERTY(QColor mosterd READ mosterd NOTIFY paletChanged)
-    Q_PROPERTY(brenvala::ui::Palet ligPalet READ ligPalet CONSTANT)
-    Q_PROPERTY(brenvala::ui::Palet donkerPalet READ donkerPalet CONSTANT)
+    Q_PROPERTY(brenvala::ui::kit::Palet ligPalet READ ligPalet CONSTANT)
+    Q_PROPERTY(brenvala::ui::kit::Palet donkerPalet READ donkerPalet CONSTANT)
 
 public:
     static Kleur *instance();
@@ -50,15 +50,15 @@ public:
     QColor tamatieSag() const { return m_palet->tamatieSag; }
     QColor mosterd() const { return m_palet->mosterd; }
 
-    static Palet ligPalet() { return brenvala::ui::ligPalet(); }
-    static Palet donkerPalet() { return brenvala::ui::donkerPalet(); }
+    static Palet ligPalet() { return brenvala::ui::kit::ligPalet(); }
+    static Palet donkerPalet() { return brenvala::ui::kit::donkerPalet(); }
 
 signals:
     void paletChanged();
 
 private:
     Kleur() = default;
-    const Palet *m_palet = &brenvala::ui::ligPalet();
+    const Palet *m_palet = &brenvala::ui::kit::ligPalet();
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

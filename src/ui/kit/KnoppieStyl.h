@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The three looks of an enabled Knoppie.
 namespace KnoppieStyl {
@@ -13,4 +13,4 @@ enum Waarde { Ink, Tamatie, Lyn };
 Q_ENUM_NS(Waarde)
 } // namespace KnoppieStyl
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

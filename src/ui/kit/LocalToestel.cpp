@@ -4,7 +4,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 namespace {
 Toestel *g_toestel = nullptr;
@@ -39,4 +39,4 @@ QVariant LocalToestel::leesKnipbord()
     return teks ? QVariant(*teks) : QVariant();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

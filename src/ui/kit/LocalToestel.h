@@ -10,7 +10,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The device services screens reach, set by the composition root; without one they are
 // the core's default NulToestel over in-memory preferences.
@@ -53,4 +53,4 @@ private:
     LocalToestel() = default;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -4,12 +4,12 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 void voorberei(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    Toegang::installeer();
+    toegang::Toegang::installeer();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

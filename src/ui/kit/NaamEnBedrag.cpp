@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 namespace naamenbedrag {
 
@@ -186,4 +186,4 @@ void NaamEnBedrag::plaas()
     }
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

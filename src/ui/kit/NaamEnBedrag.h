@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The measuring rule of the name-and-amount layout, in logical pixels.
 struct NaamEnBedragPlan {
@@ -72,4 +72,4 @@ private:
     bool m_besig = false;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 namespace {
 // Touched only on the main thread.
@@ -56,4 +56,4 @@ void LocalOngedaan::bied(Ongedaan *ongedaan)
     emit aangebied(ongedaan);
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -12,7 +12,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // One undo offer: the strip's text and the action that restores. Offers compare by
 // identity; each gets the next id of a process-wide counter (the first is 1).
@@ -59,16 +59,16 @@ public:
     static qint64 ongedaanMs() { return Ongedaan::ONGEDAAN_MS; }
 
     // Offers an undo whose action is a JS function; returns the offer.
-    Q_INVOKABLE brenvala::ui::Ongedaan *bied(const QString &teks, const QJSValue &actie);
+    Q_INVOKABLE brenvala::ui::kit::Ongedaan *bied(const QString &teks, const QJSValue &actie);
     // Offers an undo made in C++; the offer is kept alive by this object.
     void bied(Ongedaan *ongedaan);
 
 signals:
-    void aangebied(brenvala::ui::Ongedaan *ongedaan);
+    void aangebied(brenvala::ui::kit::Ongedaan *ongedaan);
 
 private:
     LocalOngedaan() = default;
     QList<QPointer<Ongedaan>> m_onlangs;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -1,6 +1,6 @@
 #include "ui/kit/Palet.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 namespace {
 
@@ -44,4 +44,4 @@ const Palet &donkerPalet()
     return palet;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // One palette of the app's named colours; a value, compared field by field.
 class Palet
@@ -47,4 +47,4 @@ size_t qHash(const Palet &palet, size_t seed = 0) noexcept;
 const Palet &ligPalet();
 const Palet &donkerPalet();
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -2,7 +2,7 @@
 
 #include "core/geld/Money.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 PersentPille::PersentPille(const QList<qint32> &bp, QObject *parent) : SleutelLysModel(parent)
 {
@@ -27,4 +27,4 @@ QVariant PersentPille::waarde(const qint32 &bp, int rol) const
     }
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // A fixed row of percentage pills: each row a value in basis points (role `bp`) and its
 // text (role `teks`, "12,5%").
@@ -28,4 +28,4 @@ protected:
     QVariant waarde(const qint32 &bp, int rol) const override;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

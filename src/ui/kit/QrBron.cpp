@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 namespace {
 std::shared_ptr<const QrBron> &bron()
@@ -54,4 +54,4 @@ void QrTeken::paint(QPainter *painter)
     painter->drawImage(doel, m_beeld);
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

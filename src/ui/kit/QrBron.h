@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The longest text that gets a QR picture: the split domain's limit.
 inline constexpr qsizetype QR_MAKS_TEKS = Qr::MAX_TEKS;
@@ -57,4 +57,4 @@ private:
     QImage m_beeld;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

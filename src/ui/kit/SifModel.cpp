@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 SifModel::SifModel(QAbstractItemModel *bron, Toets toets, QList<Rol> rolle, QObject *parent)
     : QSortFilterProxyModel(parent), m_toets(std::move(toets)), m_rolle(std::move(rolle))
@@ -61,4 +61,4 @@ bool SifModel::filterAcceptsRow(int ry, const QModelIndex &ouer) const
     return !m_toets || m_toets(sourceModel()->index(ry, 0, ouer));
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

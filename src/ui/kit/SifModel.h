@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The rows of a list model that pass a test, with extra roles worked out from each row:
 // the texts a screen shows of a store's list model, without changing that model.
@@ -40,4 +40,4 @@ private:
     QList<Rol> m_rolle;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -5,7 +5,7 @@
 #include <QQmlEngine>
 #include <QRectF>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 Sleutelbord::Sleutelbord()
 {
@@ -30,4 +30,4 @@ void Sleutelbord::versteek() const
     QGuiApplication::inputMethod()->hide();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -6,7 +6,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The on-screen keyboard as the screens need it, typed for the QML compiler (Qt 6.4
 // gives Qt.inputMethod no type): the height it covers at the window's foot while it
@@ -32,4 +32,4 @@ private:
     Sleutelbord();
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

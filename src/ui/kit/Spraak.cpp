@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 QString sonderEmoji(const QString &s)
 {
@@ -37,4 +37,4 @@ Spraak *Spraak::create(QQmlEngine *, QJSEngine *)
     return new Spraak;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -7,7 +7,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The spoken form of a label: pictographs, emoji and their joiners removed, and the
 // words joined by single spaces.
@@ -21,7 +21,7 @@ class Spraak : public QObject
 
 public:
     static Spraak *create(QQmlEngine *, QJSEngine *);
-    Q_INVOKABLE QString sonderEmoji(const QString &s) const { return brenvala::ui::sonderEmoji(s); }
+    Q_INVOKABLE QString sonderEmoji(const QString &s) const { return brenvala::ui::kit::sonderEmoji(s); }
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -4,7 +4,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 QString vertaal(QStringView af, QStringView en)
 {
@@ -51,4 +51,4 @@ QString TaalstaatQml::kode(int taal) const
     return brenvala::kode(Taal(taal));
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

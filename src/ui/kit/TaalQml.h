@@ -10,7 +10,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The text of the current language, through the core's tr.
 QString vertaal(QStringView af, QStringView en);
@@ -51,4 +51,4 @@ private:
     TaalstaatQml();
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 namespace temareels {
 
@@ -142,4 +142,4 @@ QString TemaStaat::beskrywing(int keuse, int taal) const
     }
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -9,7 +9,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 
 // The shell's theme choice as a QML enum: TemaKeuse.STELSEL, TemaKeuse.LIG,
 // TemaKeuse.DONKER (Qt 6.4 cannot register the shell's own enum namespace as a foreign
@@ -98,4 +98,4 @@ private:
     double m_hoogte = 852;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::kit

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::melding {
 
 Meldings::Meldings(QObject *parent) : Meldings(parent, Tydbron::stelsel()) {}
 
@@ -50,4 +50,4 @@ void Meldings::maakSkoon(qint64 id)
     emit meldingChanged();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::melding

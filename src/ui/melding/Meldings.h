@@ -12,7 +12,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::melding {
 
 // One toast: its text, whether it is a long one, and an id new for every toast.
 struct Melding {
@@ -70,4 +70,4 @@ private:
     std::unique_ptr<Tydbron::Wekker> m_tyd;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::melding

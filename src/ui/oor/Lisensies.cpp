@@ -1,6 +1,6 @@
 #include "ui/oor/Lisensies.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 namespace {
 QString t(const char *s)
@@ -143,4 +143,4 @@ const QList<Kennisgewing> &kennisgewings()
     return lys;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 // One open-source component of this build: name, maker, licence, and the start of the
 // shared-library names by which the app links it (none: compiled in, or data).
@@ -24,4 +24,4 @@ struct Kennisgewing {
 const QList<Komponent> &komponente();
 const QList<Kennisgewing> &kennisgewings();
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

@@ -2,7 +2,7 @@
 
 #include <QLatin1StringView>
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 // The maker's display name (the About screen's credit line) and the address that gets
 // feedback and crash reports. The address stays on the reserved ".example" domain until a
@@ -10,4 +10,4 @@ namespace brenvala::ui {
 inline constexpr QLatin1StringView ONTWIKKELAAR{"Brenvala"};
 inline constexpr QLatin1StringView ONTWIKKELAAR_EPOS{"hallo@brenvala.example"};
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

@@ -5,7 +5,7 @@
 
 namespace brenvala::ui::oor {
 
-QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *oorModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new OorModel(bronne.toestel, OorModel::weergaweTeks(bronne.toestel), ouer);
@@ -16,7 +16,7 @@ QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer
     return m;
 }
 
-QObject *lisensiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *lisensiesModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new LisensiesModel(ouer);
@@ -24,7 +24,7 @@ QObject *lisensiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject
     return m;
 }
 
-QObject *privaatheidModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *privaatheidModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
     auto *m = new PrivaatheidModel(ouer);

@@ -5,8 +5,8 @@
 namespace brenvala::ui::oor {
 
 // The models of "oor", "lisensies" and "privaatheid", wired to the shell.
-QObject *oorModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
-QObject *lisensiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
-QObject *privaatheidModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *oorModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *lisensiesModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *privaatheidModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
 } // namespace brenvala::ui::oor

@@ -8,7 +8,7 @@
 #include "ui/oor/Voorwaardes.h"
 #include "ui/oor/Vrystellings.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 namespace {
 
@@ -116,13 +116,13 @@ LisensiesModel::LisensiesModel(QObject *parent)
     : QObject(parent), m_komponente({"naam", "maker", "lisensie"},
                                     [] {
                                         QList<QStringList> uit;
-                                        for (const Komponent &k : ui::komponente())
+                                        for (const Komponent &k : oor::komponente())
                                             uit.append({k.naam, k.maker, k.lisensie});
                                         return uit;
                                     }),
       m_kennisgewings({"titel", "teks"}, [] {
           QList<QStringList> uit;
-          for (const Kennisgewing &k : ui::kennisgewings())
+          for (const Kennisgewing &k : oor::kennisgewings())
               uit.append({k.titel, vloei(k.teks)});
           return uit;
       })
@@ -159,4 +159,4 @@ QStringList NuusteVrystelling::punte() const
     return uit;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

@@ -11,7 +11,7 @@ namespace brenvala {
 class Toestel;
 }
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 // The About screen: who the app is, the feedback mail, the release history, and the
 // rows that open privacy, the tour and the licences (reported, never navigated here).
@@ -25,7 +25,7 @@ class OorModel : public QObject
     Q_PROPERTY(QString krediet READ krediet NOTIFY tekseChanged)
     Q_PROPERTY(QString beskrywing READ beskrywing NOTIFY tekseChanged)
     Q_PROPERTY(QString nota READ nota NOTIFY tekseChanged)
-    Q_PROPERTY(brenvala::ui::TeksRyeModel *vrystellings READ vrystellings CONSTANT)
+    Q_PROPERTY(brenvala::ui::oor::TeksRyeModel *vrystellings READ vrystellings CONSTANT)
 
 public:
     // `weergawe`: the version text shown and mailed, e.g. "2.14 (37)".
@@ -66,8 +66,8 @@ class LisensiesModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route table")
-    Q_PROPERTY(brenvala::ui::TeksRyeModel *komponente READ komponente CONSTANT)
-    Q_PROPERTY(brenvala::ui::TeksRyeModel *kennisgewings READ kennisgewings CONSTANT)
+    Q_PROPERTY(brenvala::ui::oor::TeksRyeModel *komponente READ komponente CONSTANT)
+    Q_PROPERTY(brenvala::ui::oor::TeksRyeModel *kennisgewings READ kennisgewings CONSTANT)
 
 public:
     explicit LisensiesModel(QObject *parent = nullptr);
@@ -88,7 +88,7 @@ class PrivaatheidModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route table")
-    Q_PROPERTY(brenvala::ui::TeksRyeModel *afdelings READ afdelings CONSTANT)
+    Q_PROPERTY(brenvala::ui::oor::TeksRyeModel *afdelings READ afdelings CONSTANT)
 
 public:
     explicit PrivaatheidModel(QObject *parent = nullptr);
@@ -118,4 +118,4 @@ signals:
     void tekseChanged();
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

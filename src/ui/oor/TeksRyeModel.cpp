@@ -2,7 +2,7 @@
 
 #include "core/geld/Taalstaat.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 TeksRyeModel::TeksRyeModel(QByteArrayList rolle, Bron bron, QObject *parent)
     : QAbstractListModel(parent), m_rolle(std::move(rolle)), m_bron(std::move(bron)), m_rye(m_bron())
@@ -46,4 +46,4 @@ QHash<int, QByteArray> TeksRyeModel::roleNames() const
     return uit;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 // A list of fixed rows of text, one text per role, read anew from `bron` when the
 // language changes (the whole list is reset: its rows are built-in texts).
@@ -40,4 +40,4 @@ private:
     QList<QStringList> m_rye;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 namespace {
 
@@ -141,4 +141,4 @@ void ToerModel::slaanOor()
     emit klaar();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

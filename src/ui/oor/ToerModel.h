@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 // The first-run tour: four pages and the current one. Skip, finish, or back from the
 // first page report `klaar`; nothing else leaves the tour.
@@ -60,4 +60,4 @@ private:
     int m_bladsy = 0;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

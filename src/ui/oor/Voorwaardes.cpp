@@ -2,7 +2,7 @@
 
 #include "core/geld/Taalstaat.h"
 
-namespace brenvala::ui::Voorwaardes {
+namespace brenvala::ui::oor::Voorwaardes {
 
 namespace {
 QString s(const char *af, const char *en)
@@ -130,4 +130,4 @@ QList<QPair<QString, QString>> afdelings(const QString &web, const QString &make
     };
 }
 
-} // namespace brenvala::ui::Voorwaardes
+} // namespace brenvala::ui::oor::Voorwaardes

@@ -4,7 +4,7 @@
 #include <QPair>
 #include <QString>
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 // The privacy policy and terms of use as this build practises them: twelve titled
 // sections, chosen for the current language on every call.
@@ -19,4 +19,4 @@ QList<QPair<QString, QString>> afdelings(const QString &web, const QString &make
 
 } // namespace Voorwaardes
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

@@ -3,7 +3,7 @@
 #include "core/geld/Taalstaat.h"
 #include "core/platform/WebOorsprong.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 QStringList Vrystelling::punteNou() const
 {
@@ -131,4 +131,4 @@ const QList<Vrystelling> &vrystellings()
     return lys;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

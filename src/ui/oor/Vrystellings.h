@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace brenvala::ui {
+namespace brenvala::ui::oor {
 
 // One release note: its version as shown and its bullets as (Afrikaans, English) pairs.
 struct Vrystelling {
@@ -21,4 +21,4 @@ struct Vrystelling {
 // origin in force.
 const QList<Vrystelling> &vrystellings();
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::oor

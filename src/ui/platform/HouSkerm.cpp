@@ -2,7 +2,7 @@
 
 #include <QQuickWindow>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 namespace {
 // The helpers that hold, counted whether or not a host is set; the host hears only the
@@ -80,4 +80,4 @@ void HouSkermHelder::pas(bool wil)
     emit houChanged();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 // The host's way of keeping the display on: hou when the first screen asks, los when
 // the last one lets go. Neither call waits.
@@ -48,4 +48,4 @@ private:
     bool m_hou = false;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

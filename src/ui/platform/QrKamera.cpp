@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 namespace {
 std::shared_ptr<const QrLeser> &leser()
@@ -104,4 +104,4 @@ void QrKamera::stop()
     m_sessie.reset();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 // One appearance of the camera scanner. begin and stop return at once; the host handles
 // a stop after the begin before it. gelees carries the text of the first QR code seen,
@@ -85,4 +85,4 @@ private:
     bool m_gelewer = false;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 RaamBeeld::RaamBeeld(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -81,4 +81,4 @@ QSGNode *RaamBeeld::updatePaintNode(QSGNode *ou, UpdatePaintNodeData *)
     return nodus;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

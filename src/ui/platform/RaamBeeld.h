@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 // A live camera picture drawn as a plain image, for Qt Quick's software renderer, which
 // cannot draw a VideoOutput (its video material needs the GPU path). The host's camera
@@ -42,4 +42,4 @@ private:
     bool m_nuut = false;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

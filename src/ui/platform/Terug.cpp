@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QQmlEngine>
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 TerugHanteerder::TerugHanteerder(QObject *parent) : QObject(parent) {}
 
@@ -90,7 +90,7 @@ void StelselBalke::setDonker(bool v)
 void StelselBalke::pasToe()
 {
     m_gestel = true;
-    const Palet &p = m_donker ? donkerPalet() : ligPalet();
+    const kit::Palet &p = m_donker ? kit::donkerPalet() : kit::ligPalet();
     QPalette pal;
     pal.setColor(QPalette::Window, p.papier);
     pal.setColor(QPalette::WindowText, p.ink);
@@ -112,4 +112,4 @@ void StelselBalke::pasToe()
     QGuiApplication::setPalette(pal);
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

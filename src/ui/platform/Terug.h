@@ -7,7 +7,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::ui {
+namespace brenvala::ui::platform {
 
 // One handler of the back action (Esc, the mouse's back button): while `aktief`, the
 // last one made of those active gets it. The root screen's handler pops the route; a
@@ -88,4 +88,4 @@ private:
     bool m_gestel = false;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::platform

@@ -11,7 +11,7 @@ namespace brenvala::ui::qr {
 
 using roete::Soort;
 
-QObject *qrWysModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
+QObject *qrWysModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();

@@ -26,7 +26,7 @@ QString QrWysModel::klaar()
 
 bool QrWysModel::pas() const
 {
-    return m_inhoud.pas.value_or(m_inhoud.kode.size() <= QR_MAKS_TEKS);
+    return m_inhoud.pas.value_or(m_inhoud.kode.size() <= kit::QR_MAKS_TEKS);
 }
 
 bool QrWysModel::skakelDaar() const

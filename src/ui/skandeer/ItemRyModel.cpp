@@ -4,7 +4,7 @@
 #include "core/geld/Taalstaat.h"
 #include "stores/Teks.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::skandeer {
 
 ItemRyModel::ItemRyModel(QObject *parent) : QObject(parent)
 {
@@ -83,4 +83,4 @@ bool ItemRyModel::deelbaar() const
     return Money::parseToCents(m_prysTeks) >= 1;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skandeer

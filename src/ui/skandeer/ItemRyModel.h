@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::skandeer {
 
 // The texts of one draft line's row on the scan screen, from the line's fields: the
 // units label, the remove button's spoken label, the read-only line's name and amount,
@@ -73,4 +73,4 @@ private:
     int m_nommer = 1;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skandeer

@@ -3,10 +3,10 @@
 #include "shell/AppBeheer.h"
 #include "ui/skandeer/SkandeerModel.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::skandeer {
 
 // The host's scan screen: the draft, the photo reader and the send action.
-QObject *skandeerModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *skandeerModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
@@ -17,4 +17,4 @@ QObject *skandeerModel(const SkermBronne &bronne, const RoeteTreffer &, QObject 
     return m;
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skandeer

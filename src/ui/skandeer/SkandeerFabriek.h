@@ -2,9 +2,9 @@
 
 #include "ui/skerm/SkermBronne.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::skandeer {
 
 // The host's scan screen's model on the route "skandeer", wired to the shell.
-QObject *skandeerModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *skandeerModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skandeer

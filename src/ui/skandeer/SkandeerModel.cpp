@@ -9,7 +9,7 @@
 #include "stores/Teks.h"
 #include "stores/modelle/DraftModel.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::skandeer {
 
 namespace totaalstrook {
 
@@ -198,4 +198,4 @@ void SkandeerModel::stuur()
     emit gestuur();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skandeer

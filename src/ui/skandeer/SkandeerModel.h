@@ -19,7 +19,7 @@ class Toestel;
 class WortelInstellings;
 } // namespace brenvala
 
-namespace brenvala::ui {
+namespace brenvala::ui::skandeer {
 
 // The total strip above the send button: the draft's sum, and a warning naming the
 // bill's printed total when one was read and differs from the sum to the cent.
@@ -123,4 +123,4 @@ private:
     bool m_toonGooiWeg = false;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skandeer

@@ -13,7 +13,7 @@ class StrokieLeser;
 class Toestel;
 } // namespace brenvala
 
-namespace brenvala::ui {
+namespace brenvala::ui::skerm {
 
 // What a screen's model may draw on: the shell's parts (through `beheer`), the stores
 // and the device services. All outlive every screen.
@@ -32,4 +32,4 @@ struct SkermBronne {
 // screen's folder; the route table names it in the screen's row.
 using SkermFabriek = QObject *(*)(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skerm

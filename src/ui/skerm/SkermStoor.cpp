@@ -2,7 +2,7 @@
 
 #include "shell/Navigasie.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::skerm {
 
 SkermStoor SkermStoor::vir(Navigasie &navigasie, const QString &roete)
 {
@@ -10,4 +10,4 @@ SkermStoor SkermStoor::vir(Navigasie &navigasie, const QString &roete)
             [&navigasie, roete](const QString &k, const QVariant &v) { navigasie.stoorSkerm(roete, k, v); }};
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skerm

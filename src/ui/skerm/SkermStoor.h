@@ -9,7 +9,7 @@ namespace brenvala {
 class Navigasie;
 }
 
-namespace brenvala::ui {
+namespace brenvala::ui::skerm {
 
 // Where a screen keeps the state that must outlive the screen while its route stays on
 // the back stack; without the two functions nothing is kept.
@@ -28,4 +28,4 @@ struct SkermStoor {
     }
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::skerm

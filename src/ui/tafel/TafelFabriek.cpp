@@ -7,14 +7,14 @@
 
 namespace brenvala::ui::tafel {
 
-QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *tafelModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     Navigasie &n = b.navigasie();
     GasheerRoetes &g = b.gasheer();
     const AppToestand &t = b.instellings().toestand();
-    auto *m = new TafelModel(bronne.split, bronne.toestel, t, SkermStoor::vir(n, Roetes::roete(roete::Soort::TAFEL)),
-                             ouer);
+    auto *m = new TafelModel(bronne.split, bronne.toestel, t,
+                             skerm::SkermStoor::vir(n, Roetes::roete(roete::Soort::TAFEL)), ouer);
     auto push = [&n](roete::Soort soort) { return [&n, soort] { n.push(soort); }; };
     QObject::connect(m, &TafelModel::terugGevra, &n, &Navigasie::terug);
     QObject::connect(m, &TafelModel::wysigItemsGevra, &n, push(roete::Soort::SKANDEER));
@@ -27,10 +27,11 @@ QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ou
     return m;
 }
 
-QObject *vinnigKiesModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *vinnigKiesModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     Navigasie &n = bronne.beheer.navigasie();
-    auto *m = new VinnigKiesModel(bronne.split, SkermStoor::vir(n, Roetes::roete(roete::Soort::VINNIG_KIES)), ouer);
+    auto *m = new VinnigKiesModel(bronne.split, skerm::SkermStoor::vir(n, Roetes::roete(roete::Soort::VINNIG_KIES)),
+                                  ouer);
     QObject::connect(m, &VinnigKiesModel::terugGevra, &n, &Navigasie::terug);
     return m;
 }

@@ -5,8 +5,8 @@
 namespace brenvala::ui::tafel {
 
 // The host table's model on the route "tafel", wired to the shell.
-QObject *tafelModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *tafelModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 // The quick pick's model on the route "vinnig-kies", wired to the shell.
-QObject *vinnigKiesModel(const SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *vinnigKiesModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
 } // namespace brenvala::ui::tafel

@@ -4,7 +4,7 @@
 #include "core/geld/Money.h"
 #include "core/geld/Taalstaat.h"
 
-namespace brenvala::ui {
+namespace brenvala::ui::tafel {
 
 namespace {
 
@@ -121,4 +121,4 @@ void TafelHubModel::verlaatKanselleer()
     emit vraChanged();
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::tafel

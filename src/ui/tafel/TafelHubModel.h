@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::ui {
+namespace brenvala::ui::tafel {
 
 // The table hub on the home screen in table mode: the texts of its host card and guest
 // card for the table status it follows, and its two confirmations. It reads no store;
@@ -75,4 +75,4 @@ private:
     bool m_vraVerlaat = false;
 };
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::tafel

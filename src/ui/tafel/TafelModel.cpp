@@ -54,13 +54,13 @@ QString afdelingReel(const QString &naam, qint32 qty, qint32 stuksGekies, bool m
     return reel;
 }
 
-TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, SkermStoor stoor,
+TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, skerm::SkermStoor stoor,
                        QObject *parent)
     : QObject(parent), m_store(store), m_toestel(toestel), m_toestand(toestand), m_stoor(std::move(stoor)),
       m_claims(std::make_unique<ClaimsModel>(store)), m_items(std::make_unique<HostItemsModel>(store))
 {
-    using R = SifModel::Rol;
-    m_persone = new SifModel(
+    using R = kit::SifModel::Rol;
+    m_persone = new kit::SifModel(
         m_claims.get(), {},
         {R{"voorletter", [](const QModelIndex &i) { return voorletter(i.data(ClaimsModel::PersonRol).toString()); }},
          R{"status",
@@ -80,7 +80,7 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &t
     const R bedrag{"bedrag", [](const QModelIndex &i) {
                        return Money::format(i.data(HostItemsModel::CentsRol).toLongLong(), true);
                    }};
-    m_ongekies = new SifModel(
+    m_ongekies = new kit::SifModel(
         m_items.get(), [](const QModelIndex &i) { return i.data(HostItemsModel::OnopgeeisRol).toBool(); },
         {R{"reel",
            [](const QModelIndex &i) {
@@ -89,7 +89,7 @@ TafelModel::TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &t
            }},
          itemId, bedrag},
         this);
-    m_gedeel = new SifModel(
+    m_gedeel = new kit::SifModel(
         m_items.get(),
         [](const QModelIndex &i) {
             return i.data(HostItemsModel::AlmalRol).toBool() && i.data(HostItemsModel::CentsRol).toLongLong() > 0;

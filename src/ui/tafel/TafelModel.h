@@ -20,7 +20,7 @@ class SplitStore;
 class Toestel;
 } // namespace brenvala
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 class SifModel;
 }
 
@@ -66,7 +66,7 @@ class TafelModel : public QObject
 public:
     // The store, the device services and the app state must outlive the model; the
     // messages carry the app state's download link of the moment they are made.
-    TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, SkermStoor stoor = {},
+    TafelModel(SplitStore &store, Toestel &toestel, const AppToestand &toestand, skerm::SkermStoor stoor = {},
                QObject *parent = nullptr);
     ~TafelModel() override;
 
@@ -154,12 +154,12 @@ private:
     SplitStore &m_store;
     Toestel &m_toestel;
     const AppToestand &m_toestand;
-    SkermStoor m_stoor;
+    skerm::SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_items;
-    SifModel *m_persone = nullptr;
-    SifModel *m_ongekies = nullptr;
-    SifModel *m_gedeel = nullptr;
+    kit::SifModel *m_persone = nullptr;
+    kit::SifModel *m_ongekies = nullptr;
+    kit::SifModel *m_gedeel = nullptr;
 
     SettleMemo m_memo;
     Settlement m_verdeling;

@@ -23,12 +23,12 @@ bool selfdeNaam(const QString &a, const QString &b)
 
 } // namespace
 
-VinnigKiesModel::VinnigKiesModel(SplitStore &store, SkermStoor stoor, QObject *parent)
+VinnigKiesModel::VinnigKiesModel(SplitStore &store, skerm::SkermStoor stoor, QObject *parent)
     : QObject(parent), m_store(store), m_stoor(std::move(stoor)), m_claims(std::make_unique<ClaimsModel>(store)),
       m_itemsBron(std::make_unique<HostItemsModel>(store))
 {
-    using R = SifModel::Rol;
-    m_persone = new SifModel(
+    using R = kit::SifModel::Rol;
+    m_persone = new kit::SifModel(
         m_claims.get(), {},
         {R{"etiket",
            [](const QModelIndex &i) {
@@ -56,7 +56,7 @@ VinnigKiesModel::VinnigKiesModel(SplitStore &store, SkermStoor stoor, QObject *p
         const auto c = claim();
         return c && c->itemIds.count(id(i)) > 0;
     };
-    m_items = new SifModel(
+    m_items = new kit::SifModel(
         m_itemsBron.get(), [](const QModelIndex &i) { return i.data(HostItemsModel::KiesbaarRol).toBool(); },
         {R{"itemId", [id](const QModelIndex &i) { return id(i); }}, R{"gekies", gekies},
          R{"itemTeks",

@@ -17,7 +17,7 @@ class SplitStore;
 struct Claim;
 } // namespace brenvala
 
-namespace brenvala::ui {
+namespace brenvala::ui::kit {
 class SifModel;
 }
 
@@ -43,7 +43,7 @@ class VinnigKiesModel : public QObject
 
 public:
     // The store must outlive the model.
-    VinnigKiesModel(SplitStore &store, SkermStoor stoor = {}, QObject *parent = nullptr);
+    VinnigKiesModel(SplitStore &store, skerm::SkermStoor stoor = {}, QObject *parent = nullptr);
     ~VinnigKiesModel() override;
 
     bool heeftRekening() const;
@@ -77,11 +77,11 @@ private:
     void stelHuidige(const QString &naam);
 
     SplitStore &m_store;
-    SkermStoor m_stoor;
+    skerm::SkermStoor m_stoor;
     std::unique_ptr<ClaimsModel> m_claims;
     std::unique_ptr<HostItemsModel> m_itemsBron;
-    SifModel *m_persone = nullptr;
-    SifModel *m_items = nullptr;
+    kit::SifModel *m_persone = nullptr;
+    kit::SifModel *m_items = nullptr;
     QString m_huidige;
     bool m_weg = false;
 };

@@ -5,7 +5,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 namespace {
 
@@ -145,4 +145,4 @@ QStringList KompakUitslagTeks::bedrae() const
     return uit;
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

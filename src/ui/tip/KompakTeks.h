@@ -13,7 +13,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // The texts of the compact home layout and of the layout chooser, in the current language.
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The private-mode home layouts in menu order: standard, compact, calculator.
 inline constexpr int UITLEG_GETAL = 3;
@@ -74,11 +74,11 @@ public:
     Q_INVOKABLE QString uitlegTitel(int uitleg, int taal) const;
     Q_INVOKABLE QString uitlegKnoppieNaam(int uitleg, int taal) const;
     Q_INVOKABLE QString btwTitel(int bp, bool ingesluit, int taal) const;
-    Q_INVOKABLE brenvala::tip::KompakUitslagTeks uitslag(const brenvala::tip::TipUitslag &uitslag, bool kortSkerm,
-                                                         int taal) const;
+    Q_INVOKABLE brenvala::ui::tip::KompakUitslagTeks uitslag(const brenvala::ui::tip::TipUitslag &uitslag,
+                                                             bool kortSkerm, int taal) const;
 
 private:
     KompakTeksBron() = default;
 };
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -1,6 +1,6 @@
 #include "ui/tip/StrokieRyModel.h"
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 StrokieRyModel::StrokieRyModel(QObject *parent) : QAbstractListModel(parent)
 {
@@ -105,4 +105,4 @@ void StrokieRyModel::herbou()
     verander(gelyk + nuutMidde, m_rye.size(), nuut, gelyk + nuutMidde);
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

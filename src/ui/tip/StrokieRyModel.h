@@ -7,7 +7,7 @@
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The receipt's rows above the total (bill, VAT, tip, rounding) as a list: the rows of
 // `strokie(uitslag, tip)` in the language `taal`. A change of input touches only the
@@ -16,7 +16,7 @@ class StrokieRyModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ uitslag WRITE setUitslag NOTIFY uitslagChanged FINAL)
+    Q_PROPERTY(brenvala::ui::tip::TipUitslag uitslag READ uitslag WRITE setUitslag NOTIFY uitslagChanged FINAL)
     Q_PROPERTY(int tip READ tip WRITE setTip NOTIFY tipChanged FINAL)
     // The language the rows are in (Taalstaat.huidige): a binding to it redraws them.
     Q_PROPERTY(int taal READ taal WRITE setTaal NOTIFY taalChanged FINAL)
@@ -56,4 +56,4 @@ private:
     QList<StrokieRy> m_rye;
 };
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

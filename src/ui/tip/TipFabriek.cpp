@@ -5,10 +5,10 @@
 #include "ui/tip/TipModel.h"
 #include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The home screen: the tip calculator, the root screen's settings and the table hub.
-QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *tipModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     AppBeheer &b = bronne.beheer;
     WortelInstellings &i = b.instellings();
@@ -26,8 +26,8 @@ QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &, QObject *
     QObject::connect(m, &TipModel::uitlegGekies, &i, &WortelInstellings::uitlegGekies);
     QObject::connect(m, &TipModel::gooiWeg, &g, &GasheerRoetes::gooiWeg);
     QObject::connect(m, &TipModel::verlaat, &g, &GasheerRoetes::verlaat);
-    sakrekenaar::SakrekenaarModel::bewaarBy(*m, ui::SkermStoor::vir(n, Roetes::roete(roete::Soort::TIP)));
+    tip::sakrekenaar::SakrekenaarModel::bewaarBy(*m, skerm::SkermStoor::vir(n, Roetes::roete(roete::Soort::TIP)));
     return m;
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

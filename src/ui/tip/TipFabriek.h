@@ -2,9 +2,9 @@
 
 #include "ui/skerm/SkermBronne.h"
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The home screen's model on the route "tip", wired to the shell.
-QObject *tipModel(const ui::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
+QObject *tipModel(const skerm::SkermBronne &bronne, const RoeteTreffer &roete, QObject *ouer);
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

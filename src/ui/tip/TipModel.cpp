@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
                    const TafelStatusHouer &tafel, const TipBegin &begin, QObject *parent)
@@ -23,12 +23,12 @@ TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelI
 TipModel::TipModel(Toestel &toestel, AlgemeneInstellings algemeen, const WortelInstellings &instellings,
                    const TafelStatusHouer &tafel, Tydbron &tyd, const TipBegin &begin, QObject *parent)
     : QObject(parent), m_toestel(toestel), m_algemeen(algemeen), m_instellings(instellings),
-      m_hub(new ui::TafelHubModel(tafel, this)), m_tyd(&tyd)
+      m_hub(new tafel::TafelHubModel(tafel, this)), m_tyd(&tyd)
 {
-    connect(m_hub, &ui::TafelHubModel::gasheer, this, &TipModel::gasheer);
-    connect(m_hub, &ui::TafelHubModel::gas, this, &TipModel::sluitAan);
-    connect(m_hub, &ui::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
-    connect(m_hub, &ui::TafelHubModel::verlaat, this, &TipModel::verlaat);
+    connect(m_hub, &tafel::TafelHubModel::gasheer, this, &TipModel::gasheer);
+    connect(m_hub, &tafel::TafelHubModel::gas, this, &TipModel::sluitAan);
+    connect(m_hub, &tafel::TafelHubModel::gooiWeg, this, &TipModel::gooiWeg);
+    connect(m_hub, &tafel::TafelHubModel::verlaat, this, &TipModel::verlaat);
     volgInstellings();
     this->begin(begin);
 }
@@ -196,14 +196,14 @@ void TipModel::beginOor()
     emit maakFokusSkoon();
     emit haptiek(Haptiek::LangDruk);
     if (!rekening.isEmpty() || mense >= 2) {
-        ui::LocalOngedaan::instance()->bied(
-            new ui::Ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")),
-                             [self = QPointer<TipModel>(this), rekening, mense] {
-                                 if (!self)
-                                     return; // the screen is gone; nothing to restore
-                                 self->setRekening(rekening);
-                                 self->setMense(mense);
-                             }));
+        kit::LocalOngedaan::instance()->bied(
+            new kit::Ongedaan(brenvala::tr(QStringLiteral("Begin oor"), QStringLiteral("Started over")),
+                              [self = QPointer<TipModel>(this), rekening, mense] {
+                                  if (!self)
+                                      return; // the screen is gone; nothing to restore
+                                  self->setRekening(rekening);
+                                  self->setMense(mense);
+                              }));
     }
 }
 
@@ -233,4 +233,4 @@ void TipModel::skryfTip()
     (void)m_algemeen.setTipBp(m_tip);
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

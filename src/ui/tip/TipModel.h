@@ -24,7 +24,7 @@ class Toestel;
 class WortelInstellings;
 } // namespace brenvala
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The starting values a caller may give: bill text, people count (used without a
 // bounds check) and rounding (absent: the stored choice).
@@ -51,7 +51,7 @@ class TipModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route table")
-    Q_PROPERTY(brenvala::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged FINAL)
+    Q_PROPERTY(brenvala::ui::tip::TipUitslag uitslag READ qmlUitslag NOTIFY uitslagChanged FINAL)
     Q_PROPERTY(QString rekening READ rekening WRITE setRekening NOTIFY rekeningChanged FINAL)
     Q_PROPERTY(int tip READ tip NOTIFY tipChanged FINAL)
     Q_PROPERTY(int mense READ mense NOTIFY menseChanged FINAL)
@@ -72,7 +72,7 @@ class TipModel : public QObject
     Q_PROPERTY(int modus READ modus NOTIFY modusChanged FINAL) // a Modus
     Q_PROPERTY(int uitleg READ uitleg NOTIFY uitlegChanged FINAL) // an Uitleg: the home screen's layout
     // The table hub shown in table mode; its actions leave as this model's signals.
-    Q_PROPERTY(brenvala::ui::TafelHubModel *hub READ hub CONSTANT FINAL)
+    Q_PROPERTY(brenvala::ui::tafel::TafelHubModel *hub READ hub CONSTANT FINAL)
 
 public:
     enum class Haptiek { Keuse, LangDruk };
@@ -122,7 +122,7 @@ public:
 
     int modus() const { return m_modus; }
     int uitleg() const { return m_uitleg; }
-    ui::TafelHubModel *hub() const { return m_hub; }
+    tafel::TafelHubModel *hub() const { return m_hub; }
 
     void setRekening(const QString &teks);
 
@@ -165,7 +165,7 @@ signals:
     void rondChanged();
     void btwChanged();
     void uitslagChanged();
-    void haptiek(brenvala::tip::TipModel::Haptiek soort);
+    void haptiek(brenvala::ui::tip::TipModel::Haptiek soort);
     void maakFokusSkoon();
     void modusGekies(int modus);
     void modusChanged();
@@ -200,10 +200,10 @@ private:
     BtwInstelling m_btw{1500, true};
     int m_modus = 0;
     int m_uitleg = 0;
-    ui::TafelHubModel *m_hub;
+    tafel::TafelHubModel *m_hub;
     TipResult m_uitslag;
     Tydbron *m_tyd = &Tydbron::stelsel();
     std::unique_ptr<Tydbron::Wekker> m_tipSkryf;
 };
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::optional<Gefiltreer> filtreerRekening(const QString &voorgestel, int kursor
     return Gefiltreer{skoon, std::clamp(nuut, 0, int(skoon.size()))};
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -9,7 +9,7 @@
 
 // The texts of the tip screen that come from a tip result: the on-screen receipt,
 // the share text and the bill field's input filter. All in the current language.
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // One row of the receipt above the total.
 struct StrokieRy {
@@ -55,4 +55,4 @@ struct Gefiltreer {
 };
 std::optional<Gefiltreer> filtreerRekening(const QString &voorgestel, int kursor);
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -7,7 +7,7 @@
 
 #include <QQmlEngine>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 TipTeksBron *TipTeksBron::create(QQmlEngine *, QJSEngine *)
 {
@@ -16,7 +16,7 @@ TipTeksBron *TipTeksBron::create(QQmlEngine *, QJSEngine *)
     return bron;
 }
 
-TipTeksBron::TipTeksBron() : m_vooraf(new ui::PersentPille(VoorafPersente, this)) {}
+TipTeksBron::TipTeksBron() : m_vooraf(new kit::PersentPille(VoorafPersente, this)) {}
 
 QString TipTeksBron::persent(int bp) const
 {
@@ -50,4 +50,4 @@ RekeningFilter TipTeksBron::filtreer(const QString &teks, int kursor) const
     return RekeningFilter(filtreerRekening(teks, kursor));
 }
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

@@ -13,7 +13,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // The receipt's texts around its rows, as QML reads them (the rows above the total are a
 // StrokieRyModel).
@@ -75,26 +75,26 @@ class TipTeksBron : public QObject
     QML_NAMED_ELEMENT(TipTeks)
     QML_SINGLETON
     // The tip values offered as pills, in order.
-    Q_PROPERTY(brenvala::ui::PersentPille *vooraf READ vooraf CONSTANT)
+    Q_PROPERTY(brenvala::ui::kit::PersentPille *vooraf READ vooraf CONSTANT)
 
 public:
     static TipTeksBron *create(QQmlEngine *, QJSEngine *);
 
-    ui::PersentPille *vooraf() const { return m_vooraf; }
+    kit::PersentPille *vooraf() const { return m_vooraf; }
 
     Q_INVOKABLE QString persent(int bp) const;
     Q_INVOKABLE QString bedrag(qint64 cents) const;
     // The label of the rounding entry at `indeks` (0..3).
     Q_INVOKABLE QString rondLabel(int indeks, int taal) const;
-    Q_INVOKABLE brenvala::tip::TipStrokie strokie(const brenvala::tip::TipUitslag &uitslag, int gekoseTip,
-                                                  int taal) const;
-    Q_INVOKABLE QString deelTeks(const brenvala::tip::TipUitslag &uitslag) const;
-    Q_INVOKABLE brenvala::tip::RekeningFilter filtreer(const QString &teks, int kursor) const;
+    Q_INVOKABLE brenvala::ui::tip::TipStrokie strokie(const brenvala::ui::tip::TipUitslag &uitslag, int gekoseTip,
+                                                      int taal) const;
+    Q_INVOKABLE QString deelTeks(const brenvala::ui::tip::TipUitslag &uitslag) const;
+    Q_INVOKABLE brenvala::ui::tip::RekeningFilter filtreer(const QString &teks, int kursor) const;
 
 private:
     TipTeksBron();
 
-    ui::PersentPille *m_vooraf;
+    kit::PersentPille *m_vooraf;
 };
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

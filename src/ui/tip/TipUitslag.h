@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::tip {
+namespace brenvala::ui::tip {
 
 // A tip result as QML sees it: the calculator's fields and the per-person tip.
 class TipUitslag
@@ -50,4 +50,4 @@ private:
     TipResult m_r;
 };
 
-} // namespace brenvala::tip
+} // namespace brenvala::ui::tip

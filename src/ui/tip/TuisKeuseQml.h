@@ -8,7 +8,7 @@
 // The shell's home choices as QML enums: Modus.PRIVAAT, Modus.TAFEL; Uitleg.STANDAARD,
 // Uitleg.KOMPAK, Uitleg.SAKREKENAAR (Qt 6.4 cannot register the shell's own enum
 // namespace as a foreign one).
-namespace brenvala::ui {
+namespace brenvala::ui::tip {
 
 namespace ModusQml {
 Q_NAMESPACE
@@ -28,4 +28,4 @@ enum Waarde {
 Q_ENUM_NS(Waarde)
 } // namespace UitlegQml
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::tip

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace brenvala::ui {
+namespace brenvala::ui::toegang {
 
 namespace {
 
@@ -1109,4 +1109,4 @@ void Toegang::kykBlad(QQuickItem *blad)
     m_blaaie.insert(blad, nou);
 }
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::toegang

@@ -14,7 +14,7 @@ class QJSEngine;
 class QQuickItem;
 class QQuickWindow;
 
-namespace brenvala::ui {
+namespace brenvala::ui::toegang {
 
 // The accessibility of every item in the app's windows, in place of Qt Quick 6.4's own,
 // which reports wrongly or not at all what a screen reader needs: a disabled button as
@@ -126,4 +126,4 @@ private:
 // (QAccessible::TextBoundaryType), as [*begin, *einde): finite for every text, offset and kind.
 QString teksBy(const QString &teks, int offset, int soort, int rigting, int *begin, int *einde);
 
-} // namespace brenvala::ui
+} // namespace brenvala::ui::toegang

@@ -5,7 +5,7 @@
 
 namespace brenvala::ui::uitslag {
 
-QObject *uitslagModel(const SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
+QObject *uitslagModel(const skerm::SkermBronne &bronne, const RoeteTreffer &, QObject *ouer)
 {
     GasheerRoetes &g = bronne.beheer.gasheer();
     Navigasie &n = bronne.beheer.navigasie();

@@ -137,7 +137,7 @@ void PersoonKaartModel::stel(const QList<Kaart> &kaarte)
 
 UitslagModel::UitslagModel(SplitStore &store, const ProfielStore &profiel, Toestel &toestel, QObject *parent)
     : QObject(parent), m_store(store), m_profiel(profiel), m_toestel(toestel), m_persone(new PersoonKaartModel(this)),
-      m_tipPille(new PersentPille(UitslagPersente, this)), m_totale(new UitslagRyModel(this))
+      m_tipPille(new kit::PersentPille(UitslagPersente, this)), m_totale(new UitslagRyModel(this))
 {
     for (auto sein : {&SplitStore::hostBillChanged, &SplitStore::claimsChanged, &SplitStore::resultTipBpChanged,
                       &SplitStore::resultRoundChanged, &SplitStore::splitUnclaimedChanged, &SplitStore::gelykChanged,

@@ -100,7 +100,7 @@ class UitslagModel : public QObject
     Q_PROPERTY(int tipBp READ tipBp NOTIFY veranderd)
     Q_PROPERTY(int rond READ rond NOTIFY veranderd)
     Q_PROPERTY(bool verdeelOngekies READ verdeelOngekies NOTIFY veranderd)
-    Q_PROPERTY(brenvala::ui::PersentPille *tipPille READ tipPille CONSTANT)
+    Q_PROPERTY(brenvala::ui::kit::PersentPille *tipPille READ tipPille CONSTANT)
     Q_PROPERTY(QStringList rondPille READ rondPille NOTIFY veranderd)
     Q_PROPERTY(QString gelykWenk READ gelykWenk NOTIFY veranderd)
     Q_PROPERTY(QString oorWaarskuwing READ oorWaarskuwing NOTIFY veranderd)
@@ -132,7 +132,7 @@ public:
     int tipBp() const;
     int rond() const;
     bool verdeelOngekies() const;
-    PersentPille *tipPille() const { return m_tipPille; }
+    kit::PersentPille *tipPille() const { return m_tipPille; }
     QStringList rondPille() const;
     QString gelykWenk() const;
     QString oorWaarskuwing() const;
@@ -198,7 +198,7 @@ private:
     SettleMemo m_memo;
     Settlement m_settlement;
     PersoonKaartModel *m_persone;
-    PersentPille *m_tipPille;
+    kit::PersentPille *m_tipPille;
     UitslagRyModel *m_totale;
     bool m_deelOop = false;
     bool m_afhandelOop = false;

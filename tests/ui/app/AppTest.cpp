@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         f.maak(std::nullopt);
-        skerms = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        skerms = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         wortel = laaiApp(toets, f, *skerms);
         ASSERT_TRUE(wortel);
         toets.wag(50);
@@ -48,7 +48,7 @@ protected:
     }
     FopKlok klok;
     Foon f;
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     QmlVas toets;
     QQuickItem *wortel = nullptr;
 };
@@ -243,11 +243,11 @@ TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
     FopKlok klok;
     Foon f;
     f.maak(std::nullopt);
-    const ui::SkermTabel tabel(ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+    const ui::app::SkermTabel tabel(ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
     ASSERT_FALSE(tabel.rye().isEmpty());
-    for (const ui::SkermTabel::Ry &ry : tabel.rye()) {
+    for (const ui::app::SkermTabel::Ry &ry : tabel.rye()) {
         SCOPED_TRACE(ry.leer.toStdString());
-        const QUrl bron = ui::SkermTabel::moduleUrl(ry.leer);
+        const QUrl bron = ui::app::SkermTabel::moduleUrl(ry.leer);
         ASSERT_TRUE(QFile::exists(u':' + bron.path()));
         QmlVas toets;
         QQmlComponent komponent(&toets.engine(), bron);
@@ -260,7 +260,7 @@ TEST(SkermTabelToets, EveryScreenLoadsWithItsModel)
         ASSERT_TRUE(skerm) << komponent.errorString().toStdString();
         EXPECT_EQ(skerm->property("model").value<QObject *>(), model);
     }
-    EXPECT_EQ(tabel.bron(QStringLiteral("tip")), ui::SkermTabel::moduleUrl(QStringLiteral("tip/TipScreen.qml")));
+    EXPECT_EQ(tabel.bron(QStringLiteral("tip")), ui::app::SkermTabel::moduleUrl(QStringLiteral("tip/TipScreen.qml")));
     // A route without a row has no screen: the root screen falls back home.
     EXPECT_TRUE(tabel.bron(QStringLiteral("bestaan-nie")).isEmpty());
     EXPECT_EQ(tabel.maakModel(QStringLiteral("bestaan-nie"), nullptr), nullptr);

@@ -55,14 +55,14 @@ protected:
     {
         f.maak(std::nullopt);
         f.stelNaam(QStringLiteral("Thandi"));
-        ui::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
+        ui::skerm::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
         bronne.strokieLeser = &leser;
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(bronne));
+        skerms = std::make_unique<ui::app::SkermTabel>(ui::app::SkermTabel::standaard(bronne));
         ASSERT_TRUE(laaiVenster(toets, f, *skerms));
         toets.venster()->requestActivate();
         toets.wag(50);
     }
-    void TearDown() override { ui::DeelPaneel::instance()->sluit(); }
+    void TearDown() override { ui::deel::DeelPaneel::instance()->sluit(); }
 
     QQuickItem *sigbaar(const QString &naam) const
     {
@@ -126,7 +126,7 @@ protected:
     FopKlok klok;
     Foon f;
     VinnigeLeser leser{f.split, f.toestel};
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     QmlVas toets{{390, 844}};
 };
 
@@ -324,7 +324,7 @@ TEST_F(Fokus, SharingTheResultGivesTheFocusBack)
     f.gasheer({12000, 8000});
     f.app->navigasie().stel({u"tip"_qs, u"tafel"_qs, u"uitslag"_qs});
     ASSERT_TRUE(roete(u"uitslag"_qs));
-    ui::DeelPaneel *paneel = ui::DeelPaneel::instance();
+    ui::deel::DeelPaneel *paneel = ui::deel::DeelPaneel::instance();
     f.toestel.opDeelTeks = [paneel](const QString &teks, const QString &titel) { paneel->wysTeks(teks, titel); };
     for (const char *knop : {"deelKopieer", "deelSluit"}) {
         SCOPED_TRACE(knop);

@@ -21,8 +21,8 @@
 
 using namespace brenvala;
 using brenvala::test::QmlVas;
-using brenvala::ui::LeerDialoog;
-using brenvala::ui::LeerVraag;
+using brenvala::ui::deel::LeerDialoog;
+using brenvala::ui::deel::LeerVraag;
 
 namespace {
 
@@ -53,7 +53,7 @@ private:
 
 struct Antwoorde {
     QStringList lys;
-    ui::LeerKieser::Antwoord terug()
+    ui::deel::LeerKieser::Antwoord terug()
     {
         return [this](const std::optional<QString> &pad) { lys << pad.value_or(QStringLiteral("-")); };
     }
@@ -64,7 +64,7 @@ QStringList name(const LeerDialoog &d)
     QStringList uit;
     auto *lys = const_cast<LeerDialoog &>(d).lys();
     for (int i = 0; i < lys->rowCount(); ++i)
-        uit << lys->data(lys->index(i), ui::LeerLys::Naam).toString();
+        uit << lys->data(lys->index(i), ui::deel::LeerLys::Naam).toString();
     return uit;
 }
 

@@ -39,8 +39,8 @@ struct Kant {
     {
         foon.maak(std::nullopt);
         foon.stelNaam(naam);
-        tabel = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
+        tabel = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
     }
     // Puts `roetes` on the stack and shows the top one's screen.
     QObject *wys(const QStringList &roetes, bool donker = false)
@@ -49,7 +49,7 @@ struct Kant {
         toets.reset();
         houer.reset();
         toets = std::make_unique<QmlVas>(QSize{393, 852});
-        ui::Kleur::instance()->setDonker(donker);
+        ui::kit::Kleur::instance()->setDonker(donker);
         houer = std::make_unique<QObject>();
         model = tabel->maakModel(roetes.last(), houer.get());
         const QString leer = tabel->ry(Roetes::pas(roetes.last()).soort)->leer;
@@ -84,7 +84,7 @@ struct Kant {
 
     FopKlok klok;
     Foon foon;
-    std::unique_ptr<ui::SkermTabel> tabel;
+    std::unique_ptr<ui::app::SkermTabel> tabel;
     std::unique_ptr<QObject> houer; // the page's model outlives its screen
     std::unique_ptr<QmlVas> toets;
     QObject *model = nullptr;
@@ -96,16 +96,16 @@ class GasSkerm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
-        ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
+        ui::kit::stelQrBron(std::make_shared<linux_host::ZxingQr>());
+        ui::platform::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
         gasheer.foon.split.setScanned(strokie(), std::nullopt);
         gasheer.foon.split.sendToTable(BtwInstelling{1500, true}, {});
     }
     void TearDown() override
     {
-        ui::Kleur::instance()->setDonker(false);
-        ui::stelQrBron(nullptr);
-        ui::stelQrLeser(nullptr);
+        ui::kit::Kleur::instance()->setDonker(false);
+        ui::kit::stelQrBron(nullptr);
+        ui::platform::stelQrLeser(nullptr);
     }
     const TableBill &rekening() const { return *gasheer.foon.split.hostBill(); }
 
@@ -219,9 +219,9 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
 {
     QTemporaryDir gids;
     const QString pad = gids.filePath(QStringLiteral("tafel.png"));
-    ASSERT_TRUE(ui::qrBeeld(Codec::encodeBill(rekening())).scaled(400, 400).save(pad));
+    ASSERT_TRUE(ui::kit::qrBeeld(Codec::encodeBill(rekening())).scaled(400, 400).save(pad));
 
-    auto *m = qobject_cast<gas::QrScanModel *>(
+    auto *m = qobject_cast<ui::gas::QrScanModel *>(
         gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}));
     ASSERT_TRUE(m);
     EXPECT_EQ(gas.teks(QStringLiteral("titel")), QStringLiteral("Skandeer die tafel"));
@@ -231,10 +231,10 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     EXPECT_TRUE(m->kiesPrentOop());
     // The app's file dialog asks, where pictures are kept (not in the folder the app was
     // started from), in the app's language; the picture chosen there is read.
-    ui::LeerDialoog *dialoog = ui::LeerDialoog::instance();
+    ui::deel::LeerDialoog *dialoog = ui::deel::LeerDialoog::instance();
     ASSERT_TRUE(dialoog->oop());
     EXPECT_FALSE(dialoog->stoor());
-    EXPECT_EQ(dialoog->gids(), ui::LeerVraag::gids(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(dialoog->gids(), ui::deel::LeerVraag::gids(QStandardPaths::PicturesLocation));
     EXPECT_EQ(dialoog->aanvaarTeks(), QStringLiteral("Maak oop"));
     EXPECT_EQ(dialoog->filterTeks(), QStringLiteral("Prente (*.png *.jpg *.jpeg *.webp *.bmp)"));
     dialoog->gaanNa(gids.path());
@@ -255,14 +255,14 @@ TEST_F(GasSkerm, BillQrPictureOpenedOnTheScanScreen)
     wit.fill(Qt::white);
     ASSERT_TRUE(wit.save(leeg));
     gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")});
-    qobject_cast<gas::QrScanModel *>(gas.model)->prentGekies(QUrl::fromLocalFile(leeg));
+    qobject_cast<ui::gas::QrScanModel *>(gas.model)->prentGekies(QUrl::fromLocalFile(leeg));
     EXPECT_EQ(gas.foon.toestel.laasteToast(), QStringLiteral("Geen QR-kode in dié prent gevind nie."));
     EXPECT_EQ(gas.foon.app->navigasie().roete(), QStringLiteral("skandeer-rekening"));
 }
 
 TEST_F(GasSkerm, TheScanScreenWithoutACameraShowsTheRefusalOnItsDarkBox)
 {
-    ui::stelQrLeser(nullptr);
+    ui::platform::stelQrLeser(nullptr);
     gasheer.wys({QStringLiteral("tip"), QStringLiteral("tafel"), QStringLiteral("skandeer-keuse")});
     EXPECT_EQ(gasheer.teks(QStringLiteral("titel")), QStringLiteral("Ontvang keuse"));
     QQuickItem *weier = gasheer.vind(QStringLiteral("weier"));
@@ -284,7 +284,7 @@ TEST_F(GasSkerm, AnnaThenBenKeepTheirPicksApart)
     gasheer.klikInRy(0, QStringLiteral("wissel"));
     gasheer.klikInRy(1, QStringLiteral("wissel"));
     gasheer.klikInRy(1, QStringLiteral("meer"));
-    auto *annaModel = qobject_cast<gas::KiesModel *>(gasheer.model);
+    auto *annaModel = qobject_cast<ui::gas::KiesModel *>(gasheer.model);
     EXPECT_EQ(annaModel->geldigGekies(), (QList<qint32>{0, 1}));
     // With one person at the table so far, Anna pays all the water.
     EXPECT_EQ(annaModel->skatting().almal, 3000);
@@ -292,7 +292,7 @@ TEST_F(GasSkerm, AnnaThenBenKeepTheirPicksApart)
     // Ben's page opened over Anna's starts empty.
     std::unique_ptr<QObject> annaBlad = std::move(gasheer.houer); // Anna's page stays on the stack
     gasheer.wys({QStringLiteral("tip"), QStringLiteral("tafel"), anna, ben});
-    auto *benModel = qobject_cast<gas::KiesModel *>(gasheer.model);
+    auto *benModel = qobject_cast<ui::gas::KiesModel *>(gasheer.model);
     EXPECT_EQ(gasheer.teks(QStringLiteral("titel")), QStringLiteral("Kies vir Ben"));
     EXPECT_TRUE(benModel->geldigGekies().isEmpty());
     EXPECT_EQ(gasheer.teks(QStringLiteral("telling")), QStringLiteral("0 items gekies"));
@@ -302,7 +302,7 @@ TEST_F(GasSkerm, AnnaThenBenKeepTheirPicksApart)
     EXPECT_EQ(gasheer.foon.split.claimFor(QStringLiteral("Ben"))->itemIds, std::set<qint32>{2});
     EXPECT_EQ(gasheer.foon.app->navigasie().roete(), anna);
     EXPECT_EQ(annaModel->geldigGekies(), (QList<qint32>{0, 1}));
-    EXPECT_EQ(annaModel->geldigeStuks(), (gas::KiesModel::Aantal{{1, 1}}));
+    EXPECT_EQ(annaModel->geldigeStuks(), (ui::gas::KiesModel::Aantal{{1, 1}}));
     // Ben's claim now counts: the water is shared by two.
     EXPECT_EQ(annaModel->skatting().almal, 1500);
     annaBlad.reset();
@@ -320,7 +320,7 @@ TEST_F(GasSkerm, HalfMadePicksSurviveATripAndARejoinWithFewerItems)
     gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies"),
              QStringLiteral("skandeer-rekening")});
     gas.foon.app->navigasie().terug();
-    auto *m = qobject_cast<gas::KiesModel *>(
+    auto *m = qobject_cast<ui::gas::KiesModel *>(
         gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("gas-kies")}));
     EXPECT_EQ(m->geldigGekies(), (QList<qint32>{0, 1, 2}));
     EXPECT_EQ(gas.teks(QStringLiteral("skatting")), QStringLiteral("\u2248 R\u00A0310,50"));
@@ -383,11 +383,11 @@ TEST_F(GasSkerm, ScreenshotsInBothPalettes)
         gas.klikInRy(1, QStringLiteral("meer"));
         gas.skoot(QStringLiteral("kies-stuks"), donker);
         gas.foon.app->navigasie().stel({QStringLiteral("tip")}); // drops the kept picks
-        ui::stelQrLeser(nullptr);
+        ui::platform::stelQrLeser(nullptr);
         gas.wys({QStringLiteral("tip"), QStringLiteral("sluitaan"), QStringLiteral("skandeer-rekening")}, donker);
         EXPECT_TRUE(gas.vind(QStringLiteral("weier"))->isVisible());
         gas.skoot(QStringLiteral("skandeer"), donker);
-        ui::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
+        ui::platform::stelQrLeser(std::make_shared<linux_host::ZxingLeser>());
     }
 }
 

@@ -10,7 +10,7 @@
 
 using namespace brenvala;
 using namespace brenvala::test;
-using gas::KiesModel;
+using ui::gas::KiesModel;
 
 namespace {
 
@@ -34,7 +34,7 @@ struct Tafel {
     SplitStore split{algemeen, privaat};
     QVariantMap gestoor;
 
-    ui::SkermStoor stoor()
+    ui::skerm::SkermStoor stoor()
     {
         return {[this](const QString &k) { return gestoor.value(k); },
                 [this](const QString &k, const QVariant &v) { gestoor.insert(k, v); }};
@@ -140,8 +140,8 @@ TEST(KiesModel, UnitsCountOnlyOnPickedLinesOfSeveralUnits)
     QAbstractItemModelTester almalTester(m->virAlmal(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(m->virAlmal()->rowCount(), 1); // it is listed apart
     const QModelIndex water = m->virAlmal()->index(0);
-    EXPECT_EQ(water.data(gas::AlmalRyModel::NaamRol).toString(), QStringLiteral("\U0001F465 Water"));
-    EXPECT_EQ(water.data(gas::AlmalRyModel::BedragRol).toString(), Money::format(1000));
+    EXPECT_EQ(water.data(ui::gas::AlmalRyModel::NaamRol).toString(), QStringLiteral("\U0001F465 Water"));
+    EXPECT_EQ(water.data(ui::gas::AlmalRyModel::BedragRol).toString(), Money::format(1000));
     // Units on a one-unit line are ignored: B counts whole.
     EXPECT_EQ(m->geldigeStuks(), (KiesModel::Aantal{}));
     EXPECT_EQ(m->skatting().eie, 2000);
@@ -149,18 +149,18 @@ TEST(KiesModel, UnitsCountOnlyOnPickedLinesOfSeveralUnits)
     EXPECT_EQ(m->geldigeStuks(), (KiesModel::Aantal{{0, 2}}));
     EXPECT_EQ(m->skatting().eie, 666 + 1000);
     const QModelIndex a = m->rye()->index(0);
-    EXPECT_EQ(a.data(gas::KiesRyModel::StuksEtiketRol).toString(), QStringLiteral("2 van 3"));
-    EXPECT_EQ(a.data(gas::KiesRyModel::VerduidelikingRol).toString(),
+    EXPECT_EQ(a.data(ui::gas::KiesRyModel::StuksEtiketRol).toString(), QStringLiteral("2 van 3"));
+    EXPECT_EQ(a.data(ui::gas::KiesRyModel::VerduidelikingRol).toString(),
               QStringLiteral("Jy betaal R\u00A06,66 (R\u00A03,33 elk)."));
     // Un-pick and pick again: the same units count again.
     m->wissel(0);
-    EXPECT_FALSE(a.data(gas::KiesRyModel::StuksToonRol).toBool());
+    EXPECT_FALSE(a.data(ui::gas::KiesRyModel::StuksToonRol).toBool());
     EXPECT_EQ(m->skatting().eie, 1000);
     m->wissel(0);
     EXPECT_EQ(m->geldigeStuks(), (KiesModel::Aantal{{0, 2}}));
     // Units set to 0 fall back to the equal share.
     m->stelStuks(0, 0);
-    EXPECT_EQ(a.data(gas::KiesRyModel::StuksEtiketRol).toString(), QStringLiteral("Gedeel"));
+    EXPECT_EQ(a.data(ui::gas::KiesRyModel::StuksEtiketRol).toString(), QStringLiteral("Gedeel"));
     EXPECT_EQ(m->skatting().eie, 2000);
 }
 

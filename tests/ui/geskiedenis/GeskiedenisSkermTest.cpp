@@ -114,10 +114,10 @@ protected:
         foon.stelNaam(QStringLiteral("Thandi"));
         for (const HistoryEntry &e : geskiedenis())
             foon.history.upsert(e);
-        tabel = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
+        tabel = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*foon.app, foon.toestel, foon.split, foon.history, foon.profiel}));
     }
-    void TearDown() override { ui::Kleur::instance()->setDonker(false); }
+    void TearDown() override { ui::kit::Kleur::instance()->setDonker(false); }
 
     // Puts `roetes` on the stack and shows the top one's screen, as the root screen would.
     QObject *wys(const QStringList &roetes, QSize grootte = {393, 852}, bool donker = false)
@@ -130,7 +130,7 @@ protected:
         toets.reset();
         houer.reset();
         toets = std::make_unique<QmlVas>(grootte);
-        ui::Kleur::instance()->setDonker(donker);
+        ui::kit::Kleur::instance()->setDonker(donker);
         houer = std::make_unique<QObject>();
         model = tabel->maakModel(roete, houer.get());
         const QString tipe = tabel->ry(Roetes::pas(roete).soort)->leer.section(u'/', 1).chopped(4);
@@ -165,12 +165,12 @@ protected:
     {
         toets->wag(300);
         brenvala::test::skoot(*toets, QStringLiteral(GESKIEDENIS_SKOTE "/%1.png").arg(naam),
-                              ui::Kleur::instance()->donker());
+                              ui::kit::Kleur::instance()->donker());
     }
 
     FopKlok klok;
     Foon foon;
-    std::unique_ptr<ui::SkermTabel> tabel;
+    std::unique_ptr<ui::app::SkermTabel> tabel;
     std::unique_ptr<QObject> houer;
     std::unique_ptr<QmlVas> toets;
     QObject *model = nullptr;

@@ -218,8 +218,8 @@ TEST(ProfielVorm, HintPreviewAndDeleteLink)
 TEST(ProfielVorm, TheFormOutlivesItsScreen)
 {
     QVariantMap bewaar;
-    ui::SkermStoor stoor{[&](const QString &k) { return bewaar.value(k); },
-                         [&](const QString &k, const QVariant &v) { bewaar.insert(k, v); }};
+    ui::skerm::SkermStoor stoor{[&](const QString &k) { return bewaar.value(k); },
+                                [&](const QString &k, const QVariant &v) { bewaar.insert(k, v); }};
     {
         ProfielModel m(Profiel{.naam = u"Ou"_qs}, false, stoor);
         m.stelNaam(u"Nuut"_qs);

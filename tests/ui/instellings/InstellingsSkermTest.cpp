@@ -40,8 +40,8 @@ protected:
         skerms.reset();
         f.app.reset();
         f.maak(QStringLiteral("http://127.0.0.1:9"), true, web.oorsprong());
-        skerms = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        skerms = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         toets = std::make_unique<QmlVas>(QSize{393, 852});
         wortel = laaiApp(*toets, f, *skerms);
         ASSERT_TRUE(wortel);
@@ -133,14 +133,14 @@ protected:
             lyf->setProperty("contentY", 0);
         toets->wag();
         brenvala::test::skoot(*toets, QStringLiteral(INSTELLINGS_SKOTE "/%1.png").arg(naam),
-                              ui::Kleur::instance()->donker());
+                              ui::kit::Kleur::instance()->donker());
     }
 
     FopKlok klok;
     // The update check's origin: it answers that there is no news.
     WebBediener web;
     Foon f;
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     std::unique_ptr<QmlVas> toets;
     QQuickItem *wortel = nullptr;
 };

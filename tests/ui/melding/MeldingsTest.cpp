@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using brenvala::test::HandTyd;
-using brenvala::ui::Meldings;
+using brenvala::ui::melding::Meldings;
 
 TEST(Meldings, ShortAndLongToastsClearAfterTheirTime)
 {

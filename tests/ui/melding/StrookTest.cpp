@@ -13,7 +13,9 @@
 using brenvala::test::QmlVas;
 using brenvala::test::spraakBoom;
 using brenvala::test::spraakNode;
-using namespace brenvala::ui;
+using brenvala::ui::deel::DeelBediener;
+using brenvala::ui::deel::DeelPaneel;
+using brenvala::ui::melding::Meldings;
 
 namespace {
 

@@ -64,8 +64,8 @@ protected:
         f.toestel.kode = bouNommer;
         linux_host::pasBeginInstellingsToe(f.algemeen, f.toestand, bouNommer);
         f.maak(std::nullopt);
-        skerms = std::make_unique<ui::SkermTabel>(
-            ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+        skerms = std::make_unique<ui::app::SkermTabel>(
+            ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
         toets = std::make_unique<QmlVas>(grootte);
         wortel = toets->laai(u"App { anchors.fill: parent; toer: Component { EersteToer {} }\n"
                              "  watsNuut: Component { WatsNuut {} } }"_qs,
@@ -126,7 +126,7 @@ protected:
     {
         toets->wag(300);
         brenvala::test::skoot(*toets, QStringLiteral(OOR_SKOTE "/") + naam + u".png"_qs,
-                              ui::Kleur::instance()->donker(), {}, dialoog ? 0 : 0.25);
+                              ui::kit::Kleur::instance()->donker(), {}, dialoog ? 0 : 0.25);
     }
     // Goes to `roete` over home, past the tour.
     void na(const QString &roete)
@@ -138,7 +138,7 @@ protected:
 
     FopKlok klok;
     Foon f;
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     std::unique_ptr<QmlVas> toets;
     QQuickItem *wortel = nullptr;
 };
@@ -257,8 +257,8 @@ TEST_F(OorSkerm, TabBlyInDieToer)
 
 TEST_F(OorSkerm, ToerModelBlyBinneSyBladsye)
 {
-    ui::ToerModel m;
-    QSignalSpy klaar(&m, &ui::ToerModel::klaar);
+    ui::oor::ToerModel m;
+    QSignalSpy klaar(&m, &ui::oor::ToerModel::klaar);
     m.terug();
     EXPECT_EQ(m.bladsyNr(), 0);
     EXPECT_EQ(m.bladsyBeskrywing(), u"Bladsy 1 van 4"_qs);
@@ -332,7 +332,7 @@ TEST_F(OorSkerm, OorWysWeergaweEnBouEnMaakDieRyeOop)
     na(u"oor"_qs);
     ASSERT_TRUE(sigbaar(u"weergawe"_qs));
     EXPECT_EQ(vind(u"weergawe"_qs)->property("text").toString(), u"Weergawe 2.14 (57)"_qs);
-    EXPECT_EQ(vind(u"krediet"_qs)->property("text").toString(), u"deur "_qs + ui::ONTWIKKELAAR);
+    EXPECT_EQ(vind(u"krediet"_qs)->property("text").toString(), u"deur "_qs + ui::oor::ONTWIKKELAAR);
     const QString beskrywing = vind(u"beskrywing"_qs)->property("text").toString();
     EXPECT_FALSE(beskrywing.contains(u"geen bediener"_qs));
     EXPECT_TRUE(beskrywing.contains(u"rekenaar"_qs));
@@ -340,7 +340,7 @@ TEST_F(OorSkerm, OorWysWeergaweEnBouEnMaakDieRyeOop)
     klik(u"terugvoer"_qs);
     ASSERT_EQ(f.toestel.eposse.size(), 1);
     EXPECT_EQ(f.toestel.eposse[0],
-              (QStringList{ui::ONTWIKKELAAR_EPOS, u"Terugvoer oor Brenvala 2.14 (57)"_qs,
+              (QStringList{ui::oor::ONTWIKKELAAR_EPOS, u"Terugvoer oor Brenvala 2.14 (57)"_qs,
                            u"Terugvoer oor Brenvala 2.14 (57)\nRekenaar: \n\n"_qs}));
 
     klik(u"privaatheid"_qs);
@@ -377,7 +377,7 @@ TEST_F(OorSkerm, SkermkiekieVanElkeSkermInAlbeiPaletteEnTale)
             Taalstaat::instance().setHuidige(taal);
             const QString agter = (donker ? u"-donker-"_qs : u"-lig-"_qs) + (taal == Taal::AF ? u"af"_qs : u"en"_qs);
             EXPECT_EQ(QGuiApplication::palette().color(QPalette::Window),
-                      (donker ? ui::donkerPalet() : ui::ligPalet()).papier);
+                      (donker ? ui::kit::donkerPalet() : ui::kit::ligPalet()).papier);
             for (const QString &roete : {u"oor"_qs, u"lisensies"_qs, u"privaatheid"_qs}) {
                 na(roete);
                 ASSERT_TRUE(vind(u"skerm:"_qs + roete)) << roete.toStdString();
@@ -397,16 +397,16 @@ TEST_F(OorSkerm, SkermkiekieVanElkeSkermInAlbeiPaletteEnTale)
 
 TEST(OorTekste, VrystellingsEnPrivaatheidIsVolledigInAlbeiTale)
 {
-    const QList<ui::Vrystelling> &v = ui::vrystellings();
+    const QList<ui::oor::Vrystelling> &v = ui::oor::vrystellings();
     QList<qsizetype> punte;
-    for (const ui::Vrystelling &r : v)
+    for (const ui::oor::Vrystelling &r : v)
         punte << r.punte.size();
     EXPECT_EQ(punte, (QList<qsizetype>{2, 3, 4, 3, 5, 8, 5, 4, 3}));
     EXPECT_EQ(v.constFirst().weergawe, u"2.14"_qs);
 
     for (const Taal taal : {Taal::AF, Taal::EN}) {
         TaalVir t(taal);
-        ui::PrivaatheidModel m;
+        ui::oor::PrivaatheidModel m;
         QAbstractItemModelTester toets(m.afdelings(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         ASSERT_EQ(m.afdelings()->rowCount(), 12);
         const QString alles = [&] {
@@ -422,7 +422,7 @@ TEST(OorTekste, VrystellingsEnPrivaatheidIsVolledigInAlbeiTale)
         EXPECT_FALSE(alles.contains(taal == Taal::AF ? u"jou foon"_qs : u"your phone"_qs));
     }
     // Switching the language reads every section anew.
-    ui::PrivaatheidModel m;
+    ui::oor::PrivaatheidModel m;
     QSignalSpy reset(m.afdelings(), &QAbstractItemModel::modelReset);
     TaalVir en(Taal::EN);
     EXPECT_EQ(reset.count(), 1);
@@ -432,14 +432,14 @@ TEST(OorTekste, VrystellingsEnPrivaatheidIsVolledigInAlbeiTale)
 // About names the version of this build: the newest release of the notes.
 TEST(OorTekste, DieBouSeWeergaweIsDieNuutsteVrystelling)
 {
-    EXPECT_EQ(bouNaam(), ui::vrystellings().constFirst().weergawe);
+    EXPECT_EQ(bouNaam(), ui::oor::vrystellings().constFirst().weergawe);
     EXPECT_GE(BOU_NOMMER, 1);
 }
 
 TEST(OorTekste, DieBedienerKomUitDieOorsprongInstelling)
 {
     ASSERT_TRUE(stelWebOorsprong(u"https://anders.example:8443"_qs));
-    ui::PrivaatheidModel m;
+    ui::oor::PrivaatheidModel m;
     ASSERT_TRUE(stelWebOorsprong(u"https://brenvala.example"_qs));
     QStringList l;
     for (const QStringList &r : m.afdelings()->rye())
@@ -451,8 +451,8 @@ TEST(OorTekste, DieBedienerKomUitDieOorsprongInstelling)
 TEST(OorTekste, DieTerugvoerPosIsGoedGevormEnNoemNetLinuxEnDieWerkskerm)
 {
     // The address needs no encoding in a mail link.
-    EXPECT_EQ(linux_host::LinuxToestel::kodeer(ui::ONTWIKKELAAR_EPOS), QString(ui::ONTWIKKELAAR_EPOS));
-    EXPECT_TRUE(QString(ui::ONTWIKKELAAR_EPOS).endsWith(u".example"_qs));
+    EXPECT_EQ(linux_host::LinuxToestel::kodeer(ui::oor::ONTWIKKELAAR_EPOS), QString(ui::oor::ONTWIKKELAAR_EPOS));
+    EXPECT_TRUE(QString(ui::oor::ONTWIKKELAAR_EPOS).endsWith(u".example"_qs));
 
     const QString beskrywing = linux_host::toestelBeskrywing();
     EXPECT_TRUE(beskrywing.contains(u"linux"_qs, Qt::CaseInsensitive)) << beskrywing.toStdString();
@@ -468,19 +468,19 @@ TEST(OorTekste, DieTerugvoerPosIsGoedGevormEnNoemNetLinuxEnDieWerkskerm)
     Vanger vanger;
     QDesktopServices::setUrlHandler(u"mailto"_qs, &vanger, "maakOop");
     GeheueVoorkeure voorkeure;
-    ui::Meldings meldings{nullptr};
-    ui::DeelPaneel paneel{nullptr};
+    ui::melding::Meldings meldings{nullptr};
+    ui::deel::DeelPaneel paneel{nullptr};
     QTemporaryDir gids;
     linux_host::LinuxToestel toestel{voorkeure, {u"2.14"_qs, 57, beskrywing}, gids.path(), meldings, paneel};
     TaalVir en(Taal::EN);
-    ui::OorModel model(toestel, ui::OorModel::weergaweTeks(toestel));
+    ui::oor::OorModel model(toestel, ui::oor::OorModel::weergaweTeks(toestel));
     model.stuurTerugvoer();
     QDesktopServices::unsetUrlHandler(u"mailto"_qs);
     ASSERT_EQ(vanger.skakels.size(), 1);
     const QUrl skakel = vanger.skakels.constFirst();
     EXPECT_TRUE(skakel.isValid());
     EXPECT_EQ(skakel.scheme(), u"mailto"_qs);
-    EXPECT_EQ(skakel.path(), QString(ui::ONTWIKKELAAR_EPOS));
+    EXPECT_EQ(skakel.path(), QString(ui::oor::ONTWIKKELAAR_EPOS));
     const QUrlQuery vrae(skakel);
     EXPECT_EQ(vrae.queryItemValue(u"subject"_qs, QUrl::FullyDecoded), u"Feedback on Brenvala 2.14 (57)"_qs);
     EXPECT_EQ(vrae.queryItemValue(u"body"_qs, QUrl::FullyDecoded),
@@ -528,7 +528,7 @@ TEST(OorTekste, DieLisensiesNoemElkeBiblioteekWatDieAppKoppel)
     QSet<QString> gebruik;
     for (const QString &b : biblioteke) {
         bool gevind = false;
-        for (const ui::Komponent &k : ui::komponente())
+        for (const ui::oor::Komponent &k : ui::oor::komponente())
             for (const QString &voor : k.biblioteke)
                 if (b.startsWith(voor)) {
                     gevind = true;
@@ -537,14 +537,14 @@ TEST(OorTekste, DieLisensiesNoemElkeBiblioteekWatDieAppKoppel)
         EXPECT_TRUE(gevind) << "linked but not on the licences screen: " << b.toStdString();
     }
     // And nothing is credited as linked that the app does not link.
-    for (const ui::Komponent &k : ui::komponente())
+    for (const ui::oor::Komponent &k : ui::oor::komponente())
         if (!k.biblioteke.isEmpty()) {
             EXPECT_TRUE(gebruik.contains(k.naam)) << "credited but not linked: " << k.naam.toStdString();
         }
 
-    ui::LisensiesModel m;
+    ui::oor::LisensiesModel m;
     QAbstractItemModelTester toets(m.komponente(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(m.komponente()->rowCount(), ui::komponente().size());
+    EXPECT_EQ(m.komponente()->rowCount(), ui::oor::komponente().size());
     QStringList titels;
     for (const QStringList &r : m.kennisgewings()->rye())
         titels << r.value(0);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace brenvala::ui;
+using namespace brenvala::ui::platform;
 using brenvala::test::QmlVas;
 
 namespace {

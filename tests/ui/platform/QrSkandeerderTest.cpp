@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace brenvala::ui;
+using namespace brenvala::ui::platform;
 using brenvala::test::kleurBy;
 using brenvala::test::QmlVas;
 
@@ -75,7 +75,7 @@ TEST_F(QrSkandeerderToets, EenKodeEenKeerEnStopByWeggaan)
     // RaamBeeld; on the GPU path it is the VideoOutput's sink.
     ASSERT_TRUE(leser->s.voorskou);
     const bool sagteware = toets.venster()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    EXPECT_TRUE(leser->s.voorskou->inherits(sagteware ? "brenvala::ui::RaamBeeld" : "QVideoSink"));
+    EXPECT_TRUE(leser->s.voorskou->inherits(sagteware ? "brenvala::ui::platform::RaamBeeld" : "QVideoSink"));
     sessie()->lees(u"QZ1:eerste"_qs);
     sessie()->lees(u"QZ1:tweede"_qs);
     toets.wag();
@@ -111,7 +111,7 @@ TEST_F(QrSkandeerderToets, WeierTeksWitOpDonker)
         u"Brenvala kan nie 'n kamera hier gebruik nie. Maak eerder 'n prent van die QR-kode oop, of plak die boodskap."_qs);
     EXPECT_EQ(weier->property("color").value<QColor>(), QColor(Qt::white));
     EXPECT_EQ(kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
-    TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
+    brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(int(brenvala::Taal::EN));
     toets.wag();
     EXPECT_EQ(weier->property("text").toString(),
               u"Brenvala can't use a camera here. Open a picture of the QR code instead, or paste the message."_qs);

@@ -66,7 +66,7 @@ TEST_P(HubTekste, CardsFollowTheStatus)
     TaalVas taal(g.taal);
     TafelStatusHouer houer;
     houer.stel(g.status);
-    ui::TafelHubModel hub(houer);
+    ui::tafel::TafelHubModel hub(houer);
     const auto nbsp = [](const char *t) {
         return s(QString::fromUtf8(t).replace(QStringLiteral("R "), QStringLiteral("R") + NBSP));
     };
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TafelHub, QuestionsCloseBeforeTheirActionAndCancelCallsNothing)
 {
     TafelStatusHouer houer;
-    ui::TafelHubModel hub(houer);
-    QSignalSpy gooiWeg(&hub, &ui::TafelHubModel::gooiWeg);
-    QSignalSpy verlaat(&hub, &ui::TafelHubModel::verlaat);
+    ui::tafel::TafelHubModel hub(houer);
+    QSignalSpy gooiWeg(&hub, &ui::tafel::TafelHubModel::gooiWeg);
+    QSignalSpy verlaat(&hub, &ui::tafel::TafelHubModel::verlaat);
     hub.vraOmWegTeGooi();
     EXPECT_TRUE(hub.vraGooiWeg());
     hub.gooiWegKanselleer();
@@ -160,7 +160,7 @@ TEST(TafelHub, QuestionsCloseBeforeTheirActionAndCancelCallsNothing)
     EXPECT_EQ(gooiWeg.count(), 0);
 
     bool oopByAksie = true;
-    QObject::connect(&hub, &ui::TafelHubModel::verlaat, [&] { oopByAksie = hub.vraVerlaat(); });
+    QObject::connect(&hub, &ui::tafel::TafelHubModel::verlaat, [&] { oopByAksie = hub.vraVerlaat(); });
     hub.vraOmTeVerlaat();
     hub.verlaatBevestig();
     EXPECT_EQ(verlaat.count(), 1);
@@ -168,8 +168,8 @@ TEST(TafelHub, QuestionsCloseBeforeTheirActionAndCancelCallsNothing)
     EXPECT_EQ(gooiWeg.count(), 0);
 
     // The hub follows its status; an equal status is no change.
-    QSignalSpy status(&hub, &ui::TafelHubModel::statusChanged);
-    QSignalSpy tekste(&hub, &ui::TafelHubModel::tekseChanged);
+    QSignalSpy status(&hub, &ui::tafel::TafelHubModel::statusChanged);
+    QSignalSpy tekste(&hub, &ui::tafel::TafelHubModel::tekseChanged);
     houer.stel({});
     EXPECT_EQ(status.count(), 0);
     houer.stel({1, 100, {}, 0, {}, {}, 0});
@@ -197,14 +197,14 @@ TEST(Totaalstrook, WarnsOnlyWhenTheBillsTotalDiffers)
     };
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.som);
-        EXPECT_EQ(s(ui::totaalstrook::waarskuwing(g.som, g.gelees)),
+        EXPECT_EQ(s(ui::skandeer::totaalstrook::waarskuwing(g.som, g.gelees)),
                   s(QString::fromUtf8(g.af).replace(QStringLiteral("R "), QStringLiteral("R") + NBSP)));
     }
-    EXPECT_EQ(s(ui::totaalstrook::som(24999)), s(QStringLiteral("R") + NBSP + QStringLiteral("249,99")));
-    EXPECT_EQ(s(ui::totaalstrook::som(-300)), s(QStringLiteral("-R") + NBSP + QStringLiteral("3,00")))
+    EXPECT_EQ(s(ui::skandeer::totaalstrook::som(24999)), s(QStringLiteral("R") + NBSP + QStringLiteral("249,99")));
+    EXPECT_EQ(s(ui::skandeer::totaalstrook::som(-300)), s(QStringLiteral("-R") + NBSP + QStringLiteral("3,00")))
         << "as Money::format writes a negative amount";
     TaalVas en(Taal::EN);
-    EXPECT_EQ(s(ui::totaalstrook::waarskuwing(24999, 25000)),
+    EXPECT_EQ(s(ui::skandeer::totaalstrook::waarskuwing(24999, 25000)),
               s(QStringLiteral("The bill says R") + NBSP
                 + QStringLiteral("250,00. Check whether an item was missed or misread.")));
 }
@@ -237,7 +237,7 @@ TEST(ItemRy, TextsOfTheLine)
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
         TaalVas taal(g.taal);
-        ui::ItemRyModel ry;
+        ui::skandeer::ItemRyModel ry;
         ry.setNaam(QString::fromUtf8(g.naam));
         ry.setPrysTeks(QString::fromUtf8(g.prys));
         ry.setStuks(g.stuks);
@@ -250,7 +250,7 @@ TEST(ItemRy, TextsOfTheLine)
         EXPECT_EQ(ry.verdeelbaar(), g.verdeelbaar);
         EXPECT_EQ(ry.deelbaar(), g.deelbaar);
     }
-    ui::ItemRyModel ry;
+    ui::skandeer::ItemRyModel ry;
     ry.setPrysTeks(QStringLiteral("-20,00"));
     EXPECT_EQ(s(ry.bedrag()), s(QStringLiteral("-R") + NBSP + QStringLiteral("20,00")));
     ry.setPrysTeks(QString());
@@ -289,7 +289,7 @@ protected:
     WortelInstellings instellings{toestel, toestand};
     ProfielStore profiel{algemeen, bank};
     ToetsLeser leser{strokieBesig(store), strokieKlaar(store, toestel)};
-    ui::SkandeerModel model{store, toestel, &leser, instellings, profiel};
+    ui::skandeer::SkandeerModel model{store, toestel, &leser, instellings, profiel};
     QAbstractItemModelTester tester{model.items(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 
     qint64 sleutel(int ry) const { return store.draft().at(ry).key; }
@@ -306,7 +306,7 @@ protected:
 
 TEST_F(Skandeer, PanelFollowsTheStoreAndTheFooterHidesWhileReading)
 {
-    using P = ui::SkandeerModel::Paneel;
+    using P = ui::skandeer::SkandeerModel::Paneel;
     EXPECT_EQ(model.paneel(), P::Begin);
     EXPECT_FALSE(model.metVoet());
     model.voegBy();
@@ -318,7 +318,7 @@ TEST_F(Skandeer, PanelFollowsTheStoreAndTheFooterHidesWhileReading)
     EXPECT_FALSE(model.metVoet());
     store.setLeesBesig(false);
     // The row's ✕ removes at once, without a question; the last line brings the start back.
-    QSignalSpy vraag(&model, &ui::SkandeerModel::toonGooiWegChanged);
+    QSignalSpy vraag(&model, &ui::skandeer::SkandeerModel::toonGooiWegChanged);
     model.verwyder(sleutel(0));
     EXPECT_TRUE(store.draft().isEmpty());
     EXPECT_EQ(vraag.count(), 0);
@@ -368,7 +368,7 @@ TEST_F(Skandeer, ReadingOutcomesThroughTheReaderSeam)
 
 TEST_F(Skandeer, SendNeedsANameThenOpensTheTableOnce)
 {
-    QSignalSpy gestuur(&model, &ui::SkandeerModel::gestuur);
+    QSignalSpy gestuur(&model, &ui::skandeer::SkandeerModel::gestuur);
     tikTweeItems();
     EXPECT_TRUE(model.kanStuur());
     EXPECT_EQ(s(model.stuurEtiket()), "Stuur na die tafel →");
@@ -416,7 +416,7 @@ TEST_F(Skandeer, UnlockIsImmediateAndDropsThePicks)
     ASSERT_TRUE(store.hostBill());
     store.upsertClaim(Claim{store.hostBill()->sessionId, QStringLiteral("Sipho"), {0}, {}, {}});
     const auto draft = store.draft();
-    QSignalSpy vraag(&model, &ui::SkandeerModel::toonGooiWegChanged);
+    QSignalSpy vraag(&model, &ui::skandeer::SkandeerModel::toonGooiWegChanged);
     model.ontsluit();
     EXPECT_EQ(vraag.count(), 0);
     EXPECT_FALSE(model.gesluit());
@@ -437,10 +437,10 @@ TEST_F(Skandeer, DiscardAsksFirstAndAGreyedSendDoesNothing)
     model.gooiWeg();
     EXPECT_FALSE(model.toonGooiWeg());
     EXPECT_TRUE(store.draft().isEmpty());
-    EXPECT_EQ(model.paneel(), ui::SkandeerModel::Paneel::Begin);
+    EXPECT_EQ(model.paneel(), ui::skandeer::SkandeerModel::Paneel::Begin);
 
     // A draft of one blank line cannot be sent: no toast, no send, no signal.
-    QSignalSpy gestuur(&model, &ui::SkandeerModel::gestuur);
+    QSignalSpy gestuur(&model, &ui::skandeer::SkandeerModel::gestuur);
     model.voegBy();
     EXPECT_FALSE(model.kanStuur());
     model.stuur();

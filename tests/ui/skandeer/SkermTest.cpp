@@ -37,14 +37,14 @@ protected:
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(SKANDEER_SKOTE)));
         f.maak(std::nullopt);
         f.stelNaam(QStringLiteral("Thandi"));
-        ui::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
+        ui::skerm::SkermBronne bronne{*f.app, f.toestel, f.split, f.history, f.profiel};
         bronne.strokieLeser = &leser;
-        skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(bronne));
+        skerms = std::make_unique<ui::app::SkermTabel>(ui::app::SkermTabel::standaard(bronne));
         wortel = laaiApp(toets, f, *skerms);
         ASSERT_TRUE(wortel);
         toets.wag(50);
     }
-    void TearDown() override { ui::Kleur::instance()->setDonker(false); }
+    void TearDown() override { ui::kit::Kleur::instance()->setDonker(false); }
 
     // Every visible item of that name, in tree order.
     QList<QQuickItem *> alle(const QString &naam) const
@@ -72,7 +72,7 @@ protected:
         toets.wag(700);
         QImage prente[2];
         for (const bool donker : {false, true}) {
-            ui::Kleur::instance()->setDonker(donker);
+            ui::kit::Kleur::instance()->setDonker(donker);
             // The mode switch's fill follows a palette change in an animation.
             toets.wag(250);
             const QString leer =
@@ -80,7 +80,7 @@ protected:
             prente[donker] = brenvala::test::skoot(toets, leer, donker);
         }
         EXPECT_GT(brenvala::test::verskil(prente[0], prente[1]), 0.5) << "the palette changed little";
-        ui::Kleur::instance()->setDonker(false);
+        ui::kit::Kleur::instance()->setDonker(false);
         toets.wag(10);
     }
     bool wagTot(const std::function<bool()> &klaar)
@@ -93,7 +93,7 @@ protected:
     FopKlok klok;
     Foon f;
     ToetsLeser leser;
-    std::unique_ptr<ui::SkermTabel> skerms;
+    std::unique_ptr<ui::app::SkermTabel> skerms;
     QmlVas toets;
     QQuickItem *wortel = nullptr;
 };

@@ -52,7 +52,7 @@ protected:
         return *f.split.hostBill();
     }
 
-    std::unique_ptr<TafelModel> maak(ui::SkermStoor stoor = {})
+    std::unique_ptr<TafelModel> maak(ui::skerm::SkermStoor stoor = {})
     {
         auto m = std::make_unique<TafelModel>(f.split, f.toestel, f.toestand, std::move(stoor));
         toetsers.push_back(std::make_unique<QAbstractItemModelTester>(m->persone()));
@@ -237,8 +237,8 @@ TEST_F(TafelModelTest, VormeSnyStoorEnMaakToe)
 {
     vyfItems();
     QVariantMap gestoor;
-    ui::SkermStoor stoor{[&](const QString &k) { return gestoor.value(k); },
-                         [&](const QString &k, const QVariant &v) { gestoor[k] = v; }};
+    ui::skerm::SkermStoor stoor{[&](const QString &k) { return gestoor.value(k); },
+                                [&](const QString &k, const QVariant &v) { gestoor[k] = v; }};
     auto m = maak(stoor);
     QSignalSpy kies(m.get(), &TafelModel::kiesVir);
     EXPECT_FALSE(m->kiesVirOop());

@@ -54,7 +54,7 @@ std::optional<QString> leesQr(QmlVas &toets, QQuickItem *item)
 }
 
 // Writes down what the display holder was asked.
-class SkryfHouer final : public ui::SkermHouer
+class SkryfHouer final : public ui::platform::SkermHouer
 {
 public:
     void hou() override { log += u'h'; }
@@ -67,8 +67,8 @@ class TafelSkerm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
-        ui::stelSkermHouer(houer);
+        ui::kit::stelQrBron(std::make_shared<linux_host::ZxingQr>());
+        ui::platform::stelSkermHouer(houer);
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(TAFEL_SKOTE)));
         f.maak(std::nullopt);
         f.stelNaam(u"Thandi "_qs);
@@ -84,12 +84,12 @@ protected:
     }
     void TearDown() override
     {
-        ui::stelQrBron(nullptr);
-        ui::stelSkermHouer(nullptr);
+        ui::kit::stelQrBron(nullptr);
+        ui::platform::stelSkermHouer(nullptr);
     }
 
     Navigasie &nav() { return f.app->navigasie(); }
-    ui::SkermBronne bronne() { return {*f.app, f.toestel, f.split, f.history, f.profiel}; }
+    ui::skerm::SkermBronne bronne() { return {*f.app, f.toestel, f.split, f.history, f.profiel}; }
 
     // A screen in the theme root, tall enough to show all of it.
     QQuickItem *laai(QmlVas &toets, const QString &skerm, const QString &tipe, QObject *model, bool donker = false)
@@ -376,7 +376,7 @@ TEST_F(TafelSkerm, TeLangVirQrWysNetDeel)
 
 TEST_F(TafelSkerm, DieRoetesWysHulSkerms)
 {
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    ui::app::SkermTabel skerms(ui::app::SkermTabel::standaard(bronne()));
     QmlVas toets;
     ASSERT_TRUE(laaiApp(toets, f, skerms));
     f.split.voegNameBy({u"Ann"_qs});

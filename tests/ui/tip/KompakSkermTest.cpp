@@ -35,11 +35,11 @@ std::string lyne(QQuickItem *item)
 class KompakSkerm : public ::testing::Test
 {
 protected:
-    void SetUp() override { ui::LocalToestel::stel(&toestel); }
+    void SetUp() override { ui::kit::LocalToestel::stel(&toestel); }
     void TearDown() override
     {
-        ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
-        ui::LocalToestel::stel(nullptr);
+        ui::kit::TemaStaat::instance()->setStelselLetterskaal(1.0);
+        ui::kit::LocalToestel::stel(nullptr);
     }
 
     // The home screen as the shell shows it: the model takes the layout, mode and VAT
@@ -47,7 +47,7 @@ protected:
     QQuickItem *laai(QmlVas &toets, QSize grootte, int uitleg = 1, bool donker = false)
     {
         modelle.instellings().uitlegGekies(uitleg);
-        tip::TipModel *m = modelle.nuut();
+        ui::tip::TipModel *m = modelle.nuut();
         return toets.laai(
             QStringLiteral("BrenvalaTheme { id: wortel; width: %1; height: %2; donker: %3\n"
                            "  required property TipModel tip\n"
@@ -133,7 +133,7 @@ TEST_F(KompakSkerm, SmallButtonsKeepTheirLimits)
     };
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.begin);
-        qobject_cast<tip::TipModel *>(m)->setTip(g.begin);
+        qobject_cast<ui::tip::TipModel *>(m)->setTip(g.begin);
         toets.wag();
         EXPECT_EQ(sigbaar(toets, QStringLiteral("kompakVooraf1250"))->property("gekies").toBool(), g.begin == 1250);
         toets.klik(sigbaar(toets, QString::fromLatin1(g.knoppie)));
@@ -142,12 +142,12 @@ TEST_F(KompakSkerm, SmallButtonsKeepTheirLimits)
         EXPECT_EQ(aan(meer), g.meerAan);
     }
     // A disabled button takes no tap.
-    qobject_cast<tip::TipModel *>(m)->setTip(3000);
+    qobject_cast<ui::tip::TipModel *>(m)->setTip(3000);
     toets.wag();
     toets.klik(meer);
     EXPECT_EQ(m->property("tip").toInt(), 3000);
     EXPECT_EQ(persent->property("text").toString(), QStringLiteral("30%"));
-    qobject_cast<tip::TipModel *>(m)->setTip(1550);
+    qobject_cast<ui::tip::TipModel *>(m)->setTip(1550);
     toets.wag();
     EXPECT_EQ(persent->property("text").toString(), QStringLiteral("15,5%"));
     for (int bp : {1000, 1250, 1500, 1800, 2000})
@@ -163,7 +163,7 @@ TEST_F(KompakSkerm, SmallButtonsKeepTheirLimits)
     EXPECT_EQ(m->property("mense").toInt(), 2);
     EXPECT_TRUE(aan(mMinder));
     EXPECT_EQ(sigbaar(toets, QStringLiteral("kleinWoord"))->property("text").toString(), QStringLiteral("mense"));
-    qobject_cast<tip::TipModel *>(m)->setMenseBeperk(98);
+    qobject_cast<ui::tip::TipModel *>(m)->setMenseBeperk(98);
     toets.wag();
     toets.klik(mMeer);
     EXPECT_EQ(m->property("mense").toInt(), 99);
@@ -246,7 +246,7 @@ TEST_F(KompakSkerm, LayoutMenuByKeyboardAndTheIconStays)
             const QRectF i = ikoon->mapRectToScene(QRectF(0, 0, ikoon->width(), ikoon->height()));
             // The filled square, top left, is drawn in ink.
             const QColor kleur = brenvala::test::kleurBy(toets.prent(), ikoon, {3, 3});
-            return k.contains(i) && kleur == brenvala::ui::Kleur::instance()->ink();
+            return k.contains(i) && kleur == brenvala::ui::kit::Kleur::instance()->ink();
         };
         auto fokus = [&toets] {
             return toets.venster()->activeFocusItem() ? toets.venster()->activeFocusItem()->objectName() : QString();
@@ -397,7 +397,7 @@ TEST_F(KompakSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         QmlVas toets(g.grootte);
-        ui::TemaStaat::instance()->setStelselLetterskaal(g.skaal);
+        ui::kit::TemaStaat::instance()->setStelselLetterskaal(g.skaal);
         laai(toets, g.grootte, 1, g.donker);
         toets.tik(sigbaar(toets, QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
         toets.klik(sigbaar(toets, QStringLiteral("kleinMeer")));
@@ -422,8 +422,8 @@ TEST_F(KompakSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
             prent = vol;
         }
         ASSERT_TRUE(prent.save(QStringLiteral(TIP_SKOTE "/kompak-%1.png").arg(QString::fromLatin1(g.naam))));
-        EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
-        brenvala::test::kykNaPrent(prent, g.donker ? ui::donkerPalet() : ui::ligPalet());
+        EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::kit::donkerPalet().papier : ui::kit::ligPalet().papier);
+        brenvala::test::kykNaPrent(prent, g.donker ? ui::kit::donkerPalet() : ui::kit::ligPalet());
         brenvala::test::kykNaTekste(toets);
     }
 }

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace brenvala;
-using namespace brenvala::tip;
+using namespace brenvala::ui::tip;
 using brenvala::test::TaalVas;
 
 namespace {

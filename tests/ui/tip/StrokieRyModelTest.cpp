@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace brenvala;
-using namespace brenvala::tip;
+using namespace brenvala::ui::tip;
 
 namespace {
 

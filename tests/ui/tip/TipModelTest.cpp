@@ -18,7 +18,7 @@
 #include <memory>
 
 using namespace brenvala;
-using namespace brenvala::tip;
+using namespace brenvala::ui::tip;
 using brenvala::test::HandTyd;
 using brenvala::test::OpnameToestel;
 using brenvala::test::TaalVas;
@@ -32,8 +32,8 @@ protected:
     {
         auto model = std::make_unique<TipModel>(toestel, AlgemeneInstellings(voorkeure), instellings, tafel, tyd,
                                                 begin);
-        QObject::connect(ui::LocalOngedaan::instance(), &ui::LocalOngedaan::aangebied, model.get(),
-                         [this](ui::Ongedaan *ongedaan) {
+        QObject::connect(ui::kit::LocalOngedaan::instance(), &ui::kit::LocalOngedaan::aangebied, model.get(),
+                         [this](ui::kit::Ongedaan *ongedaan) {
                              aanbodTeks = ongedaan->teks();
                              aanbod = ongedaan->actie();
                              ++aanbiedings;

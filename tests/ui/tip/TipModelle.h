@@ -27,21 +27,21 @@ public:
 
     WortelInstellings &instellings() { return m_instellings; }
 
-    tip::TipModel *nuut(const tip::TipBegin &begin = {})
+    ui::tip::TipModel *nuut(const ui::tip::TipBegin &begin = {})
     {
-        m_modelle.push_back(std::make_unique<tip::TipModel>(m_toestel, AlgemeneInstellings(m_toestel.voorkeure()),
-                                                            m_instellings, m_tafel, AnimasieKlok::instance().tyd(),
-                                                            begin));
-        tip::TipModel *m = m_modelle.back().get();
+        m_modelle.push_back(std::make_unique<ui::tip::TipModel>(m_toestel, AlgemeneInstellings(m_toestel.voorkeure()),
+                                                                m_instellings, m_tafel, AnimasieKlok::instance().tyd(),
+                                                                begin));
+        ui::tip::TipModel *m = m_modelle.back().get();
         WortelInstellings *i = &m_instellings;
-        QObject::connect(m, &tip::TipModel::btwIngesluitGekies, i, &WortelInstellings::btwIngesluitGekies);
-        QObject::connect(m, &tip::TipModel::uitlegGekies, i, &WortelInstellings::uitlegGekies);
-        QObject::connect(m, &tip::TipModel::modusGekies, i, &WortelInstellings::modusGekies);
+        QObject::connect(m, &ui::tip::TipModel::btwIngesluitGekies, i, &WortelInstellings::btwIngesluitGekies);
+        QObject::connect(m, &ui::tip::TipModel::uitlegGekies, i, &WortelInstellings::uitlegGekies);
+        QObject::connect(m, &ui::tip::TipModel::modusGekies, i, &WortelInstellings::modusGekies);
         return m;
     }
 
     // The root's property for QmlVas::laai: "required property TipModel tip".
-    static QVariantMap eienskap(tip::TipModel *m)
+    static QVariantMap eienskap(ui::tip::TipModel *m)
     {
         return {{QStringLiteral("tip"), QVariant::fromValue<QObject *>(m)}};
     }
@@ -51,7 +51,7 @@ private:
     AppToestand m_toestand;
     WortelInstellings m_instellings;
     TafelStatusHouer m_tafel;
-    std::vector<std::unique_ptr<tip::TipModel>> m_modelle;
+    std::vector<std::unique_ptr<ui::tip::TipModel>> m_modelle;
 };
 
 } // namespace brenvala::test

@@ -53,8 +53,8 @@ std::string lyne(const QStringList &tekste)
 class TipSkerm : public ::testing::Test
 {
 protected:
-    void SetUp() override { ui::LocalToestel::stel(&toestel); }
-    void TearDown() override { ui::LocalToestel::stel(nullptr); }
+    void SetUp() override { ui::kit::LocalToestel::stel(&toestel); }
+    void TearDown() override { ui::kit::LocalToestel::stel(nullptr); }
 
     // The tip screen inside the theme root, in a window tall enough for all of it.
     QQuickItem *laai(QmlVas &toets, bool donker = false, int breedte = 390)
@@ -172,10 +172,10 @@ TEST_F(TipSkerm, StartOverOffersUndoThroughTheShell)
 {
     QmlVas toets({390, 1900});
     laai(toets);
-    ui::Ongedaan *aanbod = nullptr;
+    ui::kit::Ongedaan *aanbod = nullptr;
     QObject hoorder;
-    QObject::connect(ui::LocalOngedaan::instance(), &ui::LocalOngedaan::aangebied, &hoorder,
-                     [&](ui::Ongedaan *o) { aanbod = o; });
+    QObject::connect(ui::kit::LocalOngedaan::instance(), &ui::kit::LocalOngedaan::aangebied, &hoorder,
+                     [&](ui::kit::Ongedaan *o) { aanbod = o; });
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("250"));
     for (int i = 0; i < 3; ++i)
         toets.klik(toets.vind(QStringLiteral("meer")));
@@ -212,14 +212,14 @@ TEST_F(TipSkerm, LanguageSwitchUnderTheShownScreen)
     laai(toets);
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("Wat los ons vir die kelner?"));
-    ui::TaalstaatQml::instance()->setHuidige(1);
+    ui::kit::TaalstaatQml::instance()->setHuidige(1);
     toets.wag();
     EXPECT_EQ(toets.vind(QStringLiteral("leuse"))->property("text").toString(),
               QStringLiteral("What do we leave the waiter?"));
     EXPECT_EQ(toets.vind(QStringLiteral("menseWoord"))->property("text").toString(), QStringLiteral("just me"));
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("rond0")), false)), "None");
     EXPECT_EQ(lyne(sigbareTekste(toets.vind(QStringLiteral("strokie")), false)).substr(0, 17), "*** YOUR SLIP ***");
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
@@ -241,8 +241,8 @@ TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
             const QImage blad = prent.copy(0, 0, prent.width(), int(hoogte * prent.devicePixelRatio()));
             ASSERT_TRUE(blad.save(naam));
             const QColor agter = prent.pixelColor(2, 2);
-            EXPECT_EQ(agter, donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
-            const ui::Palet &palet = donker ? ui::donkerPalet() : ui::ligPalet();
+            EXPECT_EQ(agter, donker ? ui::kit::donkerPalet().papier : ui::kit::ligPalet().papier);
+            const ui::kit::Palet &palet = donker ? ui::kit::donkerPalet() : ui::kit::ligPalet();
             brenvala::test::kykNaPrent(blad, palet);
             brenvala::test::kykNaTekste(toets);
             // The chosen pill and the share button in ink, the other pills on the slip's colour.
@@ -267,10 +267,10 @@ TEST_F(TipSkerm, ScreenshotsInBothPalettesAndLanguages)
 TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
 {
     QmlVas toets({390, 1900});
-    ui::TemaStaat::instance()->setStelselLetterskaal(1.4); // 1.4 × 393 / 390 > 1.25
+    ui::kit::TemaStaat::instance()->setStelselLetterskaal(1.4); // 1.4 × 393 / 390 > 1.25
     laai(toets);
     toets.wag();
-    ASSERT_TRUE(ui::TemaStaat::instance()->minPlek());
+    ASSERT_TRUE(ui::kit::TemaStaat::instance()->minPlek());
     auto *tien = toets.vind(QStringLiteral("vooraf1000"));
     auto *agtien = toets.vind(QStringLiteral("vooraf1800"));
     const QPointF tienPlek = tien->mapToScene({0, 0});
@@ -287,7 +287,7 @@ TEST_F(TipSkerm, LittleRoomStacksTheHeaderAndWrapsThePresets)
     ASSERT_NE(woordmerk, nullptr);
     EXPECT_LT(knoppe + 44, woordmerk->mapToScene({0, 0}).y()); // buttons on a line of their own above
     brenvala::test::skoot(toets, QStringLiteral(TIP_SKOTE "/tip-min-plek.png"), false);
-    ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
+    ui::kit::TemaStaat::instance()->setStelselLetterskaal(1.0);
 }
 
 namespace {
@@ -523,7 +523,7 @@ TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
         for (const bool donker : {false, true}) {
             SCOPED_TRACE(breedte);
             QmlVas toets({breedte, 1900});
-            ui::TemaStaat::instance()->setSkermBreedte(breedte);
+            ui::kit::TemaStaat::instance()->setSkermBreedte(breedte);
             laai(toets, donker, breedte);
             QQuickItem *invoer = toets.vind(QStringLiteral("rekeningInvoer"));
             toets.tik(invoer, QStringLiteral("123456789,99"));
@@ -582,8 +582,8 @@ TEST_F(TipSkerm, NarrowWideAndLongAmountsFitTheirBoxes)
                     .arg(donker ? QStringLiteral("donker") : QStringLiteral("lig")),
                 donker);
             brenvala::test::kykNaFokusRing(voor, prent, pil,
-                                           donker ? ui::donkerPalet().tamatie : ui::ligPalet().tamatie);
-            ui::TemaStaat::instance()->setSkermBreedte(393);
+                                           donker ? ui::kit::donkerPalet().tamatie : ui::kit::ligPalet().tamatie);
+            ui::kit::TemaStaat::instance()->setSkermBreedte(393);
         }
     }
 }

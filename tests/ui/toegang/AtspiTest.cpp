@@ -102,7 +102,7 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(int(g.taal));
         QmlVas toets({390, 1900});
-        brenvala::ui::TaalstaatQml::instance()->setHuidige(int(g.taal));
+        brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(int(g.taal));
         ASSERT_TRUE(
             toets.laai(QStringLiteral("BrenvalaTheme { id: wortel; width: 390; height: 1900\n"
                                       "  required property TipModel tip\n"
@@ -122,7 +122,7 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
         QObject *model = toets.vind(QStringLiteral("skerm"))->property("model").value<QObject *>();
         EXPECT_EQ(model->property("tip").toInt(), 1500);
     }
-    brenvala::ui::TaalstaatQml::instance()->setHuidige(0);
+    brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // While the share panel is open a screen reader reaches the panel and nothing of the
@@ -141,7 +141,7 @@ TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
                                           "  DeelPaneelStrook { onder: skerm } }"),
                            brenvala::test::TipModelle::eienskap(modelle.nuut())));
     toets.tik(toets.vind(QStringLiteral("rekeningInvoer")), QStringLiteral("350"));
-    auto *paneel = brenvala::ui::DeelPaneel::instance();
+    auto *paneel = brenvala::ui::deel::DeelPaneel::instance();
     paneel->wysTeks(QStringLiteral("Ons rekening"), QStringLiteral("Deel via"));
     toets.wag(400);
     auto [kode, uitvoer] = leesDeurAtspi(QJsonObject{
@@ -224,15 +224,15 @@ struct Tafel {
         f.stelNaam(QStringLiteral("Thandi"));
         f.gasheer({12000, 8000, 4550});
         f.split.joinTable(brenvala::test::rekening(QStringLiteral("XYZ789"), QStringLiteral("Pieter")));
-        skerms = std::make_unique<brenvala::ui::SkermTabel>(
-            brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
-        brenvala::ui::TaalstaatQml::instance()->setHuidige(taal);
+        skerms = std::make_unique<brenvala::ui::app::SkermTabel>(
+            brenvala::ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel, leser}));
+        brenvala::ui::kit::TaalstaatQml::instance()->setHuidige(taal);
         gelaai = brenvala::test::laaiVenster(toets, f, *skerms) != nullptr;
         toets.venster()->requestActivate();
     }
     brenvala::test::FopKlok klok;
     brenvala::test::Foon f;
-    std::unique_ptr<brenvala::ui::SkermTabel> skerms;
+    std::unique_ptr<brenvala::ui::app::SkermTabel> skerms;
     QmlVas toets{{390, 844}};
     bool gelaai = false;
 };
@@ -424,14 +424,14 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
         f.app->navigasie().stel({QStringLiteral("tip")});
         ASSERT_TRUE(test::wagTot([&] { return f.app->navigasie().roete() == QLatin1String("tip"); }, 60000));
         const QString gekopieer = taal == int(Taal::AF) ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
-        ui::Meldings::instance()->toast(gekopieer);
+        ui::melding::Meldings::instance()->toast(gekopieer);
         const QString privaat = taal == int(Taal::AF) ? QStringLiteral("Privaat") : QStringLiteral("Private");
         const QStringList foute = leser.vra(QJsonObject{{QStringLiteral("kennis"), gekopieer},
                                                         {QStringLiteral("paneel"), QStringLiteral("Brenvala")},
                                                         {QStringLiteral("gekies"), QJsonArray{privaat}}});
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     }
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // The photo library as the desktop's gallery asks for a picture: the app's file dialog,
@@ -443,14 +443,14 @@ public:
     void kamera() override { galery(); }
     void galery() override
     {
-        brenvala::ui::LeerVraag v;
+        brenvala::ui::deel::LeerVraag v;
         v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"),
                                QStringLiteral("Choose a photo of the bill"));
         v.voorstel = m_gids;
         v.filterNaam = brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"));
         v.patrone = {QStringLiteral("*.jpg"), QStringLiteral("*.png")};
         v.aanvaar = brenvala::tr(QStringLiteral("Maak oop"), QStringLiteral("Open"));
-        brenvala::ui::LeerKieser::app().kies(v, [](const std::optional<QString> &) {});
+        brenvala::ui::deel::LeerKieser::app().kies(v, [](const std::optional<QString> &) {});
     }
 
 private:
@@ -506,7 +506,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
         // A new bill: the scan screen offers the camera and the gallery.
         tafel.f.split.resetHost();
         QmlVas &toets = tafel.toets;
-        ui::LeerDialoog *d = ui::LeerDialoog::instance();
+        ui::deel::LeerDialoog *d = ui::deel::LeerDialoog::instance();
         Leser leser;
         ASSERT_TRUE(leser.gereed());
         for (const Geval &g : gevalle) {
@@ -528,7 +528,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             // focus is.
             opener->forceActiveFocus(Qt::TabFocusReason);
             if (g.stoor)
-                d->kies(ui::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")),
+                d->kies(ui::deel::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")),
                         [](const std::optional<QString> &) {});
             else
                 QTest::keyClick(toets.venster(), Qt::Key_Space);
@@ -596,7 +596,7 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             EXPECT_EQ(toets.venster()->activeFocusItem(), opener);
         }
     }
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Orca in this test's D-Bus session, speaking through a speech server of its own with a
@@ -801,7 +801,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
         // A toast is spoken without the focus moving.
         n = orca.gese().size();
         const QString gekopieer = af ? QStringLiteral("Gekopieer") : QStringLiteral("Copied");
-        ui::Meldings::instance()->toast(gekopieer);
+        ui::melding::Meldings::instance()->toast(gekopieer);
         EXPECT_TRUE(orca.wagVir(gekopieer, n)) << orca.gese().mid(n).join(u'\n').toStdString();
 
         // The guest's pick screen: its name, the name field's label and value, the estimate.
@@ -907,7 +907,7 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
     // Nothing empty is ever announced.
     EXPECT_TRUE(orca.gese().filter(QRegularExpression(QStringLiteral("^'notification\\.'"))).isEmpty())
         << orca.gese().join(u'\n').toStdString();
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // The settings screen after a switch of language, both ways: every radio, check box and
@@ -937,7 +937,7 @@ TEST(Atspi, TheSettingsFollowALanguageSwitch)
         tafel.f.app->navigasie().stel({QStringLiteral("tip"), QStringLiteral("instellings")});
         QQuickItem *b = blad();
         ASSERT_TRUE(b);
-        ui::TaalstaatQml::instance()->setHuidige(na);
+        ui::kit::TaalstaatQml::instance()->setHuidige(na);
         tafel.toets.wag(20);
         OpDieBlad nou;
         versamel(b, nou);
@@ -956,7 +956,7 @@ TEST(Atspi, TheSettingsFollowALanguageSwitch)
         const QStringList foute = leser.vra(gevind(vars));
         EXPECT_TRUE(foute.isEmpty()) << foute.join(u'\n').toStdString();
     }
-    ui::TaalstaatQml::instance()->setHuidige(0);
+    ui::kit::TaalstaatQml::instance()->setHuidige(0);
 }
 
 // Every dialog puts the focus on its first control however it was opened: by a click, by
@@ -1063,8 +1063,8 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
     brenvala::test::Foon f;
     f.maak(std::nullopt);
     f.toestand.setToer(true);
-    auto skerms = std::make_unique<brenvala::ui::SkermTabel>(
-        brenvala::ui::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
+    auto skerms = std::make_unique<brenvala::ui::app::SkermTabel>(
+        brenvala::ui::app::SkermTabel::standaard({*f.app, f.toestel, f.split, f.history, f.profiel}));
     QmlVas toets({390, 844});
     ASSERT_TRUE(brenvala::test::laaiVenster(toets, f, *skerms));
     toets.venster()->requestActivate();

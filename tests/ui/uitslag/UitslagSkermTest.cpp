@@ -86,7 +86,7 @@ class UitslagSkerm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ui::stelQrBron(std::make_shared<linux_host::ZxingQr>());
+        ui::kit::stelQrBron(std::make_shared<linux_host::ZxingQr>());
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(UITSLAG_SKOTE)));
         Taalstaat::instance().setHuidige(Taal::AF);
         f.maak(std::nullopt);
@@ -107,11 +107,11 @@ protected:
     }
     void TearDown() override
     {
-        ui::stelQrBron(nullptr);
+        ui::kit::stelQrBron(nullptr);
         Taalstaat::instance().setHuidige(Taal::AF);
     }
 
-    ui::SkermBronne bronne() { return {*f.app, f.toestel, f.split, f.history, f.profiel}; }
+    ui::skerm::SkermBronne bronne() { return {*f.app, f.toestel, f.split, f.history, f.profiel}; }
 
     QQuickItem *laai(QmlVas &toets, QObject *model, bool donker = false)
     {
@@ -274,7 +274,7 @@ TEST_F(UitslagSkerm, BetaalQrMetEnSonderPrent)
 
 TEST_F(UitslagSkerm, DieRoeteWysDieSkerm)
 {
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    ui::app::SkermTabel skerms(ui::app::SkermTabel::standaard(bronne()));
     QmlVas toets;
     ASSERT_TRUE(laaiApp(toets, f, skerms));
     EXPECT_TRUE(wagTot([&] {
@@ -288,7 +288,7 @@ TEST_F(UitslagSkerm, DieRoeteWysDieSkerm)
 // leaves the settled screen for home.
 TEST_F(UitslagSkerm, AfhandelMetDieSleutelbordEnDanEsc)
 {
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(bronne()));
+    ui::app::SkermTabel skerms(ui::app::SkermTabel::standaard(bronne()));
     QmlVas toets;
     ASSERT_TRUE(laaiApp(toets, f, skerms));
     ASSERT_TRUE(wagTot([&] {
@@ -331,7 +331,7 @@ TEST_F(UitslagSkerm, Skote)
 TEST_F(UitslagSkerm, DeelPaneelMetStrokiePrent)
 {
     f.split.upsertClaim(Claim{sessie, u"Thandi"_qs, {0}, u"t"_qs, {}});
-    ui::DeelPaneel *paneel = ui::DeelPaneel::instance();
+    ui::deel::DeelPaneel *paneel = ui::deel::DeelPaneel::instance();
     for (bool donker : {false, true}) {
         SCOPED_TRACE(donker);
         QObject houer;

@@ -26,7 +26,7 @@ void later(QObject *konteks, FotoBron::Antwoord antwoord, std::optional<Foto> fo
 
 } // namespace
 
-GaleryKieser::GaleryKieser(ui::LeerKieser *kieser, QObject *parent) : QObject(parent), m_kieser(kieser) {}
+GaleryKieser::GaleryKieser(ui::deel::LeerKieser *kieser, QObject *parent) : QObject(parent), m_kieser(kieser) {}
 
 GaleryKieser::~GaleryKieser()
 {
@@ -34,13 +34,13 @@ GaleryKieser::~GaleryKieser()
         kieser().staak();
 }
 
-ui::LeerVraag GaleryKieser::vraag()
+ui::deel::LeerVraag GaleryKieser::vraag()
 {
-    ui::LeerVraag v;
-    v.soort = ui::LeerVraag::Soort::Oop;
+    ui::deel::LeerVraag v;
+    v.soort = ui::deel::LeerVraag::Soort::Oop;
     v.titel = brenvala::tr(QStringLiteral("Kies 'n foto van die rekening"),
                            QStringLiteral("Choose a photo of the bill"));
-    v.voorstel = ui::LeerVraag::gids(QStandardPaths::PicturesLocation);
+    v.voorstel = ui::deel::LeerVraag::gids(QStandardPaths::PicturesLocation);
     v.filterNaam = brenvala::tr(QStringLiteral("Foto's"), QStringLiteral("Photos"));
     v.patrone = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.png"), QStringLiteral("*.webp"),
                  QStringLiteral("*.bmp")};

@@ -25,19 +25,19 @@ class GaleryKieser final : public QObject, public FotoBron
 
 public:
     // `kieser`: where to ask; the app's file chooser when not given.
-    explicit GaleryKieser(ui::LeerKieser *kieser = nullptr, QObject *parent = nullptr);
+    explicit GaleryKieser(ui::deel::LeerKieser *kieser = nullptr, QObject *parent = nullptr);
     // A question still open is dropped, unanswered.
     ~GaleryKieser() override;
 
     void kies(Antwoord antwoord) override;
 
     // The question asked, in the current language.
-    static ui::LeerVraag vraag();
+    static ui::deel::LeerVraag vraag();
 
 private:
-    ui::LeerKieser &kieser() const { return m_kieser ? *m_kieser : ui::LeerKieser::app(); }
+    ui::deel::LeerKieser &kieser() const { return m_kieser ? *m_kieser : ui::deel::LeerKieser::app(); }
 
-    ui::LeerKieser *m_kieser;
+    ui::deel::LeerKieser *m_kieser;
     bool m_oop = false;
 };
 

@@ -24,8 +24,8 @@ void pasBeginInstellingsToe(Voorkeure &suite, AppToestand &toestand, int bouNomm
         toestand.setWatsNuut(false);
     }
 
-    const std::optional<QString> skakel = algemeen.aflaaiSkakel(verstekAflaai());
-    if (skakel && !skakel->isEmpty() && geldigeAflaaiSkakel(*skakel))
+    const std::optional<QString> skakel = algemeen.aflaaiSkakel(ui::instellings::verstekAflaai());
+    if (skakel && !skakel->isEmpty() && ui::instellings::geldigeAflaaiSkakel(*skakel))
         toestand.setAflaai(*skakel);
     else
         toestand.setAflaai(std::nullopt);

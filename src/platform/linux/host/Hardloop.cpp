@@ -192,7 +192,7 @@ void noemApp()
 
 QString ontwikkelaarEpos()
 {
-    return ui::ONTWIKKELAAR_EPOS;
+    return ui::oor::ONTWIKKELAAR_EPOS;
 }
 
 namespace {
@@ -233,14 +233,14 @@ auto bedienTerwyl(Werk werk) -> decltype(werk())
 
 std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine)
 {
-    ui::voorberei(engine);
+    ui::kit::voorberei(engine);
     return std::make_unique<QQmlComponent>(&engine, vensterUrl(), QQmlComponent::Asynchronous);
 }
 
-QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::SkermTabel &skerms,
+QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::app::SkermTabel &skerms,
                           LinuxApp &samestelling)
 {
-    ui::voorberei(engine);
+    ui::kit::voorberei(engine);
     engine.setInitialProperties({{QStringLiteral("beheer"), QVariant::fromValue<QObject *>(&beheer)},
                                  {QStringLiteral("toestand"), QVariant::fromValue<QObject *>(&samestelling.toestand)},
                                  {QStringLiteral("skerms"), QVariant::fromValue<QObject *>(&skerms)}});
@@ -267,10 +267,10 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
 
     m_samestelling = std::make_unique<LinuxApp>(
         gids, bedienTerwyl([&gids, berging] { return LinuxApp::maakSuites(gids, berging); }));
-    ui::LocalToestel::stel(&m_samestelling->toestel);
-    ui::stelQrBron(std::make_shared<ZxingQr>());
-    ui::stelQrLeser(std::make_shared<ZxingLeser>());
-    ui::stelSkermHouer(std::make_shared<DbusSkermHouer>());
+    ui::kit::LocalToestel::stel(&m_samestelling->toestel);
+    ui::kit::stelQrBron(std::make_shared<ZxingQr>());
+    ui::platform::stelQrLeser(std::make_shared<ZxingLeser>());
+    ui::platform::stelSkermHouer(std::make_shared<DbusSkermHouer>());
     m_tema = std::make_unique<PortaalTema>();
 
     AppOpstelling opstelling;
@@ -279,7 +279,7 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
     LinuxApp &s = *m_samestelling;
     m_beheer = std::make_unique<AppBeheer>(s.toestand, s.toestel, s.splitStore, s.historyStore, s.profielStore,
                                            &s.lewendigStore, opstelling);
-    m_skerms = std::make_unique<ui::SkermTabel>(ui::SkermTabel::standaard(
+    m_skerms = std::make_unique<ui::app::SkermTabel>(ui::app::SkermTabel::standaard(
         {*m_beheer, s.toestel, s.splitStore, s.historyStore, s.profielStore, &s.strokieLeser}));
 
     if (voorwerk)
@@ -312,14 +312,14 @@ LopendeApp::LopendeApp(const QString &gids, Voorwerk *voorwerk, LinuxVoorkeure::
 
 LopendeApp::~LopendeApp()
 {
-    ui::LocalToestel::stel(nullptr);
+    ui::kit::LocalToestel::stel(nullptr);
     m_engine.reset();
     m_skerms.reset();
     // After the screens, which stop their cameras, draw no more codes and let go of the
     // display.
-    ui::stelQrBron(nullptr);
-    ui::stelQrLeser(nullptr);
-    ui::stelSkermHouer(nullptr);
+    ui::kit::stelQrBron(nullptr);
+    ui::platform::stelQrLeser(nullptr);
+    ui::platform::stelSkermHouer(nullptr);
     m_beheer.reset();
     m_tema.reset();
     m_samestelling.reset();

@@ -16,7 +16,7 @@ class QQuickWindow;
 namespace brenvala {
 class AppBeheer;
 }
-namespace brenvala::ui {
+namespace brenvala::ui::app {
 class SkermTabel;
 }
 
@@ -58,7 +58,7 @@ std::unique_ptr<QQmlComponent> laaiVensterVoor(QQmlApplicationEngine &engine);
 // Loads the window with the root screen for `beheer` and the route table `skerms` into
 // `engine`; the window is not shown yet (the root screen keeps `voorgrond` in step with
 // it). Nothing when the QML fails to load.
-QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::SkermTabel &skerms,
+QQuickWindow *maakVenster(QQmlApplicationEngine &engine, AppBeheer &beheer, ui::app::SkermTabel &skerms,
                           LinuxApp &samestelling);
 
 // The running app on the data folder `gids`: the composition root, the device services
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<LinuxApp> m_samestelling;
     std::unique_ptr<PortaalTema> m_tema;
     std::unique_ptr<AppBeheer> m_beheer;
-    std::unique_ptr<ui::SkermTabel> m_skerms;
+    std::unique_ptr<ui::app::SkermTabel> m_skerms;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_venster = nullptr;
 };

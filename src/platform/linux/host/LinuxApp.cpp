@@ -63,7 +63,7 @@ void meldSuites(const LinuxApp::Suites &suites)
     }
     if (!inGeheue && !opsyGesit)
         return;
-    ui::Meldings *meldings = ui::Meldings::instance();
+    ui::melding::Meldings *meldings = ui::melding::Meldings::instance();
     QTimer::singleShot(0, meldings, [meldings, inGeheue] {
         meldings->toast(
             inGeheue
@@ -114,12 +114,13 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites, Tydbron &tyd)
       splitStore(voorkeure, privaatVoorkeure), historyStore(privaatVoorkeure, voorkeure, HistoryStore::Laai::Later),
       lewendigKlient(webOorsprong().teks()),
       lewendigStore(privaatVoorkeure, lewendigKlient, geheime, LewendigStore::Laai::Later),
-      leerKieser(*ui::LeerDialoog::instance()), toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"),
-                                                        *ui::Meldings::instance(), *ui::DeelPaneel::instance()),
+      leerKieser(*ui::deel::LeerDialoog::instance()),
+      toestel(voorkeure, inligting(), dataGids + QStringLiteral("/deel"), *ui::melding::Meldings::instance(),
+              *ui::deel::DeelPaneel::instance()),
       kameraKieser(galeryKieser),
       strokieLeser(kameraKieser, galeryKieser, strokieBesig(splitStore), strokieKlaar(splitStore, toestel))
 {
-    ui::LeerKieser::stelApp(&leerKieser);
+    ui::deel::LeerKieser::stelApp(&leerKieser);
     splitStore.onNameChanged = [this](const QString &naam) { profielStore.syncNaam(naam); };
     toestel.setPrent(&strokiePrent);
     // Hand-off files live in their own folder: files the user saved are never swept.
@@ -143,7 +144,7 @@ LinuxApp::LinuxApp(const QString &dataGids, Suites suites, Tydbron &tyd)
 
 LinuxApp::~LinuxApp()
 {
-    ui::LeerKieser::stelApp(nullptr);
+    ui::deel::LeerKieser::stelApp(nullptr);
     // The suites outlive the rest, whose last writes are no longer told.
     for (LinuxVoorkeure *suite : {&voorkeure, &privaatVoorkeure, &bankVoorkeure})
         suite->setOpSkryf(nullptr);
@@ -168,7 +169,7 @@ void LinuxApp::skryfGevolg(const LinuxVoorkeure *suite, bool gestoor)
         return;
     // What was not stored is kept and goes with the next change, or the next retry.
     const QString teks = kanNieStoorNie();
-    ui::Meldings *meldings = ui::Meldings::instance();
+    ui::melding::Meldings *meldings = ui::melding::Meldings::instance();
     if (!meldings->melding() || meldings->melding()->teks != teks)
         meldings->toast(teks, true);
 }

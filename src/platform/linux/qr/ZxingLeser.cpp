@@ -11,7 +11,7 @@ namespace {
 
 // The scanner's session over the camera library's; without that library it fails at
 // its begin, as without a camera.
-class KameraQrSessie final : public ui::QrSessie
+class KameraQrSessie final : public ui::platform::QrSessie
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private:
 ZxingLeser::ZxingLeser() = default;
 ZxingLeser::~ZxingLeser() = default;
 
-std::unique_ptr<ui::QrSessie> ZxingLeser::maakSessie() const
+std::unique_ptr<ui::platform::QrSessie> ZxingLeser::maakSessie() const
 {
     if (!std::exchange(m_kernGelaai, true))
         m_kern = laaiKamera();

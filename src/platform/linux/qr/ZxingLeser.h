@@ -10,13 +10,13 @@ namespace brenvala::linux_host {
 class KameraKern;
 
 // The Linux host's QR reader: the default camera and pictures, both read by ZXing-cpp.
-class ZxingLeser final : public ui::QrLeser
+class ZxingLeser final : public ui::platform::QrLeser
 {
 public:
     ZxingLeser();
     ~ZxingLeser() override;
 
-    std::unique_ptr<ui::QrSessie> maakSessie() const override;
+    std::unique_ptr<ui::platform::QrSessie> maakSessie() const override;
     std::optional<QString> leesPrent(const QImage &beeld) const override;
 
 private:

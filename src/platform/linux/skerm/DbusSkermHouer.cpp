@@ -20,7 +20,7 @@ constexpr uint PORTAAL_LEDIG = 8;
 
 QString rede()
 {
-    return ui::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown");
+    return ui::kit::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown");
 }
 } // namespace
 

@@ -17,7 +17,7 @@ namespace brenvala::linux_host {
 // Inhibit (idle) first, org.freedesktop.ScreenSaver where there is no portal. No call
 // waits; a los that comes before the desktop's answer lets go as soon as it arrives.
 // Brightness is left alone. Without either service nothing is held.
-class DbusSkermHouer final : public QObject, public ui::SkermHouer
+class DbusSkermHouer final : public QObject, public ui::platform::SkermHouer
 {
     Q_OBJECT
 

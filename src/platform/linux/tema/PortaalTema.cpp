@@ -44,7 +44,7 @@ PortaalTema::PortaalTema(QDBusConnection bus, QObject *parent) : QObject(parent)
     qRegisterMetaType<QDBusVariant>();
     m_bus.connect(DIENS, PAD, KOPPELVLAK, QStringLiteral("SettingChanged"), this,
                   SLOT(verander(QString, QString, QDBusVariant)));
-    auto *staat = ui::TemaStaat::instance();
+    auto *staat = ui::kit::TemaStaat::instance();
     staat->setStelselDonker(isDonker(lees(VOORKOMS, QStringLiteral("color-scheme"))));
     staat->setStelselLetterskaal(letterskaal(lees(GNOME, QStringLiteral("text-scaling-factor"))));
 }
@@ -75,7 +75,7 @@ QVariant PortaalTema::lees(const QString &naamruimte, const QString &sleutel)
 
 void PortaalTema::verander(const QString &naamruimte, const QString &sleutel, const QDBusVariant &waarde)
 {
-    auto *staat = ui::TemaStaat::instance();
+    auto *staat = ui::kit::TemaStaat::instance();
     if (naamruimte == VOORKOMS && sleutel == QLatin1String("color-scheme"))
         staat->setStelselDonker(isDonker(waarde.variant()));
     else if (naamruimte == GNOME && sleutel == QLatin1String("text-scaling-factor"))

@@ -21,8 +21,8 @@
 
 namespace brenvala::linux_host {
 
-LinuxToestel::LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::Meldings &meldings,
-                           ui::DeelPaneel &paneel)
+LinuxToestel::LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::melding::Meldings &meldings,
+                           ui::deel::DeelPaneel &paneel)
     : m_voorkeure(voorkeure), m_inligting(std::move(inligting)), m_deelGids(std::move(deelGids)), m_meldings(meldings),
       m_paneel(paneel)
 {
@@ -165,7 +165,7 @@ void LinuxToestel::stoorLeer(const QString &naam, const QByteArray &inhoud)
         toast(brenvala::tr(QStringLiteral("Kon nie deel nie"), QStringLiteral("Couldn't share")));
         return;
     }
-    kieser().kies(ui::LeerVraag::stoor(voorstelGids(naam), naam), [this, inhoud](std::optional<QString> pad) {
+    kieser().kies(ui::deel::LeerVraag::stoor(voorstelGids(naam), naam), [this, inhoud](std::optional<QString> pad) {
         if (!pad)
             return; // cancelled: nothing to say
         if (!skryf(*pad, inhoud)) {
@@ -180,7 +180,7 @@ void LinuxToestel::stoorLeer(const QString &naam, const QByteArray &inhoud)
 QString LinuxToestel::voorstelGids(const QString &naam)
 {
     const bool prent = QFileInfo(naam).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-    return ui::LeerVraag::gids(prent ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
+    return ui::deel::LeerVraag::gids(prent ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
 }
 
 bool LinuxToestel::skryf(const QString &pad, const QByteArray &inhoud)

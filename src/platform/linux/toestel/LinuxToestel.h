@@ -10,7 +10,7 @@
 #include <QString>
 #include <QThreadPool>
 
-namespace brenvala::ui {
+namespace brenvala::ui::melding {
 class Meldings;
 }
 
@@ -19,7 +19,7 @@ namespace brenvala::linux_host {
 // The device services of the Linux desktop host. Sharing opens the app's own share
 // panel (copy, save as a file through the save dialog, mail); toasts go to the toast
 // strip; links open only for https: and mailto:.
-class LinuxToestel final : public Toestel, public ui::DeelBediener
+class LinuxToestel final : public Toestel, public ui::deel::DeelBediener
 {
 public:
     struct Inligting {
@@ -30,8 +30,8 @@ public:
 
     // `deelGids` is the app's private folder for files handed on (made 0700 on first use):
     // every file shared is first written there, 0600, under the name given.
-    LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::Meldings &meldings,
-                 ui::DeelPaneel &paneel);
+    LinuxToestel(Voorkeure &voorkeure, Inligting inligting, QString deelGids, ui::melding::Meldings &meldings,
+                 ui::deel::DeelPaneel &paneel);
     ~LinuxToestel() override;
 
     QString weergawe() const override { return m_inligting.weergawe; }
@@ -55,7 +55,7 @@ public:
     void epos(const QString &aan, const QString &onderwerp, const QString &teks) override;
 
     // Where "Stoor as lêer" asks for a place; the app's file chooser unless set.
-    void setKieser(ui::LeerKieser *kieser) { m_kieser = kieser; }
+    void setKieser(ui::deel::LeerKieser *kieser) { m_kieser = kieser; }
     // Draws the receipt pictures deelStrokie shares; it must outlive this object.
     void setPrent(StrokiePrent *prent) { m_prent = prent; }
 
@@ -102,11 +102,11 @@ private:
     Voorkeure &m_voorkeure;
     Inligting m_inligting;
     QString m_deelGids;
-    ui::Meldings &m_meldings;
-    ui::DeelPaneel &m_paneel;
-    ui::LeerKieser &kieser() const { return m_kieser ? *m_kieser : ui::LeerKieser::app(); }
+    ui::melding::Meldings &m_meldings;
+    ui::deel::DeelPaneel &m_paneel;
+    ui::deel::LeerKieser &kieser() const { return m_kieser ? *m_kieser : ui::deel::LeerKieser::app(); }
 
-    ui::LeerKieser *m_kieser = nullptr;
+    ui::deel::LeerKieser *m_kieser = nullptr;
     StrokiePrent *m_prent = nullptr;
     // Pictures still being drawn or written answer through this; gone with it, they
     // answer nowhere.

@@ -72,7 +72,7 @@ namespace brenvala::linux_host {
 namespace {
 
 // The patterns in both letter cases: the portal's globs match case by case.
-PortaalFilter filter(const ui::LeerVraag &vraag)
+PortaalFilter filter(const ui::deel::LeerVraag &vraag)
 {
     PortaalFilter f{vraag.filterNaam, {}};
     const QStringList patrone = vraag.patrone.isEmpty() ? QStringList{QStringLiteral("*")} : vraag.patrone;
@@ -113,7 +113,7 @@ bool geenPortaal(const QDBusError &fout)
 
 } // namespace
 
-PortaalKieser::PortaalKieser(ui::LeerKieser &terugval, QDBusConnection bus, QObject *parent)
+PortaalKieser::PortaalKieser(ui::deel::LeerKieser &terugval, QDBusConnection bus, QObject *parent)
     : QObject(parent), m_terugval(terugval), m_bus(std::move(bus))
 {
     qRegisterMetaType<PortaalFilter>();
@@ -128,7 +128,7 @@ PortaalKieser::~PortaalKieser()
     staak();
 }
 
-void PortaalKieser::kies(const ui::LeerVraag &vraag, Antwoord klaar)
+void PortaalKieser::kies(const ui::deel::LeerVraag &vraag, Antwoord klaar)
 {
     // A question still open ends as cancelled.
     if (m_klaar) {
@@ -141,7 +141,7 @@ void PortaalKieser::kies(const ui::LeerVraag &vraag, Antwoord klaar)
     }
     m_klaar = std::move(klaar);
     const quint64 nommer = ++m_vraag;
-    const bool stoor = vraag.soort == ui::LeerVraag::Soort::Stoor;
+    const bool stoor = vraag.soort == ui::deel::LeerVraag::Soort::Stoor;
     const QString teken = QStringLiteral("brenvala%1").arg(nommer);
     // The request's path is known before the call, so its answer cannot come unheard.
     QString afsender = m_bus.baseService().mid(1);

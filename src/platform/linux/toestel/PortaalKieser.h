@@ -15,16 +15,16 @@ namespace brenvala::linux_host {
 // the desktop's dialog in the desktop's look, with its own question before a file is
 // replaced. Where no portal answers (no session bus, no portal, or one without a file
 // chooser behind it) the question goes to `terugval`, the app's own dialog.
-class PortaalKieser final : public QObject, public ui::LeerKieser
+class PortaalKieser final : public QObject, public ui::deel::LeerKieser
 {
     Q_OBJECT
 
 public:
-    explicit PortaalKieser(ui::LeerKieser &terugval, QDBusConnection bus = QDBusConnection::sessionBus(),
+    explicit PortaalKieser(ui::deel::LeerKieser &terugval, QDBusConnection bus = QDBusConnection::sessionBus(),
                            QObject *parent = nullptr);
     ~PortaalKieser() override;
 
-    void kies(const ui::LeerVraag &vraag, Antwoord klaar) override;
+    void kies(const ui::deel::LeerVraag &vraag, Antwoord klaar) override;
     void staak() override;
 
     // The window the desktop's dialog belongs to, as the portal names one ("x11:" and the
@@ -41,7 +41,7 @@ private:
     void sluit();
     void klaar(std::optional<QString> pad);
 
-    ui::LeerKieser &m_terugval;
+    ui::deel::LeerKieser &m_terugval;
     QDBusConnection m_bus;
     std::function<QString()> m_venster;
     Antwoord m_klaar;

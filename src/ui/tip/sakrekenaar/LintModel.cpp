@@ -2,7 +2,7 @@
 
 #include "ui/tip/sakrekenaar/SakrekenaarModel.h"
 
-namespace brenvala::sakrekenaar {
+namespace brenvala::ui::tip::sakrekenaar {
 
 LintModel::LintModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -53,4 +53,4 @@ QHash<int, QByteArray> LintModel::roleNames() const
     return {{UitdrukkingRol, "uitdrukking"}, {AntwoordRol, "antwoord"}, {AntwoordMooiRol, "antwoordMooi"}};
 }
 
-} // namespace brenvala::sakrekenaar
+} // namespace brenvala::ui::tip::sakrekenaar

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-namespace brenvala::sakrekenaar {
+namespace brenvala::ui::tip::sakrekenaar {
 
 // The calculator's tape as rows, newest first: each entry's expression, its answer in
 // the calculator's notation (handed back on a tap) and that answer grouped for reading.
@@ -39,4 +39,4 @@ private:
     QList<Ry> m_rye;
 };
 
-} // namespace brenvala::sakrekenaar
+} // namespace brenvala::ui::tip::sakrekenaar

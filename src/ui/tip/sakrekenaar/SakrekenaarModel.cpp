@@ -13,7 +13,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace brenvala::sakrekenaar {
+namespace brenvala::ui::tip::sakrekenaar {
 
 namespace {
 
@@ -28,8 +28,8 @@ class Bewaarplek : public QObject
     Q_OBJECT
 
 public:
-    Bewaarplek(SkermStoor s, QObject *ouer) : QObject(ouer), stoor(std::move(s)) {}
-    SkermStoor stoor;
+    Bewaarplek(skerm::SkermStoor s, QObject *ouer) : QObject(ouer), stoor(std::move(s)) {}
+    skerm::SkermStoor stoor;
 };
 
 // The expression after its first character holds an operation or a bracket.
@@ -55,7 +55,7 @@ QStringList nieLeegLyne(const QString &lint)
 } // namespace
 
 SakrekenaarModel::SakrekenaarModel(QObject *parent)
-    : QObject(parent), m_pille(new ui::PersentPille(QList<qint32>{0} + tip::VoorafPersente, this))
+    : QObject(parent), m_pille(new kit::PersentPille(QList<qint32>{0} + tip::VoorafPersente, this))
 {
     connect(&Taalstaat::instance(), &Taalstaat::huidigeChanged, this, [this] {
         bereken();
@@ -63,7 +63,8 @@ SakrekenaarModel::SakrekenaarModel(QObject *parent)
     });
 }
 
-SakrekenaarModel::SakrekenaarModel(tip::TipModel &tip, SkermStoor stoor, QObject *parent) : SakrekenaarModel(parent)
+SakrekenaarModel::SakrekenaarModel(tip::TipModel &tip, skerm::SkermStoor stoor, QObject *parent)
+    : SakrekenaarModel(parent)
 {
     m_stoor = std::move(stoor);
     m_klaar = true;
@@ -76,7 +77,7 @@ void SakrekenaarModel::componentComplete()
     begin();
 }
 
-void SakrekenaarModel::bewaarBy(tip::TipModel &tip, SkermStoor stoor)
+void SakrekenaarModel::bewaarBy(tip::TipModel &tip, skerm::SkermStoor stoor)
 {
     auto *plek = new Bewaarplek(std::move(stoor), &tip);
     plek->setObjectName(STAAT);
@@ -558,6 +559,6 @@ QString SakrekenaarModel::mooiVanPlat(const QString &plat)
     }
 }
 
-} // namespace brenvala::sakrekenaar
+} // namespace brenvala::ui::tip::sakrekenaar
 
 #include "SakrekenaarModel.moc"

@@ -13,9 +13,7 @@
 
 #include <optional>
 
-namespace brenvala::sakrekenaar {
-
-using ui::SkermStoor;
+namespace brenvala::ui::tip::sakrekenaar {
 
 // The calculator body of the home screen: the expression, the memory and the tape, the
 // display texts, and the settings strip's tiles. The bill, tip, people, rounding and VAT
@@ -29,7 +27,7 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(brenvala::tip::TipModel *tip READ tip WRITE setTip NOTIFY tipChanged)
+    Q_PROPERTY(brenvala::ui::tip::TipModel *tip READ tip WRITE setTip NOTIFY tipChanged)
     Q_PROPERTY(QString uitdrukking READ uitdrukking NOTIFY veranderd)
     // The expression in display form while it holds an operation; else "".
     Q_PROPERTY(QString uitdrukkingLyn READ uitdrukkingLyn NOTIFY veranderd)
@@ -47,7 +45,7 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString geheue READ geheue NOTIFY veranderd) // the plain decimal text, "" when empty
     Q_PROPERTY(QString geheueTeks READ geheueTeks NOTIFY veranderd)
     Q_PROPERTY(QString geheueSpraak READ geheueSpraak NOTIFY veranderd)
-    Q_PROPERTY(brenvala::sakrekenaar::LintModel *lint READ lintModel CONSTANT)
+    Q_PROPERTY(brenvala::ui::tip::sakrekenaar::LintModel *lint READ lintModel CONSTANT)
     Q_PROPERTY(QString lintTeks READ lintTeks NOTIFY veranderd)
     Q_PROPERTY(bool heeftLint READ heeftLint NOTIFY veranderd)
     Q_PROPERTY(bool wysLint READ wysLint WRITE setWysLint NOTIFY veranderd)
@@ -65,19 +63,19 @@ class SakrekenaarModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool btwSigbaar READ btwSigbaar NOTIFY veranderd)
     Q_PROPERTY(QString btwWaarde READ btwWaarde NOTIFY veranderd)
     // The tip dialog's pills: none, then the home screen's values, in order.
-    Q_PROPERTY(brenvala::ui::PersentPille *pille READ pille CONSTANT)
+    Q_PROPERTY(brenvala::ui::kit::PersentPille *pille READ pille CONSTANT)
 
 public:
     // For QML: set `tip`; the kept state is the one `bewaarBy` gave that home model.
     explicit SakrekenaarModel(QObject *parent = nullptr);
-    SakrekenaarModel(tip::TipModel &tip, SkermStoor stoor, QObject *parent = nullptr);
+    SakrekenaarModel(tip::TipModel &tip, skerm::SkermStoor stoor, QObject *parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;
 
     // Keeps the calculator's state of `tip`'s screen in `stoor`, dropped when another
     // layout is chosen.
-    static void bewaarBy(tip::TipModel &tip, SkermStoor stoor);
+    static void bewaarBy(tip::TipModel &tip, skerm::SkermStoor stoor);
 
     tip::TipModel *tip() const { return m_tip; }
     void setTip(tip::TipModel *tip);
@@ -114,7 +112,7 @@ public:
     QString rondWaarde() const;
     bool btwSigbaar() const;
     QString btwWaarde() const;
-    ui::PersentPille *pille() const { return m_pille; }
+    kit::PersentPille *pille() const { return m_pille; }
 
     // One keypad key, by its label.
     Q_INVOKABLE void druk(const QString &sleutel);
@@ -165,8 +163,8 @@ private:
     void stelLint(const QString &lint);
 
     tip::TipModel *m_tip = nullptr;
-    ui::PersentPille *m_pille;
-    SkermStoor m_stoor;
+    kit::PersentPille *m_pille;
+    skerm::SkermStoor m_stoor;
     bool m_klaar = false;
     bool m_begin = false;
 
@@ -186,4 +184,4 @@ private:
     bool m_teGroot = false;
 };
 
-} // namespace brenvala::sakrekenaar
+} // namespace brenvala::ui::tip::sakrekenaar

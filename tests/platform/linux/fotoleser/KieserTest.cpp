@@ -64,11 +64,11 @@ struct HoofVenster {
 // hands over nothing.
 TEST(Kiesers, GaleryVraDieLeerkieser)
 {
-    struct Kieser final : ui::LeerKieser {
-        QList<ui::LeerVraag> vrae;
+    struct Kieser final : ui::deel::LeerKieser {
+        QList<ui::deel::LeerVraag> vrae;
         Antwoord klaar;
         int gestaak = 0;
-        void kies(const ui::LeerVraag &vraag, Antwoord k) override
+        void kies(const ui::deel::LeerVraag &vraag, Antwoord k) override
         {
             vrae << vraag;
             klaar = std::move(k);
@@ -81,12 +81,12 @@ TEST(Kiesers, GaleryVraDieLeerkieser)
         GaleryKieser galery(&kieser);
         galery.kies(a.terug());
         ASSERT_EQ(kieser.vrae.size(), 1);
-        const ui::LeerVraag &v = kieser.vrae[0];
-        EXPECT_EQ(v.soort, ui::LeerVraag::Soort::Oop);
+        const ui::deel::LeerVraag &v = kieser.vrae[0];
+        EXPECT_EQ(v.soort, ui::deel::LeerVraag::Soort::Oop);
         EXPECT_EQ(v.titel, QStringLiteral("Kies 'n foto van die rekening"));
         EXPECT_EQ(v.aanvaar, QStringLiteral("Maak oop"));
         EXPECT_EQ(v.filterTeks(), QStringLiteral("Foto's (*.jpg *.jpeg *.png *.webp *.bmp)"));
-        EXPECT_EQ(v.voorstel, ui::LeerVraag::gids(QStandardPaths::PicturesLocation));
+        EXPECT_EQ(v.voorstel, ui::deel::LeerVraag::gids(QStandardPaths::PicturesLocation));
         kieser.klaar(QStringLiteral("/pad/bon.webp"));
         ASSERT_EQ(a.lys.size(), 1);
         ASSERT_TRUE(a.lys[0].has_value());

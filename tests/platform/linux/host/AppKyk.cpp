@@ -41,7 +41,7 @@ void antwoord(const char *teks)
 // False when the line waits for the app.
 bool doen(const QByteArray &reel)
 {
-    auto *toestel = dynamic_cast<brenvala::linux_host::LinuxToestel *>(&brenvala::ui::LocalToestel::toestel());
+    auto *toestel = dynamic_cast<brenvala::linux_host::LinuxToestel *>(&brenvala::ui::kit::LocalToestel::toestel());
     QWindow *venster = nullptr;
     for (QWindow *w : QGuiApplication::topLevelWindows())
         if (w->isVisible())

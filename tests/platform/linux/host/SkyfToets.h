@@ -21,8 +21,8 @@ class Toasts
 public:
     Toasts()
     {
-        QObject::connect(ui::Meldings::instance(), &ui::Meldings::meldingChanged, &m_konteks, [this] {
-            const auto &m = ui::Meldings::instance()->melding();
+        QObject::connect(ui::melding::Meldings::instance(), &ui::melding::Meldings::meldingChanged, &m_konteks, [this] {
+            const auto &m = ui::melding::Meldings::instance()->melding();
             if (m && m->id != m_laaste) {
                 m_laaste = m->id;
                 m_tekste << (m->lank ? QStringLiteral("long: ") : QString()) + m->teks;

@@ -78,7 +78,7 @@ TEST_F(SleepInTest, DroppedTextReachesTheSharedTextIntake)
     toestand.setVoorstelGedeel(false);
 
     // Text without one: the shared-text toast. A link dragged from a browser is text too.
-    ui::Meldings &meldings = *ui::Meldings::instance();
+    ui::melding::Meldings &meldings = *ui::melding::Meldings::instance();
     QMimeData sonder;
     sonder.setText(QStringLiteral("See you at eight"));
     sonder.setUrls({QUrl(QStringLiteral("https://example.org/"))});

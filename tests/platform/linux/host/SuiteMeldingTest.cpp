@@ -53,7 +53,7 @@ TEST(SuiteMelding, OneLongToastPerStartForASuiteThatCannotKeepItsValues)
          },
          "Brenvala can't write its files: what you change now is lost when the app closes."},
     };
-    ui::Meldings &meldings = *ui::Meldings::instance();
+    ui::melding::Meldings &meldings = *ui::melding::Meldings::instance();
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
         QTemporaryDir d;
@@ -61,7 +61,8 @@ TEST(SuiteMelding, OneLongToastPerStartForASuiteThatCannotKeepItsValues)
         const QString gids = g.berei(d);
         const qint64 voor = meldings.melding() ? meldings.melding()->id : 0;
         int getel = 0;
-        const auto c = QObject::connect(&meldings, &ui::Meldings::meldingChanged, [&] { getel += meldings.sigbaar(); });
+        const auto c = QObject::connect(&meldings, &ui::melding::Meldings::meldingChanged,
+                                        [&] { getel += meldings.sigbaar(); });
         {
             LinuxApp app(gids);
             // The toast waits for the event loop, so that the language is the user's.

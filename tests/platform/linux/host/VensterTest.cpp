@@ -37,7 +37,7 @@ struct VensterTest : ::testing::Test {
     }
     void TearDown() override
     {
-        ui::LocalToestel::stel(nullptr);
+        ui::kit::LocalToestel::stel(nullptr);
         Taalstaat::instance().setHuidige(Taal::AF);
     }
     QTemporaryDir gids;
@@ -48,12 +48,12 @@ TEST_F(VensterTest, AFreshStartShowsTheTipScreenInAPhoneSizedWindow)
     LinuxApp samestelling(gids.path());
     EXPECT_TRUE(samestelling.toestand.toer());
     EXPECT_FALSE(samestelling.toestand.watsNuut());
-    ui::LocalToestel::stel(&samestelling.toestel);
+    ui::kit::LocalToestel::stel(&samestelling.toestel);
 
     AppBeheer beheer(samestelling.toestand, samestelling.toestel, samestelling.splitStore, samestelling.historyStore,
                      samestelling.profielStore, &samestelling.lewendigStore, {});
     QQmlApplicationEngine engine;
-    ui::SkermTabel skerms(ui::SkermTabel::standaard(
+    ui::app::SkermTabel skerms(ui::app::SkermTabel::standaard(
         {beheer, samestelling.toestel, samestelling.splitStore, samestelling.historyStore, samestelling.profielStore}));
     QQuickWindow *venster = maakVenster(engine, beheer, skerms, samestelling);
     ASSERT_NE(venster, nullptr);
@@ -126,12 +126,12 @@ TEST_F(VensterTest, TheAppTakesItsCodeServicesAlong)
     {
         LopendeApp lopend(gids.path());
         ASSERT_NE(lopend.venster(), nullptr);
-        beeld = ui::qrBeeld(kode).scaled(ui::qrBeeld(kode).size() * 8);
+        beeld = ui::kit::qrBeeld(kode).scaled(ui::kit::qrBeeld(kode).size() * 8);
         ASSERT_FALSE(beeld.isNull());
-        EXPECT_EQ(ui::leesQrPrent(beeld), kode);
+        EXPECT_EQ(ui::platform::leesQrPrent(beeld), kode);
     }
-    EXPECT_TRUE(ui::qrBeeld(kode).isNull());
-    EXPECT_EQ(ui::leesQrPrent(beeld), std::nullopt);
+    EXPECT_TRUE(ui::kit::qrBeeld(kode).isNull());
+    EXPECT_EQ(ui::platform::leesQrPrent(beeld), std::nullopt);
 }
 
 TEST_F(VensterTest, ARestartKeepsWhatWasStored)

@@ -70,7 +70,7 @@ TEST_F(VolSkyfTest, TheDiskFillsWhileItRuns)
         }
 
         // Full again later, once that toast is gone: told again.
-        ui::Meldings::instance()->maakSkoon(ui::Meldings::instance()->id());
+        ui::melding::Meldings::instance()->maakSkoon(ui::melding::Meldings::instance()->id());
         skyf.setVol(true);
         EXPECT_FALSE(s.voorkeure.edit().putInt(QStringLiteral("tipBp"), 2500).apply());
         EXPECT_EQ(toasts.na(), (QStringList{KAN_NIE_STOOR_NIE, KAN_NIE_STOOR_NIE}));
@@ -89,7 +89,7 @@ TEST_F(VolSkyfTest, KeptChangesAreRetriedOnABackOff)
     test::HandTyd tyd;
     LinuxApp s(gids.path(), LinuxApp::maakSuites(gids.path()), tyd);
     Taalstaat::instance().setHuidige(Taal::EN);
-    ui::Meldings::instance()->maakSkoon(ui::Meldings::instance()->id()); // an earlier case's toast
+    ui::melding::Meldings::instance()->maakSkoon(ui::melding::Meldings::instance()->id()); // an earlier case's toast
     Toasts toasts;
     const QString sleutel = QStringLiteral("weerToets");
     const auto opDieSkyf = [&] {

@@ -227,7 +227,7 @@ TEST(QrLees, GrysVanRgbRame)
 TEST(ZxingSessie, LewendeBeeldAsPrent)
 {
     Sessie s;
-    brenvala::ui::RaamBeeld beeld;
+    brenvala::ui::platform::RaamBeeld beeld;
     s.sessie->stelVoorskou(&beeld);
     QVideoFrame kleur(QVideoFrameFormat(QSize(64, 48), QVideoFrameFormat::Format_BGRA8888));
     ASSERT_TRUE(kleur.map(QVideoFrame::WriteOnly));
@@ -281,8 +281,8 @@ TEST(ZxingSessie, MislukWordGemeld)
 class PrentLeer : public testing::Test
 {
 protected:
-    void SetUp() override { brenvala::ui::stelQrLeser(std::make_shared<ZxingLeser>()); }
-    void TearDown() override { brenvala::ui::stelQrLeser(nullptr); }
+    void SetUp() override { brenvala::ui::platform::stelQrLeser(std::make_shared<ZxingLeser>()); }
+    void TearDown() override { brenvala::ui::platform::stelQrLeser(nullptr); }
     QString stoor(const QImage &beeld, const char *naam)
     {
         QString pad = gids.filePath(QString::fromLatin1(naam));
@@ -321,7 +321,7 @@ TEST_F(PrentLeer, KodeUitLeer)
     } gevalle[] = {{"skerm.png", skerm}, {"foto.jpg", foto}, {"deurskyn.png", deurskyn}};
     for (const auto &g : gevalle) {
         SCOPED_TRACE(g.naam);
-        EXPECT_EQ(brenvala::ui::leesQrLeer(stoor(g.beeld, g.naam)), KODE);
+        EXPECT_EQ(brenvala::ui::platform::leesQrLeer(stoor(g.beeld, g.naam)), KODE);
     }
 }
 
@@ -343,17 +343,17 @@ QImage binereKode()
 
 TEST_F(PrentLeer, GeenKode)
 {
-    EXPECT_FALSE(brenvala::ui::leesQrLeer(stoor(binereKode(), "biner.png")));
+    EXPECT_FALSE(brenvala::ui::platform::leesQrLeer(stoor(binereKode(), "biner.png")));
     QImage wit(400, 400, QImage::Format_RGB32);
     wit.fill(Qt::white);
     QFile teks(gids.filePath(u"nie-'n-prent.png"_qs));
     ASSERT_TRUE(teks.open(QIODevice::WriteOnly));
     teks.write("QZ1:not a picture");
     teks.close();
-    EXPECT_FALSE(brenvala::ui::leesQrLeer(stoor(wit, "wit.png")));
-    EXPECT_FALSE(brenvala::ui::leesQrLeer(teks.fileName()));
-    EXPECT_FALSE(brenvala::ui::leesQrLeer(gids.filePath(u"weg.png"_qs)));
-    EXPECT_FALSE(brenvala::ui::leesQrLeer(QString()));
+    EXPECT_FALSE(brenvala::ui::platform::leesQrLeer(stoor(wit, "wit.png")));
+    EXPECT_FALSE(brenvala::ui::platform::leesQrLeer(teks.fileName()));
+    EXPECT_FALSE(brenvala::ui::platform::leesQrLeer(gids.filePath(u"weg.png"_qs)));
+    EXPECT_FALSE(brenvala::ui::platform::leesQrLeer(QString()));
 }
 
 // The real camera source on a machine without a camera: the refusal, on its dark box.
@@ -368,7 +368,7 @@ TEST(GeenKamera, WeierTeks)
         bron.stop();
         ASSERT_TRUE(misluk.wait(60000));
     }
-    brenvala::ui::stelQrLeser(std::make_shared<ZxingLeser>());
+    brenvala::ui::platform::stelQrLeser(std::make_shared<ZxingLeser>());
     {
         QmlVas toets;
         QQuickItem *skandeer = toets.laai(u"QrSkandeerder { width: 300; height: 353 }"_qs);
@@ -379,7 +379,7 @@ TEST(GeenKamera, WeierTeks)
         EXPECT_TRUE(weier->isVisible());
         EXPECT_EQ(brenvala::test::kleurBy(toets.prent(), skandeer, {4, 4}).rgb(), qRgb(0, 0, 0));
     }
-    brenvala::ui::stelQrLeser(nullptr);
+    brenvala::ui::platform::stelQrLeser(nullptr);
 }
 
 } // namespace
@@ -389,7 +389,7 @@ namespace {
 // The kit's QR tile as the screen draws it, saved as a screenshot and opened as a picture.
 TEST_F(PrentLeer, SkermskootVanQrPrent)
 {
-    brenvala::ui::stelQrBron(std::make_shared<ZxingQr>());
+    brenvala::ui::kit::stelQrBron(std::make_shared<ZxingQr>());
     // A bill code, and the longest text that gets a picture (a large symbol, about two
     // pixels a module on a phone-wide tile).
     QString lank;
@@ -402,9 +402,9 @@ TEST_F(PrentLeer, SkermskootVanQrPrent)
                                         "  Column { x: 24; y: 24; width: 345; QrPrent { teks: '"_qs
                                         + teks + u"' } } }"_qs);
         ASSERT_TRUE(wortel);
-        EXPECT_EQ(brenvala::ui::leesQrLeer(stoor(toets.prent(), "skermskoot.png")), teks);
+        EXPECT_EQ(brenvala::ui::platform::leesQrLeer(stoor(toets.prent(), "skermskoot.png")), teks);
     }
-    brenvala::ui::stelQrBron(nullptr);
+    brenvala::ui::kit::stelQrBron(nullptr);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(Lessenaar, PortaalHouEnLos)
     EXPECT_EQ(portaal->oop(), 1);
     EXPECT_EQ(portaal->vlae, QList<uint>{8u});
     EXPECT_EQ(portaal->redes,
-              QStringList{brenvala::ui::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown")});
+              QStringList{brenvala::ui::kit::vertaal(u"'n QR-kode word gewys", u"A QR code is being shown")});
     // The portal answered: the screensaver is not asked as well.
     EXPECT_TRUE(skerm->apps.isEmpty());
     houer.los();
@@ -204,7 +204,7 @@ TEST_F(Lessenaar, SkermKomEnGaan)
 {
     metPortaal();
     auto houer = std::make_shared<DbusSkermHouer>();
-    brenvala::ui::stelSkermHouer(houer);
+    brenvala::ui::platform::stelSkermHouer(houer);
     {
         QmlVas toets;
         QQuickItem *wortel = toets.laai(u"Item { property bool qr: false\n"
@@ -222,7 +222,7 @@ TEST_F(Lessenaar, SkermKomEnGaan)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return portaal->oop() == 0; }, 60000));
     EXPECT_EQ(portaal->versoeke.size(), 2);
-    brenvala::ui::stelSkermHouer(nullptr);
+    brenvala::ui::platform::stelSkermHouer(nullptr);
 }
 
 } // namespace

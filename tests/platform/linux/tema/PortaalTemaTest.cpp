@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 using brenvala::linux_host::PortaalTema;
-using brenvala::ui::TemaStaat;
+using brenvala::ui::kit::TemaStaat;
 
 namespace {
 

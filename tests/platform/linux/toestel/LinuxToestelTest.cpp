@@ -57,10 +57,10 @@ public slots:
 
 // Answers the save question as a user would, without a dialog: the path it holds
 // (or a cancel when empty).
-class Kieser final : public ui::LeerKieser
+class Kieser final : public ui::deel::LeerKieser
 {
 public:
-    void kies(const ui::LeerVraag &vraag, Antwoord klaar) override
+    void kies(const ui::deel::LeerVraag &vraag, Antwoord klaar) override
     {
         voorstelle << vraag.voorstel;
         vrae << vraag;
@@ -69,7 +69,7 @@ public:
     void staak() override {}
     QString antwoord;
     QStringList voorstelle;
-    QList<ui::LeerVraag> vrae;
+    QList<ui::deel::LeerVraag> vrae;
 };
 
 class LinuxToestelTest : public ::testing::Test
@@ -93,8 +93,8 @@ protected:
 
     QTemporaryDir tydelik;
     GeheueVoorkeure voorkeure;
-    ui::Meldings meldings{nullptr};
-    ui::DeelPaneel paneel{nullptr};
+    ui::melding::Meldings meldings{nullptr};
+    ui::deel::DeelPaneel paneel{nullptr};
     Vanger vanger;
     Kieser kieser;
     LinuxToestel toestel{
@@ -182,9 +182,10 @@ TEST_F(LinuxToestelTest, SharedTextCanBeCopiedSavedOrMailed)
     kieser.antwoord = pad;
     toestel.deelTeks(teks, QStringLiteral("Share via"));
     paneel.stoor();
-    EXPECT_EQ(kieser.voorstelle,
-              QStringList{
-                  QDir(LinuxToestel::voorstelGids(QStringLiteral("x.txt"))).filePath(ui::DeelPaneel::teksLeerNaam())});
+    EXPECT_EQ(
+        kieser.voorstelle,
+        QStringList{
+            QDir(LinuxToestel::voorstelGids(QStringLiteral("x.txt"))).filePath(ui::deel::DeelPaneel::teksLeerNaam())});
     QFile leer(pad);
     ASSERT_TRUE(leer.open(QIODevice::ReadOnly));
     EXPECT_EQ(leer.readAll(), teks.toUtf8());
@@ -292,7 +293,7 @@ TEST_F(LinuxToestelTest, SavingAsksWhereAndWritesOnlyThere)
     EXPECT_EQ(QFileInfo(csv).size(), 0);
     EXPECT_EQ(QFileInfo(csv).permissions() & ELKEEN, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(kieser.voorstelle.value(0), QDir(huis).filePath(QStringLiteral("brenvala-history.csv")));
-    EXPECT_EQ(kieser.vrae.value(0).soort, ui::LeerVraag::Soort::Stoor);
+    EXPECT_EQ(kieser.vrae.value(0).soort, ui::deel::LeerVraag::Soort::Stoor);
     EXPECT_EQ(kieser.vrae.value(0).filterTeks(), QStringLiteral("Sigblad (*.csv)"));
     EXPECT_EQ(kieser.vrae.value(0).aanvaar, QStringLiteral("Stoor"));
 
@@ -382,7 +383,7 @@ TEST_F(LinuxToestelTest, CleanUpRemovesWhatIsOlderThanAnHour)
 namespace {
 
 // Runs the event loop until the panel opens or a minute passes (only a fault takes that long).
-bool wagOop(const ui::DeelPaneel &paneel)
+bool wagOop(const ui::deel::DeelPaneel &paneel)
 {
     QEventLoop lus;
     QTimer tyd;

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using brenvala::linux_host::PortaalKieser;
-using brenvala::ui::LeerKieser;
-using brenvala::ui::LeerVraag;
+using brenvala::ui::deel::LeerKieser;
+using brenvala::ui::deel::LeerVraag;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 using namespace brenvala;
-using sakrekenaar::SakrekenaarModel;
+using ui::tip::sakrekenaar::SakrekenaarModel;
 
 QT_BEGIN_NAMESPACE
 // Readable failures.
@@ -207,8 +207,8 @@ TEST_F(Sakrekenaar, TapeKeepsTwentyNewestAndHandsAnswersBack)
         druk(*m, QString::number(i) + QStringLiteral("+1=[AC]"));
     ASSERT_EQ(m->lintModel()->rowCount(), 20);
     auto rol = [&](int ry, int r) { return m->lintModel()->index(ry).data(r).toString(); };
-    EXPECT_EQ(rol(0, sakrekenaar::LintModel::UitdrukkingRol), QStringLiteral("21 + 1"));
-    EXPECT_EQ(rol(19, sakrekenaar::LintModel::UitdrukkingRol), QStringLiteral("2 + 1"));
+    EXPECT_EQ(rol(0, ui::tip::sakrekenaar::LintModel::UitdrukkingRol), QStringLiteral("21 + 1"));
+    EXPECT_EQ(rol(19, ui::tip::sakrekenaar::LintModel::UitdrukkingRol), QStringLiteral("2 + 1"));
 
     // A tapped answer goes after an operator, or in place of a lone number.
     druk(*m, QStringLiteral("10+"));
@@ -226,8 +226,9 @@ TEST_F(Sakrekenaar, TapeKeepsTwentyNewestAndHandsAnswersBack)
 
     // Grouped for reading, handed back plain.
     druk(*m, QStringLiteral("[AC]1234567+0,25="));
-    EXPECT_EQ(rol(0, sakrekenaar::LintModel::AntwoordRol), QStringLiteral("1234567,25"));
-    EXPECT_EQ(rol(0, sakrekenaar::LintModel::AntwoordMooiRol), QStringLiteral("1") + NBSP + "234" + NBSP + "567,25");
+    EXPECT_EQ(rol(0, ui::tip::sakrekenaar::LintModel::AntwoordRol), QStringLiteral("1234567,25"));
+    EXPECT_EQ(rol(0, ui::tip::sakrekenaar::LintModel::AntwoordMooiRol),
+              QStringLiteral("1") + NBSP + "234" + NBSP + "567,25");
 
     m->setWysLint(true);
     m->veeLintUit();
@@ -324,7 +325,7 @@ TEST_F(Sakrekenaar, StripTilesAndTipDialogClampToTheirRanges)
     EXPECT_EQ(m->btwWaarde(), QStringLiteral("+12,5%"));
     instellings.stelBtw({0, false});
     EXPECT_FALSE(m->btwSigbaar());
-    QSignalSpy wissel(&tuis, &tip::TipModel::btwIngesluitGekies);
+    QSignalSpy wissel(&tuis, &ui::tip::TipModel::btwIngesluitGekies);
     m->wisselBtw();
     ASSERT_EQ(wissel.size(), 1);
     EXPECT_TRUE(wissel.at(0).at(0).toBool());
@@ -339,7 +340,8 @@ TEST_F(Sakrekenaar, StripTilesAndTipDialogClampToTheirRanges)
     QStringList pille;
     for (int i = 0; i < m->pille()->rowCount(); ++i) {
         const QModelIndex ix = m->pille()->index(i);
-        pille << ix.data(ui::PersentPille::BpRol).toString() + u':' + ix.data(ui::PersentPille::TeksRol).toString();
+        pille << ix.data(ui::kit::PersentPille::BpRol).toString() + u':'
+                + ix.data(ui::kit::PersentPille::TeksRol).toString();
     }
     EXPECT_EQ(pille.join(QLatin1Char('|')), QStringLiteral("0:0%|1000:10%|1250:12,5%|1500:15%|1800:18%|2000:20%"));
 

@@ -19,18 +19,18 @@
 
 using namespace brenvala;
 using brenvala::test::QmlVas;
-using sakrekenaar::SakrekenaarModel;
+using ui::tip::sakrekenaar::SakrekenaarModel;
 
 namespace {
 
 class SakrekenaarSkerm : public test::SakrekenaarVas
 {
 protected:
-    void SetUp() override { ui::LocalToestel::stel(&toestel); }
+    void SetUp() override { ui::kit::LocalToestel::stel(&toestel); }
     void TearDown() override
     {
-        ui::LocalToestel::stel(nullptr);
-        ui::TemaStaat::instance()->setStelselLetterskaal(1.0);
+        ui::kit::LocalToestel::stel(nullptr);
+        ui::kit::TemaStaat::instance()->setStelselLetterskaal(1.0);
     }
 
     // The calculator body with a fresh model over the kept state, inside the theme root.
@@ -210,10 +210,10 @@ TEST_F(SakrekenaarSkerm, MemoryAndTapeSurviveTheBodyBeingMadeAgain)
 TEST_F(SakrekenaarSkerm, LittleRoomGivesFixedRowsAndStacksTheResultLines)
 {
     QmlVas toets({390, 760});
-    ui::TemaStaat::instance()->setStelselLetterskaal(1.4);
+    ui::kit::TemaStaat::instance()->setStelselLetterskaal(1.4);
     laai(toets, false);
     toets.wag();
-    ASSERT_TRUE(ui::TemaStaat::instance()->minPlek());
+    ASSERT_TRUE(ui::kit::TemaStaat::instance()->minPlek());
     EXPECT_GE(toets.vind(QStringLiteral("vertoon"))->height(), 190.0);
     EXPECT_EQ(toets.vind(QStringLiteral("sleutel:7"))->height(), 56.0);
     QQuickItem *tip = toets.vind(QStringLiteral("tipLyn"));
@@ -271,14 +271,14 @@ TEST_F(SakrekenaarSkerm, ScreenshotsInBothPalettesAndWithLittleRoom)
         tuis.setRekening(QString());
         tuis.setMenseBeperk(1);
         QmlVas toets({390, 760});
-        ui::TemaStaat::instance()->setStelselLetterskaal(g.klein ? 1.4 : 1.0);
+        ui::kit::TemaStaat::instance()->setStelselLetterskaal(g.klein ? 1.4 : 1.0);
         laai(toets, !g.klein, g.donker);
         druk(toets, {"3", "5", "0", "+", "1", "2", ",", "5", "M+"});
         toets.klik(toets.vind(QStringLiteral("meer")));
         toets.wag(100);
         const QImage prent = brenvala::test::skoot(
             toets, QStringLiteral(SAK_SKOTE "/sakrekenaar-%1.png").arg(QString::fromLatin1(g.naam)), g.donker);
-        EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::donkerPalet().papier : ui::ligPalet().papier);
+        EXPECT_EQ(prent.pixelColor(2, 2), g.donker ? ui::kit::donkerPalet().papier : ui::kit::ligPalet().papier);
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(SakrekenaarSkerm, TheStripTilesShareTheirLineEqually)
     for (const Geval &g : gevalle) {
         SCOPED_TRACE(g.naam);
         test::TaalVas vas(g.taal);
-        ui::TemaStaat::instance()->setStelselLetterskaal(g.letterskaal);
+        ui::kit::TemaStaat::instance()->setStelselLetterskaal(g.letterskaal);
         model.reset();
         gestoor.clear();
         QmlVas toets({390, 760});

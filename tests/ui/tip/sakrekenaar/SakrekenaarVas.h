@@ -20,7 +20,7 @@ namespace brenvala::test {
 class SakrekenaarVas : public ::testing::Test
 {
 protected:
-    sakrekenaar::SkermStoor stoor()
+    ui::skerm::SkermStoor stoor()
     {
         return {[this](const QString &k) { return gestoor.value(k); },
                 [this](const QString &k, const QVariant &v) { gestoor.insert(k, v); }};
@@ -31,7 +31,7 @@ protected:
     AppToestand toestand;
     WortelInstellings instellings{toestel, toestand};
     TafelStatusHouer tafel;
-    tip::TipModel tuis{toestel, AlgemeneInstellings(voorkeure), instellings, tafel};
+    ui::tip::TipModel tuis{toestel, AlgemeneInstellings(voorkeure), instellings, tafel};
     QVariantMap gestoor;
 };
 
