@@ -2,6 +2,7 @@
 #include "QmlVas.h"
 #include "ShellToets.h"
 #include "Skoot.h"
+#include "UitslagRekening.h"
 
 #include "core/boodskappe/TafelBoodskappe.h"
 #include "core/geld/Taalstaat.h"
@@ -90,19 +91,7 @@ protected:
         EXPECT_TRUE(QDir().mkpath(QStringLiteral(UITSLAG_SKOTE)));
         Taalstaat::instance().setHuidige(Taal::AF);
         f.maak(std::nullopt);
-        f.stelNaam(u"Thandi"_qs);
-        f.split.setScanned({{u"Burger"_qs, 12000, 1, false},
-                            {u"Bier"_qs, 10000, 4, false},
-                            {u"Water"_qs, 1000, 1, true},
-                            {u"Skyfies"_qs, 3500, 1, false},
-                            {u"Afslag"_qs, -2000, 1, false}},
-                           std::nullopt);
-        f.split.sendToTable(BtwInstelling{1500, true}, {});
-        sessie = f.split.hostBill()->sessionId;
-        f.split.upsertClaim(Claim{sessie, u"Anna"_qs, {0, 1}, u"a"_qs, {{1, 1}}});
-        f.split.upsertClaim(Claim{sessie, u"Ben"_qs, {0, 1}, u"b"_qs, {{1, 2}}});
-        f.split.upsertClaim(Claim{sessie, u"Carl"_qs, {1}, u"c"_qs, {}});
-        f.split.setResultOptions(1000, RoundTo::R5, true, false);
+        sessie = stelUitslagRekening(f);
         f.app->navigasie().stel({u"tip"_qs, u"tafel"_qs, u"uitslag"_qs});
     }
     void TearDown() override
