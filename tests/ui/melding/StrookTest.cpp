@@ -39,6 +39,24 @@ bool skyfSigbaar(const QmlVas &toets)
     return s != nullptr && s->isVisible();
 }
 
+// The objectName of what has the keyboard focus; empty for nothing.
+std::string fokusNaam(const QmlVas &toets)
+{
+    QQuickItem *f = toets.venster()->activeFocusItem();
+    return f ? f->objectName().toStdString() : std::string();
+}
+
+// Where `n` presses of Tab take the focus, one name a press.
+std::string tabRondte(const QmlVas &toets, int n)
+{
+    QStringList rondte;
+    for (int i = 0; i < n; ++i) {
+        QTest::keyClick(toets.venster(), Qt::Key_Tab);
+        rondte << QString::fromStdString(fokusNaam(toets));
+    }
+    return rondte.join(u' ').toStdString();
+}
+
 } // namespace
 
 TEST(MeldingStrook, ShowsTheToastAndKeepsItsTextWhileFading)
@@ -150,17 +168,9 @@ TEST_F(DeelPaneelStrook, HoldsTheKeyboardWhileOpenAndEscClosesIt)
     onder->forceActiveFocus(Qt::TabFocusReason);
     DeelPaneel::instance()->wysTeks(QStringLiteral("a"), QStringLiteral("t"));
     toets.wag();
-    const auto fokus = [&] {
-        QQuickItem *f = toets.venster()->activeFocusItem();
-        return f ? f->objectName().toStdString() : std::string();
-    };
+    const auto fokus = [&] { return fokusNaam(toets); };
     EXPECT_EQ(fokus(), "deelKopieer");
-    QStringList rondte;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(toets.venster(), Qt::Key_Tab);
-        rondte << QString::fromStdString(fokus());
-    }
-    EXPECT_EQ(rondte.join(u' ').toStdString(), "deelStoor deelEpos deelSluit deelKopieer");
+    EXPECT_EQ(tabRondte(toets, 4), "deelStoor deelEpos deelSluit deelKopieer");
     QTest::keyClick(toets.venster(), Qt::Key_Backtab);
     EXPECT_EQ(fokus(), "deelSluit");
 
@@ -264,17 +274,9 @@ TEST_F(DeelPaneelStrook, PictureOfferShowsThePictureAndKeepsTheKeyboard)
     EXPECT_TRUE(prent->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return prent->property("status").toInt() == 1; }, 60000)); // Image.Ready
     EXPECT_EQ(prent->property("sourceSize").toSize(), QSize(1080, 716));
-    const auto fokus = [&] {
-        QQuickItem *f = toets.venster()->activeFocusItem();
-        return f ? f->objectName().toStdString() : std::string();
-    };
+    const auto fokus = [&] { return fokusNaam(toets); };
     EXPECT_EQ(fokus(), "deelKopieer");
-    QStringList rondte;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(toets.venster(), Qt::Key_Tab);
-        rondte << QString::fromStdString(fokus());
-    }
-    EXPECT_EQ(rondte.join(u' ').toStdString(), "deelKopieerTeks deelStoor deelSluit deelKopieer");
+    EXPECT_EQ(tabRondte(toets, 4), "deelKopieerTeks deelStoor deelSluit deelKopieer");
     toets.klik(toets.vind(QStringLiteral("deelKopieer")));
     EXPECT_FALSE(DeelPaneel::instance()->oop());
 
