@@ -18,7 +18,7 @@ inline QString stelUitslagRekening(Foon &f)
                         {u"Afslag"_qs, -2000, 1, false}},
                        std::nullopt);
     f.split.sendToTable(BtwInstelling{1500, true}, {});
-    const QString sessie = f.split.hostBill()->sessionId;
+    QString sessie = f.split.hostBill()->sessionId;
     f.split.upsertClaim(Claim{sessie, u"Anna"_qs, {0, 1}, u"a"_qs, {{1, 1}}});
     f.split.upsertClaim(Claim{sessie, u"Ben"_qs, {0, 1}, u"b"_qs, {{1, 2}}});
     f.split.upsertClaim(Claim{sessie, u"Carl"_qs, {1}, u"c"_qs, {}});
