@@ -6,6 +6,14 @@
 
 namespace brenvala::test {
 
+// Whether `item` shows a text: a Text (a kit text, Teks, Byskrif…, by inheritance) and,
+// with `velde`, a text field or area (by their class).
+inline bool isTeks(const QQuickItem *item, bool velde = true)
+{
+    return item->inherits("QQuickText")
+        || (velde && QByteArray(item->metaObject()->className()).startsWith("QQuickText"));
+}
+
 // The texts a user sees inside `item`, top to bottom: visible, not faded out. With `velde`
 // also what the text fields and text areas hold.
 inline QStringList sigbareTekste(QQuickItem *item, bool velde = true)
@@ -13,10 +21,7 @@ inline QStringList sigbareTekste(QQuickItem *item, bool velde = true)
     QStringList uit;
     if (!item || !item->isVisible() || item->opacity() == 0)
         return uit;
-    // A kit text (Teks, Byskrif…) is a Text by inheritance; fields and areas by their class.
-    const bool teks = item->inherits("QQuickText")
-        || (velde && QByteArray(item->metaObject()->className()).startsWith("QQuickText"));
-    if (teks) {
+    if (isTeks(item, velde)) {
         const QString t = item->property("text").toString();
         if (!t.isEmpty())
             uit << t;

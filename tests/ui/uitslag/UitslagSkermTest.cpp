@@ -1,6 +1,7 @@
 #include "AppLaai.h"
 #include "QmlVas.h"
 #include "ShellToets.h"
+#include "SigbareTekste.h"
 #include "Skoot.h"
 #include "UitslagRekening.h"
 
@@ -45,7 +46,7 @@ void versamel(QQuickItem *item, QList<Plek> &uit)
 {
     if (!item || !item->isVisible() || item->opacity() == 0)
         return;
-    if (item->inherits("QQuickText") || QByteArray(item->metaObject()->className()).startsWith("QQuickText")) {
+    if (isTeks(item)) {
         const QString teks = item->property("text").toString();
         if (!teks.isEmpty())
             uit.append({item->mapToScene(QPointF(0, 0)), teks});
@@ -55,7 +56,7 @@ void versamel(QQuickItem *item, QList<Plek> &uit)
 }
 
 // The texts a user sees inside `item`, as read: line by line, each line from the left.
-QStringList sigbareTekste(QQuickItem *item)
+QStringList teksteInLeesorde(QQuickItem *item)
 {
     QList<Plek> plekke;
     versamel(item, plekke);
@@ -120,7 +121,7 @@ protected:
         toets.wag();
     }
 
-    QStringList teksVan(QmlVas &toets, const QString &naam) { return sigbareTekste(toets.vind(naam)); }
+    QStringList teksVan(QmlVas &toets, const QString &naam) { return teksteInLeesorde(toets.vind(naam)); }
 
     FopKlok klok;
     Foon f;
