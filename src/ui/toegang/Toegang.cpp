@@ -732,10 +732,32 @@ Toegang *Toegang::create(QQmlEngine *, QJSEngine *)
     return instance();
 }
 
+namespace {
+
+// Passes each change on to the platform's bridge, except a caret moved in a field without
+// the focus (a field made with its text, or given one by the model). Orca takes such a
+// move, when it reaches it after the field has taken the focus, for the focus itself and
+// then leaves the field's own focus event unsaid.
+void naDieBrug(QAccessibleEvent *gebeurtenis)
+{
+    if (gebeurtenis->type() == QAccessible::TextCaretMoved) {
+        const auto *item = qobject_cast<const QQuickItem *>(gebeurtenis->object());
+        if (item && !item->hasActiveFocus())
+            return;
+    }
+    // Without a handler, QAccessible hands the change to the platform's bridge itself.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(gebeurtenis);
+    QAccessible::installUpdateHandler(&naDieBrug);
+}
+
+} // namespace
+
 void Toegang::installeer()
 {
     static const bool klaar = [] {
         QAccessible::installFactory(&fabriek);
+        QAccessible::installUpdateHandler(&naDieBrug);
         // Which input came last: a press or a key; and which control had the focus last.
         if (qApp) {
             qApp->installEventFilter(instance());
@@ -848,10 +870,21 @@ void Toegang::kondigAan(QQuickItem *item)
 
 namespace {
 
-// A control a user can put the focus on: a Tab stop or a field.
+// A control a user can put the focus on: a Tab stop or a field, or a button that a Tab
+// stop hands its focus to (a list's row as the list takes the focus).
 bool isKontrole(const QQuickItem *item)
 {
-    return item && (item->activeFocusOnTab() || aardVan(item) == Aard::Veld);
+    if (!item)
+        return false;
+    if (item->activeFocusOnTab() || aardVan(item) == Aard::Veld)
+        return true;
+    if (aardVan(item) != Aard::Knop)
+        return false;
+    for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (p->activeFocusOnTab())
+            return true;
+    }
+    return false;
 }
 
 QQuickItem *aktief()
