@@ -734,16 +734,26 @@ Toegang *Toegang::create(QQmlEngine *, QJSEngine *)
 
 namespace {
 
-// Passes each change on to the platform's bridge, except a caret moved in a field without
-// the focus (a field made with its text, or given one by the model). Orca takes such a
-// move, when it reaches it after the field has taken the focus, for the focus itself and
-// then leaves the field's own focus event unsaid.
+// Passes each change on to the platform's bridge, except the text and caret changes of a
+// field without the focus (a field made with its text, or given one by the model): the
+// bridge sends each text change with a caret move, and Orca, when it reaches such a move
+// after the field has taken the focus, takes it for the focus itself and then leaves the
+// field's own focus event unsaid. A reader asks a field it comes to for its text afresh.
 void naDieBrug(QAccessibleEvent *gebeurtenis)
 {
-    if (gebeurtenis->type() == QAccessible::TextCaretMoved) {
+    switch (gebeurtenis->type()) {
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged: {
         const auto *item = qobject_cast<const QQuickItem *>(gebeurtenis->object());
-        if (item && !item->hasActiveFocus())
+        if (item && aardVan(item) == Aard::Veld && !item->hasActiveFocus())
             return;
+        break;
+    }
+    default:
+        break;
     }
     // Without a handler, QAccessible hands the change to the platform's bridge itself.
     QAccessible::installUpdateHandler(nullptr);

@@ -492,9 +492,12 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
     struct Geval {
         QString roete, opener;
         bool stoor;
+        // The scan screen with lines, which hands a focus it takes for lost to its first line.
+        bool lyne = false;
     };
     const Geval gevalle[] = {
         {QStringLiteral("skandeer"), QStringLiteral("kiesGalery"), false},
+        {QStringLiteral("skandeer"), QStringLiteral("skandeerWeer"), false, true},
         {QStringLiteral("skandeer-rekening"), QStringLiteral("prent"), false},
         {QStringLiteral("skandeer-rekening"), QStringLiteral("prent"), true},
     };
@@ -511,6 +514,11 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
         ASSERT_TRUE(leser.gereed());
         for (const Geval &g : gevalle) {
             SCOPED_TRACE((g.roete + u' ' + g.opener + (g.stoor ? QStringLiteral(" save") : QString())).toStdString());
+            if (g.lyne && tafel.f.split.draft().isEmpty()) {
+                tafel.f.split.addItem();
+                tafel.f.split.updateItem(tafel.f.split.draft().first().key, QStringLiteral("Bier"),
+                                         QStringLiteral("45,00"));
+            }
             tafel.f.app->navigasie().stel({QStringLiteral("tip"), g.roete});
             QQuickItem *blad = nullptr;
             ASSERT_TRUE(test::wagTot(
@@ -524,8 +532,14 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             OpDieBlad skerm;
             versamel(blad, skerm);
 
-            // Opened from the keyboard, as a reader's user would; a save asks from where the
-            // focus is.
+            // Opened from the keyboard, as a reader's user would, after checking a line; a
+            // save asks from where the focus is.
+            if (g.lyne) {
+                QQuickItem *naam = toets.vind(QStringLiteral("itemNaam"));
+                ASSERT_TRUE(naam);
+                naam->findChild<QQuickItem *>(QStringLiteral("invoer"))->forceActiveFocus(Qt::TabFocusReason);
+                toets.wag(20);
+            }
             opener->forceActiveFocus(Qt::TabFocusReason);
             if (g.stoor)
                 d->kies(ui::deel::LeerVraag::stoor(gids.path(), QStringLiteral("brenvala-geskiedenis.csv")),
@@ -1091,8 +1105,12 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
 }
 
 // Each change reaches a reader once: a button disabled, a toggle turned on, the slider
-// moved, a status node's new text. (Qt 6.4's bridge carries no change of the selected
-// state: a tab is heard selected as the arrow keys move the focus onto it.)
+// moved, a status node's new text, the caret moved by typing in the field with the focus
+// (from its start, where a text given to it leaves the caret); and a field given a text
+// without the focus moves no caret a reader hears (Orca takes
+// that move for the focus, and then says nothing when the field takes it). (Qt 6.4's
+// bridge carries no change of the selected state: a tab is heard selected as the arrow
+// keys move the focus onto it.)
 TEST(Atspi, EachChangeIsSentOnce)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -1100,11 +1118,13 @@ TEST(Atspi, EachChangeIsSentOnce)
     QmlVas toets({390, 400});
     QQuickItem *w = toets.laai(QStringLiteral(
         "Column { width: 300; property bool aan: true; property bool k: false; property bool einde: true; property string t: 'Een'\n"
+        "  property string n: ''\n"
         "  Knoppie { teks: 'Stoor'; aan: parent.aan }\n"
         "  SkakelRy { aan: parent.k; contentItem: Text { text: 'Klank' } }\n"
         "  Skuifbalk { objectName: 's'; width: 200; height: 30; from: 0; to: 10; value: 5; Accessible.name: 'Glip'\n"
         "    onMoved: (v) => value = v }\n"
         "  Item { width: 200; height: 30; Kennis { teks: parent.parent.t } }\n"
+        "  Veld { objectName: 'v'; width: 200; etiket: 'Naam'; waarde: parent.n; onChange: (t) => parent.n = t }\n"
         "  Knoppie { teks: 'Einde'; aan: parent.einde } }"));
     ASSERT_TRUE(w);
     QProcess teller;
@@ -1127,6 +1147,10 @@ TEST(Atspi, EachChangeIsSentOnce)
     w->setProperty("k", true);
     QMetaObject::invokeMethod(toets.vind(QStringLiteral("s")), "vra", Q_ARG(double, 7));
     w->setProperty("t", QStringLiteral("Twee"));
+    w->setProperty("n", QStringLiteral("Sipho"));
+    toets.wag(20);
+    toets.vind(QStringLiteral("v"))->findChild<QQuickItem *>(QStringLiteral("invoer"))->forceActiveFocus();
+    QTest::keyClick(toets.venster(), Qt::Key_X);
     toets.wag(20);
     w->setProperty("einde", false);
     const QJsonObject tel = QJsonDocument::fromJson(lyn()).object();
@@ -1134,10 +1158,14 @@ TEST(Atspi, EachChangeIsSentOnce)
     const QJsonObject verwag{{QStringLiteral("object:state-changed:enabled Stoor 0"), 1},
                              {QStringLiteral("object:state-changed:checked Klank 1"), 1},
                              {QStringLiteral("object:property-change:accessible-value Glip 0"), 1},
-                             {QStringLiteral("object:state-changed:showing Twee 1"), 1}};
+                             {QStringLiteral("object:state-changed:showing Twee 1"), 1},
+                             {QStringLiteral("object:text-caret-moved Naam 1"), 1}};
     for (auto i = verwag.begin(); i != verwag.end(); ++i)
         EXPECT_EQ(tel.value(i.key()).toInt(), 1)
             << i.key().toStdString() << " in " << QJsonDocument(tel).toJson().toStdString();
+    for (const char *plek : {"0", "5"})
+        EXPECT_EQ(tel.value(QStringLiteral("object:text-caret-moved Naam ") + QLatin1String(plek)).toInt(), 0)
+            << plek << " in " << QJsonDocument(tel).toJson().toStdString();
 }
 
 } // namespace

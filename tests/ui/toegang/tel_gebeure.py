@@ -15,7 +15,7 @@ from gi.repository import GLib
 from lees_skerm import soek_app
 
 SOORTE = ["object:state-changed:enabled", "object:state-changed:checked", "object:state-changed:selected",
-          "object:property-change:accessible-value", "object:state-changed:showing"]
+          "object:property-change:accessible-value", "object:state-changed:showing", "object:text-caret-moved"]
 
 
 def main():
