@@ -42,9 +42,16 @@ SkermRaam {
         interval: 0
         onTriggered: root.fokusPaneel()
     }
+    // The panel on show: its change signal also comes with every change of the lines,
+    // which keep their own focus (a line removed hands it to the line in its place).
+    property int paneel: -1
+    Component.onCompleted: paneel = root.model.paneel
     Connections {
         target: root.model
         function onPaneelChanged() {
+            if (root.model.paneel === root.paneel)
+                return
+            root.paneel = root.model.paneel
             root.fokusRy = -1
             paneelLater.restart()
         }

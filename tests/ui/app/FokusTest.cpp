@@ -244,13 +244,19 @@ TEST_F(Fokus, TheScanScreenKeepsTheFocus)
     f.split.resetHost();
     f.app->navigasie().stel({u"tip"_qs, u"skandeer"_qs});
     ASSERT_TRUE(roete(u"skandeer"_qs));
-    auto eersteLyn = [&] {
+    // The name field of the `n`-th line on show.
+    auto lyn = [&](qsizetype n) {
         QQuickItem *lyne = sigbaar(u"lyne"_qs);
-        const QList<QQuickItem *> rye = lyne ? lyne->childItems() : QList<QQuickItem *>();
-        QQuickItem *ry = rye.isEmpty() ? nullptr : rye.constFirst();
+        QList<QQuickItem *> rye;
+        for (QQuickItem *ry : lyne ? lyne->childItems() : QList<QQuickItem *>())
+            if (ry->findChild<QQuickItem *>(u"itemNaam"_qs))
+                rye << ry;
+        std::sort(rye.begin(), rye.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        QQuickItem *ry = n < rye.size() ? rye[n] : nullptr;
         QQuickItem *naam = ry ? ry->findChild<QQuickItem *>(u"itemNaam"_qs) : nullptr;
         return naam ? naam->findChild<QQuickItem *>(u"invoer"_qs) : nullptr;
     };
+    auto eersteLyn = [&] { return lyn(0); };
 
     // Nothing read: back on the button.
     leser.volgende = ParsedReceipt{};
@@ -270,17 +276,33 @@ TEST_F(Fokus, TheScanScreenKeepsTheFocus)
     EXPECT_EQ(fokus(), eersteLyn()) << wie();
 
     // Scanned again from the editor: on the first line of the new reading.
-    leser.volgende = strokie({999, 1999});
+    leser.volgende = strokie({999, 1999, 2999});
     sigbaar(u"skandeerWeer"_qs)->forceActiveFocus(Qt::TabFocusReason);
     druk(Qt::Key_Return);
-    ASSERT_EQ(f.split.draft().size(), 2);
+    ASSERT_EQ(f.split.draft().size(), 3);
     EXPECT_EQ(fokus(), eersteLyn()) << wie();
 
-    // A line removed: the line now in its place; the last one gone, the start panel.
-    QList<QQuickItem *> weg;
-    for (QQuickItem *i : toets.items())
-        if (i->objectName() == QLatin1String("itemVerwyder") && i->isVisible())
-            weg << i;
+    // A line removed: the line now in its place (the middle one, after its name was
+    // checked, and the first); the last one gone, the start panel.
+    auto verwyderKnoppe = [&] {
+        QList<QQuickItem *> weg;
+        for (QQuickItem *i : toets.items())
+            if (i->objectName() == QLatin1String("itemVerwyder") && i->isVisible())
+                weg << i;
+        std::sort(weg.begin(), weg.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        return weg;
+    };
+    lyn(1)->forceActiveFocus(Qt::TabFocusReason);
+    toets.wag(50);
+    QList<QQuickItem *> weg = verwyderKnoppe();
+    ASSERT_EQ(weg.size(), 3);
+    weg[1]->forceActiveFocus(Qt::TabFocusReason);
+    druk(Qt::Key_Space);
+    ASSERT_EQ(f.split.draft().size(), 2);
+    EXPECT_EQ(f.split.draft().last().priceText, u"29,99"_qs);
+    EXPECT_EQ(fokus(), lyn(1)) << wie();
+    weg = verwyderKnoppe();
     ASSERT_EQ(weg.size(), 2);
     weg.first()->forceActiveFocus(Qt::TabFocusReason);
     druk(Qt::Key_Space);
