@@ -122,7 +122,8 @@ TEST(Toegang, DrukknoppeRolNaamAksiesEnAf)
 }
 
 // The stepper's "−" at its minimum is disabled for a screen reader too, and the change
-// is announced; the count between the buttons is read as text.
+// is announced; the count between the buttons is read as text, and with each button as
+// it takes the focus.
 TEST(Toegang, StuksKieserMinderAfByMinimum)
 {
     QmlVas toets;
@@ -134,6 +135,8 @@ TEST(Toegang, StuksKieserMinderAfByMinimum)
     QAccessibleInterface *meer = spraak(toets.vind(u"meer"_qs));
     ASSERT_TRUE(minder && meer);
     EXPECT_EQ(minder->text(QAccessible::Name), u"Minder"_qs);
+    for (QAccessibleInterface *knop : {minder, meer})
+        EXPECT_EQ(knop->text(QAccessible::Description), u"1 stuk"_qs);
     EXPECT_TRUE(minder->state().disabled);
     EXPECT_FALSE(minder->state().focusable);
     EXPECT_FALSE(meer->state().disabled);

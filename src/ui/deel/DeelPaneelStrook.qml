@@ -210,6 +210,9 @@ Item {
                 height: Math.min(kolom.implicitHeight + 44, root.height - 40)
                 radius: 22
                 color: Kleur.strokie
+                // A dialog named by what is shared: a reader says it as the focus comes in.
+                Accessible.role: Accessible.Dialog
+                Accessible.name: root.bron.titel
                 // Taps on the sheet stay on it.
                 TapHandler {}
 

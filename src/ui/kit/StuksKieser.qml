@@ -41,6 +41,8 @@ Row {
         readonly property color kleur: enabled ? Kleur.ink : Kleur.lyn
         anchors.verticalCenter: parent.verticalCenter
         Accessible.role: Accessible.Button
+        // The count the buttons change, read with each as it takes the focus.
+        Accessible.description: root.etiket
         background: Rectangle {
             radius: width / 2
             color: stap.pressed ? Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.12) : "transparent"

@@ -126,7 +126,8 @@ TEST(Atspi, ScreenReaderReadsTheTipScreen)
 }
 
 // While the share panel is open a screen reader reaches the panel and nothing of the
-// screen under it; closed, the screen is back.
+// screen under it, the focus in a dialog named by the panel's title (which a reader says
+// as the focus comes in); closed, the screen is back.
 TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -150,6 +151,13 @@ TEST(Atspi, ScreenReaderReachesOnlyTheOpenSharePanel)
         {QStringLiteral("nie"), lys({"Rekening R 350,00", "JY BETAAL", "Een persoon minder"})},
     });
     EXPECT_EQ(kode, 0) << uitvoer.toStdString();
+    QString dialoog;
+    for (QAccessibleInterface *p = QAccessible::queryAccessibleInterface(toets.venster()->activeFocusItem());
+         p && dialoog.isEmpty(); p = p->parent()) {
+        if (p->role() == QAccessible::Dialog)
+            dialoog = p->text(QAccessible::Name);
+    }
+    EXPECT_EQ(dialoog, QStringLiteral("Deel via"));
 
     paneel->sluit();
     toets.wag(400);
