@@ -237,6 +237,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     waarde: root.model.kiesVirNaam
                     plekhouer: Kit.tr("Naam", "Name")
+                    etiket: Kit.tr("Naam van wie jy voor kies", "Name of who you pick for")
                     onChange: (teks) => root.model.kiesVirNaamVerander(teks)
                     onKlaar: if (root.model.kiesVirKan) root.model.kiesVirBevestig()
                 }
@@ -280,6 +281,7 @@ Item {
                 width: parent.width
                 waarde: root.model.nuweName
                 plekhouer: Kit.tr("bv. Thandi, Pieter, Lerato", "e.g. Thandi, Pieter, Lerato")
+                etiket: Kit.tr("Almal se name", "Everyone's names")
                 onChange: (teks) => root.model.nuweNameVerander(teks)
                 onKlaar: if (root.model.nuweNameKan) root.model.nuweNameVoegBy()
             }

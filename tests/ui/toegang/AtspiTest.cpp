@@ -344,6 +344,9 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
         // The scan screen once a photo is read: the lines to check and correct, one of two
         // units (its split link), one shared by everyone, a discount.
         const QString gelees = QStringLiteral("skandeer (gelees)");
+        // The host table with its cards open: a pick for someone without the app, and names
+        // added for a large group.
+        const QString kaarte = QStringLiteral("tafel (kaarte)");
         const QStringList roetes{QStringLiteral("tip"),
                                  QStringLiteral("instellings"),
                                  QStringLiteral("profiel"),
@@ -352,6 +355,7 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                  QStringLiteral("lisensies"),
                                  QStringLiteral("skandeer"),
                                  QStringLiteral("tafel"),
+                                 kaarte,
                                  QStringLiteral("vinnig-kies"),
                                  QStringLiteral("qr-rekening"),
                                  QStringLiteral("skandeer-keuse"),
@@ -379,6 +383,8 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                                     BillItem{QStringLiteral("Afslag"), -2000, 1, false}},
                                    24000);
                 f.app->navigasie().stel({QStringLiteral("tip"), skerm});
+            } else if (roete == kaarte) {
+                skerm = QStringLiteral("tafel");
             } else {
                 f.app->navigasie().stel(roete == QLatin1String("tip") ? QStringList{roete}
                                                                       : QStringList{QStringLiteral("tip"), roete});
@@ -401,6 +407,16 @@ TEST(Atspi, EveryRouteReadsInBothLanguages)
                 };
                 ASSERT_TRUE(test::wagTot([&] { return velde() == 4; }, 60000)) << velde();
                 EXPECT_FALSE(f.split.hostBill().has_value());
+            }
+            if (roete == kaarte) {
+                QObject *model = nullptr;
+                for (QQuickItem *i = toets.vind(QStringLiteral("kiesVirVeld")); i && !model; i = i->parentItem())
+                    model = i->property("model").value<QObject *>();
+                ASSERT_TRUE(model);
+                for (const char *kaart : {"maakNuweNameOop", "maakKiesVirOop"})
+                    QMetaObject::invokeMethod(model, kaart);
+                ASSERT_TRUE(
+                    test::wagTot([&] { return toets.vind(QStringLiteral("kiesVirVeld"))->isVisible(); }, 60000));
             }
             toets.wag(20);
             OpDieBlad op;
