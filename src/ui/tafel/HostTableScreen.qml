@@ -10,15 +10,22 @@ Item {
 
     required property TafelModel model
 
-    // Back on the table after picking, where the button that opened it has gone with the
-    // host's own picks: the host's own row, the next thing to check.
+    // The name just picked for through the pick-for card, which closes behind it.
+    property string gekiesVir: ""
+    // Back on the table after picking, where the button that opened it has gone (with the
+    // host's own picks, or with the card): the row of whom the picks are for, the next
+    // thing to check.
     function terugFokus(): Item {
         for (let i = 0; i < persoonRye.count; ++i) {
             const ry = persoonRye.itemAt(i) as PersoonRy
-            if (ry && root.model.isEie(ry.person))
+            if (ry && (root.gekiesVir !== "" ? ry.person === root.gekiesVir : root.model.isEie(ry.person)))
                 return ry
         }
         return null
+    }
+    function kiesVir() {
+        root.gekiesVir = root.model.kiesVirNaam.trim()
+        root.model.kiesVirBevestig()
     }
 
     component Gat: Item {
@@ -166,7 +173,10 @@ Item {
             visible: root.model.toonEie
             teks: Kit.tr("Kies my eie items", "Pick my own items")
             hoogte: 50
-            onClicked: root.model.kiesMyEie()
+            onClicked: {
+                root.gekiesVir = ""
+                root.model.kiesMyEie()
+            }
         }
         Gat { h: 10; visible: root.model.toonEie }
         Column {
@@ -239,7 +249,7 @@ Item {
                     plekhouer: Kit.tr("Naam", "Name")
                     etiket: Kit.tr("Naam van wie jy voor kies", "Name of who you pick for")
                     onChange: (teks) => root.model.kiesVirNaamVerander(teks)
-                    onKlaar: if (root.model.kiesVirKan) root.model.kiesVirBevestig()
+                    onKlaar: if (root.model.kiesVirKan) root.kiesVir()
                 }
                 Knoppie {
                     objectName: "kiesVirBevestig"
@@ -248,7 +258,7 @@ Item {
                     teks: Kit.tr("Kies →", "Pick →")
                     hoogte: 46
                     aan: root.model.kiesVirKan
-                    onClicked: root.model.kiesVirBevestig()
+                    onClicked: root.kiesVir()
                 }
             }
         }

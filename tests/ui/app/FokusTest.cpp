@@ -393,4 +393,32 @@ TEST_F(Fokus, AfterTheHostsOwnPicksTheirRow)
     EXPECT_TRUE(ry && ry->property("person").toString() == u"Thandi"_qs) << wie();
 }
 
+// Picks made for someone without the app through the card, typed and confirmed with
+// Return: after "Stoor" the focus is on their row under "Wie het gekies" (the card and
+// its button have closed), also once the host has picks of their own.
+TEST_F(Fokus, AfterPicksForSomeoneTheirRow)
+{
+    f.gasheer({12000, 8000});
+    for (const QString &naam : {u"Sipho"_qs, u"Lerato"_qs}) {
+        SCOPED_TRACE(naam.toStdString());
+        f.app->navigasie().stel({u"tip"_qs, u"tafel"_qs});
+        ASSERT_TRUE(roete(u"tafel"_qs));
+        sigbaar(u"kiesVirOop"_qs)->forceActiveFocus(Qt::TabFocusReason);
+        druk(Qt::Key_Return);
+        EXPECT_TRUE(opKontrole(u"kiesVirVeld"_qs)) << wie();
+        tik(naam.toLatin1().constData());
+        druk(Qt::Key_Return);
+        ASSERT_TRUE(roete(u"kies-vir:"_qs + naam));
+        sigbaar(u"wissel"_qs)->forceActiveFocus(Qt::TabFocusReason);
+        druk(Qt::Key_Space);
+        sigbaar(u"stuur"_qs)->forceActiveFocus(Qt::TabFocusReason);
+        druk(Qt::Key_Return);
+        ASSERT_TRUE(roete(u"tafel"_qs));
+        QQuickItem *ry = fokus();
+        EXPECT_TRUE(ry && ry->property("person").toString() == naam) << wie();
+        if (!f.split.eieClaim())
+            f.split.upsertClaim(keuse(f.split.hostBill()->sessionId, u"Thandi"_qs, {1}));
+    }
+}
+
 } // namespace
