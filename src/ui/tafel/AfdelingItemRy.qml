@@ -26,6 +26,8 @@ Item {
             }
             Skakel {
                 objectName: "skakel" + root.itemId
+                // Said with the link: the line it moves, among links that read alike.
+                Accessible.description: root.reel
                 onClicked: root.skakelGetik(root.itemId)
                 contentItem: Teks {
                     text: root.skakel

@@ -18,6 +18,7 @@
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QQuickItem>
 #include <QScopeGuard>
@@ -188,6 +189,15 @@ TEST_F(TafelSkerm, DieGasheerHanteerDieTafelTotDieUitslag)
         f.toestel.gedeel.last().first,
         herinnerKiesBoodskap(*f.split.hostBill(), {u"Ann"_qs, u"Ben"_qs, u"Cara"_qs}, {1}, std::nullopt, Taal::AF));
     EXPECT_EQ(f.toestel.gedeel.last().second, u"Herinner die tafel"_qs);
+    // A screen reader says which line each link (which all read alike) moves.
+    QQuickItem *skakel = toets.vind(u"skakel1"_qs);
+    QString reel;
+    for (QQuickItem *i = skakel; i && reel.isEmpty(); i = i->parentItem())
+        reel = i->property("reel").toString();
+    QAccessibleInterface *spraak = QAccessible::queryAccessibleInterface(skakel);
+    ASSERT_TRUE(spraak);
+    EXPECT_FALSE(reel.isEmpty());
+    EXPECT_EQ(spraak->text(QAccessible::Description), reel);
     klik(toets, u"skakel1"_qs);
     EXPECT_FALSE(toets.vind(u"ongekiesAfdeling"_qs)->isVisible());
     EXPECT_EQ(toets.vind(u"gedeelKop"_qs)->property("text").toString(), u"GEDEEL TUSSEN ALMAL (2)"_qs);
