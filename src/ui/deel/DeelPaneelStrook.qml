@@ -18,12 +18,17 @@ Item {
     // The open sheet, which keeps Tab among its buttons.
     property var skerm: null
 
-    // Takes the screen under the panel out of reach, or gives it back.
+    // Takes the screen under the panel out of reach, or gives it back: out of the tree
+    // before its controls are disabled, back once they are enabled, so that a reader
+    // hears none of those changes.
     function blokkeer(onder, toe) {
         if (!onder)
             return
+        if (toe)
+            Toegang.verberg(onder, true)
         onder.enabled = !toe
-        Toegang.verberg(onder, toe)
+        if (!toe)
+            Toegang.verberg(onder, false)
     }
 
     function tabNa(van, vorentoe) {

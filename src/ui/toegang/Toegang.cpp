@@ -739,9 +739,18 @@ namespace {
 // bridge sends each text change with a caret move, and Orca, when it reaches such a move
 // after the field has taken the focus, takes it for the focus itself and then leaves the
 // field's own focus event unsaid. A reader asks a field it comes to for its text afresh.
+// Nor a change of state out of the tree (a screen under the share panel, by
+// the dozen at once: Orca takes so many for a flood and drops what comes with them, the
+// panel's toast among it); a reader asks for the states when it comes back.
 void naDieBrug(QAccessibleEvent *gebeurtenis)
 {
     switch (gebeurtenis->type()) {
+    case QAccessible::StateChanged: {
+        const auto *item = qobject_cast<const QQuickItem *>(gebeurtenis->object());
+        if (item && Toegang::instance()->isVerborge(item))
+            return;
+        break;
+    }
     case QAccessible::TextCaretMoved:
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:

@@ -11,6 +11,7 @@
 #include "ui/deel/LeerDialoog.h"
 #include "ui/kit/TaalQml.h"
 #include "ui/melding/Meldings.h"
+#include "ui/toegang/Toegang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -1130,11 +1131,12 @@ TEST(Atspi, TheTourAloneThenTheHomeScreen)
 
 // Each change reaches a reader once: a button disabled, a toggle turned on, the slider
 // moved, a status node's new text, the caret moved by typing in the field with the focus
-// (from its start, where a text given to it leaves the caret); and a field given a text
-// without the focus moves no caret a reader hears (Orca takes
-// that move for the focus, and then says nothing when the field takes it). (Qt 6.4's
-// bridge carries no change of the selected state: a tab is heard selected as the arrow
-// keys move the focus onto it.)
+// (from its start, where a text given to it leaves the caret). None comes for a field
+// given a text without the focus (Orca takes that caret move for the focus, then says
+// nothing as the field takes it), nor for a control disabled out of the tree (dozens at
+// once, under the share panel, made Orca drop what came with them). (Qt 6.4's bridge
+// carries no change of the selected state: a tab is heard selected as the arrow keys
+// move the focus onto it.)
 TEST(Atspi, EachChangeIsSentOnce)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -1148,6 +1150,7 @@ TEST(Atspi, EachChangeIsSentOnce)
         "  Skuifbalk { objectName: 's'; width: 200; height: 30; from: 0; to: 10; value: 5; Accessible.name: 'Glip'\n"
         "    onMoved: (v) => value = v }\n"
         "  Item { width: 200; height: 30; Kennis { teks: parent.parent.t } }\n"
+        "  Item { objectName: 'o'; width: 200; height: 40; Knoppie { teks: 'Onder' } }\n"
         "  Veld { objectName: 'v'; width: 200; etiket: 'Naam'; waarde: parent.n; onChange: (t) => parent.n = t }\n"
         "  Knoppie { teks: 'Einde'; aan: parent.einde } }"));
     ASSERT_TRUE(w);
@@ -1172,6 +1175,10 @@ TEST(Atspi, EachChangeIsSentOnce)
     QMetaObject::invokeMethod(toets.vind(QStringLiteral("s")), "vra", Q_ARG(double, 7));
     w->setProperty("t", QStringLiteral("Twee"));
     w->setProperty("n", QStringLiteral("Sipho"));
+    // Out of the tree (as a screen under the share panel), then disabled.
+    QQuickItem *onder = toets.vind(QStringLiteral("o"));
+    brenvala::ui::toegang::Toegang::instance()->verberg(onder, true);
+    onder->setEnabled(false);
     toets.wag(20);
     toets.vind(QStringLiteral("v"))->findChild<QQuickItem *>(QStringLiteral("invoer"))->forceActiveFocus();
     QTest::keyClick(toets.venster(), Qt::Key_X);
@@ -1187,6 +1194,9 @@ TEST(Atspi, EachChangeIsSentOnce)
     for (auto i = verwag.begin(); i != verwag.end(); ++i)
         EXPECT_EQ(tel.value(i.key()).toInt(), 1)
             << i.key().toStdString() << " in " << QJsonDocument(tel).toJson().toStdString();
+    EXPECT_EQ(tel.value(QStringLiteral("object:state-changed:enabled Onder 0")).toInt(), 0)
+        << QJsonDocument(tel).toJson().toStdString();
+    brenvala::ui::toegang::Toegang::instance()->verberg(onder, false);
     for (const char *plek : {"0", "5"})
         EXPECT_EQ(tel.value(QStringLiteral("object:text-caret-moved Naam ") + QLatin1String(plek)).toInt(), 0)
             << plek << " in " << QJsonDocument(tel).toJson().toStdString();
