@@ -174,9 +174,16 @@ Rectangle {
                 width: 110
                 styl: KnoppieStyl.Lyn
                 teks: root.model.terugTeks
-                onClicked: root.model.terug()
+                onClicked: {
+                    const hier = terug.activeFocus
+                    root.model.terug()
+                    // Gone with the first page: the focus it had goes on to the button beside it.
+                    if (hier && !terug.visible)
+                        Toegang.stelFokus(vorentoe)
+                }
             }
             Knoppie {
+                id: vorentoe
                 objectName: "toerVorentoe"
                 width: knoppe.width - (terug.visible ? terug.width + knoppe.spacing : 0)
                 styl: KnoppieStyl.Tamatie

@@ -164,6 +164,14 @@ TEST_F(OorSkerm, DieEersteBeginWysDieToerMetSyBladsyeTerugEnKlaar)
     EXPECT_EQ(vind(u"toerTerug"_qs)->width(), 110);
     klik(u"toerTerug"_qs);
     EXPECT_EQ(bladsy(), 0);
+    // From the keyboard: the back button, gone with the first page, hands its focus on to
+    // the one beside it.
+    klik(u"toerVorentoe"_qs);
+    vind(u"toerTerug"_qs)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(toets->venster(), Qt::Key_Space);
+    toets->wag(60);
+    EXPECT_EQ(bladsy(), 0);
+    EXPECT_EQ(toets->venster()->activeFocusItem(), vind(u"toerVorentoe"_qs));
     // A tap beside the buttons changes nothing and reaches nothing beneath.
     toets->klikBy({200, 300});
     toets->wag(60);
