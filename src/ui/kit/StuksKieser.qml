@@ -41,8 +41,6 @@ Row {
         readonly property color kleur: enabled ? Kleur.ink : Kleur.lyn
         anchors.verticalCenter: parent.verticalCenter
         Accessible.role: Accessible.Button
-        // The count the buttons change, read with each as it takes the focus.
-        Accessible.description: root.etiket
         background: Rectangle {
             radius: width / 2
             color: stap.pressed ? Qt.rgba(Kleur.ink.r, Kleur.ink.g, Kleur.ink.b, 0.12) : "transparent"
@@ -66,6 +64,8 @@ Row {
         teken: "\u2212"
         enabled: root.waarde > root.min
         Accessible.name: Kit.tr("Minder", "Fewer")
+        // The count the buttons change, read with each as it takes the focus.
+        Accessible.description: root.etiket
         onClicked: root.tree(root.waarde - 1)
     }
     Teks {
@@ -100,6 +100,7 @@ Row {
         teken: "+"
         enabled: root.waarde < root.maks
         Accessible.name: Kit.tr("Meer", "More")
+        Accessible.description: root.etiket
         onClicked: root.tree(root.waarde + 1)
     }
 }
