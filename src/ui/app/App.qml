@@ -184,12 +184,14 @@ BrenvalaTheme {
                     bladsye[roete] = nuut
                 }
                 huidige = nuut
+                // What has the focus on the page that goes, before the new one takes it.
+                const fokusVan = oud && oud.hetFokus() ? oud.Window.activeFocusItem : null
                 nuut.kom(vorentoe, oud !== null, ++bo)
                 if (oud) {
                     const bly = stapel.includes(oud.roete)
                     if (!bly)
                         delete bladsye[oud.roete]
-                    oud.gaanWeg(vorentoe, bly)
+                    oud.gaanWeg(vorentoe, bly, fokusVan)
                 }
             }
 
@@ -333,11 +335,11 @@ BrenvalaTheme {
                 }
                 return false
             }
-            function gaanWeg(vorentoe, bly) {
+            function gaanWeg(vorentoe, bly, fokus) {
                 weg = true
                 hou = bly
                 terugGekom = bly
-                vorigeFokus = hetFokus() ? bladItem.Window.activeFocusItem : null
+                vorigeFokus = fokus
                 // Gone for a screen reader at once, while it fades for the eye.
                 Toegang.verberg(bladItem, true)
                 animeer = true

@@ -151,6 +151,39 @@ TEST_F(Fokus, ModeTabsKeepTheFocusInEveryLayout)
     }
 }
 
+// Back from a screen, by Esc or its back button, the focus is on the control that opened
+// it, also two screens deep: home's Settings, then Settings' privacy and about rows.
+TEST_F(Fokus, BackFromAScreenTheFocusIsOnWhatOpenedIt)
+{
+    auto open = [&](const char *opener, const char *r) {
+        QQuickItem *knop = sigbaar(QString::fromLatin1(opener));
+        EXPECT_TRUE(knop) << opener;
+        if (!knop)
+            return knop;
+        knop->forceActiveFocus(Qt::TabFocusReason);
+        druk(Qt::Key_Return);
+        EXPECT_TRUE(roete(QString::fromLatin1(r))) << r;
+        return knop;
+    };
+    QQuickItem *instellings = open("instellings", "instellings");
+    ASSERT_TRUE(instellings);
+    QQuickItem *privaatheid = open("privaatheid", "privaatheid");
+    ASSERT_TRUE(privaatheid);
+    druk(Qt::Key_Escape);
+    ASSERT_TRUE(roete(u"instellings"_qs));
+    EXPECT_EQ(fokus(), privaatheid) << wie();
+    QQuickItem *oor = open("oor", "oor");
+    ASSERT_TRUE(oor);
+    // The back button, which the screen opens with the focus on.
+    EXPECT_TRUE(opKontrole()) << wie();
+    druk(Qt::Key_Return);
+    ASSERT_TRUE(roete(u"instellings"_qs));
+    EXPECT_EQ(fokus(), oor) << wie();
+    druk(Qt::Key_Escape);
+    ASSERT_TRUE(roete(u"tip"_qs));
+    EXPECT_EQ(fokus(), instellings) << wie();
+}
+
 // Return in the bill field takes the amount and leaves the focus in the field, in the
 // standard and the compact layout.
 TEST_F(Fokus, ReturnInTheBillFieldKeepsTheFocus)
