@@ -308,6 +308,10 @@ BrenvalaTheme {
             function fokus() {
                 if (vorigeFokus && vorigeFokus.visible && vorigeFokus.enabled && binne(vorigeFokus)) {
                     Toegang.stelFokus(vorigeFokus)
+                    // Back in view: hidden, the page's columns held none of their rows; laid
+                    // out again first, innermost first, so that its place is the one drawn.
+                    legUit(bladItem)
+                    Kit.wysInBlad(vorigeFokus)
                     return
                 }
                 // The screen may name where: back on it, where what had the focus has gone
@@ -327,6 +331,11 @@ BrenvalaTheme {
                 const eerste = bladItem.nextItemInFocusChain(true)
                 if (eerste && binne(eerste))
                     Toegang.stelFokus(eerste)
+            }
+            function legUit(item) {
+                for (let i = 0; i < item.children.length; ++i)
+                    legUit(item.children[i])
+                item.ensurePolished()
             }
             function binne(item) {
                 for (let i = item; i; i = i.parent) {

@@ -179,6 +179,14 @@ TEST_F(Fokus, BackFromAScreenTheFocusIsOnWhatOpenedIt)
     druk(Qt::Key_Return);
     ASSERT_TRUE(roete(u"instellings"_qs));
     EXPECT_EQ(fokus(), oor) << wie();
+    // In view, with its ring: inside the part of the page that shows.
+    QQuickItem *lyf = oor->parentItem();
+    while (lyf && !lyf->inherits("QQuickFlickable"))
+        lyf = lyf->parentItem();
+    ASSERT_TRUE(lyf);
+    const QRectF plek = oor->mapRectToItem(lyf, QRectF(0, 0, oor->width(), oor->height()));
+    EXPECT_GE(plek.top(), 0);
+    EXPECT_LE(plek.bottom(), lyf->height());
     druk(Qt::Key_Escape);
     ASSERT_TRUE(roete(u"tip"_qs));
     EXPECT_EQ(fokus(), instellings) << wie();
