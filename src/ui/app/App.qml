@@ -89,7 +89,12 @@ BrenvalaTheme {
     // Focus lost to the window itself (a closed popup hands it there, a control that had
     // it went) comes back to the screen on show, so that no key goes nowhere.
     readonly property Item fokusItem: app.Window.activeFocusItem
+    // The screens' control that had the focus last while no tour showed: where the focus
+    // goes back when a tour shown again closes.
+    property Item fokusVoorToer: null
     onFokusItemChanged: {
+        if (fokusItem && !app.toestand.toer && Toegang.isBinne(fokusItem, inhoud) && fokusItem !== inhoud)
+            fokusVoorToer = fokusItem
         if (fokusItem === null || fokusItem === app.Window.contentItem) {
             fokusTerug.pogings = 0
             fokusTerug.restart()
@@ -261,6 +266,12 @@ BrenvalaTheme {
         }
         onActiveChanged: {
             if (!active) {
+                // The screen gives the focus back to what had it before the tour (the tour
+                // shown again), where it still shows; else it takes its first control.
+                // qmllint disable type
+                if (inhoud.huidige)
+                    inhoud.huidige.vorigeFokus = app.fokusVoorToer
+                // qmllint enable type
                 wortel.forceActiveFocus()
                 fokusLater.restart()
             }
@@ -306,12 +317,15 @@ BrenvalaTheme {
                 app.fokusSkerm()
             }
             function fokus() {
-                if (vorigeFokus && vorigeFokus.visible && vorigeFokus.enabled && binne(vorigeFokus)) {
-                    Toegang.stelFokus(vorigeFokus)
+                // Given back once: later (the tour closed over it) the screen places it anew.
+                const terug = vorigeFokus
+                vorigeFokus = null
+                if (terug && terug.visible && terug.enabled && binne(terug)) {
+                    Toegang.stelFokus(terug)
                     // Back in view: hidden, the page's columns held none of their rows; laid
                     // out again first, innermost first, so that its place is the one drawn.
                     legUit(bladItem)
-                    Kit.wysInBlad(vorigeFokus)
+                    Kit.wysInBlad(terug)
                     return
                 }
                 // The screen may name where: back on it, where what had the focus has gone

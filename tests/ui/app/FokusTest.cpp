@@ -176,6 +176,20 @@ TEST_F(Fokus, BackFromAScreenTheFocusIsOnWhatOpenedIt)
     ASSERT_TRUE(oor);
     // The back button, which the screen opens with the focus on.
     EXPECT_TRUE(opKontrole()) << wie();
+    QQuickItem *terugKnop = fokus();
+    // The tour shown again and closed with Esc gives the focus back to its row.
+    QQuickItem *toer = nullptr;
+    for (QQuickItem *i : toets.items())
+        if (i->objectName() == QLatin1String("toer") && i->property("titel").isValid() && i->isVisible())
+            toer = i;
+    ASSERT_TRUE(toer);
+    toer->forceActiveFocus(Qt::TabFocusReason);
+    druk(Qt::Key_Return);
+    ASSERT_TRUE(f.app->instellings().toestand().toer());
+    druk(Qt::Key_Escape);
+    ASSERT_FALSE(f.app->instellings().toestand().toer());
+    EXPECT_EQ(fokus(), toer) << wie();
+    terugKnop->forceActiveFocus(Qt::TabFocusReason);
     druk(Qt::Key_Return);
     ASSERT_TRUE(roete(u"instellings"_qs));
     EXPECT_EQ(fokus(), oor) << wie();
