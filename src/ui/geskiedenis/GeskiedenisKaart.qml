@@ -18,7 +18,8 @@ Tikvlak {
 
     Accessible.role: Accessible.Button
     // Everything the card shows: the share and the bill's total, the status and the paid mark.
-    Accessible.name: [titel, datum, bedrag, totaal, status.teks].concat(ekBetaal ? [betaal.teks] : []).join(", ")
+    Accessible.name: titel + ", " + datum + ", " + bedrag + ", " + totaal + ", " + status.teks
+                     + (ekBetaal ? ", " + betaal.teks : "")
 
     contentItem: Rectangle {
         implicitHeight: Math.max(42, kolom.height) + 28
