@@ -206,6 +206,32 @@ TEST_F(Fokus, BackFromAScreenTheFocusIsOnWhatOpenedIt)
     EXPECT_EQ(fokus(), instellings) << wie();
 }
 
+// Leaving the table, on the home screen's card or on the join screen, confirmed from the
+// keyboard: the buttons that had the focus go, and it goes on to the button in their place.
+TEST_F(Fokus, LeavingTheTableTheFocusGoesOnToWhatTakesItsPlace)
+{
+    struct Plek {
+        const char *roete, *verlaat, *daarna;
+    };
+    for (const Plek &p : {Plek{"tip", "gasVerlaat", "gasBegin"}, Plek{"sluitaan", "verlaat", "skandeer"}}) {
+        SCOPED_TRACE(p.roete);
+        f.split.joinTable(rekening(u"XYZ789"_qs, u"Pieter"_qs));
+        f.app->instellings().stelModus(Modus::TAFEL);
+        f.app->navigasie().stel(QString::fromLatin1(p.roete) == u"tip"_qs ? QStringList{u"tip"_qs}
+                                                                          : QStringList{u"tip"_qs, u"sluitaan"_qs});
+        ASSERT_TRUE(roete(QString::fromLatin1(p.roete)));
+        QQuickItem *verlaat = sigbaar(QString::fromLatin1(p.verlaat));
+        ASSERT_TRUE(verlaat);
+        verlaat->forceActiveFocus(Qt::TabFocusReason);
+        druk(Qt::Key_Return);
+        // The question, on "Kanselleer": Tab to "Verlaat", Return.
+        druk(Qt::Key_Tab);
+        druk(Qt::Key_Return);
+        EXPECT_FALSE(f.split.guestBill().has_value());
+        EXPECT_TRUE(opKontrole(QString::fromLatin1(p.daarna))) << wie();
+    }
+}
+
 // Return in the bill field takes the amount and leaves the focus in the field, in the
 // standard and the compact layout.
 TEST_F(Fokus, ReturnInTheBillFieldKeepsTheFocus)
