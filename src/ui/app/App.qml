@@ -89,7 +89,12 @@ BrenvalaTheme {
     // Focus lost to the window itself (a closed popup hands it there, a control that had
     // it went) comes back to the screen on show, so that no key goes nowhere.
     readonly property Item fokusItem: app.Window.activeFocusItem
+    // The screens' control that had the focus last while no tour showed: where the focus
+    // goes back when a tour shown again closes.
+    property Item fokusVoorToer: null
     onFokusItemChanged: {
+        if (fokusItem && !app.toestand.toer && Toegang.isBinne(fokusItem, inhoud) && fokusItem !== inhoud)
+            fokusVoorToer = fokusItem
         if (fokusItem === null || fokusItem === app.Window.contentItem) {
             fokusTerug.pogings = 0
             fokusTerug.restart()
@@ -184,12 +189,14 @@ BrenvalaTheme {
                     bladsye[roete] = nuut
                 }
                 huidige = nuut
+                // What has the focus on the page that goes, before the new one takes it.
+                const fokusVan = oud && oud.hetFokus() ? oud.Window.activeFocusItem : null
                 nuut.kom(vorentoe, oud !== null, ++bo)
                 if (oud) {
                     const bly = stapel.includes(oud.roete)
                     if (!bly)
                         delete bladsye[oud.roete]
-                    oud.gaanWeg(vorentoe, bly)
+                    oud.gaanWeg(vorentoe, bly, fokusVan)
                 }
             }
 
@@ -259,6 +266,12 @@ BrenvalaTheme {
         }
         onActiveChanged: {
             if (!active) {
+                // The screen gives the focus back to what had it before the tour (the tour
+                // shown again), where it still shows; else it takes its first control.
+                // qmllint disable type
+                if (inhoud.huidige)
+                    inhoud.huidige.vorigeFokus = app.fokusVoorToer
+                // qmllint enable type
                 wortel.forceActiveFocus()
                 fokusLater.restart()
             }
@@ -304,8 +317,15 @@ BrenvalaTheme {
                 app.fokusSkerm()
             }
             function fokus() {
-                if (vorigeFokus && vorigeFokus.visible && vorigeFokus.enabled && binne(vorigeFokus)) {
-                    Toegang.stelFokus(vorigeFokus)
+                // Given back once: later (the tour closed over it) the screen places it anew.
+                const terug = vorigeFokus
+                vorigeFokus = null
+                if (terug && terug.visible && terug.enabled && binne(terug)) {
+                    Toegang.stelFokus(terug)
+                    // Back in view: hidden, the page's columns held none of their rows; laid
+                    // out again first, innermost first, so that its place is the one drawn.
+                    legUit(bladItem)
+                    Kit.wysInBlad(terug)
                     return
                 }
                 // The screen may name where: back on it, where what had the focus has gone
@@ -326,6 +346,11 @@ BrenvalaTheme {
                 if (eerste && binne(eerste))
                     Toegang.stelFokus(eerste)
             }
+            function legUit(item) {
+                for (let i = 0; i < item.children.length; ++i)
+                    legUit(item.children[i])
+                item.ensurePolished()
+            }
             function binne(item) {
                 for (let i = item; i; i = i.parent) {
                     if (i === bladItem)
@@ -333,11 +358,11 @@ BrenvalaTheme {
                 }
                 return false
             }
-            function gaanWeg(vorentoe, bly) {
+            function gaanWeg(vorentoe, bly, fokus) {
                 weg = true
                 hou = bly
                 terugGekom = bly
-                vorigeFokus = hetFokus() ? bladItem.Window.activeFocusItem : null
+                vorigeFokus = fokus
                 // Gone for a screen reader at once, while it fades for the eye.
                 Toegang.verberg(bladItem, true)
                 animeer = true

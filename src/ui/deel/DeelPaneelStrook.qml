@@ -215,7 +215,7 @@ Item {
                 height: Math.min(kolom.implicitHeight + 44, root.height - 40)
                 radius: 22
                 color: Kleur.strokie
-                // A dialog named by what is shared: a reader says it as the focus comes in.
+                // A dialog named by its title, which a screen reader says as the focus enters it.
                 Accessible.role: Accessible.Dialog
                 Accessible.name: root.bron.titel
                 // Taps on the sheet stay on it.

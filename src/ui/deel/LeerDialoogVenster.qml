@@ -205,6 +205,9 @@ FocusScope {
                                      + (besonderhede !== "" ? ", " + besonderhede : "")
                     Accessible.selectable: true
                     Accessible.selected: gemerk
+                    // Enter takes the row with the focus, highlighted or not yet.
+                    Keys.onReturnPressed: LeerDialoog.aktiveer(ry.index)
+                    Keys.onEnterPressed: LeerDialoog.aktiveer(ry.index)
                     onClicked: {
                         if (ry.isGids || ry.gemerk)
                             LeerDialoog.aktiveer(ry.index)

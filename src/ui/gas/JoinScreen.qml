@@ -78,6 +78,7 @@ SkermRaam {
         Item { width: 1; height: 20 }
     }
     Knoppie {
+        id: skandeer
         objectName: "skandeer"
         width: parent.width
         teks: Kit.tr("Skandeer QR-kode", "Scan QR code")
@@ -100,7 +101,11 @@ SkermRaam {
         teks: Kit.tr("Jou keuses vir hierdie rekening word op hierdie rekenaar uitgevee. Jy kan weer aansluit met die QR-kode of boodskap.",
                      "Your picks for this bill are deleted from this computer. You can join again with the QR code or message.")
         bevestig: Kit.tr("Verlaat", "Leave")
-        onBevestigd: root.model.bevestigVerlaat()
+        // The card goes: the focus goes on to the first button after it.
+        onBevestigd: {
+            root.model.bevestigVerlaat()
+            Toegang.gee(skandeer)
+        }
         onKanselleer: root.model.kanselleer()
     }
 }

@@ -17,7 +17,9 @@ Tikvlak {
     required property bool ekBetaal
 
     Accessible.role: Accessible.Button
-    Accessible.name: titel + ", " + datum + ", " + bedrag
+    // Everything the card shows: the share and the bill's total, the status and the paid mark.
+    Accessible.name: titel + ", " + datum + ", " + bedrag + ", " + totaal + ", " + status.teks
+                     + (ekBetaal ? ", " + betaal.teks : "")
 
     contentItem: Rectangle {
         implicitHeight: Math.max(42, kolom.height) + 28
@@ -84,9 +86,11 @@ Tikvlak {
                 width: parent.width
                 spasie: 6
                 StatusChip {
+                    id: status
                     afgehandel: root.afgehandel
                 }
                 Chip {
+                    id: betaal
                     objectName: "betaal"
                     visible: root.ekBetaal
                     teks: Kit.tr("Betaal ✓", "Paid ✓")

@@ -55,6 +55,10 @@ Item {
             bottomPadding: 10
             Kaart {
                 objectName: "maand"
+                // Read as one text, as the eye takes the card in: the month's total and count.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: Kit.tr("Hierdie maand", "This month") + " " + root.model.maandBedrag + " "
+                                 + root.model.maandTelling
                 Byskrif {
                     text: Kit.tr("Hierdie maand", "This month")
                     wrapMode: Text.NoWrap

@@ -105,29 +105,35 @@ Item {
                          "Choose how the home screen looks in Private mode. The maths stays the same.")
         }
         Gat { h: 12 }
-        Repeater {
-            model: [Uitleg.STANDAARD, Uitleg.KOMPAK, Uitleg.SAKREKENAAR]
-            Column {
-                id: uitlegKaart
-                required property int index
-                required property int modelData
-                width: parent.width
-                BtwModusKaart {
-                    objectName: "uitleg" + uitlegKaart.index
+        // The three cards are one group of choices: one Tab stop, the arrows between them.
+        Column {
+            id: uitlegGroep
+            width: parent.width
+            Repeater {
+                model: [Uitleg.STANDAARD, Uitleg.KOMPAK, Uitleg.SAKREKENAAR]
+                Column {
+                    id: uitlegKaart
+                    required property int index
+                    required property int modelData
                     width: parent.width
-                    minReels: 1
-                    titel: [Kit.tr("Standaard", "Standard"), Kit.tr("Kompak", "Compact"),
-                            Kit.tr("Sakrekenaar", "Calculator")][uitlegKaart.index]
-                    teks: [Kit.tr("Die gewone Brenvala-skerm, stap vir stap met die strokie onder.",
-                                  "The usual Brenvala screen, step by step with the slip below."),
-                           Kit.tr("Alles op een skerm sonder om te rol. Vinnig vir een rekening.",
-                                  "Everything on one screen without scrolling. Quick for one bill."),
-                           Kit.tr("'n Volle sakrekenaar: tel, trek af, maal, deel, %, hakies en geheue. Die antwoord is die rekening.",
-                                  "A full calculator: add, subtract, multiply, divide, %, brackets and memory. The answer is the bill.")][uitlegKaart.index]
-                    gekies: root.model.uitleg === uitlegKaart.modelData
-                    onClicked: root.model.kiesUitleg(uitlegKaart.modelData)
+                    BtwModusKaart {
+                        objectName: "uitleg" + uitlegKaart.index
+                        groep: uitlegGroep
+                        width: parent.width
+                        minReels: 1
+                        titel: [Kit.tr("Standaard", "Standard"), Kit.tr("Kompak", "Compact"),
+                                Kit.tr("Sakrekenaar", "Calculator")][uitlegKaart.index]
+                        teks: [Kit.tr("Die gewone Brenvala-skerm, stap vir stap met die strokie onder.",
+                                      "The usual Brenvala screen, step by step with the slip below."),
+                               Kit.tr("Alles op een skerm sonder om te rol. Vinnig vir een rekening.",
+                                      "Everything on one screen without scrolling. Quick for one bill."),
+                               Kit.tr("'n Volle sakrekenaar: tel, trek af, maal, deel, %, hakies en geheue. Die antwoord is die rekening.",
+                                      "A full calculator: add, subtract, multiply, divide, %, brackets and memory. The answer is the bill.")][uitlegKaart.index]
+                        gekies: root.model.uitleg === uitlegKaart.modelData
+                        onClicked: root.model.kiesUitleg(uitlegKaart.modelData)
+                    }
+                    Gat { h: 8 }
                 }
-                Gat { h: 8 }
             }
         }
         Gat { h: 32 }

@@ -21,6 +21,14 @@ Column {
         onNodigChanged: if (nodig && status === Loader.Null) setSource(Qt.resolvedUrl("HubVrae.qml"), { hub: root.hub })
     }
 
+    // A card's buttons that had the focus go once its table is discarded or left: the
+    // focus goes on to the button in their place.
+    Connections {
+        target: root.hub
+        function onGooiWeg() { Toegang.gee(gasheerBegin) }
+        function onVerlaat() { Toegang.gee(gasBegin) }
+    }
+
     Byskrif {
         width: root.width
         text: Kit.tr("Vir groot tafels: een persoon skandeer die rekening, en elkeen kies hul eie items op hul eie foon. Brenvala werk uit wie wat skuld.",
@@ -53,6 +61,7 @@ Column {
             onClicked: root.hub.vraOmWegTeGooi()
         }
         SplitKnoppie {
+            id: gasheerBegin
             objectName: "gasheerBegin"
             visible: !root.hub.gasheerAanDieGang
             AanpasRy.gewig: 1
@@ -85,6 +94,7 @@ Column {
             onClicked: root.hub.vraOmTeVerlaat()
         }
         SplitKnoppie {
+            id: gasBegin
             objectName: "gasBegin"
             visible: !root.hub.byTafel
             AanpasRy.gewig: 1

@@ -151,6 +151,87 @@ TEST_F(Fokus, ModeTabsKeepTheFocusInEveryLayout)
     }
 }
 
+// Back from a screen, by Esc or its back button, the focus is on the control that opened
+// it, also two screens deep: home's Settings, then Settings' privacy and about rows.
+TEST_F(Fokus, BackFromAScreenTheFocusIsOnWhatOpenedIt)
+{
+    auto open = [&](const char *opener, const char *r) {
+        QQuickItem *knop = sigbaar(QString::fromLatin1(opener));
+        EXPECT_TRUE(knop) << opener;
+        if (!knop)
+            return knop;
+        knop->forceActiveFocus(Qt::TabFocusReason);
+        druk(Qt::Key_Return);
+        EXPECT_TRUE(roete(QString::fromLatin1(r))) << r;
+        return knop;
+    };
+    QQuickItem *instellings = open("instellings", "instellings");
+    ASSERT_TRUE(instellings);
+    QQuickItem *privaatheid = open("privaatheid", "privaatheid");
+    ASSERT_TRUE(privaatheid);
+    druk(Qt::Key_Escape);
+    ASSERT_TRUE(roete(u"instellings"_qs));
+    EXPECT_EQ(fokus(), privaatheid) << wie();
+    QQuickItem *oor = open("oor", "oor");
+    ASSERT_TRUE(oor);
+    // The back button, which the screen opens with the focus on.
+    EXPECT_TRUE(opKontrole()) << wie();
+    QQuickItem *terugKnop = fokus();
+    // The tour shown again and closed with Esc gives the focus back to its row.
+    QQuickItem *toer = nullptr;
+    for (QQuickItem *i : toets.items())
+        if (i->objectName() == QLatin1String("toer") && i->property("titel").isValid() && i->isVisible())
+            toer = i;
+    ASSERT_TRUE(toer);
+    toer->forceActiveFocus(Qt::TabFocusReason);
+    druk(Qt::Key_Return);
+    ASSERT_TRUE(f.app->instellings().toestand().toer());
+    druk(Qt::Key_Escape);
+    ASSERT_FALSE(f.app->instellings().toestand().toer());
+    EXPECT_EQ(fokus(), toer) << wie();
+    terugKnop->forceActiveFocus(Qt::TabFocusReason);
+    druk(Qt::Key_Return);
+    ASSERT_TRUE(roete(u"instellings"_qs));
+    EXPECT_EQ(fokus(), oor) << wie();
+    // In view, with its ring: inside the part of the page that shows.
+    QQuickItem *lyf = oor->parentItem();
+    while (lyf && !lyf->inherits("QQuickFlickable"))
+        lyf = lyf->parentItem();
+    ASSERT_TRUE(lyf);
+    const QRectF plek = oor->mapRectToItem(lyf, QRectF(0, 0, oor->width(), oor->height()));
+    EXPECT_GE(plek.top(), 0);
+    EXPECT_LE(plek.bottom(), lyf->height());
+    druk(Qt::Key_Escape);
+    ASSERT_TRUE(roete(u"tip"_qs));
+    EXPECT_EQ(fokus(), instellings) << wie();
+}
+
+// Leaving the table, on the home screen's card or on the join screen, confirmed from the
+// keyboard: the buttons that had the focus go, and it goes on to the button in their place.
+TEST_F(Fokus, LeavingTheTableTheFocusGoesOnToWhatTakesItsPlace)
+{
+    struct Plek {
+        const char *roete, *verlaat, *daarna;
+    };
+    for (const Plek &p : {Plek{"tip", "gasVerlaat", "gasBegin"}, Plek{"sluitaan", "verlaat", "skandeer"}}) {
+        SCOPED_TRACE(p.roete);
+        f.split.joinTable(rekening(u"XYZ789"_qs, u"Pieter"_qs));
+        f.app->instellings().stelModus(Modus::TAFEL);
+        f.app->navigasie().stel(QString::fromLatin1(p.roete) == u"tip"_qs ? QStringList{u"tip"_qs}
+                                                                          : QStringList{u"tip"_qs, u"sluitaan"_qs});
+        ASSERT_TRUE(roete(QString::fromLatin1(p.roete)));
+        QQuickItem *verlaat = sigbaar(QString::fromLatin1(p.verlaat));
+        ASSERT_TRUE(verlaat);
+        verlaat->forceActiveFocus(Qt::TabFocusReason);
+        druk(Qt::Key_Return);
+        // The question, on "Kanselleer": Tab to "Verlaat", Return.
+        druk(Qt::Key_Tab);
+        druk(Qt::Key_Return);
+        EXPECT_FALSE(f.split.guestBill().has_value());
+        EXPECT_TRUE(opKontrole(QString::fromLatin1(p.daarna))) << wie();
+    }
+}
+
 // Return in the bill field takes the amount and leaves the focus in the field, in the
 // standard and the compact layout.
 TEST_F(Fokus, ReturnInTheBillFieldKeepsTheFocus)

@@ -470,6 +470,30 @@ TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
             toets.wag(50);
             EXPECT_FALSE(d->oop());
             EXPECT_FALSE(toets.vind(QStringLiteral("leerDialoog")));
+
+            // Enter on the row the dialog opens with the focus on takes it, as the ring
+            // shows it, though nothing was highlighted yet; in a folder it opens the folder.
+            for (const Qt::Key sleutel : {Qt::Key_Return, Qt::Key_Enter}) {
+                d->kies(oop(g.pad(), {QStringLiteral("*.png")}), a.terug());
+                toets.wag(50);
+                QQuickItem *eerste = toets.venster()->activeFocusItem();
+                ASSERT_TRUE(eerste);
+                ASSERT_EQ(eerste->objectName(), QStringLiteral("leer:sub"));
+                EXPECT_EQ(d->gekies(), -1);
+                QTest::keyClick(toets.venster(), sleutel);
+                toets.wag(50);
+                EXPECT_TRUE(d->oop());
+                EXPECT_EQ(d->gids(), g.pad(QStringLiteral("sub")));
+                d->gaanNa(g.pad());
+                toets.wag(50);
+                QQuickItem *leer = toets.vind(QStringLiteral("leer:brenvala-strokie.png"));
+                ASSERT_TRUE(leer);
+                leer->forceActiveFocus(Qt::TabFocusReason);
+                QTest::keyClick(toets.venster(), sleutel);
+                toets.wag(50);
+                EXPECT_FALSE(d->oop());
+                EXPECT_EQ(a.lys.last(), g.pad(QStringLiteral("brenvala-strokie.png")));
+            }
             for (const QQmlError &fout : foute)
                 ADD_FAILURE() << fout.toString().toStdString();
         }

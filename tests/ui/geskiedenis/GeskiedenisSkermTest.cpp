@@ -11,11 +11,10 @@
 #include "ui/kit/Kleur.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
-
-#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +189,12 @@ TEST_F(GeskiedenisSkerm, ListShowsTheMonthsSettledTotalAndOneCardPerBillByMonth)
     // December's two settled bills; November's and the awaited one are not counted.
     EXPECT_EQ(teks(QStringLiteral("maandBedrag")), QStringLiteral("R") + NBSP + QStringLiteral("130,00"));
     EXPECT_EQ(teks(QStringLiteral("maandTelling")), QStringLiteral("2 afgehandelde rekeninge"));
+    // The month's card reads as one text, so that a reader arriving on the screen says it whole.
+    QAccessibleInterface *maand = QAccessible::queryAccessibleInterface(vind(QStringLiteral("maand")));
+    ASSERT_TRUE(maand);
+    EXPECT_EQ(maand->role(), QAccessible::StaticText);
+    EXPECT_EQ(maand->text(QAccessible::Name),
+              QStringLiteral("Hierdie maand R") + NBSP + QStringLiteral("130,00 2 afgehandelde rekeninge"));
 
     const QList<QQuickItem *> k = kaarte();
     ASSERT_EQ(k.size(), 4);
@@ -211,6 +216,16 @@ TEST_F(GeskiedenisSkerm, ListShowsTheMonthsSettledTotalAndOneCardPerBillByMonth)
         EXPECT_EQ(k[i]->property("bedrag").toString(), QString::fromUtf8(verwag[i].bedrag));
         EXPECT_EQ(k[i]->property("gasheer").toBool(), verwag[i].gasheer);
         EXPECT_EQ(k[i]->property("afgehandel").toBool(), verwag[i].afgehandel);
+        // A screen reader hears all the card shows: its share, the bill's total and its status.
+        QAccessibleInterface *kaart = QAccessible::queryAccessibleInterface(k[i]);
+        ASSERT_TRUE(kaart);
+        EXPECT_EQ(
+            kaart->text(QAccessible::Name),
+            QStringList({k[i]->property("titel").toString(), k[i]->property("datum").toString(),
+                         k[i]->property("bedrag").toString(), k[i]->property("totaal").toString(),
+                         verwag[i].afgehandel ? QStringLiteral("Afgehandel") : QStringLiteral("Wag vir afhandeling")})
+                .join(QStringLiteral(", ")));
+        EXPECT_TRUE(k[i]->property("totaal").toString().startsWith(QStringLiteral("van R")));
         EXPECT_EQ(m->kaarte()->index(i, 0).data(m->kaarte()->roleNames().key("maand")).toString(),
                   QString::fromUtf8(verwag[i].maand));
         // The month's heading stands over its first card only.

@@ -182,6 +182,47 @@ TEST_F(InstellingsSkerm, LanguageAndThemeReachTheWholeApp)
     EXPECT_EQ(Taalstaat::instance().huidige(), Taal::AF);
 }
 
+// Each group of choices (language, theme, layout, VAT) is one Tab stop, at its chosen
+// card, and the arrows move the choice within it.
+TEST_F(InstellingsSkerm, EachGroupOfChoicesIsOneTabStop)
+{
+    nav().push(QStringLiteral("instellings"));
+    QQuickItem *af = sigbaar(QStringLiteral("taalAf"));
+    ASSERT_TRUE(af);
+    af->forceActiveFocus(Qt::TabFocusReason);
+    toets->wag();
+    // The named control that has the focus (a field's input is named by its field).
+    auto fokus = [&] {
+        for (QQuickItem *i = toets->venster()->activeFocusItem(); i; i = i->parentItem()) {
+            if (!i->objectName().isEmpty() && i->objectName() != QLatin1String("invoer"))
+                return i->objectName();
+        }
+        return QString();
+    };
+    QStringList gesien{fokus()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(toets->venster(), Qt::Key_Tab);
+        toets->wag();
+        gesien << fokus();
+    }
+    EXPECT_EQ(gesien,
+              (QStringList{QStringLiteral("taalAf"), QStringLiteral("tema_STELSEL"), QStringLiteral("uitleg0"),
+                           QStringLiteral("koers"), QStringLiteral("btwIn")}));
+    QTest::keyClick(toets->venster(), Qt::Key_Backtab);
+    QTest::keyClick(toets->venster(), Qt::Key_Backtab);
+    QTest::keyClick(toets->venster(), Qt::Key_Down);
+    toets->wag();
+    EXPECT_EQ(fokus(), QStringLiteral("uitleg1"));
+    EXPECT_EQ(f.app->instellings().uitleg(), Uitleg::KOMPAK);
+    QTest::keyClick(toets->venster(), Qt::Key_Down);
+    toets->wag();
+    EXPECT_EQ(f.app->instellings().uitleg(), Uitleg::SAKREKENAAR);
+    QTest::keyClick(toets->venster(), Qt::Key_Backtab);
+    QTest::keyClick(toets->venster(), Qt::Key_Tab);
+    toets->wag();
+    EXPECT_EQ(fokus(), QStringLiteral("uitleg2")) << "the group comes back at its chosen card";
+}
+
 TEST_F(InstellingsSkerm, VatRateAndMode)
 {
     nav().push(QStringLiteral("instellings"));

@@ -906,7 +906,14 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             {QStringLiteral("tip"), QStringLiteral("tipSkyfie"),
              af ? QStringLiteral("Hoeveel brenvala?") : QStringLiteral("How much tip?"), QStringLiteral("15%"),
              Uitleg::SAKREKENAAR},
+            // The share panel, named as a dialog (its title is also a text on the table screen).
+            {QStringLiteral("tafel"), QStringLiteral("deelRekening"),
+             af ? QStringLiteral("Stuur die rekening dialog") : QStringLiteral("Send the bill dialog"),
+             af ? QStringLiteral("Kopieer") : QStringLiteral("Copy"), Uitleg::STANDAARD},
         };
+        // The app's own share panel takes what is shared, as on the desktop.
+        ui::deel::DeelPaneel *paneel = ui::deel::DeelPaneel::instance();
+        f.toestel.opDeelTeks = [paneel](const QString &teks, const QString &kop) { paneel->wysTeks(teks, kop); };
         for (const Dialoog &d : dialoe) {
             SCOPED_TRACE(d.titel.toStdString());
             f.app->instellings().stelUitleg(d.uitleg);
@@ -941,6 +948,9 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
                 << d.eerste.toStdString() << " after the title: " << orca.gese().mid(n).join(u'\n').toStdString();
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
         }
+        // The panel is the app's one, over the next language's window too: closed for it.
+        paneel->sluit();
+        f.toestel.opDeelTeks = nullptr;
         f.app->instellings().stelUitleg(Uitleg::STANDAARD);
     }
     // Nothing empty is ever announced.
