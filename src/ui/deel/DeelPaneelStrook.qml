@@ -41,12 +41,33 @@ Item {
     visible: bron.oop || LeerDialoog.oop
 
     // The app's own file dialog, while LeerDialoog asks for a file (where the desktop has
-    // no chooser of its own); from its own file, loaded when first needed.
+    // no chooser of its own); from its own file, loaded when first needed. A closed dialog
+    // hides itself and stays until the next one opens: a screen reader may still ask about
+    // the control that had the focus as it speaks the next one.
     Loader {
+        id: leerLaai
         anchors.fill: parent
         z: 1
-        active: LeerDialoog.oop
+        active: false
         source: "LeerDialoogVenster.qml"
+    }
+    property bool leerWasOop: false
+    function volgLeer() {
+        if (LeerDialoog.oop === leerWasOop)
+            return
+        leerWasOop = LeerDialoog.oop
+        if (leerWasOop) {
+            leerLaai.active = false
+            leerLaai.active = true
+        }
+    }
+    Connections {
+        target: LeerDialoog
+        function onVeranderd() { root.volgLeer() }
+    }
+    Component.onCompleted: {
+        volgLeer()
+        volgBron()
     }
     FokusTerug {
         oop: LeerDialoog.oop
@@ -54,24 +75,38 @@ Item {
 
     Connections {
         target: root.bron
-        function onVeranderd() {
-            if (root.bron.oop === root.wasOop)
-                return
-            root.wasOop = root.bron.oop
-            if (root.bron.oop) {
-                // Where the focus is, or was until a dialog that opened the panel closed.
-                const f = Toegang.fokus()
-                if (f && !root.binne(f))
-                    root.vorigeFokus = f
-                root.blokkeer(root.onder, true)
-                return
-            }
-            root.blokkeer(root.onder, false)
-            if (root.vorigeFokus) {
-                const terug = root.vorigeFokus
-                root.vorigeFokus = null
-                Toegang.gee(terug)
-            }
+        function onVeranderd() { root.volgBron() }
+    }
+    function volgBron() {
+        if (root.bron.oop === root.wasOop)
+            return
+        root.wasOop = root.bron.oop
+        if (root.bron.oop) {
+            // Where the focus is, or was until a dialog that opened the panel closed.
+            const f = Toegang.fokus()
+            if (f && !root.binne(f))
+                root.vorigeFokus = f
+            root.blokkeer(root.onder, true)
+            // A fresh sheet for the new offer; the one closed before goes now.
+            skermLaai.active = false
+            skermLaai.active = true
+            return
+        }
+        // The closed sheet leaves the tree and the screen at once, but stays until the
+        // next offer: a screen reader may still ask about the button that had the focus.
+        if (root.skerm)
+            Toegang.verberg(root.skerm, true)
+        root.blokkeer(root.onder, false)
+        const terug = root.vorigeFokus
+        root.vorigeFokus = null
+        if (terug)
+            Toegang.gee(terug)
+        if (root.skerm) {
+            // With nowhere to go back to, the focus still leaves the hidden sheet.
+            if (!terug && root.skerm.activeFocus)
+                root.skerm.focus = false
+            root.skerm.visible = false
+            root.skerm.enabled = false
         }
     }
     onOnderChanged: blokkeer(onder, wasOop)
@@ -132,13 +167,14 @@ Item {
         onTriggered: if (root.skerm) root.skerm.begin()
     }
 
-    // The sheet exists only while an offer is open.
+    // The sheet is made as an offer opens.
     // Qt 6.4's Loader cannot create a component bound to this file (pragma ComponentBehavior),
     // so the loaded content reads the ids outside it.
     // qmllint disable unqualified
     Loader {
+        id: skermLaai
         anchors.fill: parent
-        active: root.bron.oop
+        active: false
         // Once the layer shows: an item that is not visible takes no focus.
         onLoaded: beginTyd.start()
         sourceComponent: FocusScope {

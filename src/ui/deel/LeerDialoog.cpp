@@ -148,7 +148,6 @@ void LeerDialoog::staak()
         return;
     m_klaar = nullptr;
     m_vervang.clear();
-    m_lys.stel({});
     volg();
     emit veranderd();
 }
@@ -339,7 +338,6 @@ void LeerDialoog::antwoord(std::optional<QString> pad)
     Antwoord klaar = std::move(m_klaar);
     m_klaar = nullptr;
     m_vervang.clear();
-    m_lys.stel({});
     volg();
     emit veranderd();
     klaar(std::move(pad));

@@ -51,10 +51,32 @@ FocusScope {
         // Once the fields have their texts.
         Qt.callLater(begin)
     }
-    Component.onDestruction: {
+    Component.onDestruction: toe()
+    // Closed: out of the tree and off the screen at once, the focus back where it was. The
+    // items stay until the next dialog opens, since a screen reader may still ask about the
+    // row that had the focus as it speaks the next control.
+    property bool gesluit: false
+    function toe() {
+        if (gesluit)
+            return
+        gesluit = true
+        Toegang.verberg(root, true)
         Toegang.modaal(root, false)
         if (vorigeFokus)
             vorigeFokus.forceActiveFocus(Qt.OtherFocusReason)
+        vorigeFokus = null
+        // With nowhere to go back to, the focus still leaves the hidden dialog.
+        if (activeFocus)
+            focus = false
+        visible = false
+        enabled = false
+    }
+    Connections {
+        target: LeerDialoog
+        function onVeranderd() {
+            if (!LeerDialoog.oop)
+                root.toe()
+        }
     }
 
     Keys.onEscapePressed: (e) => {

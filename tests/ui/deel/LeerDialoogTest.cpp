@@ -276,7 +276,10 @@ TEST(LeerDialoog, TheListReadAgainKeepsWhatStays)
               (QStringList{QStringLiteral("b-gids"), QStringLiteral("sub"), QStringLiteral("z-nuut.csv"),
                            QStringLiteral("a-nuut.csv")}));
     d.kanselleer();
-    EXPECT_EQ(d.lys()->rowCount(), 0);
+    EXPECT_FALSE(d.oop());
+    // The rows stay for the closing view (a screen reader may still ask about the one it
+    // had) until the next question reads its own folder.
+    EXPECT_EQ(d.lys()->rowCount(), 4);
 }
 
 // While the dialog is open its list follows the folder on its own: a file saved there
@@ -469,7 +472,11 @@ TEST(LeerDialoogVenster, FinishedTranslatedAndTakesOnlyTheNameTyped)
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
             toets.wag(50);
             EXPECT_FALSE(d->oop());
-            EXPECT_FALSE(toets.vind(QStringLiteral("leerDialoog")));
+            // Closed: hidden, and the focus out of it.
+            const QQuickItem *weg = toets.vind(QStringLiteral("leerDialoog"));
+            EXPECT_TRUE(!weg || !weg->isVisible());
+            for (const QQuickItem *p = toets.venster()->activeFocusItem(); weg && p; p = p->parentItem())
+                EXPECT_NE(p, weg) << "the focus stayed in the closed dialog";
 
             // Enter on the row the dialog opens with the focus on takes it, as the ring
             // shows it, though nothing was highlighted yet; in a folder it opens the folder.

@@ -624,7 +624,12 @@ TEST(Atspi, TheFileDialogAloneOverTheScreen)
             EXPECT_GE(besoek.size(), 4u);
 
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
-            ASSERT_TRUE(test::wagTot([&] { return !d->oop() && !toets.vind(QStringLiteral("leerDialoog")); }, 60000));
+            ASSERT_TRUE(test::wagTot(
+                [&] {
+                    const QQuickItem *oud = toets.vind(QStringLiteral("leerDialoog"));
+                    return !d->oop() && (!oud || !oud->isVisible());
+                },
+                60000));
             foute = leser.vra(QJsonObject{
                 {QStringLiteral("paneel"), skerm.titel},
                 {QStringLiteral("fokus"), spraakNaam(opener)},
@@ -946,6 +951,21 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             EXPECT_GE(waar, 0) << orca.gese().mid(n).join(u'\n').toStdString();
             EXPECT_TRUE(orca.wagVir(d.eerste, std::max<qsizetype>(waar, n)))
                 << d.eerste.toStdString() << " after the title: " << orca.gese().mid(n).join(u'\n').toStdString();
+            if (d.opener == QLatin1String("deel")) {
+                // The text copied from the share panel: the focus back on the opener is spoken.
+                QTest::keyClick(toets.venster(), Qt::Key_Return);
+                ASSERT_TRUE(test::wagTot(
+                    [&] {
+                        const QQuickItem *fokus = toets.venster()->activeFocusItem();
+                        return paneel->oop() && fokus && fokus->objectName() == QLatin1String("deelKopieer");
+                    },
+                    60000));
+                n = orca.gese().size();
+                QTest::keyClick(toets.venster(), Qt::Key_Return);
+                EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Deel uitslag") : QStringLiteral("Share result"), n))
+                    << orca.gese().mid(n).join(u'\n').toStdString();
+                continue;
+            }
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
         }
         // The panel is the app's one, over the next language's window too: closed for it.
