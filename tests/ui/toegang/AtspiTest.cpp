@@ -796,6 +796,7 @@ private:
 // The numeric keypad's 8 and 9 under X: Orca's flat review reads the current line and the next.
 constexpr int KP_8 = 80;
 constexpr int KP_9 = 81;
+constexpr int RETURN = 36;
 
 // What a blind user hears, from Orca itself, in both languages: a new screen by its
 // name as it opens with what it shows at its top (the table's code; the result's sums),
@@ -952,7 +953,16 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
             EXPECT_TRUE(orca.wagVir(d.eerste, std::max<qsizetype>(waar, n)))
                 << d.eerste.toStdString() << " after the title: " << orca.gese().mid(n).join(u'\n').toStdString();
             if (d.opener == QLatin1String("deel")) {
-                // The text copied from the share panel: the focus back on the opener is spoken.
+                // The text copied from the share panel, with the host's toast: the focus back
+                // on the opener is spoken too.
+                struct Kopieer final : ui::deel::DeelBediener {
+                    QString gekopieer;
+                    void kopieerTeks(const QString &) override { ui::melding::Meldings::instance()->toast(gekopieer); }
+                    void stoorLeer(const QString &, const QByteArray &) override {}
+                    void eposTeks(const QString &) override {}
+                    void kopieerPrent(const QByteArray &) override {}
+                } bediener;
+                bediener.gekopieer = af ? QStringLiteral("Gekopieer.") : QStringLiteral("Copied.");
                 QTest::keyClick(toets.venster(), Qt::Key_Return);
                 ASSERT_TRUE(test::wagTot(
                     [&] {
@@ -961,9 +971,11 @@ TEST(Atspi, OrcaSpeaksWhatTheScreenShows)
                     },
                     60000));
                 n = orca.gese().size();
-                QTest::keyClick(toets.venster(), Qt::Key_Return);
+                paneel->setBediener(&bediener);
+                sleutels.druk(RETURN);
                 EXPECT_TRUE(orca.wagVir(af ? QStringLiteral("Deel uitslag") : QStringLiteral("Share result"), n))
                     << orca.gese().mid(n).join(u'\n').toStdString();
+                paneel->setBediener(nullptr);
                 continue;
             }
             QTest::keyClick(toets.venster(), Qt::Key_Escape);
